@@ -2,11 +2,43 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardListRows.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/View/Components/BodyLarge.hpp"
+#include "Core/View/Components/BodyMedium.hpp"
+#include "Core/View/Components/CheckBoxButton.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/KeyboardToolbar.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/MenuButton.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/TextField.hpp"
 
 namespace drovo {
 
@@ -227,6 +259,606 @@ rx::Observable<bool> MarketsCreateQuotationTeamsSearchViewModel::placeHolderIsHi
 
 void MarketsCreateQuotationTeamsSearchViewModel::updateSearchResults(const std::optional<std::string>& text) {
     searchedText.setValue(text);
+}
+
+namespace {
+
+// A text in as many lines as it needs, in the ink of the wizard's rows.
+template <class L>
+std::shared_ptr<L> quotationText(const std::string& identifier, const char* colour = "onSurface") {
+    auto label = marketsPlayNamed<L>(identifier, ui::Rect{});
+    label->numberOfLines = 0;
+    label->textColor = assetColor(colour);
+    return label;
+}
+
+// A rounded box of the wizard's rows.
+std::shared_ptr<ui::View> quotationBox(const std::string& identifier) {
+    auto box = marketsPlayNamed<ui::View>(identifier, ui::Rect{});
+    box->layer().cornerRadius = 12;
+    box->setBackgroundColor(assetColor("surface"));
+    return box;
+}
+
+} // namespace
+
+// ---- purchases
+
+class MarketsCreateWizardPurchasesCell::Link final : public ui::TextFieldDelegate {
+public:
+    explicit Link(MarketsCreateWizardPurchasesCell& cell) : cell(cell) {}
+    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
+        if (auto text = marketsCreatePurchasesTyping(field.text(), {range.location, range.length, replacement}))
+            field.setText(*text);
+        return false;
+    }
+    void textFieldDidEndEditing(ui::TextField& field) override {
+        if (cell.viewModel) cell.viewModel->sendPurchasesNumber(field.text());
+    }
+    MarketsCreateWizardPurchasesCell& cell;
+};
+
+// The kind's title over its menu's box; for fixed purchases the number beside
+// its field, its error, and the box of the teams with a number of their own
+// (its text, the plus or their count at the end).
+MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
+    accessibilityIdentifier = "MarketsCreateWizardPurchasesCell";
+    const std::string id = "MarketsCreateWizardPurchasesCell.";
+    auto typeTitle = quotationText<TitleMedium>(id + "purchasesNumberTypeDescriptionLabel");
+    typeTitle->setText("Numero acquisti possibili");
+    auto typeFrame = quotationBox(id + "purchaseTypeButtonContainer");
+    auto typeButton = marketsPlayNamed<ui::MenuButton>(id + "purchaseTypeButton", ui::Rect{});
+    typeButton->showsMenuAsPrimaryAction = true;
+    typeButton->setTitleColor(assetColor("onSurface"), ui::controlStateNormal);
+    markets_layout::pin(typeButton, *typeFrame);
+    ui::LayoutConstraint::activate({layout::heightOf(*typeFrame, 52)});
+    auto numberTitle = quotationText<TitleMedium>(id + "purchasesNumberDescriptionLabel");
+    numberTitle->setText("Numero acquisti");
+    auto fieldFrame = quotationBox(id + "textFieldContainer");
+    auto field = marketsPlayNamed<ui::TextField>(id + "textField", ui::Rect{});
+    field->textAlignment = ui::TextAlignment::center;
+    field->textColor = assetColor("onPrimaryContainer");
+    field->layer().cornerRadius = 12;
+    markets_layout::pin(field, *fieldFrame);
+    markets_layout::fixSize(*fieldFrame, 80, 44);
+    field->keyboardType = ui::KeyboardType::numberPad;
+    field->delegate = link_;
+    std::weak_ptr<ui::TextField> weakField = field;
+    addDoneToolbar(*field, "Fatto", [weakField] {
+        if (auto alive = weakField.lock()) alive->endEditing(true);
+    });
+    auto numberLine = markets_layout::row(12, {numberTitle, fieldFrame});
+    numberLine->alignment = ui::StackView::Alignment::center;
+    auto error = quotationText<LabelSmall>(id + "errorLabel", "error");
+    auto customFrame = quotationBox(id + "customTeamsContainer");
+    auto customText = quotationText<BodyMedium>(id + "customTeamsDescriptionLabel");
+    customText->setText("Personalizza per squadra");
+    auto plus = marketsPlayNamed<ui::ImageView>(id + "customPlusImage", ui::Rect{});
+    plus->image = ui::Image::systemNamed("plus");
+    auto counterFrame = marketsPlayNamed<ui::View>(id + "customTeamsNumberLabelContainer", ui::Rect{});
+    counterFrame->layer().cornerRadius = 8;
+    counterFrame->setBackgroundColor(assetColor("primary"));
+    auto counter = marketsPlayNamed<LabelLarge>(id + "customTeamsNumberLabel", ui::Rect{});
+    counter->textAlignment = ui::TextAlignment::center;
+    counter->textColor = assetColor("onPrimary");
+    auto customButton = marketsPlayNamed<ui::Button>(id + "customTeamsButton", ui::Rect{});
+    markets_create_lists::listButton(*customFrame, customButton, customText, plus, counterFrame, counter, 52, 40);
+    auto fixedPart = markets_layout::column(8, {numberLine, error, customFrame});
+    fixedPart->accessibilityIdentifier = id + "fixedPurchasesContainer";
+    contentView()->setFrame(bounds());
+    markets_layout::pin(markets_layout::column(8, {typeTitle, typeFrame, fixedPart}), *contentView(), {0, 16, 8, 16});
+    purchasesNumberTypeDescriptionLabel = typeTitle;
+    purchasesNumberDescriptionLabel = numberTitle;
+    customTeamsDescriptionLabel = customText;
+    purchaseTypeButton = typeButton;
+    purchaseTypeButtonContainer = typeFrame;
+    customTeamsButton = customButton;
+    textField = field;
+    textFieldContainer = fieldFrame;
+    errorLabel = error;
+    customTeamsNumberLabel = counter;
+    customTeamsNumberLabelContainer = counterFrame;
+    customPlusImage = plus;
+    fixedPurchasesContainer = fixedPart;
+    customTeamsContainer = customFrame;
+}
+
+MarketsCreateWizardPurchasesCell::~MarketsCreateWizardPurchasesCell() = default;
+
+void MarketsCreateWizardPurchasesCell::configure(const std::shared_ptr<MarketsCreateWizardPurchasesCellViewModel>& model) {
+    viewModel = model;
+    if (!model) return;
+    std::weak_ptr<MarketsCreateWizardPurchasesCellViewModel> weak = model;
+    if (auto button = purchaseTypeButton.lock()) {
+        // Menus exist only for an enabled item.
+        ui::Menu menu;
+        if (model->isPurchaseButtonEnabled) {
+            menu.children.push_back({"Libero", nullptr, "", false, [weak] {
+                                         if (auto alive = weak.lock()) alive->selectFreePurchases();
+                                     }});
+            menu.children.push_back({"Fisso", nullptr, "", false, [weak] {
+                                         if (auto alive = weak.lock()) alive->selectFixedPurchases();
+                                     }});
+        }
+        button->menu = std::move(menu);
+        button->setTitle(model->purchaseTypeButtonTitle);
+        button->setEnabled(model->isPurchaseButtonEnabled);
+    }
+    if (auto frameView = purchaseTypeButtonContainer.lock()) frameView->setAlpha(model->purchaseButtonAlpha);
+    auto field = textField.lock();
+    if (field) {
+        field->setEnabled(model->isTextFieldEnabled);
+        field->setAlpha(model->textFiedlAlpha);
+        field->setText(model->purchasesNumber);
+        field->layer().borderColor = model->textFieldBorderColor;
+        field->layer().borderWidth = 2;
+    }
+    if (auto frameView = textFieldContainer.lock()) frameView->setAlpha(model->textFiedlAlpha);
+    if (auto part = fixedPurchasesContainer.lock()) part->setHidden(model->isFixedPurchasesHidden);
+    if (auto label = errorLabel.lock()) {
+        label->setText(model->errorMessage);
+        label->setHidden(model->isErrorLabelHidden);
+        label->textColor = assetColor("error");
+    }
+    if (auto button = customTeamsButton.lock()) button->setEnabled(model->isCustomTeamsEnabled);
+    if (auto frameView = customTeamsContainer.lock()) {
+        frameView->layer().borderColor = model->customTeamsColor;
+        frameView->layer().borderWidth = 2;
+    }
+    if (auto plus = customPlusImage.lock()) {
+        plus->setTintColor(model->customTeamsColor);
+        plus->setHidden(model->isCustomPlusImageHidden);
+    }
+    if (auto label = customTeamsDescriptionLabel.lock()) label->textColor = model->customTeamsColor;
+    if (auto counter = customTeamsNumberLabelContainer.lock()) counter->setHidden(model->isCustomTeamsNumberLabelContainerHidden);
+    if (auto counter = customTeamsNumberLabel.lock()) counter->setText(model->customTeamsNumber);
+    disposeBag_ = rx::DisposeBag();
+    if (auto button = customTeamsButton.lock())
+        disposeBag_.insert(ui::reactive::tap(button).subscribe([weak](const rx::Void&) {
+            if (auto alive = weak.lock()) alive->openCustomTeams();
+        }));
+}
+
+void MarketsCreateWizardPurchasesCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    viewModel = nullptr;
+    disposeBag_ = rx::DisposeBag();
+}
+
+// ---- players availability
+
+class MarketsCreateWizardPlayersAvailabilityCell::Link final : public ui::TextFieldDelegate {
+public:
+    explicit Link(MarketsCreateWizardPlayersAvailabilityCell& cell) : cell(cell) {}
+    bool textFieldShouldEndEditing(ui::TextField&) override {
+        cell.textFieldShouldBecomeFirstResponder = false;
+        return true;
+    }
+    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
+        if (!cell.viewModel) return false;
+        if (auto text = marketsCreateAvailabilityTyping(field.text(), {range.location, range.length, replacement},
+                                                        cell.viewModel->maxNumberOfTeams))
+            field.setText(*text);
+        return false;
+    }
+    void textFieldDidEndEditing(ui::TextField& field) override {
+        if (cell.viewModel)
+            cell.viewModel->send(MarketsCreateQuotationPlayersAvailabilityType::limited(marketsCreateWholeNumber(field.text())));
+    }
+    MarketsCreateWizardPlayersAvailabilityCell& cell;
+};
+
+// The heading over the three choices (each its mark beside its text, a
+// button over the line), then the limit's field under the texts and its
+// error. The field stays a subview of the content, where touches are read.
+MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabilityCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
+    accessibilityIdentifier = "MarketsCreateWizardPlayersAvailabilityCell";
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    const std::string id = "MarketsCreateWizardPlayersAvailabilityCell.";
+    auto heading = quotationText<TitleMedium>(id + "playersAvailabilityDescriptionLabel");
+    heading->setText("Disponibilità calciatori");
+    struct Row {
+        const char* name;
+        const char* text;
+        std::weak_ptr<ui::Label>& label;
+        std::weak_ptr<MarketsCheckView>& check;
+        std::weak_ptr<ui::Button>& button;
+    };
+    Row rows[] = {
+        {"allPlayers", "Calciatori non presenti in alcuna rosa", allPlayersDescriptionLabel, allPlayersCheckView, allPlayersButton},
+        {"freePlayers", "Personalizza per squadra", freePlayersDescriptionLabel, freePlayersCheckView, freePlayersButton},
+        {"limitedRosters", "Escludi calciatori presenti in un numero massimo di squadre", limitedRostersDescriptionLabel,
+         limitedRostersCheckView, limitedRostersButton},
+    };
+    markets_layout::Views lines{heading};
+    for (auto& row : rows) {
+        // The line's button holds its mark and its text.
+        auto line = marketsPlayNamed<ui::Button>(id + row.name + "Button", ui::Rect{});
+        auto check = marketsPlayNamed<MarketsCheckView>(id + row.name + "CheckView", ui::Rect{});
+        auto label = quotationText<BodyLarge>(id + row.name + "DescriptionLabel");
+        label->setText(row.text);
+        line->addSubview(check);
+        line->addSubview(label);
+        for (ui::View* v : std::initializer_list<ui::View*>{check.get(), label.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
+        layout::activate({
+            line->heightAnchor().constraintGreaterThanOrEqualToConstant(48),
+            layout::edgesTo(*check, *line, {}, layout::edges::leading | layout::edges::centerY),
+            layout::sizeOf(*check, 24, 24),
+            label->leadingAnchor().constraintEqualTo(check->trailingAnchor(), 12),
+            layout::edgesTo(*label, *line, {12, 0, 0, 0}, layout::edges::top | layout::edges::trailing),
+            line->bottomAnchor().constraint(label->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        });
+        auto button = line;
+        lines.push_back(line);
+        row.label = label;
+        row.check = check;
+        row.button = button;
+    }
+    auto choices = markets_layout::column(4, lines);
+    markets_layout::pin(choices, content, {0, 16, 0, 16}, markets_layout::edges::top | markets_layout::edges::sides);
+    auto field = marketsPlayNamed<MarketsCreateWizardSelectionPopupCellTextField>(id + "textField", ui::Rect{});
+    field->keyboardType = ui::KeyboardType::numberPad;
+    field->textAlignment = ui::TextAlignment::center;
+    field->textColor = assetColor("onPrimaryContainer");
+    field->setBackgroundColor(assetColor("surface"));
+    field->layer().cornerRadius = 8;
+    field->delegate = link_;
+    std::weak_ptr<MarketsCreateWizardSelectionPopupCellTextField> weakField = field;
+    addDoneToolbar(*field, "Fatto", [weakField] {
+        if (auto alive = weakField.lock()) alive->endEditing(true);
+    });
+    auto error = quotationText<ui::Label>(id + "errorLabel", "error");
+    content.addSubview(field);
+    content.addSubview(error);
+    for (ui::View* v : std::initializer_list<ui::View*>{field.get(), error.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
+    layout::activate({
+        layout::below(*field, *choices, 4),
+        layout::edgesTo(*field, content, {0, 52, 0, 0}, layout::edges::leading),
+        layout::sizeOf(*field, 80, 40),
+        layout::below(*error, *field, 4),
+        layout::edgesTo(*error, *field, {}, layout::edges::leading),
+        layout::edgesTo(*error, content, {0, 0, 8, 16}, layout::edges::bottom | layout::edges::trailing),
+    });
+    textField = field;
+    playersAvailabilityDescriptionLabel = heading;
+    errorLabel = error;
+}
+
+MarketsCreateWizardPlayersAvailabilityCell::~MarketsCreateWizardPlayersAvailabilityCell() = default;
+
+void MarketsCreateWizardPlayersAvailabilityCell::configure(
+    const std::shared_ptr<MarketsCreateWizardPlayersAvailabilityCellViewModel>& model) {
+    viewModel = model;
+    if (!model) return;
+    const std::pair<std::weak_ptr<MarketsCheckView>*, bool> checks[] = {{&allPlayersCheckView, model->isAllPlayersChecked},
+                                                                         {&freePlayersCheckView, model->isFreePlayersChecked},
+                                                                         {&limitedRostersCheckView, model->isLimitedRostersChecked}};
+    for (const auto& [check, on] : checks)
+        if (auto view = check->lock()) {
+            view->isSelected = on;
+            view->updateAppearance();
+        }
+    if (!model->isLimitedRostersChecked) textFieldShouldBecomeFirstResponder = false;
+    if (auto button = allPlayersButton.lock()) button->setEnabled(model->isAllPlayersButtonEnabled);
+    if (auto button = freePlayersButton.lock()) button->setEnabled(model->isFreePlayersButtonEnabled);
+    if (auto button = limitedRostersButton.lock()) button->setEnabled(model->isLimitedRostersButtonEnabled);
+    if (auto view = allPlayersCheckView.lock()) view->setAlpha(model->allPlayersCheckAlpha);
+    if (auto view = freePlayersCheckView.lock()) view->setAlpha(model->freePlayersCheckAlpha);
+    if (auto view = limitedRostersCheckView.lock()) view->setAlpha(model->limitedRostersCheckAlpha);
+    if (auto field = textField.lock()) {
+        field->setText(model->numberOfTeams);
+        field->layer().borderColor = model->textFieldBorderColor;
+        field->layer().borderWidth = 2;
+        field->setEnabled(model->isTextFieldEnabled);
+        field->setAlpha(model->textFieldAlpha);
+    }
+    if (auto label = errorLabel.lock()) {
+        label->setHidden(model->isErrorLabelHidden);
+        label->setText(model->errorMessage);
+    }
+    bindAvailabilityButtons();
+}
+
+void MarketsCreateWizardPlayersAvailabilityCell::bindAvailabilityButtons() {
+    auto all = allPlayersButton.lock();
+    auto free = freePlayersButton.lock();
+    auto limited = limitedRostersButton.lock();
+    if (!all || !free || !limited || !viewModel) return;
+    using Type = MarketsCreateQuotationPlayersAvailabilityType;
+    auto model = viewModel;
+    // One binding per configuration: the taps go to the latest model only.
+    disposeBag_ = rx::DisposeBag();
+    disposeBag_.insert(rx::merge(ui::reactive::tap(all).map([](const rx::Void&) { return Type::all(); }),
+                                 ui::reactive::tap(free).map([](const rx::Void&) { return Type::free(); }),
+                                 ui::reactive::tap(limited).map([](const rx::Void&) { return Type::limited(std::nullopt); }))
+                           .subscribe([model](const Type& type) { model->send(type); }));
+}
+
+void MarketsCreateWizardPlayersAvailabilityCell::touchBegan(ui::Point point) {
+    auto field = textField.lock();
+    const bool onField = field && field->frame().contains(point);
+    if (!onField) {
+        textFieldShouldBecomeFirstResponder = false;
+        return;
+    }
+    if (!field->isEnabled() || !viewModel) return;
+    if (viewModel->playersAvailabilityType.kind != MarketsCreateQuotationPlayersAvailabilityType::Kind::limited) {
+        textFieldShouldBecomeFirstResponder = true;
+        viewModel->send(MarketsCreateQuotationPlayersAvailabilityType::limited(std::nullopt));
+    } else {
+        field->becomeFirstResponder();
+    }
+}
+
+void MarketsCreateWizardPlayersAvailabilityCell::beginEditingIfRequested() {
+    if (!textFieldShouldBecomeFirstResponder) return;
+    if (auto field = textField.lock()) field->becomeFirstResponder();
+}
+
+void MarketsCreateWizardPlayersAvailabilityCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    viewModel = nullptr;
+    disposeBag_ = rx::DisposeBag();
+}
+
+// ---- per-team rows
+
+class MarketsCreateQuotationTeamsSelectionListCell::Link final : public ui::TextFieldDelegate {
+public:
+    explicit Link(MarketsCreateQuotationTeamsSelectionListCell& cell) : cell(cell) {}
+    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
+        if (auto text = marketsCreateTeamPurchasesTyping(field.text(), {range.location, range.length, replacement}))
+            field.setText(*text);
+        return false;
+    }
+    void textFieldDidEndEditing(ui::TextField& field) override {
+        if (!cell.viewModel) return;
+        if (auto number = marketsCreateWholeNumber(field.text()))
+            cell.viewModel->actionRelay.accept(
+                MarketsCreateQuotationTeamsSelectionAction::modifyTeamPurchases(cell.viewModel->teamId, *number));
+    }
+    MarketsCreateQuotationTeamsSelectionListCell& cell;
+};
+
+// The team's logo, its name over its manager's, its number of purchases and the remove button.
+MarketsCreateQuotationTeamsSelectionListCell::MarketsCreateQuotationTeamsSelectionListCell()
+    : link_(std::make_shared<Link>(*this)) {
+    accessibilityIdentifier = "MarketsCreateQuotationTeamsSelectionListCell";
+    const std::string id = "MarketsCreateQuotationTeamsSelectionListCell.";
+    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "teamImage", ui::Rect{});
+    auto name = quotationText<TitleMedium>(id + "teamNameLabel");
+    auto manager = quotationText<LabelLarge>(id + "managerNameLabel", "onSurfaceVariant");
+    auto field = marketsPlayNamed<ui::TextField>(id + "textField", ui::Rect{0, 0, 64, 40});
+    field->textAlignment = ui::TextAlignment::center;
+    field->textColor = assetColor("onPrimaryContainer");
+    field->setBackgroundColor(assetColor("surface"));
+    field->layer().cornerRadius = 8;
+    field->keyboardType = ui::KeyboardType::numberPad;
+    field->delegate = link_;
+    std::weak_ptr<ui::TextField> weakField = field;
+    addDoneToolbar(*field, "Fatto", [weakField] {
+        if (auto alive = weakField.lock()) alive->endEditing(true);
+    });
+    auto cancel = marketsPlayNamed<ui::Button>(id + "cancelButton", ui::Rect{0, 0, 40, 40});
+    cancel->setImage(ui::Image::systemNamed("trash"));
+    cancel->setTintColor(assetColor("error"));
+    markets_create_lists::row(*contentView(), image, {name, manager}, {field, cancel});
+    teamImage = image;
+    teamNameLabel = name;
+    managerNameLabel = manager;
+    textField = field;
+    cancelButton = cancel;
+}
+
+MarketsCreateQuotationTeamsSelectionListCell::~MarketsCreateQuotationTeamsSelectionListCell() = default;
+
+void MarketsCreateQuotationTeamsSelectionListCell::configure(const MarketsCreateQuotationTeamsSelectionListCellViewModel& model) {
+    viewModel = model;
+    if (auto label = teamNameLabel.lock()) label->setText(model.teamName);
+    if (auto label = managerNameLabel.lock()) label->setText(model.managerName);
+    if (auto image = teamImage.lock()) image->fetchImage(model.logoURL, pictoran::ImageDownloader::shared());
+    if (auto field = textField.lock()) field->setText(model.numberOfPurchases);
+    if (auto cancel = cancelButton.lock())
+        disposeBag_.insert(ui::reactive::tap(cancel).subscribe([relay = model.actionRelay, id = model.teamId](const rx::Void&) {
+            relay.accept(MarketsCreateQuotationTeamsSelectionAction::removeTeam(id));
+        }));
+}
+
+void MarketsCreateQuotationTeamsSelectionListCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    disposeBag_ = rx::DisposeBag();
+    if (auto image = teamImage.lock()) image->prepareForReuse();
+    viewModel.reset();
+}
+
+// The team's logo, its name over its manager's, the box that tells a chosen team; a tap anywhere on the row.
+MarketsCreateQuotationTeamsSearchListCell::MarketsCreateQuotationTeamsSearchListCell() {
+    accessibilityIdentifier = "MarketsCreateQuotationTeamsSearchListCell";
+    const std::string id = "MarketsCreateQuotationTeamsSearchListCell.";
+    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "teamImage", ui::Rect{});
+    auto name = quotationText<TitleMedium>(id + "teamNameLabel");
+    auto manager = quotationText<LabelLarge>(id + "managerNameLabel", "onSurfaceVariant");
+    auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
+    markets_create_lists::styleCheckBox(*check);
+    check->accessibilityIdentifier = id + "addTeamCheckBoxButton";
+    auto tapArea = marketsPlayNamed<ui::Button>(id + "tappableButton", ui::Rect{});
+    markets_create_lists::row(*contentView(), image, {name, manager}, {check}, tapArea);
+    teamImage = image;
+    teamNameLabel = name;
+    managerNameLabel = manager;
+    addTeamCheckBoxButton = check;
+    tappableButton = tapArea;
+}
+
+void MarketsCreateQuotationTeamsSearchListCell::configure(const MarketsCreateQuotationTeamsSearchListCellViewModel& model) {
+    if (auto label = teamNameLabel.lock()) label->setText(model.teamName);
+    if (auto label = managerNameLabel.lock()) label->setText(model.managerName);
+    if (auto image = teamImage.lock()) image->fetchImage(model.logoURL, pictoran::ImageDownloader::shared());
+    if (auto check = addTeamCheckBoxButton.lock()) check->setChecked(model.isSelected);
+    if (auto tapArea = tappableButton.lock())
+        disposeBag_.insert(ui::reactive::tap(tapArea).subscribe(
+            [relay = model.actionRelay, id = model.teamId, selected = model.isSelected](const rx::Void&) {
+                relay.accept(selected ? MarketsCreateQuotationTeamsSelectionAction::removeTeam(id)
+                                      : MarketsCreateQuotationTeamsSelectionAction::addTeam(id));
+            }));
+}
+
+void MarketsCreateQuotationTeamsSearchListCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    if (auto image = teamImage.lock()) image->prepareForReuse();
+    disposeBag_ = rx::DisposeBag();
+}
+
+// ---- the list of customised teams
+
+class MarketsCreateQuotationTeamsSelectionsListController::Link final
+    : public markets_create_lists::RowsSource<MarketsCreateQuotationTeamsSelectionListCellViewModel,
+                                              MarketsCreateQuotationTeamsSelectionListCell> {
+public:
+    Link() : RowsSource("MarketsCreateQuotationTeamsSelectionListCell") {}
+};
+
+MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeamsSelectionsListController(
+    std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> model)
+    : BaseViewController(ClassName("MarketsCreateQuotationTeamsSelectionsListController")), viewModel(std::move(model)),
+      link_(std::make_shared<Link>()) {
+    if (!viewModel) std::abort();
+    addTeamsButton =
+        marketsPlayNamed<ui::BarButtonItem>("MarketsCreateQuotationTeamsSelectionsListController.addTeamsButton",
+                                            ui::Image::systemNamed("plus"), ui::BarButtonItem::Style::plain, nullptr);
+}
+
+MarketsCreateQuotationTeamsSelectionsListController::~MarketsCreateQuotationTeamsSelectionsListController() = default;
+
+void MarketsCreateQuotationTeamsSelectionsListController::loadView() {
+    auto views = markets_create_lists::listScreen("MarketsCreateQuotationTeamsSelectionsListController.", "placeHolderStackView");
+    setView(views.root);
+    tableView = views.table;
+    placeHolderStackView = views.placeholder;
+    placeHolderLabel = views.label;
+}
+
+void MarketsCreateQuotationTeamsSelectionsListController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    if (auto table = tableView.lock()) table->contentInset = {8, 0, 8, 0};
+    if (auto label = placeHolderLabel.lock()) label->setText(localizedString("markets.exclude_team.placeholder"));
+    navigationItem().setRightBarButtonItem(addTeamsButton);
+    navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
+    setTitle("Acquisti per squadra");
+    observeKeyboardNotifications();
+}
+
+void MarketsCreateQuotationTeamsSelectionsListController::bindOutputs() {
+    auto table = tableView.lock();
+    auto placeholder = placeHolderStackView.lock();
+    if (!table || !placeholder) return;
+    table->registerClass<MarketsCreateQuotationTeamsSelectionListCell>("MarketsCreateQuotationTeamsSelectionListCell");
+    table->setDataSource(link_);
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderStackView));
+}
+
+void MarketsCreateQuotationTeamsSelectionsListController::bindInputs() {
+    std::weak_ptr<ui::ViewController> weak = shared_from_this();
+    addTeamsButton->action = [weak](ui::BarButtonItem&) {
+        if (auto screen = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSelectionsListController>(weak.lock()))
+            screen->showSearch();
+    };
+}
+
+void MarketsCreateQuotationTeamsSelectionsListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    markets_create_lists::closeButtonWhenPresented(*this, "MarketsCreateQuotationTeamsSelectionsListController.closeButton");
+}
+
+void MarketsCreateQuotationTeamsSelectionsListController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    viewModel->commit();
+}
+
+void MarketsCreateQuotationTeamsSelectionsListController::keyboardWillShow(ui::Rect frame, double) {
+    markets_create_lists::setBottomInset(tableView, frame.height() + 30);
+}
+
+void MarketsCreateQuotationTeamsSelectionsListController::keyboardWillHide(double) {
+    markets_create_lists::setBottomInset(tableView, 0);
+}
+
+void MarketsCreateQuotationTeamsSelectionsListController::showSearch() {
+    auto navigation = navigationController();
+    if (!navigation) return;
+    auto search = std::make_shared<MarketsCreateQuotationTeamsSearchViewModel>(viewModel->selectedTeams, viewModel->allTeams(),
+                                                                                viewModel->cellActionRelay);
+    navigation->pushViewController(std::make_shared<MarketsCreateQuotationTeamsSearchController>(search), true);
+}
+
+// ---- the team search
+
+class MarketsCreateQuotationTeamsSearchController::Link final
+    : public markets_create_lists::RowsSource<MarketsCreateQuotationTeamsSearchListCellViewModel,
+                                              MarketsCreateQuotationTeamsSearchListCell>,
+      public ui::SearchResultsUpdating,
+      public ui::SearchControllerDelegate {
+public:
+    explicit Link(MarketsCreateQuotationTeamsSearchViewModel& model)
+        : RowsSource("MarketsCreateQuotationTeamsSearchListCell"), model(model) {}
+    void updateSearchResults(ui::SearchController& controller) override {
+        const auto& text = controller.searchBar()->text();
+        model.updateSearchResults(text.empty() ? std::nullopt : std::optional<std::string>(text));
+    }
+    MarketsCreateQuotationTeamsSearchViewModel& model;
+};
+
+MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchController(
+    std::shared_ptr<MarketsCreateQuotationTeamsSearchViewModel> model)
+    : BaseViewController(ClassName("MarketsCreateQuotationTeamsSearchController")), viewModel(std::move(model)) {
+    if (!viewModel) std::abort();
+    link_ = std::make_shared<Link>(*viewModel);
+    searchController = ui::SearchController::create();
+    searchController->searchResultsUpdater = link_;
+    searchController->delegate = link_;
+    searchController->obscuresBackgroundDuringPresentation = false;
+    searchController->hidesNavigationBarDuringPresentation = false;
+    searchController->setActive(true);
+}
+
+MarketsCreateQuotationTeamsSearchController::~MarketsCreateQuotationTeamsSearchController() = default;
+
+void MarketsCreateQuotationTeamsSearchController::loadView() {
+    auto views = markets_create_lists::listScreen("MarketsCreateQuotationTeamsSearchController.", "placeHolderView");
+    setView(views.root);
+    tableView = views.table;
+    placeHolderView = views.placeholder;
+    placeHolderLabel = views.label;
+}
+
+void MarketsCreateQuotationTeamsSearchController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    navigationItem().searchController = searchController;
+    navigationItem().hidesSearchBarWhenScrolling = false;
+    markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.team_title");
+    if (auto label = placeHolderLabel.lock()) label->setText(localizedString("markets.search_team_to_exclude.placeholder"));
+    if (auto table = tableView.lock()) table->contentInset = {8, 0, 8, 0};
+    observeKeyboardNotifications();
+}
+
+void MarketsCreateQuotationTeamsSearchController::bindOutputs() {
+    auto table = tableView.lock();
+    auto placeholder = placeHolderView.lock();
+    if (!table || !placeholder) return;
+    table->registerClass<MarketsCreateQuotationTeamsSearchListCell>("MarketsCreateQuotationTeamsSearchListCell");
+    table->setDataSource(link_);
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderView));
+}
+
+void MarketsCreateQuotationTeamsSearchController::keyboardWillShow(ui::Rect frame, double) {
+    markets_create_lists::setBottomInset(tableView, frame.height());
+}
+
+void MarketsCreateQuotationTeamsSearchController::keyboardWillHide(double) {
+    markets_create_lists::setBottomInset(tableView, 0);
 }
 
 } // namespace drovo

@@ -7,19 +7,34 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardDataTypes.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 
 namespace ui {
 class View;
-}
+} // namespace ui
 
 namespace drovo {
 
 class MarketsRoleSelectorViewModel;
+
+// What a wizard cell sends: one action paired with the page item it edits,
+// on the wizard's action relay. Page items of every kind travel as the one
+// interface; the wizard hands each to its kind's store.
+using MarketsCreateWizardPageItemPtr = std::shared_ptr<const MarketsCreateWizardPageItem>;
+using MarketsCreateWizardActionPair = std::pair<MarketWizardCreateDataAction, MarketsCreateWizardPageItemPtr>;
+using MarketsCreateWizardActionRelay = rx::PublishRelay<MarketsCreateWizardActionPair>;
+
+// A shared copy of a kind's page item.
+template <class Item>
+MarketsCreateWizardPageItemPtr marketsCreatePageItem(const Item& item) {
+    return std::make_shared<const Item>(item);
+}
 
 struct MarketsCreateWizardRoute {
     enum class Kind { teamsSelection, playersSelection, participantsSelection, managerSelection, rolesSelection };

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "CoreExport.hpp"

@@ -3,11 +3,6 @@
 #include <cmath>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupController.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupController.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -177,24 +172,38 @@ void MarketsCreateWizardSelectionPopupCell::prepareForReuse() {
     row_.reset();
 }
 
-namespace markets_create_wizard_popups {
+// The screen dimmed, the card centred on it 24 points in from the sides (at
+// most 420 wide), its rows one under the other 16 points in, then cancel and
+// confirm side by side.
+MarketsCreateWizardPopupController::MarketsCreateWizardPopupController(const char* name)
+    : BaseViewController(ClassName(name)) {
+    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+}
 
-// The wizard's popups: the screen dimmed, the card centred on it 24 points in
-// from the sides (at most 420 wide), its rows one under the other 16 points
-// in, then cancel and confirm side by side. Answers the card.
-ui::ViewPtr placeCard(ui::View& root, const std::vector<ui::ViewPtr>& rows, const ui::ViewPtr& cancel,
-                      const ui::ViewPtr& confirm, std::shared_ptr<ui::LayoutConstraint>* centerY = nullptr) {
-    root.setBackgroundColor(ui::Color::black().withAlpha(0.4));
-    for (const auto& [button, key] : {std::pair{cancel, "popup.button_cancel"}, std::pair{confirm, "popup.button_confirm"}})
-        if (auto titled = std::dynamic_pointer_cast<ui::Button>(button)) {
-            titled->setTitle(localizedString(key), ui::controlStateNormal);
-            auto label = titled->titleLabel();
-            label->translatesAutoresizingMaskIntoConstraints = false;
-            layout::activate({
-                layout::centersOn(*label, *titled),
-            });
-        }
+void MarketsCreateWizardPopupController::loadView() {
+    const std::string id = className() + ".";
+    auto root = std::make_shared<ui::View>(ui::Rect{});
+    auto title = std::make_shared<TitleMedium>(ui::Rect{});
+    title->accessibilityIdentifier = id + "titleLabel";
+    auto cancel = std::make_shared<SurfaceTwoLargeButton>(ui::fromNib, ui::Rect{});
+    cancel->accessibilityIdentifier = id + "cancelButton";
+    auto confirm = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
+    confirm->accessibilityIdentifier = id + "confirmButton";
+    auto rows = makeRows();
+    rows.insert(rows.begin(), title);
+    root->setBackgroundColor(ui::Color::black().withAlpha(0.4));
+    for (const auto& [button, key] : {std::pair<ui::Button*, const char*>{cancel.get(), "popup.button_cancel"},
+                                      std::pair<ui::Button*, const char*>{confirm.get(), "popup.button_confirm"}}) {
+        button->setTitle(localizedString(key), ui::controlStateNormal);
+        auto label = button->titleLabel();
+        label->translatesAutoresizingMaskIntoConstraints = false;
+        layout::activate({
+            layout::centersOn(*label, *button),
+        });
+    }
     auto card = std::make_shared<ui::View>(ui::Rect{});
+    card->accessibilityIdentifier = id + "containerView";
     card->setBackgroundColor(assetColor("surface"));
     card->layer().cornerRadius = 16;
     auto buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{cancel, confirm});
@@ -208,28 +217,40 @@ ui::ViewPtr placeCard(ui::View& root, const std::vector<ui::ViewPtr>& rows, cons
     stack->setCustomSpacing(24, rows.back());
     layout::fill(stack, *card, {16, 16, 16, 16});
     card->translatesAutoresizingMaskIntoConstraints = false;
-    root.addSubview(card);
-    auto width = card->widthAnchor().constraintEqualTo(root.widthAnchor(), -48);
+    root->addSubview(card);
+    auto width = card->widthAnchor().constraintEqualTo(root->widthAnchor(), -48);
     width->priority = ui::LayoutPriority::defaultHigh;
-    auto center = card->centerYAnchor().constraintEqualTo(root.centerYAnchor());
+    cardCenter_ = card->centerYAnchor().constraintEqualTo(root->centerYAnchor());
     ui::LayoutConstraint::activate({
-        card->centerXAnchor().constraintEqualTo(root.centerXAnchor()),
-        center,
+        card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        cardCenter_,
         width,
         card->widthAnchor().constraintLessThanOrEqualToConstant(420),
 
         layout::heightOf(*buttons, 48),
     });
     // Below the safe area's top unless a keyboard lifts it higher.
-    auto belowTop = card->topAnchor().constraint(root.safeAreaLayoutGuide().topAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual);
+    auto belowTop = card->topAnchor().constraint(root->safeAreaLayoutGuide().topAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual);
     belowTop->priority = ui::LayoutPriority::defaultHigh;
     ui::LayoutConstraint::activate({belowTop});
-    // Its constant moves the card up or down.
-    if (centerY) *centerY = center;
-    return card;
+    setView(root);
+    titleLabel = title;
+    cancelButton = cancel;
+    confirmButton = confirm;
+    containerView = card;
 }
 
-} // namespace markets_create_wizard_popups
+bool MarketsCreateWizardPopupController::bindButtons(const rx::PublishRelay<rx::Void>& confirmRelay) {
+    auto confirm = confirmButton.lock();
+    auto cancel = cancelButton.lock();
+    if (!confirm || !cancel) return false;
+    disposeBag.insert(ui::reactive::tap(confirm).subscribe([confirmRelay](const rx::Void&) { confirmRelay.accept({}); }));
+    std::weak_ptr<ui::ViewController> weak = shared_from_this();
+    disposeBag.insert(rx::merge(ui::reactive::tap(cancel), ui::reactive::tap(confirm)).subscribe([weak](const rx::Void&) {
+        if (auto screen = weak.lock()) screen->dismiss(true);
+    }));
+    return true;
+}
 
 namespace markets_create_wizard_popups {
 using SelectionRows = ui::SectionModel<int, MarketsCreateWizardSelectionPopupCellViewModel>;
@@ -289,38 +310,23 @@ public:
 
 MarketsCreateWizardSelectionPopupController::MarketsCreateWizardSelectionPopupController(
     std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> model)
-    : BaseViewController(ClassName("MarketsCreateWizardSelectionPopupController")), viewModel(std::move(model)),
+    : MarketsCreateWizardPopupController("MarketsCreateWizardSelectionPopupController"), viewModel(std::move(model)),
       link_(std::make_shared<Link>(*this)) {
     if (!viewModel) std::abort();
-    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
-    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
 }
 
 MarketsCreateWizardSelectionPopupController::~MarketsCreateWizardSelectionPopupController() = default;
 
-void MarketsCreateWizardSelectionPopupController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{});
-    auto title = std::make_shared<TitleMedium>(ui::Rect{});
-    title->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.titleLabel";
+std::vector<ui::ViewPtr> MarketsCreateWizardSelectionPopupController::makeRows() {
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.tableView";
     table->setBackgroundColor(ui::Color::clear());
     // As high as a choice's row lays out its two lines and its field.
     table->rowHeight = 56;
-    auto cancel = std::make_shared<SurfaceTwoLargeButton>(ui::fromNib, ui::Rect{});
-    cancel->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.cancelButton";
-    auto confirm = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
-    confirm->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.confirmButton";
-    auto card = markets_create_wizard_popups::placeCard(*root, {title, table}, cancel, confirm, &cardCenter_);
-    card->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.containerView";
     tableHeight_ = layout::heightOf(*table, 280);
     ui::LayoutConstraint::activate({tableHeight_});
-    setView(root);
-    titleLabel = title;
     tableView = table;
-    cancelButton = cancel;
-    confirmButton = confirm;
-    containerView = card;
+    return {table};
 }
 
 void MarketsCreateWizardSelectionPopupController::viewDidLoad() {
@@ -383,15 +389,8 @@ void MarketsCreateWizardSelectionPopupController::bindOutputs() {
 }
 
 void MarketsCreateWizardSelectionPopupController::bindInputs() {
-    auto confirm = confirmButton.lock();
-    auto cancel = cancelButton.lock();
-    if (!confirm || !cancel) return;
     auto model = viewModel;
-    disposeBag.insert(ui::reactive::tap(confirm).subscribe([model](const rx::Void&) { model->confirmRelay.accept({}); }));
-    std::weak_ptr<ui::ViewController> weak = shared_from_this();
-    disposeBag.insert(rx::merge(ui::reactive::tap(cancel), ui::reactive::tap(confirm)).subscribe([weak](const rx::Void&) {
-        if (auto screen = weak.lock()) screen->dismiss(true);
-    }));
+    if (!bindButtons(model->confirmRelay)) return;
     std::weak_ptr<Link> link = link_;
     disposeBag.insert(model->confirmRelay.asObservable().subscribe([model, link](const rx::Void&) {
         auto alive = link.lock();
@@ -423,16 +422,11 @@ std::string MarketsCreateWizardSliderPopupViewModel::durationValueText(std::int6
 
 MarketsCreateWizardSliderPopupController::MarketsCreateWizardSliderPopupController(
     std::shared_ptr<MarketsCreateWizardSliderPopupViewModel> model)
-    : BaseViewController(ClassName("MarketsCreateWizardSliderPopupController")), viewModel(std::move(model)) {
+    : MarketsCreateWizardPopupController("MarketsCreateWizardSliderPopupController"), viewModel(std::move(model)) {
     if (!viewModel) std::abort();
-    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
-    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
 }
 
-void MarketsCreateWizardSliderPopupController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{});
-    auto title = std::make_shared<TitleMedium>(ui::Rect{});
-    title->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.titleLabel";
+std::vector<ui::ViewPtr> MarketsCreateWizardSliderPopupController::makeRows() {
     auto value = std::make_shared<DisplaySmallLabel>(ui::Rect{});
     value->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.valueLabel";
     value->textAlignment = ui::TextAlignment::center;
@@ -442,21 +436,11 @@ void MarketsCreateWizardSliderPopupController::loadView() {
     words->numberOfLines = 0;
     auto bar = std::make_shared<ui::Slider>(ui::Rect{});
     bar->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.slider";
-    auto cancel = std::make_shared<SurfaceTwoLargeButton>(ui::fromNib, ui::Rect{});
-    cancel->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.cancelButton";
-    auto confirm = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
-    confirm->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.confirmButton";
-    auto card = markets_create_wizard_popups::placeCard(*root, {title, value, words, bar}, cancel, confirm);
-    card->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.containerView";
     ui::LayoutConstraint::activate({layout::heightOf(*bar, 40)});
-    setView(root);
-    titleLabel = title;
     valueLabel = value;
     valueDescriptionLabel = words;
     slider = bar;
-    cancelButton = cancel;
-    confirmButton = confirm;
-    containerView = card;
+    return {value, words, bar};
 }
 
 void MarketsCreateWizardSliderPopupController::viewDidLoad() {
@@ -485,18 +469,11 @@ void MarketsCreateWizardSliderPopupController::bindOutputs() {
 
 void MarketsCreateWizardSliderPopupController::bindInputs() {
     auto bar = slider.lock();
-    auto confirm = confirmButton.lock();
-    auto cancel = cancelButton.lock();
-    if (!bar || !confirm || !cancel) return;
     auto model = viewModel;
+    if (!bar || !bindButtons(model->confirmRelay)) return;
     // Truncated toward zero, so the labels follow the slider while it moves.
     disposeBag.insert(ui::reactive::value(bar).skip(1).subscribe(
         [model](const double& position) { model->valueRelay.setValue(static_cast<std::int64_t>(position)); }));
-    disposeBag.insert(ui::reactive::tap(confirm).subscribe([model](const rx::Void&) { model->confirmRelay.accept({}); }));
-    std::weak_ptr<ui::ViewController> weak = shared_from_this();
-    disposeBag.insert(rx::merge(ui::reactive::tap(cancel), ui::reactive::tap(confirm)).subscribe([weak](const rx::Void&) {
-        if (auto screen = weak.lock()) screen->dismiss(true);
-    }));
     disposeBag.insert(model->confirmRelay.asObservable().subscribe([model](const rx::Void&) {
         model->actionRelay.accept({MarketWizardCreateDataAction::setSlider({model->valueRelay.value()}), model->pageItem});
     }));

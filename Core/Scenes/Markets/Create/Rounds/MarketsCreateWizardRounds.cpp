@@ -2,11 +2,32 @@
 
 #include <algorithm>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/PrimaryLargeButton.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Foundation/UUID.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -207,5 +228,632 @@ MarketsCreateWizardSealedBidRoundsListCellViewModel::MarketsCreateWizardSealedBi
             actionRelay};
     });
 }
+
+namespace {
+
+template <class V, class... A>
+std::shared_ptr<V> roundsCellView(ui::View& parent, const std::string& identifier, A&&... args) {
+    auto view = marketsPlayNamed<V>(identifier, std::forward<A>(args)...);
+    parent.addSubview(view);
+    return view;
+}
+
+// A text in as many lines as it needs.
+std::shared_ptr<ui::Label> roundsCellWrapping(std::shared_ptr<ui::Label> label) {
+    label->numberOfLines = 0;
+    return label;
+}
+
+// The roles' area: the caption over the badges, the edit button at the end,
+// centred on them; as high as they need and at least the button.
+void roundsCellLayOutRoles(ui::View& roles, ui::Label& caption, MarketsCreateWizardRoundsRolesView& badges, ui::Button& edit) {
+    caption.numberOfLines = 0;
+    for (ui::View* view : std::initializer_list<ui::View*>{&caption, &badges, &edit})
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    layout::activate({
+        layout::edgesTo(caption, roles, {}, layout::edges::top | layout::edges::leading),
+        caption.trailingAnchor().constraintEqualTo(edit.leadingAnchor(), -8),
+        layout::below(badges, caption, 8),
+        layout::edgesTo(badges, roles, {}, layout::edges::leading | layout::edges::bottom),
+        badges.trailingAnchor().constraint(edit.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::heightOf(badges, 22),
+        layout::edgesTo(edit, roles, {}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(edit, 44, 44),
+        roles.heightAnchor().constraint(edit.heightAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+    });
+}
+
+// A round's row: its dates (each a caption over its date, one under the
+// other, so that the badges keep their room on a narrow row) from the
+// leading edge, the role badges after them, the separator and the remove
+// button at the end, each centred on the row.
+void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<ui::View>>& columns,
+                          MarketsCreateWizardRoundsRolesView& badges, ui::View& separator, ui::Button& remove) {
+    for (ui::View* view : std::initializer_list<ui::View*>{&badges, &separator, &remove})
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    auto dates = markets_layout::column(6, columns);
+    dates->translatesAutoresizingMaskIntoConstraints = false;
+    content.addSubview(dates);
+    for (const auto& column : columns)
+        if (auto stack = std::dynamic_pointer_cast<ui::StackView>(column))
+            for (const auto& text : stack->arrangedSubviews())
+                if (auto label = std::dynamic_pointer_cast<ui::Label>(text)) label->numberOfLines = 0;
+    badges.setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    // At least the row's 64 points, more when the dates wrap.
+    layout::activate({
+        content.heightAnchor().constraintGreaterThanOrEqualToConstant(64),
+        dates->topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        dates->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::edgesTo(*dates, content, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        dates->trailingAnchor().constraint(badges.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        badges.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        layout::heightOf(badges, 22),
+        badges.trailingAnchor().constraintEqualTo(separator.leadingAnchor(), -8),
+        separator.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        layout::sizeOf(separator, 1, 40),
+        separator.trailingAnchor().constraintEqualTo(remove.leadingAnchor(), -6),
+        layout::edgesTo(remove, content, {0, 0, 0, 4}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(remove, 44, 44),
+    });
+}
+
+// The list's text while it has no round, centred on a row of at least 64 points.
+void roundsCellLayOutEmpty(ui::View& content, ui::Label& text) {
+    text.translatesAutoresizingMaskIntoConstraints = false;
+    layout::activate({
+        content.heightAnchor().constraintGreaterThanOrEqualToConstant(64),
+        layout::edgesTo(text, content, {0, 12, 0, 12}, layout::edges::sides | layout::edges::centerY),
+        text.topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+    });
+}
+
+// The picker's date after each change a person makes.
+rx::Observable<fnd::Date> roundsCellPickedDates(const std::shared_ptr<ui::DatePicker>& picker) {
+    std::weak_ptr<ui::DatePicker> weak = picker;
+    return ui::reactive::controlEvent(picker, ui::valueChanged).compactMap([weak](const rx::Void&) -> std::optional<fnd::Date> {
+        auto alive = weak.lock();
+        if (!alive) return std::nullopt;
+        return alive->date();
+    });
+}
+
+// A tap on the roles button hands the roles' container (the popover's anchor) to `relay`.
+template <class Relay>
+void roundsCellBindRolesTap(const std::weak_ptr<ui::Button>& rolesButton, const std::weak_ptr<ui::View>& rolesContainer,
+                            const Relay& relay, rx::DisposeBag& bag) {
+    auto roles = rolesButton.lock();
+    if (!roles) return;
+    std::weak_ptr<ui::View> anchor = rolesContainer;
+    ui::reactive::tap(roles)
+        .subscribe([anchor, relay](const rx::Void&) {
+            if (auto view = anchor.lock()) relay.accept(view);
+        })
+        .disposed(bag);
+}
+
+// The roles' button shows what it does: it edits the round's roles.
+void roundsCellRolesButton(ui::Button& button) {
+    button.setImage(ui::Image::named("edit.icon"), ui::controlStateNormal);
+    button.setTintColor(assetColor("primary"));
+}
+
+struct RoundsCellRoles {
+    std::shared_ptr<ui::View> container;
+    std::shared_ptr<ui::Label> caption;
+    std::shared_ptr<MarketsCreateWizardRoundsRolesView> badges;
+    std::shared_ptr<ui::Button> edit;
+};
+
+// A new round's roles area, made inside `parent` and laid out.
+RoundsCellRoles roundsCellRoles(ui::View& parent, const std::string& id) {
+    auto roles = roundsCellView<ui::View>(parent, id + "rolesContainer");
+    auto caption = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel");
+    auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{});
+    auto edit = roundsCellView<ui::Button>(*roles, id + "rolesButton");
+    roundsCellRolesButton(*edit);
+    roundsCellLayOutRoles(*roles, *caption, *badges, *edit);
+    return {roles, caption, badges, edit};
+}
+
+void roundsCellDeleteButton(ui::Button& button) {
+    button.setImage(ui::Image::systemNamed("trash"), ui::controlStateNormal);
+    button.setImage(ui::Image::systemNamed("lock"), ui::controlStateDisabled);
+}
+
+// A round's row: its date columns, then its badges, separator and remove button.
+void roundsRowParts(MarketsCreateWizardRoundRowCell& cell, const std::vector<std::shared_ptr<ui::View>>& columns) {
+    auto& content = *cell.contentView();
+    const std::string id = cell.className() + ".";
+    auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(content, id + "rolesView", ui::Rect{});
+    auto separator = roundsCellView<ui::View>(content, id + "verticalSeparator");
+    auto remove = roundsCellView<ui::Button>(content, id + "button");
+    roundsCellDeleteButton(*remove);
+    roundsCellLayOutItem(content, columns, *badges, *separator, *remove);
+    cell.rolesView = badges;
+    cell.verticalSeparator = separator;
+    cell.button = remove;
+}
+
+// The table's height follows its rows: positive heights only, changes only.
+void roundsCellFollowHeight(const std::shared_ptr<ui::TableView>& table, const std::shared_ptr<ui::LayoutConstraint>& height,
+                            rx::DisposeBag& bag) {
+    std::weak_ptr<ui::LayoutConstraint> weak = height;
+    std::weak_ptr<ui::TableView> weakTable = table;
+    ui::reactive::contentSize(table)
+        .map([](const ui::Size& size) { return size.height; })
+        .filter([](double h) { return h > 0; })
+        .distinctUntilChanged()
+        .subscribe([weak, weakTable](double h) {
+            if (auto constraint = weak.lock()) constraint->setConstant(h);
+            // The table sits in the cell by its frame: it grows with its rows too,
+            // so every round shows, not only the first.
+            if (auto shown = weakTable.lock()) {
+                auto frame = shown->frame();
+                frame.size.height = h;
+                shown->setFrame(frame);
+                // The wizard's list measures its rows again: the rounds' row grows, and what follows moves down.
+                for (auto up = shown->superview(); up; up = up->superview())
+                    if (auto list = std::dynamic_pointer_cast<ui::CollectionView>(up)) {
+                        if (auto layout = list->collectionViewLayout()) {
+                            // The rows are measured once when shown: this one's height is known anew only if asked again.
+                            layout->clearMeasuredSizes();
+                            layout->invalidateLayout();
+                        }
+                        list->setNeedsLayout();
+                        break;
+                    }
+            }
+        })
+        .disposed(bag);
+}
+
+// One section of rows, each an item (its own cell, configured) or the empty row.
+template <class Row, class ItemCell, class EmptyCell>
+class RoundsTableSource : public ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, Row>> {
+public:
+    using Section = ui::SectionModel<int, Row>;
+    using Base = ui::TableViewSectionedReloadDataSource<Section>;
+    RoundsTableSource()
+        : Base([](Base&, ui::TableView& table, ui::IndexPath path, const Row& row) -> std::shared_ptr<ui::TableViewCell> {
+              if (!row.viewModel) return table.dequeueReusableCell(EmptyCell::typeName, path);
+              auto cell = std::dynamic_pointer_cast<ItemCell>(table.dequeueReusableCell(ItemCell::typeName, path));
+              if (cell) cell->configure(*row.viewModel);
+              return cell;
+          }) {
+        this->setSections({Section{0, {}}});
+    }
+};
+
+std::shared_ptr<ui::TableView> roundsCellTable(ui::View& content, const std::string& id, ui::Rect frame) {
+    auto table = roundsCellView<ui::TableView>(content, id + "tableView", frame, ui::TableViewStyle::plain);
+    // A round's dates wrap where the row is narrow: its row grows with them.
+    markets_layout::selfSizingRows(*table, 64);
+    return table;
+}
+
+// The identifiers of a rounds list's header texts, as each list names them.
+struct RoundsListHeaderIds {
+    const char* description;
+    const char* roundsNumber;
+};
+
+// The two lists of rounds: the same layout and bindings over their own rows, cells and texts.
+template <class ItemCell, class EmptyCell, class ListCell>
+void roundsListCellBuild(ListCell& cell, const char* descriptionKey, RoundsListHeaderIds ids,
+                         const std::shared_ptr<ui::TableViewDataSource>& source) {
+    cell.accessibilityIdentifier = cell.className();
+    auto& content = *cell.contentView();
+    const std::string id = cell.className() + ".";
+    auto description = roundsCellWrapping(roundsCellView<ui::Label>(content, ids.description));
+    description->setText(localizedString(descriptionKey));
+    cell.descriptionLabel = description;
+    auto number = roundsCellView<ui::Label>(content, ids.roundsNumber);
+    number->textAlignment = ui::TextAlignment::right;
+    number->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
+    number->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    cell.roundsNumberLabel = number;
+    auto table = roundsCellTable(content, id, {});
+    table->template registerClass<ItemCell>(ItemCell::typeName);
+    table->template registerClass<EmptyCell>(EmptyCell::typeName);
+    table->setDataSource(source);
+    // The caption and the count on one line, the rounds under them at the
+    // cell's width, the row as high as they are.
+    for (ui::View* view : std::initializer_list<ui::View*>{description.get(), number.get(), table.get()})
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    cell.tableViewHeightConstraint = layout::heightOf(*table, 64);
+    layout::activate({
+        layout::edgesTo(*description, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
+        number->leadingAnchor().constraintEqualTo(description->trailingAnchor(), 8),
+        number->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        number->firstBaselineAnchor().constraintEqualTo(description->firstBaselineAnchor()),
+        layout::below(*table, *description, 8),
+        layout::edgesTo(*table, content, {0, 16, 8, 16}, layout::edges::sides | layout::edges::bottom),
+        cell.tableViewHeightConstraint,
+    });
+    cell.tableView = table;
+}
+
+template <class ListCell, class Source, class Model>
+void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<Source>& source, const Model& model) {
+    auto table = cell.tableView.lock();
+    if (!table) return;
+    using Rows = std::vector<typename Source::Item>;
+    std::weak_ptr<Source> link = source;
+    std::weak_ptr<ui::TableView> weakTable = table;
+    model.dataSource()
+        .subscribe([link, weakTable](const Rows& rows) {
+            auto alive = link.lock();
+            auto shown = weakTable.lock();
+            if (!alive || !shown) return;
+            alive->apply(*shown, {typename Source::Section{0, rows}});
+        })
+        .disposed(cell.disposeBag);
+    if (auto counter = cell.roundsNumberLabel.lock())
+        model.numberOfRounds()
+            .map([](const std::string& text) { return std::optional<std::string>(text); })
+            .bind(ui::reactive::textBinder(counter))
+            .disposed(cell.disposeBag);
+    roundsCellFollowHeight(table, cell.tableViewHeightConstraint, cell.disposeBag);
+}
+
+} // namespace
+
+// ---- both lists
+
+void MarketsCreateWizardRoundRowCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+void MarketsCreateWizardRoundRowCell::showRound(const std::set<MarketsPlayerRole>& roles, bool removable,
+                                               std::function<void()> remove) {
+    if (auto badges = rolesView.lock()) badges->configure(marketsCreateSortedRoles(roles));
+    if (auto separator = verticalSeparator.lock()) separator->setHidden(!removable);
+    auto removeButton = button.lock();
+    if (!removeButton) return;
+    removeButton->setEnabled(removable);
+    ui::reactive::tap(removeButton).subscribe([remove = std::move(remove)](const rx::Void&) { remove(); }).disposed(disposeBag);
+}
+
+void MarketsCreateWizardRoundsTableCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+// ---- both forms
+
+void MarketsCreateWizardNewRoundFormCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+std::pair<std::shared_ptr<ui::View>, std::shared_ptr<PrimaryLargeButton>>
+MarketsCreateWizardNewRoundFormCell::makeRolesAndButton(ui::View& holder) {
+    const std::string id = className() + ".";
+    auto [roles, caption, badges, edit] = roundsCellRoles(holder, id);
+    auto create = roundsCellView<PrimaryLargeButton>(holder, id + "button", ui::fromNib, ui::Rect{});
+    markets_layout::fixSize(*create, -1, 48);
+    rolesDescriptionLabel = caption;
+    rolesView = badges;
+    rolesButton = edit;
+    rolesContainer = roles;
+    button = create;
+    return {roles, create};
+}
+
+void MarketsCreateWizardNewRoundFormCell::showRoles(const rx::BehaviorRelay<std::set<MarketsPlayerRole>>& roles) {
+    std::weak_ptr<MarketsCreateWizardRoundsRolesView> badges = rolesView;
+    roles.asObservable()
+        .subscribe([badges](const std::set<MarketsPlayerRole>& set) {
+            if (auto view = badges.lock()) view->configure(marketsCreateSortedRoles(set));
+        })
+        .disposed(disposeBag);
+}
+
+// ---- smart auction: the form
+
+MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
+    : MarketsCreateWizardNewRoundFormCell(frame) {
+    accessibilityIdentifier = className();
+    auto& content = *contentView();
+    const std::string id = className() + ".";
+    auto start = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "startDateLabel"));
+    auto description = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "descriptionLabel"));
+    auto endDescription = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "roundEndDescriptionLabel"));
+    auto picker = roundsCellView<ui::DatePicker>(content, id + "datePicker");
+    markets_layout::fixSize(*picker, -1, 40);
+    auto [roles, create] = makeRolesAndButton(content);
+    // The form's pieces one under the other at the cell's width, the row as
+    // high as they are.
+    auto form = markets_layout::column(8, {start, description, endDescription, picker, roles, create});
+    form->setCustomSpacing(16, roles);
+    markets_layout::pin(form, content, {8, 16, 8, 16});
+    startDateLabel = start;
+    descriptionLabel = description;
+    roundEndDescriptionLabel = endDescription;
+    datePicker = picker;
+    setupTexts();
+}
+
+void MarketsCreateWizardNewRoundCell::setupTexts() {
+    if (auto label = descriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_title"));
+    if (auto label = roundEndDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_end_description"));
+    if (auto label = rolesDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_role_description"));
+    if (auto create = button.lock()) create->setTitle(localizedString("markets_wizard.rounds.button_title"), ui::controlStateNormal);
+}
+
+void MarketsCreateWizardNewRoundCell::configure(
+    const std::shared_ptr<MarketsCreateWizardNewRoundCellViewModel>& model) {
+    if (!model) return;
+    if (auto label = startDateLabel.lock()) label->setText(model->formattedMarketsStartDate);
+    bindOutputs(*model);
+    bindInputs(*model);
+}
+
+void MarketsCreateWizardNewRoundCell::bindOutputs(MarketsCreateWizardNewRoundCellViewModel& model) {
+    showRoles(model.rolesRelay);
+    std::weak_ptr<ui::DatePicker> picker = datePicker;
+    model.nextRoundDefaultDate()
+        .subscribe([picker](const fnd::Date& date) {
+            if (auto alive = picker.lock()) {
+                alive->minimumDate = date;
+                alive->setDate(date);
+            }
+        })
+        .disposed(disposeBag);
+    if (auto create = button.lock()) model.isCreateButtonEnabled().bind(ui::reactive::enabledBinder(create)).disposed(disposeBag);
+}
+
+void MarketsCreateWizardNewRoundCell::bindInputs(MarketsCreateWizardNewRoundCellViewModel& model) {
+    if (auto create = button.lock()) ui::reactive::tap(create).bind(model.createRelay).disposed(disposeBag);
+    // The picker's date at binding and at every change.
+    if (auto picker = datePicker.lock())
+        roundsCellPickedDates(picker).startWith(picker->date()).bind(model.selectedDate).disposed(disposeBag);
+    roundsCellBindRolesTap(rolesButton, rolesContainer, model.tapOnRolesRelay, disposeBag);
+}
+
+// ---- smart auction: the list
+
+MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
+    setFrame({0, 0, 358, 64});
+    accessibilityIdentifier = className();
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    const std::string id = className() + ".";
+    auto endCaption = marketsPlayNamed<ui::Label>(id + "endRoundDescriptionLabel");
+    auto endTime = marketsPlayNamed<ui::Label>(id + "endRoundTimeLabel");
+    roundsRowParts(*this, {markets_layout::column(4, {endCaption, endTime})});
+    endRoundDescriptionLabel = endCaption;
+    endRoundTimeLabel = endTime;
+    if (auto label = endRoundDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_end_description"));
+}
+
+void MarketsCreateWizardRoundsListItemCell::configure(const MarketsCreateWizardRoundsListItemCellViewModel& model) {
+    if (auto label = endRoundTimeLabel.lock()) label->setText(model.formattedDate);
+    showRound(model.roles, model.isButtonEnabled, [relay = model.actionRelay, round = model.item] {
+        relay.accept({MarketWizardCreateDataAction::removeRound(round), marketsCreateSmartAuctionRoundsListItem()});
+    });
+}
+
+MarketsCreateWizardRoundsListEmptyCell::MarketsCreateWizardRoundsListEmptyCell() {
+    setFrame({0, 0, 358, 64});
+    accessibilityIdentifier = className();
+    contentView()->setFrame(bounds());
+    auto text = roundsCellWrapping(roundsCellView<ui::Label>(*contentView(), className() + ".label"));
+    text->setText(localizedString("markets_wizard.empty_cell_title"));
+    roundsCellLayOutEmpty(*contentView(), *text);
+    label = text;
+}
+
+class MarketsCreateWizardRoundsListCell::Link final
+    : public RoundsTableSource<MarketsCreateWizardRoundsListItemCellType, MarketsCreateWizardRoundsListItemCell,
+                               MarketsCreateWizardRoundsListEmptyCell> {};
+
+MarketsCreateWizardRoundsListCell::MarketsCreateWizardRoundsListCell(ui::Rect frame)
+    : MarketsCreateWizardRoundsTableCell(frame), link_(std::make_shared<Link>()) {
+    roundsListCellBuild<MarketsCreateWizardRoundsListItemCell, MarketsCreateWizardRoundsListEmptyCell>(
+        *this, "markets_wizard.rounds_added_description",
+        {"MarketsCreateWizardRoundsListCell.descriptionLabel", "MarketsCreateWizardRoundsListCell.roundsNumberLabel"}, link_);
+}
+
+MarketsCreateWizardRoundsListCell::~MarketsCreateWizardRoundsListCell() = default;
+
+void MarketsCreateWizardRoundsListCell::configure(const MarketsCreateWizardRoundsListCellViewModel& model) { roundsListCellConfigure(*this, link_, model); }
+
+// ---- sealed bid: the form
+
+MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCell(ui::Rect frame)
+    : MarketsCreateWizardNewRoundFormCell(frame) {
+    accessibilityIdentifier = className();
+    const std::string id = className() + ".";
+    auto container = roundsCellView<ui::View>(*contentView(), id + "newRoundsContainerView");
+    auto& box = *container;
+    newRoundsContainerView = container;
+    auto marketStart = roundsCellWrapping(roundsCellView<ui::Label>(box, id + "startMarketLabel"));
+    auto description = roundsCellWrapping(roundsCellView<ui::Label>(box, id + "descriptionLabel"));
+    auto startTitle = roundsCellWrapping(roundsCellView<ui::Label>(box, id + "startRoundTitle"));
+    auto startPicker = roundsCellView<ui::DatePicker>(box, id + "startDatePicker");
+    auto endTitle = roundsCellWrapping(roundsCellView<ui::Label>(box, id + "endRoundTitle"));
+    // The placeholder over the end picker until a date is chosen; the nearly transparent picker takes the touches.
+    auto endColumn = std::make_shared<ui::View>();
+    auto placeholder = roundsCellView<ui::View>(*endColumn, id + "endDatePlaceHolder");
+    auto day = roundsCellView<LabelLarge>(*placeholder, id + "dayPlaceholder", ui::Rect{});
+    auto hour = roundsCellView<LabelLarge>(*placeholder, id + "hourPlaceholder", ui::Rect{});
+    day->textAlignment = hour->textAlignment = ui::TextAlignment::center;
+    auto dayAndHour = markets_layout::row(8, {day, hour});
+    dayAndHour->distribution = ui::StackView::Distribution::fillEqually;
+    markets_layout::pin(dayAndHour, *placeholder);
+    auto endPicker = roundsCellView<ui::DatePicker>(*endColumn, id + "endDatePicker");
+    markets_layout::pin(endPicker, *endColumn);
+    markets_layout::pin(placeholder, *endColumn);
+    // Over the picker, whose faint date would show through: opaque boxes that let the touches through to it.
+    endColumn->bringSubviewToFront(placeholder);
+    placeholder->setUserInteractionEnabled(false);
+    for (const auto& label : {day, hour}) {
+        label->setBackgroundColor(assetColor("surface3"));
+        label->layer().cornerRadius = 8;
+        label->setClipsToBounds(true);
+    }
+    markets_layout::fixSize(*startPicker, -1, 40);
+    markets_layout::fixSize(*endColumn, -1, 40);
+    auto [roles, create] = makeRolesAndButton(box);
+    // The two dates side by side in half the form's width each, their titles
+    // on one row over their pickers on the next (a title in two lines keeps
+    // the pickers level); the rest one under the other; the box as high as
+    // they are, the row 8 points around it.
+    auto titles = markets_layout::row(10, {startTitle, endTitle});
+    titles->distribution = ui::StackView::Distribution::fillEqually;
+    titles->alignment = ui::StackView::Alignment::bottom;
+    auto pickers = markets_layout::row(10, {startPicker, endColumn});
+    pickers->distribution = ui::StackView::Distribution::fillEqually;
+    auto form = markets_layout::column(8, {marketStart, description, titles, pickers, roles, create});
+    form->setCustomSpacing(4, titles);
+    form->setCustomSpacing(16, roles);
+    markets_layout::pin(form, box, {8, 8, 8, 8});
+    markets_layout::pin(container, *contentView(), {8, 8, 8, 8});
+    startMarketLabel = marketStart;
+    descriptionLabel = description;
+    startRoundTitle = startTitle;
+    startDatePicker = startPicker;
+    endRoundTitle = endTitle;
+    endDatePlaceHolder = placeholder;
+    dayPlaceholder = day;
+    hourPlaceholder = hour;
+    endDatePicker = endPicker;
+    setupTexts();
+}
+
+void MarketsCreateWizardNewSealedBidRoundCell::setupTexts() {
+    auto set = [](const std::weak_ptr<ui::Label>& weak, const char* key) {
+        if (auto label = weak.lock()) label->setText(localizedString(key));
+    };
+    set(descriptionLabel, "markets_wizard.sealedBid_description");
+    set(startRoundTitle, "markets_wizard.sealedBid_start_round.title");
+    set(endRoundTitle, "markets_wizard.sealedBid_end_round.title");
+    set(rolesDescriptionLabel, "markets_wizard.sealedBid_allowed_roles");
+    if (auto create = button.lock()) create->setTitle(localizedString("markets_wizard.sealedBid_button.title"), ui::controlStateNormal);
+    if (auto label = dayPlaceholder.lock()) label->setText(localizedString("markets_wizard.day_placeholder"));
+    if (auto label = hourPlaceholder.lock()) label->setText(localizedString("markets_wizard.hour_placeholder"));
+    if (auto container = newRoundsContainerView.lock()) {
+        container->layer().borderWidth = 1;
+        container->layer().borderColor = assetColor("surfaceTintColor");
+    }
+}
+
+void MarketsCreateWizardNewSealedBidRoundCell::configure(
+    const std::shared_ptr<MarketsCreateWizardNewSealedBidRoundCellViewModel>& model) {
+    if (!model) return;
+    if (auto label = startMarketLabel.lock()) label->setText(model->formattedMarketsStartDate);
+    setupTexts();
+    bindInputs(*model);
+    bindOutputs(*model);
+}
+
+void MarketsCreateWizardNewSealedBidRoundCell::bindInputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model) {
+    if (auto create = button.lock()) ui::reactive::tap(create).bind(model.createRelay).disposed(disposeBag);
+    if (auto picker = startDatePicker.lock()) roundsCellPickedDates(picker).bind(model.selectedStartDate).disposed(disposeBag);
+    if (auto picker = endDatePicker.lock()) {
+        auto relay = model.selectedEndDate;
+        roundsCellPickedDates(picker)
+            .subscribe([relay](const fnd::Date& date) { relay.accept(date); })
+            .disposed(disposeBag);
+        // Opened, its wheels show the proposed end: that end is then the one
+        // chosen, so the box shows it rather than "Giorno" and "Ora".
+        std::weak_ptr<ui::DatePicker> weak = picker;
+        ui::reactive::controlEvent(picker, ui::editingDidBegin)
+            .subscribe([relay, weak](const rx::Void&) {
+                auto alive = weak.lock();
+                if (alive && !relay.value()) relay.accept(alive->date());
+            })
+            .disposed(disposeBag);
+    }
+    roundsCellBindRolesTap(rolesButton, rolesContainer, model.tapOnRolesView, disposeBag);
+}
+
+void MarketsCreateWizardNewSealedBidRoundCell::bindOutputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model) {
+    showRoles(model.rolesRelay);
+    std::weak_ptr<ui::DatePicker> start = startDatePicker;
+    std::weak_ptr<ui::DatePicker> end = endDatePicker;
+    model.startRoundDefaultDate()
+        .subscribe([start](const fnd::Date& date) {
+            if (auto picker = start.lock()) {
+                picker->minimumDate = date;
+                picker->setDate(date);
+            }
+        })
+        .disposed(disposeBag);
+    model.minimumDate()
+        .subscribe([end](const fnd::Date& date) {
+            if (auto picker = end.lock()) picker->minimumDate = date;
+        })
+        .disposed(disposeBag);
+    model.endDefaultDate()
+        .subscribe([end](const fnd::Date& date) {
+            if (auto picker = end.lock()) picker->setDate(date);
+        })
+        .disposed(disposeBag);
+    if (auto picker = endDatePicker.lock()) model.datePickerAlpha().bind(ui::reactive::alphaBinder(picker)).disposed(disposeBag);
+    if (auto placeholder = endDatePlaceHolder.lock())
+        model.isPlaceHolderHidden().bind(ui::reactive::hiddenBinder(placeholder)).disposed(disposeBag);
+    if (auto create = button.lock()) model.isCreateButtonEnabled().bind(ui::reactive::enabledBinder(create)).disposed(disposeBag);
+}
+
+// ---- sealed bid: the list
+
+MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoundsListItemCell() {
+    setFrame({0, 0, 358, 64});
+    accessibilityIdentifier = className();
+    setBackgroundColor(ui::Color::clear());
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    const std::string id = className() + ".";
+    auto startCaption = marketsPlayNamed<LabelMedium>(id + "startRoundDescriptionLabel", ui::Rect{});
+    auto startTime = marketsPlayNamed<TitleMedium>(id + "startRoundTimeLabel", ui::Rect{});
+    auto endCaption = marketsPlayNamed<LabelMedium>(id + "endRoundDescriptionLabel", ui::Rect{});
+    auto endTime = marketsPlayNamed<TitleMedium>(id + "endRoundTimeLabel", ui::Rect{});
+    roundsRowParts(*this, {markets_layout::column(4, {startCaption, startTime}), markets_layout::column(4, {endCaption, endTime})});
+    startRoundDescriptionLabel = startCaption;
+    startRoundTimeLabel = startTime;
+    endRoundDescriptionLabel = endCaption;
+    endRoundTimeLabel = endTime;
+    if (auto label = startRoundDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_start_description"));
+    if (auto label = endRoundDescriptionLabel.lock())
+        label->setText(localizedString("markets_wizard.sealed_bid.rounds_end_description"));
+}
+
+void MarketsCreateWizardSealedBidRoundsListItemCell::configure(const MarketsCreateWizardSealedBidRoundsListItemCellViewModel& model) {
+    if (auto label = startRoundTimeLabel.lock()) label->setText(model.startFormattedDate);
+    if (auto label = endRoundTimeLabel.lock()) label->setText(model.endFormattedDate);
+    showRound(model.roles, model.isButtonEnabled, [relay = model.actionRelay, round = model.item] {
+        relay.accept({MarketWizardCreateDataAction::removeSealedBidRound(round), marketsCreateSealedBidRoundsListItem()});
+    });
+}
+
+MarketsCreateWizardSealedBidRoundsListEmptyCell::MarketsCreateWizardSealedBidRoundsListEmptyCell() {
+    setFrame({0, 0, 358, 64});
+    accessibilityIdentifier = className();
+    setBackgroundColor(ui::Color::clear());
+    contentView()->setFrame(bounds());
+    auto text = roundsCellView<TitleMedium>(*contentView(), className() + ".label", ui::Rect{});
+    text->numberOfLines = 0;
+    text->setText(localizedString("markets_wizard.sealedBid.empty_cell_title"));
+    roundsCellLayOutEmpty(*contentView(), *text);
+    label = text;
+}
+
+class MarketsCreateWizardSealedBidRoundsListCell::Link final
+    : public RoundsTableSource<MarketsCreateWizardSealedBidRoundsListItemCellType, MarketsCreateWizardSealedBidRoundsListItemCell,
+                               MarketsCreateWizardSealedBidRoundsListEmptyCell> {};
+
+MarketsCreateWizardSealedBidRoundsListCell::MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame)
+    : MarketsCreateWizardRoundsTableCell(frame), link_(std::make_shared<Link>()) {
+    roundsListCellBuild<MarketsCreateWizardSealedBidRoundsListItemCell, MarketsCreateWizardSealedBidRoundsListEmptyCell>(
+        *this, "markets_wizard.sealedBid.rounds_added_description",
+        {"MarketsCreateWizardSealedBidRoundsListCell.descriptionLabel", "MarketsCreateWizardSealedBidRoundsListCell.roundsNumberLabel"}, link_);
+}
+
+MarketsCreateWizardSealedBidRoundsListCell::~MarketsCreateWizardSealedBidRoundsListCell() = default;
+
+void MarketsCreateWizardSealedBidRoundsListCell::configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model) { roundsListCellConfigure(*this, link_, model); }
 
 } // namespace drovo

@@ -1,21 +1,33 @@
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
-#include "Core/Helper/ToastPresenter.hpp"
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
-#include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
-#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModelInterface.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include <array>
+#include <tuple>
+#include <utility>
+
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
+#include "Core/Manager/ConfigurationValues.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
+#include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
+#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusionsViews.hpp"
+#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModel.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LoaderButton.hpp"
 #include "Core/View/Components/SurfaceLargeButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -419,6 +431,174 @@ ui::ModalPresentationStyle MarketsCreateWizardController::adaptivePresentationSt
 
 void MarketsCreateWizardController::infoButtonTapped() {
     if (auto url = viewModel->guideURL()) ui::Application::shared().open(*url);
+}
+
+namespace {
+
+using Kind = MarketsCreateWizardCellType::Kind;
+
+// The cells in the order of `Kind` (and of the models).
+using MarketsCreateWizardCells =
+    std::tuple<MarketsCreateWizardTextCell, MarketsCreateWizardColorCell, MarketsCreateWizardDateCell,
+               MarketsCreateWizardContextualCell, MarketsCreateWizardPopupCell, MarketsCreateWizardBoolCell,
+               MarketsCreateWizardNewRoundCell, MarketsCreateWizardNewSealedBidRoundCell,
+               MarketsCreateWizardSealedBidRoundsListCell, MarketsCreateWizardRoundsListCell,
+               MarketsCreateWizardIntInputCell, MarketsCreateWizardPurchasesCell,
+               MarketsCreateWizardPlayersAvailabilityCell, MarketsCreateWizardPlayersToExcludeCell,
+               MarketsCreateWizardMaxNumberCell, MarketsCreateWizardParticipantsCell,
+               MarketsCreateWizardAuctionManagerCell>;
+constexpr std::size_t marketsCreateCellKinds = std::tuple_size_v<MarketsCreateWizardCells>;
+static_assert(marketsCreateCellKinds == std::variant_size_v<MarketsCreateWizardCellType::Model>);
+
+// The kind's cell given the row's model, and the wizard's delegate where the cell takes one.
+template <std::size_t I>
+std::shared_ptr<ui::CollectionViewCell>
+marketsCreateConfigured(ui::CollectionView& collectionView, ui::IndexPath indexPath,
+                        const MarketsCreateWizardCellType& cell,
+                        const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
+    using Cell = std::tuple_element_t<I, MarketsCreateWizardCells>;
+    using Model = std::variant_alternative_t<I, MarketsCreateWizardCellType::Model>;
+    auto view = collectionView.dequeue<Cell>(marketsCreateCellClassName(static_cast<Kind>(I)), indexPath);
+    if (!view) return view;
+    const auto& model = *cell.template viewModel<Model>();
+    if constexpr (requires { view->configure(model, delegate); })
+        view->configure(model, delegate);
+    else
+        view->configure(model);
+    return view;
+}
+
+} // namespace
+
+std::string marketsCreateCellClassName(Kind kind) {
+    switch (kind) {
+    case Kind::text: return "MarketsCreateWizardTextCell";
+    case Kind::color: return "MarketsCreateWizardColorCell";
+    case Kind::date: return "MarketsCreateWizardDateCell";
+    case Kind::contextual: return "MarketsCreateWizardContextualCell";
+    case Kind::popup: return "MarketsCreateWizardPopupCell";
+    case Kind::boolean: return "MarketsCreateWizardBoolCell";
+    case Kind::newRound: return "MarketsCreateWizardNewRoundCell";
+    case Kind::sealedBidNewRound: return "MarketsCreateWizardNewSealedBidRoundCell";
+    case Kind::sealedBidRoundsList: return "MarketsCreateWizardSealedBidRoundsListCell";
+    case Kind::roundsList: return "MarketsCreateWizardRoundsListCell";
+    case Kind::intInput: return "MarketsCreateWizardIntInputCell";
+    case Kind::purchases: return "MarketsCreateWizardPurchasesCell";
+    case Kind::playersAvailability: return "MarketsCreateWizardPlayersAvailabilityCell";
+    case Kind::playersToExclude: return "MarketsCreateWizardPlayersToExcludeCell";
+    case Kind::maxExchangeNumber: return "MarketsCreateWizardMaxNumberCell";
+    case Kind::participants: return "MarketsCreateWizardParticipantsCell";
+    case Kind::auctionManagers: return "MarketsCreateWizardAuctionManagerCell";
+    }
+    return {};
+}
+
+std::string MarketsCreateWizardCellType::cellClassName() const { return marketsCreateCellClassName(kind()); }
+
+void marketsCreateRegisterCells(ui::CollectionView& collectionView) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (collectionView.registerClass<std::tuple_element_t<I, MarketsCreateWizardCells>>(
+             marketsCreateCellClassName(static_cast<Kind>(I))),
+         ...);
+    }
+    (std::make_index_sequence<marketsCreateCellKinds>{});
+}
+
+std::shared_ptr<ui::CollectionViewCell> marketsCreateDequeueCell(ui::CollectionView& cv, ui::IndexPath p,
+                                                                 const MarketsCreateWizardCellType& cell,
+                                                                 const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
+    using Configure = std::shared_ptr<ui::CollectionViewCell> (*)(
+        ui::CollectionView&, ui::IndexPath, const MarketsCreateWizardCellType&,
+        const std::shared_ptr<MarketsCreateWizardCellDelegate>&);
+    static constexpr auto configures = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Configure, sizeof...(I)>{&marketsCreateConfigured<I>...};
+    }
+    (std::make_index_sequence<marketsCreateCellKinds>{});
+    return configures[static_cast<std::size_t>(cell.kind())](cv, p, cell, delegate);
+}
+
+rx::Observable<MarketsCreateWizardForwardButtonState> MarketsCreateWizardViewModelOutput::forwardButtonState() const {
+    return forwardState.asObservable();
+}
+rx::Observable<bool> MarketsCreateWizardViewModelOutput::isBackButtonEnabled() const {
+    return backButtonEnabled.asObservable();
+}
+rx::Observable<bool> MarketsCreateWizardViewModelOutput::isForwardButtonLoading() const {
+    return forwardLoading.asObservable();
+}
+rx::Observable<bool> MarketsCreateWizardViewModelOutput::isShowingActivityIndicator() const {
+    return activityIndicator.asObservable();
+}
+rx::Observable<int> MarketsCreateWizardViewModelOutput::progressBarIndex() const {
+    return pageIndex.asObservable().distinctUntilChanged();
+}
+rx::Observable<std::vector<MarketsCreateWizardSection>> MarketsCreateWizardViewModelOutput::sectionsData() const {
+    return sections.asObservable();
+}
+rx::Observable<MarketsCreateWizardToast> MarketsCreateWizardViewModelOutput::toastMessage() const {
+    return toast.asObservable();
+}
+
+std::vector<MarketsCreateWizardProgressBarItemViewModel> marketsCreateProgressBarItems(
+    const std::vector<std::string>& pageTitles) {
+    std::vector<MarketsCreateWizardProgressBarItemViewModel> items;
+    for (std::size_t i = 0; i < pageTitles.size(); ++i) items.push_back({std::to_string(i + 1), pageTitles[i]});
+    return items;
+}
+
+std::string marketsCreateWizardTitle(MarketsType type, MarketsCreateWizardState state) {
+    if (state != MarketsCreateWizardState::new_) return localizedString("markets_wizard.modify_title");
+    auto kind = kindDescription(type);
+    return localizedString("markets_wizard.create_title", {kind.empty() ? std::string("-") : kind});
+}
+
+namespace {
+
+struct MarketsCreateKindRow {
+    MarketsType type;
+    const char* analyticsPrefix;
+    std::optional<ConfigurationKey> guideKey;
+};
+
+const MarketsCreateKindRow* marketsCreateKindRow(MarketsType type) {
+    static const MarketsCreateKindRow rows[] = {
+        {MarketsType::standard, "mkt_sta_", ConfigurationKey::marketsStandardGuide},
+        {MarketsType::playerQuotation, "mkt_quo_", ConfigurationKey::marketsQuotationGuide},
+        {MarketsType::trades, "mkt_tra_", ConfigurationKey::marketsTradesGuide},
+        {MarketsType::smartAuction, "mkt_auc_", ConfigurationKey::marketsSmartAuctionGuide},
+        {MarketsType::sealedBid, "mkt_bid_", ConfigurationKey::marketsSealedBidGuide},
+        {MarketsType::hiddenReleases, "mkt_hfa_", ConfigurationKey::marketsHiddenReleasesGuide},
+    };
+    for (const auto& row : rows)
+        if (row.type == type) return &row;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<std::string> marketsCreateAnalyticsIdentifier(MarketsType type, MarketsCreateWizardState state) {
+    const auto* row = marketsCreateKindRow(type);
+    if (!row) return std::nullopt;
+    return std::string(row->analyticsPrefix) + (state == MarketsCreateWizardState::new_ ? "create" : "update");
+}
+
+std::optional<fnd::URL> marketsCreateGuideURL(MarketsType type) {
+    const auto* row = marketsCreateKindRow(type);
+    if (!row || !row->guideKey) return std::nullopt;
+    const auto text = ConfigurationValues::shared().value(*row->guideKey).value_or("");
+    if (text.empty()) return std::nullopt;
+    auto url = fnd::URL::fromString(text);
+    // A link opens in the browser: it needs a scheme and a host.
+    if (!url || !url->scheme() || url->scheme()->empty() || !url->host() || url->host()->empty()) return std::nullopt;
+    return url;
+}
+
+MarketsCreateWizardToast marketsCreateSaveToast(const fnd::VoidResult& result, bool isNew) {
+    if (result.isSuccess())
+        return std::pair{ToastView::ToastType::marketsSuccess,
+                         localizedString(isNew ? "markets.create_wizard.success_info"
+                                               : "markets.create_wizard.modify_success_info")};
+    return std::pair{ToastView::ToastType::marketsError, marketsErrorMessage(result.error())};
 }
 
 } // namespace drovo

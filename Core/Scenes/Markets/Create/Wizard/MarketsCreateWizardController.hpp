@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellViewModels.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"

@@ -6,8 +6,7 @@
 #include <numbers>
 
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardNumberCells.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"

@@ -1,7 +1,6 @@
 // The wizard's frame as a person sees it: a cell container's title, dimmed
 // input and info or error line; the progress step's badge; the forward button.
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellContainer.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"

@@ -1,8 +1,7 @@
 // Whole-number options as typed: the integer input keeps its range and sends
 // at the end of editing; the maximum-number cell switches free and fixed
 // through its menu, only while its item is enabled.
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellViewModels.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardNumberCells.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"

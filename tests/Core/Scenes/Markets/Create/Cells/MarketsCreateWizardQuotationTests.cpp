@@ -1,7 +1,7 @@
 // The quotation market's cells and per-team screens, driven headlessly: the
 // purchases rule's menu and field, the players' availability, the list of
 // customised teams over a navigation stack and its team search.
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"

@@ -1,9 +1,7 @@
 // The value cells as an administrator uses them: typing a name, picking a
 // swatch, a date, a menu entry, a popup's value and an on/off option. Each
 // cell sends one action with its page item and never changes its own display.
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellViewModels.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellContainer.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"

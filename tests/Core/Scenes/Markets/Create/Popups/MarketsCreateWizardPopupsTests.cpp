@@ -1,10 +1,6 @@
 // The selection and slider popups as an administrator uses them: presented
 // over the wizard, rows tapped and typed into, confirmed or cancelled.
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupController.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupController.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupViewModel.hpp"
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"

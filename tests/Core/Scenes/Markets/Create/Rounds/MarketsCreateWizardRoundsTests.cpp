@@ -2,7 +2,6 @@
 // (proposed dates, the end picker's first choice, create), the two lists of
 // rounds (latest end first, English dates in the device's zone, locked saved
 // rounds, one removal per tap) and the role selector over the form's relay.
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsCells.hpp"
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"

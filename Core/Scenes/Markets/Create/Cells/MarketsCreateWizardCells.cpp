@@ -1,37 +1,253 @@
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellViewModels.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellContainer.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
+#include <algorithm>
+
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/PrimaryLargeLoaderWithShadowButton.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/SurfaceLargeButton.hpp"
 #include "Core/View/Components/TextStyle.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
-#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/DatePicker.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo {
+
+// The shared frame of the wizard's rows: the title over the rounded input box
+// over the description or error; a hidden title or description collapses out,
+// and the row is as tall as what shows (at least 52 points of input).
+MarketsCreateWizardFramedCell::MarketsCreateWizardFramedCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame), container(std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{})) {
+    contentView()->setFrame(bounds());
+    layout::fill(container, *contentView(), {0, 16, 0, 16});
+}
+
+void MarketsCreateWizardFramedCell::configureFrame(const MarketsCreateWizardCellContainerViewModel& model,
+                                                   const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
+    container->delegate = delegate;
+    container->configure(model);
+}
+
+MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = "MarketsCreateWizardCellContainer";
+    auto title = marketsPlayNamed<ui::View>("MarketsCreateWizardCellContainer.titleContainer", ui::Rect{});
+    auto titleText = marketsPlayNamed<TitleMedium>("MarketsCreateWizardCellContainer.titleLabel", ui::Rect{});
+    titleText->numberOfLines = 0;
+    titleText->textColor = assetColor("onSurface");
+    layout::fill(titleText, *title, {2, 0, 2, 0});
+    auto input = marketsPlayNamed<ui::View>("MarketsCreateWizardCellContainer.inputContainer", ui::Rect{});
+    input->layer().cornerRadius = 12;
+    // A tinted box on the white page, so each field shows where it is.
+    input->setBackgroundColor(assetColor("surface2"));
+    auto info = marketsPlayNamed<ui::View>("MarketsCreateWizardCellContainer.infoLabelContainer", ui::Rect{});
+    auto infoText = marketsPlayNamed<LabelLarge>("MarketsCreateWizardCellContainer.infoLabel", ui::Rect{});
+    infoText->numberOfLines = 0;
+    layout::fill(infoText, *info, {2, 0, 2, 0});
+    auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{title, input, info});
+    stack->axis = ui::StackView::Axis::vertical;
+    stack->spacing = 4;
+    addPinnedToOwnEdges(*this, stack);
+    ui::LayoutConstraint::activate({input->heightAnchor().constraintGreaterThanOrEqualToConstant(52)});
+    titleContainer = title;
+    titleLabel = titleText;
+    inputContainer = input;
+    infoLabelContainer = info;
+    infoLabel = infoText;
+}
+
+void MarketsCreateWizardCellContainer::configure(const MarketsCreateWizardCellContainerViewModel& model) {
+    if (auto title = titleContainer.lock()) title->setHidden(!model.hasExternalTitle);
+    if (auto label = titleLabel.lock()) label->setText(model.title);
+    if (auto input = inputContainer.lock()) {
+        const bool disabled = model.itemAvailability == MarketsCreateWizardCellAvailability::disabled;
+        input->setAlpha(disabled ? 0.4 : 1);
+        input->setUserInteractionEnabled(!disabled);
+    }
+    showInfo(model.state, model.description);
+}
+
+void MarketsCreateWizardCellContainer::showInfo(const MarketsCreateWizardCellState& state,
+                                                const std::optional<std::string>& description) {
+    auto line = infoLabelContainer.lock();
+    auto label = infoLabel.lock();
+    auto input = inputContainer.lock();
+    if (state.isError) {
+        if (line) line->setHidden(false);
+        if (label) {
+            label->setText(state.message);
+            label->textColor = assetColor("error");
+            label->setAlpha(1);
+        }
+        if (input) {
+            input->layer().borderColor = assetColor("error");
+            input->layer().borderWidth = 2;
+        }
+    } else {
+        if (line) line->setHidden(!description);
+        if (label) {
+            label->setText(description);
+            label->textColor = assetColor("onSurface");
+            label->setAlpha(0.7);
+        }
+        if (input) {
+            input->layer().borderColor = ui::Color::clear();
+            input->layer().borderWidth = 0;
+        }
+    }
+    if (auto receiver = delegate.lock()) receiver->invalidateLayout();
+}
+
+void MarketsCreateWizardCellContainer::setInputView(std::shared_ptr<ui::View> view) {
+    if (auto input = inputContainer.lock()) layout::fill(std::move(view), *input);
+}
+
+// The step's number in a 40-point badge over its name, both centred.
+MarketsCreateWizardProgressBarItem::MarketsCreateWizardProgressBarItem(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = "MarketsCreateWizardProgressBarItem";
+    auto badge = marketsPlayNamed<ui::View>("MarketsCreateWizardProgressBarItem.stepLabelContainer", ui::Rect{});
+    auto step = marketsPlayNamed<LabelMedium>("MarketsCreateWizardProgressBarItem.stepLabel", ui::Rect{});
+    step->textAlignment = ui::TextAlignment::center;
+    step->translatesAutoresizingMaskIntoConstraints = false;
+    badge->addSubview(step);
+    auto description = marketsPlayNamed<LabelMedium>("MarketsCreateWizardProgressBarItem.descriptionLabel", ui::Rect{});
+    description->textAlignment = ui::TextAlignment::center;
+    description->adjustsFontSizeToFitWidth = true;
+    description->minimumScaleFactor = 0.7;
+    for (ui::ViewPtr v : {ui::ViewPtr(badge), ui::ViewPtr(description)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        addSubview(v);
+    }
+    stepLabelContainer = badge;
+    stepLabel = step;
+    descriptionLabel = description;
+    updateCornerRadius();
+}
+
+// In a row the badge is centred over its description; in the tablet's column
+// the description stands 12 points beside the badge, left-aligned.
+void MarketsCreateWizardProgressBarItem::placeContent() {
+    if (placed_) return;
+    placed_ = true;
+    auto badge = stepLabelContainer.lock();
+    auto step = stepLabel.lock();
+    auto description = descriptionLabel.lock();
+    if (!badge || !step || !description) return;
+    const bool column = inColumn;
+    if (column) description->textAlignment = ui::TextAlignment::left;
+    onOwnEdges([=, this] {
+        auto constraints = layout::join({
+            layout::edgesTo(*badge, *this, {}, layout::edges::top),
+            layout::sizeOf(*badge, 40, 40),
+            layout::centersOn(*step, *badge),
+        });
+        const std::vector<ui::LayoutConstraintPtr> placement =
+            column ? layout::join({
+                         layout::edgesTo(*badge, *this, {}, layout::edges::leading | layout::edges::bottom),
+                         description->leadingAnchor().constraintEqualTo(badge->trailingAnchor(), 12),
+                         layout::edgesTo(*description, *badge, {}, layout::edges::centerY),
+                         layout::edgesTo(*description, *this, {}, layout::edges::trailing),
+                     })
+                   : layout::join({
+                         layout::edgesTo(*badge, *this, {}, layout::edges::centerX),
+                         layout::below(*description, *badge, 4),
+                         layout::edgesTo(*description, *this, {0, 2, 0, 2}, layout::edges::sides | layout::edges::bottom),
+                     });
+        constraints.insert(constraints.end(), placement.begin(), placement.end());
+        return constraints;
+    });
+}
+
+void MarketsCreateWizardProgressBarItem::setHighlighted(bool highlighted) {
+    if (auto badge = stepLabelContainer.lock())
+        badge->setBackgroundColor(assetColor(highlighted ? "primary" : "primaryContainer"));
+    if (auto step = stepLabel.lock()) step->textColor = assetColor(highlighted ? "onPrimary" : "onPrimaryContainer");
+}
+
+void MarketsCreateWizardProgressBarItem::updateCornerRadius() {
+    if (auto badge = stepLabelContainer.lock()) badge->layer().cornerRadius = ui::sizeClasses(*this).isRegularInBoth() ? 20 : 12;
+    setHighlighted(hasBeenSelected);
+}
+
+void MarketsCreateWizardProgressBarItem::traitCollectionDidChange(const ui::TraitCollection& previous) {
+    ui::View::traitCollectionDidChange(previous);
+    updateCornerRadius();
+}
+
+// Entering a window is a change of traits: the size classes are the window's.
+void MarketsCreateWizardProgressBarItem::didMoveToWindow() { updateCornerRadius(); }
+
+// The two buttons side by side, equally wide, 16 points apart and 16 below the
+// view's top; a hidden back button leaves the forward one the whole width.
+MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = "MarketsCreateWizardButtonsView";
+    auto back =
+        marketsPlayNamed<SurfaceLargeButton>("MarketsCreateWizardButtonsView.backButton", ui::fromNib, ui::Rect{});
+    auto forward = marketsPlayNamed<PrimaryLargeLoaderWithShadowButton>("MarketsCreateWizardButtonsView.forwardButton",
+                                                                        ui::fromNib, ui::Rect{});
+    auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{back, forward});
+    row->distribution = ui::StackView::Distribution::fillEqually;
+    row->spacing = 16;
+    row->translatesAutoresizingMaskIntoConstraints = false;
+    addSubview(row);
+    onOwnEdges([=, this] {
+        return layout::join({
+        layout::edgesTo(*row, *this, {16, 0, 0, 0}, layout::edges::sides | layout::edges::top),
+        layout::heightOf(*row, 48),
+        row->bottomAnchor().constraint(bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        });
+    });
+    // The titles in the middle of their buttons (the loader's spinner before the title).
+    for (ui::Button* button : {static_cast<ui::Button*>(back.get()), static_cast<ui::Button*>(forward.get())}) {
+        auto label = button->titleLabel();
+        label->translatesAutoresizingMaskIntoConstraints = false;
+        layout::activate({
+            layout::centersOn(*label, *button),
+        });
+    }
+    back->setTitleColor(assetColor("onSurface"), ui::controlStateNormal);
+    backButton = back;
+    forwardButton = forward;
+    setupTitles();
+}
+
+void MarketsCreateWizardButtonsView::setupTitles() {
+    if (auto back = backButton.lock()) back->setTitle(localizedString("markets_create_wizard.back_button.title"));
+    if (auto forward = forwardButton.lock()) forward->setTitle(localizedString("markets_create_wizard.forward_button.title"));
+}
+
+void MarketsCreateWizardButtonsView::applyForwardButtonState(const MarketsCreateWizardForwardButtonState& state) {
+    auto forward = forwardButton.lock();
+    if (!forward) return;
+    forward->setEnabled(state.isEnabled);
+    const bool save = state.kind == MarketsCreateWizardForwardButtonState::Kind::save;
+    forward->setTitle(localizedString(save ? "markets_create_wizard.forward_button.save_title"
+                                           : "markets_create_wizard.forward_button.title"));
+    forward->setLoading(false);
+}
 
 // ---- text
 
@@ -650,6 +866,277 @@ void MarketsCreateWizardBoolCell::configure(const MarketsCreateWizardBoolCellVie
 void MarketsCreateWizardBoolCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
     selectionView->reset();
+}
+
+MarketsCreateWizardIntInputCellViewModel MarketsCreateWizardIntInputCellViewModel::make(
+    const MarketsCreateWizardDataItemType& dataItem, MarketsCreateWizardCellContainerViewModel containerViewModel,
+    MarketsCreateWizardIntStructure range, MarketsCreateWizardActionRelay actionRelay,
+    MarketsCreateWizardPageItemPtr pageItem) {
+    auto input = std::make_shared<MarketsCreateWizardIntInputViewModel>();
+    input->title = containerViewModel.title;
+    if (auto number = dataItem.value<std::optional<std::int64_t>>(); number && *number)
+        input->formattedValue = std::to_string(**number);
+    input->actionRelay = actionRelay;
+    input->pageItem = pageItem;
+    input->lowerBound = range.lowerBound;
+    input->upperBound = range.upperBound;
+    return {std::move(containerViewModel), std::move(input), std::move(actionRelay), std::move(pageItem)};
+}
+
+class MarketsCreateWizardIntInputView::Link final : public ui::TextFieldDelegate {
+public:
+    explicit Link(MarketsCreateWizardIntInputView& view) : view(view) {}
+    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
+        const auto& model = view.viewModel;
+        if (!model) return false;
+        if (auto text = marketsCreateIntInputTyping(field.text(), {range.location, range.length, replacement},
+                                                    model->lowerBound, model->upperBound))
+            field.setText(*text);
+        return false;
+    }
+    void textFieldDidEndEditing(ui::TextField& field) override {
+        const auto& model = view.viewModel;
+        if (!model) return;
+        model->actionRelay.accept({MarketWizardCreateDataAction::setInt(marketsCreateWholeNumber(field.text())), model->pageItem});
+    }
+    MarketsCreateWizardIntInputView& view;
+};
+
+MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
+    : ui::View(frame), link_(std::make_shared<Link>(*this)) {
+    accessibilityIdentifier = "MarketsCreateWizardIntInputView";
+    auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardIntInputView.titleLabel", ui::Rect{});
+    title->numberOfLines = 0;
+    auto field = marketsPlayNamed<ui::TextField>("MarketsCreateWizardIntInputView.intInputField", ui::Rect{});
+    field->keyboardType = ui::KeyboardType::numberPad;
+    field->textAlignment = ui::TextAlignment::right;
+    field->textColor = assetColor("onPrimaryContainer");
+    // Its own box: with no number yet it is otherwise nothing a person can find.
+    field->borderStyle = ui::BorderStyle::roundedRect;
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(field)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        addSubview(v);
+    }
+    // The title, then the number field at the trailing side.
+    onOwnEdges([=, this] {
+        return layout::join({
+        heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+        layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
+        title->trailingAnchor().constraintEqualTo(field->leadingAnchor(), -16),
+        layout::edgesTo(*field, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*field, 80, 36),
+        });
+    });
+    titleLabel = title;
+    intInputField = field;
+    std::weak_ptr<Link> weak = link_;
+    addDoneToolbar(*field, localizedString("done"), [weak] {
+        if (auto link = weak.lock()) link->view.dismissTextField();
+    });
+    field->delegate = link_;
+}
+
+MarketsCreateWizardIntInputView::~MarketsCreateWizardIntInputView() = default;
+
+void MarketsCreateWizardIntInputView::configure(const MarketsCreateWizardIntInputViewModelPtr& model) {
+    viewModel = model;
+    if (auto title = titleLabel.lock()) title->setText(model ? model->title : std::string());
+    if (auto field = intInputField.lock()) field->setText(model ? model->formattedValue : std::nullopt);
+}
+
+void MarketsCreateWizardIntInputView::dismissTextField() {
+    if (auto field = intInputField.lock()) field->endEditing(true);
+}
+
+MarketsCreateWizardIntInputCell::MarketsCreateWizardIntInputCell(ui::Rect frame) : MarketsCreateWizardFramedCell(frame) {
+    accessibilityIdentifier = "MarketsCreateWizardIntInputCell";
+    intInputView = std::make_shared<MarketsCreateWizardIntInputView>(ui::Rect{});
+    container->setInputView(intInputView);
+}
+
+void MarketsCreateWizardIntInputCell::configure(const MarketsCreateWizardIntInputCellViewModel& model,
+                                                const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
+    configureFrame(model.containerViewModel, delegate);
+    intInputView->configure(model.intInputViewModel);
+}
+
+void MarketsCreateWizardIntInputCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    intInputView->viewModel = nullptr;
+}
+
+namespace {
+
+struct MarketsCreateMaxNumberTexts {
+    const char* title;
+    const char* fixedKey;
+    const char* freeKey;
+    const char* setNumberKey;
+};
+
+MarketsCreateWizardMaxNumberCellViewModelPtr marketsCreateMaxNumberModel(
+    const MarketsCreateMaxNumberTexts& texts, bool isFixed, std::optional<std::int64_t> count,
+    MarketsCreateWizardIntStructure range, MarketsCreateWizardActionRelay actionRelay,
+    MarketsCreateWizardPageItemPtr pageItem, const std::optional<std::string>& errorMessage,
+    MarketsCreateWizardCellAvailability availability, std::optional<std::string> description,
+    MarketWizardCreateDataAction fixedAction, MarketWizardCreateDataAction freeAction) {
+    auto model = std::make_shared<MarketsCreateWizardMaxNumberCellViewModel>();
+    model->title = texts.title;
+    model->description = std::move(description);
+    model->isDescriptionLabelContainerHidden = !model->description || model->description->empty();
+    if (errorMessage) {
+        model->isErrorLabelContainerHidden = false;
+        model->error = *errorMessage;
+        model->containerBorderColor = assetColor("error");
+    }
+    const auto fixedTitle = localizedString(texts.fixedKey);
+    const auto freeTitle = localizedString(texts.freeKey);
+    model->buttonTitle = isFixed ? fixedTitle : freeTitle;
+    model->isIntInputViewEnabled = !isFixed;
+    auto input = std::make_shared<MarketsCreateWizardIntInputViewModel>();
+    input->title = localizedString(texts.setNumberKey);
+    if (isFixed && count) input->formattedValue = std::to_string(*count);
+    input->actionRelay = actionRelay;
+    input->pageItem = pageItem;
+    input->lowerBound = range.lowerBound;
+    input->upperBound = range.upperBound;
+    model->intInputViewModel = input;
+    model->actionRelay = actionRelay;
+    model->alpha = availability == MarketsCreateWizardCellAvailability::disabled ? 0.4 : 1;
+    if (availability == MarketsCreateWizardCellAvailability::enabled) {
+        std::weak_ptr<MarketsCreateWizardMaxNumberCellViewModel> weak = model;
+        auto send = [weak, pageItem](const MarketWizardCreateDataAction& action) {
+            return [weak, pageItem, action] {
+                if (auto alive = weak.lock()) alive->actionRelay.accept({action, pageItem});
+            };
+        };
+        model->actions.push_back({fixedTitle, nullptr, "", false, send(fixedAction)});
+        model->actions.push_back({freeTitle, nullptr, "", false, send(freeAction)});
+    }
+    return model;
+}
+
+} // namespace
+
+MarketsCreateWizardMaxNumberCellViewModelPtr MarketsCreateWizardMaxNumberCellViewModel::maxTradesNumber(
+    const MarketsCreateMaxTradesNumberType& type, MarketsCreateWizardIntStructure range,
+    MarketsCreateWizardActionRelay actionRelay, MarketsCreateWizardCellAvailability availability,
+    std::optional<std::string> description) {
+    static const MarketsCreateMaxNumberTexts texts{"Numero massimo di scambi",
+                                                   "markets_wizard.trades.max_trades_number.fixed_button_title",
+                                                   "markets_wizard.trades.max_trades_number.free_button_title",
+                                                   "markets_wizard.trades.set_max_trades_number.title"};
+    return marketsCreateMaxNumberModel(
+        texts, type.isFixed, type.count, range, std::move(actionRelay),
+        marketsCreatePageItem(MarketsCreateTradesPageItem(MarketsCreateTradesPageItem::Own::maxTradesNumber)),
+        std::nullopt, availability, std::move(description),
+        MarketWizardCreateDataAction::setMaxNumber(MarketsCreateMaxTradesNumberType::fixed(std::nullopt)),
+        MarketWizardCreateDataAction::setMaxNumber(MarketsCreateMaxTradesNumberType::free()));
+}
+
+MarketsCreateWizardMaxNumberCellViewModelPtr MarketsCreateWizardMaxNumberCellViewModel::numberOfReleases(
+    const MarketsCreateHiddenReleasesLimitType& type, MarketsCreateWizardIntStructure range,
+    MarketsCreateWizardActionRelay actionRelay, std::optional<std::string> errorMessage,
+    MarketsCreateWizardCellAvailability availability, std::optional<std::string> description) {
+    static const MarketsCreateMaxNumberTexts texts{"Numero svincoli possibili",
+                                                   "markets_wizard.hidden_releases.number_of_releases.fixed_button_title",
+                                                   "markets_wizard.hidden_releases.number_of_releases.free_button_title",
+                                                   "markets_wizard.hidden_releases.set_number_of_releases.title"};
+    return marketsCreateMaxNumberModel(
+        texts, type.isFixed, type.count, range, std::move(actionRelay),
+        marketsCreatePageItem(MarketsCreateHiddenReleasesPageItem(MarketsCreateHiddenReleasesPageItem::Own::numberOfReleases)),
+        errorMessage, availability, std::move(description),
+        MarketWizardCreateDataAction::setNumberOfReleases(MarketsCreateHiddenReleasesLimitType::fixed(std::nullopt)),
+        MarketWizardCreateDataAction::setNumberOfReleases(MarketsCreateHiddenReleasesLimitType::free()));
+}
+
+MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+    accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell";
+    contentView()->setFrame(bounds());
+    const double width = frame.width() - 32;
+    auto title =
+        marketsPlayNamed<TitleMedium>("MarketsCreateWizardMaxNumberCell.titleLabel", ui::Rect{16, 0, width, 28});
+    auto frameView = std::make_shared<ui::StackView>();
+    frameView->setFrame({16, 32, width, 104});
+    frameView->accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell.container";
+    frameView->axis = ui::StackView::Axis::vertical;
+    auto menuButton =
+        marketsPlayNamed<ui::MenuButton>("MarketsCreateWizardMaxNumberCell.button", ui::Rect{0, 0, width, 52});
+    auto buttonText =
+        marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.buttonLabel", ui::Rect{16, 0, width - 32, 52});
+    buttonText->setUserInteractionEnabled(false);
+    menuButton->addSubview(buttonText);
+    auto input = std::make_shared<MarketsCreateWizardIntInputView>(ui::Rect{0, 52, width, 52});
+    frameView->addArrangedSubview(menuButton);
+    frameView->addArrangedSubview(input);
+    auto errorLine = marketsPlayNamed<ui::View>("MarketsCreateWizardMaxNumberCell.errorLabelContainer",
+                                                ui::Rect{16, 136, width, 24});
+    auto errorText =
+        marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.errorLabel", ui::Rect{0, 0, width, 24});
+    errorText->textColor = assetColor("error");
+    errorLine->addSubview(errorText);
+    auto descriptionLine = marketsPlayNamed<ui::View>("MarketsCreateWizardMaxNumberCell.descriptionLabelContainer",
+                                                      ui::Rect{16, 136, width, 24});
+    auto descriptionText =
+        marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.descriptionLabel", ui::Rect{0, 0, width, 24});
+    descriptionText->numberOfLines = 0;
+    descriptionLine->addSubview(descriptionText);
+    for (const auto& view : std::vector<ui::ViewPtr>{title, frameView, errorLine, descriptionLine})
+        contentView()->addSubview(view);
+    // The row is as high as the frames reach (the lines under the box and 8 points).
+    height_ = layout::heightOf(*contentView(), 168);
+    height_->setActive(true);
+    titleLabel = title;
+    button = menuButton;
+    intInputView = input;
+    buttonLabel = buttonText;
+    container = frameView;
+    errorLabelContainer = errorLine;
+    errorLabel = errorText;
+    descriptionLabelContainer = descriptionLine;
+    descriptionLabel = descriptionText;
+}
+
+void MarketsCreateWizardMaxNumberCell::configure(const MarketsCreateWizardMaxNumberCellViewModelPtr& model) {
+    viewModel = model;
+    if (!model) return;
+    if (auto input = intInputView.lock()) {
+        input->setHidden(model->isIntInputViewEnabled);
+        input->configure(model->intInputViewModel);
+    }
+    if (auto menuButton = button.lock()) {
+        menuButton->showsMenuAsPrimaryAction = true;
+        menuButton->menu = ui::Menu{"", model->actions};
+    }
+    if (auto label = buttonLabel.lock()) label->setText(model->buttonTitle);
+    if (auto label = titleLabel.lock()) label->setText(model->title);
+    if (auto frameView = container.lock()) {
+        frameView->layer().borderColor = model->containerBorderColor;
+        frameView->layer().borderWidth = 2;
+        frameView->setAlpha(model->alpha);
+    }
+    if (auto label = errorLabel.lock()) label->setText(model->error);
+    if (auto label = descriptionLabel.lock()) label->setText(model->description);
+    // Under the box the error, then the description beneath it: each line
+    // shown takes its own place, so the two never cover each other.
+    double bottom = 136;
+    const std::pair<std::shared_ptr<ui::View>, bool> lines[] = {
+        {errorLabelContainer.lock(), model->isErrorLabelContainerHidden},
+        {descriptionLabelContainer.lock(), model->isDescriptionLabelContainerHidden}};
+    for (const auto& [line, hidden] : lines) {
+        if (!line) continue;
+        line->setHidden(hidden);
+        if (hidden) continue;
+        line->setFrame({line->frame().origin.x, bottom, line->frame().width(), lineHeight});
+        bottom += lineHeight;
+    }
+    if (height_) height_->setConstant(std::max(168.0, bottom + 8));
+}
+
+void MarketsCreateWizardMaxNumberCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    viewModel = nullptr;
+    disposeBag_ = rx::DisposeBag();
 }
 
 } // namespace drovo
