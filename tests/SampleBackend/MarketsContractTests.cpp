@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ContractTestSupport.hpp"
-#include "Core/Scenes/Markets/List/MarketsListService.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"

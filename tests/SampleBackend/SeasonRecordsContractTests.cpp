@@ -19,7 +19,7 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/CreateLeague/PassphraseCreateService.hpp"
-#include "Core/Scenes/Markets/List/MarketsListService.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Players/FootType.hpp"

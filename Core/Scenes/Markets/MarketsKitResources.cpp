@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/Scenes/Markets/List/MarketsListResources.hpp"
+#include "Core/Scenes/Markets/List/MarketsListController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"

@@ -24,7 +24,7 @@
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
 #include "Core/Scenes/Chat/ChatResources.hpp"
 #include "Core/Scenes/Communications/DocumentRecords.hpp"
-#include "Core/Scenes/Markets/List/MarketsListResources.hpp"
+#include "Core/Scenes/Markets/List/MarketsListController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"

@@ -1,7 +1,7 @@
 // The markets list loaded page by page from the loopback server.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/List/DefaultNetworkMarketsListRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "NetworkTestSupport.hpp"
 
 using namespace drovo;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Markets/List/MarketsListType.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
 #include "CoreExport.hpp"
 

@@ -12,8 +12,6 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateCodedOption.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
-#include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
-#include "Core/Scenes/Markets/List/MarketsPauseDTO.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 

@@ -17,7 +17,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
-#include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Foundation/JsonFields.hpp"

@@ -9,16 +9,113 @@
 // it logs "**** MarketsCoordinator deinit" when it goes.
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
-#include "Core/Scenes/Markets/List/MarketsDIContainer.hpp"
-#include "Core/Scenes/Markets/List/MarketsRoute.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardState.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRoute.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace ui {
-}
+} // namespace ui
 
 namespace drovo {
+
+// A league division as the markets screens show it: the code the markets
+// back-end uses ("A") and its text ("division.selector" with the code); and
+// the division selector's content: the league's divisions in order, and the
+// relay holding the chosen one (the list's own, so a pick changes the list).
+struct CORE_EXPORT MarketsListDivisionSelectorItem {
+    std::string value;
+    std::string description;
+    // The item of a division code, its text localised.
+    static MarketsListDivisionSelectorItem of(const std::string& value);
+    bool operator==(const MarketsListDivisionSelectorItem&) const = default;
+};
+
+struct MarketsListDivisionSelectorViewModel {
+    std::vector<MarketsListDivisionSelectorItem> items;
+    rx::BehaviorRelay<MarketsListDivisionSelectorItem> relay;
+};
+
+// The routes of the markets feature: create a market of a kind for a
+// division, modify a market's record in a wizard mode, play a market, show a
+// confirmation popup, show the list, go back.
+class PopupViewModel;
+
+struct MarketsRoute {
+    enum class Kind { newMarket, modifyMarket, play, popup, list, goBack };
+    Kind kind = Kind::list;
+    MarketsType type = MarketsType::standard;
+    MarketsListDivisionSelectorItem division;
+    std::shared_ptr<MarketsCreateItem> item;
+    MarketsCreateWizardState state = MarketsCreateWizardState::new_;
+    MarketsPlayRoute playRoute;
+    std::shared_ptr<PopupViewModel> popup;
+
+    static MarketsRoute newMarket(MarketsType type, MarketsListDivisionSelectorItem division) {
+        MarketsRoute r;
+        r.kind = Kind::newMarket;
+        r.type = type;
+        r.division = std::move(division);
+        return r;
+    }
+    static MarketsRoute modifyMarket(std::shared_ptr<MarketsCreateItem> item, MarketsCreateWizardState state) {
+        MarketsRoute r;
+        r.kind = Kind::modifyMarket;
+        r.item = std::move(item);
+        r.state = state;
+        return r;
+    }
+    static MarketsRoute play(MarketsPlayRoute route) {
+        MarketsRoute r;
+        r.kind = Kind::play;
+        r.playRoute = std::move(route);
+        return r;
+    }
+    static MarketsRoute showPopup(std::shared_ptr<PopupViewModel> popup) {
+        MarketsRoute r;
+        r.kind = Kind::popup;
+        r.popup = std::move(popup);
+        return r;
+    }
+    static MarketsRoute list() { return {}; }
+    static MarketsRoute goBack() {
+        MarketsRoute r;
+        r.kind = Kind::goBack;
+        return r;
+    }
+};
+
+class MarketsLeagueRepository;
+class MarketsListRepository;
+class MarketsListViewModel;
+class MarketsPlayCoordinator;
+class MarketsUserRepository;
+class SectionSponsorGetSponsorItemUseCase;
+
+class CORE_EXPORT MarketsDIContainer {
+public:
+    // Without a sponsor use case, one over the stored configuration.
+    MarketsDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                       std::shared_ptr<MarketsUserRepository> userRepository,
+                       std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase = nullptr);
+    virtual ~MarketsDIContainer();
+
+    virtual std::shared_ptr<MarketsListRepository> makeMarketsListRepository(MarketsListType type) const;
+    virtual std::shared_ptr<MarketsListViewModel> makeMarketsListViewModel(ui::StrongRouter<MarketsRoute> router) const;
+    virtual std::shared_ptr<ui::ViewController> makeMarketsListContainerController(ui::StrongRouter<MarketsRoute> router) const;
+    virtual std::shared_ptr<MarketsPlayCoordinator> makeMarketsPlayCoordinator(
+        std::shared_ptr<ui::ViewController> rootViewController) const;
+
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
+};
 
 class CORE_EXPORT MarketsCoordinator : public ui::Coordinator<MarketsRoute> {
 public:

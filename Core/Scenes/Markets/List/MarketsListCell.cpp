@@ -5,7 +5,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/List/MarketsListItem.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"

@@ -6,7 +6,6 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListContainerViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/View/Components/CustomButton.hpp"

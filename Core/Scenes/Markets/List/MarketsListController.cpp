@@ -1,30 +1,35 @@
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
-#include "Core/Helper/ToastPresenter.hpp"
 
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
 #include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
+#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/Scenes/Markets/List/MarketsListDivisionSelectorItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
+#include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Layout.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
@@ -273,6 +278,23 @@ void MarketsListController::registerLayout() {
         owner.divisionSelector = selector;
         return root;
     });
+}
+
+void registerMarketsListResources() {
+    MarketsListController::registerLayout();
+    MarketsListCell::registerLayout();
+    MarketsSplitController::registerLayout();
+    registerMarketsCollectionCellLayouts();
+    registerMarketsPlayResources();
+    for (const char* name : {"markets_nav_bar_image", "markets_nav_bar_back_icon", "markets_more_icon",
+                             "markets_empty_image", "markets_standard_contextIcon", "markets_trades_contextIcon",
+                             "markets_smartAuction_contextIcon", "markets_sealedBid_contextIcon",
+                             "markets_hiddenReleases_contextIcon"})
+        if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
+    if (!ui::Color::lookup("onPrimaryContainer"))
+        ui::Color::registerNamed("onPrimaryContainer", ui::RGBA{0.0, 0.16, 0.37, 1}, ui::RGBA{0.86, 0.91, 1, 1});
+    if (!ui::Color::lookup("outline")) ui::Color::registerNamed("outline", ui::RGBA{0.45, 0.47, 0.5, 1},
+                                                                         ui::RGBA{0.55, 0.57, 0.6, 1});
 }
 
 } // namespace drovo

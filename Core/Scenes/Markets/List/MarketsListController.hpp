@@ -9,8 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/List/MarketsListType.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 
 namespace ui {
@@ -69,5 +70,9 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
+
+// The markets list's layouts (screen, split screen, cells) and pictures;
+// calling it again changes nothing.
+CORE_EXPORT void registerMarketsListResources();
 
 } // namespace drovo

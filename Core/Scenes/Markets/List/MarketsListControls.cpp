@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/List/MarketsListDivisionSelectorItem.hpp"
+#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/List/MarketsListType.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/Control.hpp"

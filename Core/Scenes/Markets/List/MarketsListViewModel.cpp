@@ -1,12 +1,28 @@
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 
+#include <type_traits>
+
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListDivisionSelectorItem.hpp"
-#include "Core/Scenes/Markets/List/MarketsListItem.hpp"
-#include "Core/Scenes/Markets/List/MarketsListPlayUseCase.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItemService.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItemService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItemService.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItemService.hpp"
+#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/PopupViewModel.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
@@ -278,6 +294,282 @@ MarketsListDivisionSelectorViewModel MarketsListViewModel::divisionSelectorViewM
     for (const auto& division : impl_->leagueRepository->divisions())
         model.items.push_back(MarketsListDivisionSelectorItem::of(division));
     return model;
+}
+
+namespace {
+
+using MarketsCellItemResult = fnd::Result<std::shared_ptr<MarketsCreateItem>>;
+
+fnd::VoidResult marketsCellActionVoid(const MarketsCellItemResult& result) {
+    if (result.isFailure()) return result.error();
+    return fnd::Unit{};
+}
+
+} // namespace
+
+std::string title(MarketsListCellAction action, MarketsType marketType) {
+    switch (action) {
+    case MarketsListCellAction::modifyMarket: return localizedString("markets.cell_modify_action.title");
+    case MarketsListCellAction::restartMarket: return localizedString("markets.cell_restart_action.title");
+    case MarketsListCellAction::pauseMarket: return localizedString("markets.cell_pause_action.title");
+    case MarketsListCellAction::closeMarket:
+        return localizedString(marketType == MarketsType::hiddenReleases ? "markets.cell_close_action.hidden_releases.title"
+                                                                         : "markets.cell_close_action.title");
+    case MarketsListCellAction::cancelMarket: return localizedString("markets.cell_cancel_action.title");
+    case MarketsListCellAction::deleteMarket: return localizedString("markets.cell_delete_action.title");
+    }
+    return {};
+}
+
+std::string systemImageName(MarketsListCellAction action, MarketsType marketType) {
+    switch (action) {
+    case MarketsListCellAction::modifyMarket: return "pencil";
+    case MarketsListCellAction::restartMarket: return "play.circle";
+    case MarketsListCellAction::pauseMarket: return "pause.circle";
+    case MarketsListCellAction::closeMarket: return marketType == MarketsType::hiddenReleases ? "xmark.circle" : "power";
+    case MarketsListCellAction::cancelMarket: return "checkmark.circle";
+    case MarketsListCellAction::deleteMarket: return "trash";
+    }
+    return {};
+}
+
+bool isDestructive(MarketsListCellAction action) {
+    return action == MarketsListCellAction::closeMarket || action == MarketsListCellAction::deleteMarket;
+}
+
+struct MarketsListCellActionUseCase::Relays {
+    rx::PublishRelay<rx::Void> showActivityIndicator;
+    rx::PublishRelay<rx::Void> confirmActionRelay;
+};
+
+MarketsListCellActionUseCase::MarketsListCellActionUseCase(std::shared_ptr<MarketsListCellActionRepository> repo,
+                                                           ui::StrongRouter<MarketsRoute> strongRouter)
+    : repository(std::move(repo)), router(std::move(strongRouter)), relays_(std::make_unique<Relays>()) {}
+
+MarketsListCellActionUseCase::~MarketsListCellActionUseCase() = default;
+
+const rx::PublishRelay<rx::Void>& MarketsListCellActionUseCase::showActivityIndicator() const {
+    return relays_->showActivityIndicator;
+}
+const rx::PublishRelay<rx::Void>& MarketsListCellActionUseCase::confirmActionRelay() const {
+    return relays_->confirmActionRelay;
+}
+
+rx::Observable<MarketsCellItemResult> MarketsListCellActionUseCase::getMarket(const MarketsListCellActionData& data) {
+    relays_->showActivityIndicator.accept(rx::Void{});
+    return repository->getMarket(createItemType(data.type), data.type, data.marketId, data.division);
+}
+
+void MarketsListCellActionUseCase::openModify(std::shared_ptr<MarketsCreateItem> item, MarketsListType listType) {
+    const auto state = listType == MarketsListType::current ? MarketsCreateWizardState::modifyAfterStart
+                                                            : MarketsCreateWizardState::modifyBeforeStart;
+    router.trigger(MarketsRoute::modifyMarket(std::move(item), state));
+}
+
+rx::Observable<fnd::VoidResult> MarketsListCellActionUseCase::execute(MarketsListCellAction action,
+                                                                      const MarketsListCellActionData& data) {
+    const auto itemType = createItemType(data.type);
+    switch (action) {
+    case MarketsListCellAction::modifyMarket:
+        return rx::Observable<fnd::VoidResult>::just(fnd::Error(localizedString("failure.markets_description"), 0));
+    case MarketsListCellAction::restartMarket:
+        relays_->showActivityIndicator.accept(rx::Void{});
+        return repository->restartMarket(itemType, data.type, data.marketId, data.division).map(marketsCellActionVoid);
+    case MarketsListCellAction::pauseMarket:
+        relays_->showActivityIndicator.accept(rx::Void{});
+        return repository->pauseMarket(itemType, data.type, data.marketId, data.division).map(marketsCellActionVoid);
+    case MarketsListCellAction::cancelMarket:
+    case MarketsListCellAction::closeMarket:
+    case MarketsListCellAction::deleteMarket: break;
+    }
+    showConfirmation(action, data.type);
+    std::weak_ptr<MarketsListCellActionUseCase> weak = weak_from_this();
+    return relays_->confirmActionRelay.asObservable().flatMapLatest(
+        [weak, action, itemType, data](const rx::Void&) -> rx::Observable<fnd::VoidResult> {
+            auto self = weak.lock();
+            if (!self) return rx::Observable<fnd::VoidResult>::just(fnd::Error("Errore Generico", 1001));
+            auto& repository = *self->repository;
+            if (action == MarketsListCellAction::deleteMarket)
+                return repository.deleteMarket(data.type, data.marketId, data.division);
+            if (action == MarketsListCellAction::closeMarket)
+                return repository.closeMarket(itemType, data.type, data.marketId, data.division).map(marketsCellActionVoid);
+            return repository.cancelMarket(itemType, data.type, data.marketId, data.division).map(marketsCellActionVoid);
+        });
+}
+
+std::shared_ptr<PopupViewModel> MarketsListCellActionUseCase::confirmationPopup(MarketsListCellAction action,
+                                                                                MarketsType type) {
+    std::string message;
+    const bool hidden = type == MarketsType::hiddenReleases;
+    if (action == MarketsListCellAction::deleteMarket) message = localizedString("popup.message_delete");
+    else if (action == MarketsListCellAction::closeMarket)
+        message = localizedString(hidden ? "popup.message_close_hidden_releases" : "popup.message_close");
+    else if (action == MarketsListCellAction::cancelMarket && hidden)
+        message = localizedString("popup.message_cancel_hidden_releases");
+    std::weak_ptr<MarketsListCellActionUseCase> weak = weak_from_this();
+    PopupDoubleActionConfiguration configuration{PopupStyle::standard(),
+                                                 ui::AttributedString(localizedString("popup.title")),
+                                                 ui::AttributedString(message),
+                                                 localizedString("popup.button_confirm"),
+                                                 localizedString("popup.button_cancel"),
+                                                 [weak] {
+                                                     auto self = weak.lock();
+                                                     if (!self) return;
+                                                     self->relays_->showActivityIndicator.accept(rx::Void{});
+                                                     self->relays_->confirmActionRelay.accept(rx::Void{});
+                                                 },
+                                                 nullptr};
+    return std::make_shared<PopupViewModel>(configuration);
+}
+
+void MarketsListCellActionUseCase::showConfirmation(MarketsListCellAction action, MarketsType type) {
+    router.trigger(MarketsRoute::showPopup(confirmationPopup(action, type)));
+}
+
+namespace {
+
+// Runs the item service `Service<Item>` of the item type and answers the item.
+template <template <class> class Service>
+rx::Observable<MarketsCreateItemResult> marketsCellItemRequest(MarketsCreateItemType itemType, MarketsType type,
+                                                               const std::string& id, const std::string& division) {
+    return visitCreateItemType(itemType, [&](auto identity) {
+        using Item = typename decltype(identity)::type;
+        Service<Item> service(type, division, id);
+        return service
+            .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+            .map([](const fnd::Result<typename Item::DTO>& result) -> MarketsCreateItemResult {
+                if (result.isFailure()) return result.error();
+                return std::shared_ptr<MarketsCreateItem>(std::make_shared<Item>(result.value()));
+            });
+    });
+}
+
+template <class T>
+rx::Observable<T> marketsCellMockAnswer(T value) {
+    return rx::Observable<T>::just(std::move(value)).delay(rx::Duration(1.0), rx::MainScheduler::asyncInstance());
+}
+
+} // namespace
+
+rx::Observable<MarketsCreateItemResult> NetworkMarketsListCellActionRepository::itemRequest(
+    MarketsListCellItemRequest request, MarketsCreateItemType itemType, MarketsType type, const std::string& id,
+    const std::string& division) {
+    using R = MarketsListCellItemRequest;
+    switch (request) {
+    case R::close: return marketsCellItemRequest<MarketsListCloseMarketService>(itemType, type, id, division);
+    case R::get: return marketsCellItemRequest<MarketsListGetMarketService>(itemType, type, id, division);
+    case R::pause: return marketsCellItemRequest<MarketsListPauseMarketService>(itemType, type, id, division);
+    case R::restart: return marketsCellItemRequest<MarketsListRestartMarketService>(itemType, type, id, division);
+    case R::cancel: break;
+    }
+    return marketsCellItemRequest<MarketsListCancelMarketService>(itemType, type, id, division);
+}
+
+rx::Observable<fnd::VoidResult> NetworkMarketsListCellActionRepository::deleteMarket(MarketsType type,
+                                                                                    const std::string& id,
+                                                                                    const std::string& division) {
+    MarketsListDeleteMarketService service(type, division, id);
+    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
+            if (result.isFailure()) return result.error();
+            // false: the server kept the market; never shown as done.
+            if (!result.value()) return fnd::Error(localizedString("general.error"), 0);
+            return fnd::Unit{};
+        });
+}
+
+rx::Observable<MarketsCreateItemResult> MockMarketsListCellActionRepository::itemRequest(MarketsListCellItemRequest,
+                                                                                         MarketsCreateItemType, MarketsType,
+                                                                                         const std::string&,
+                                                                                         const std::string&) {
+    return marketsCellMockAnswer<MarketsCreateItemResult>(fnd::Error("Errore Generico", 1001));
+}
+
+rx::Observable<fnd::VoidResult> MockMarketsListCellActionRepository::deleteMarket(MarketsType, const std::string&,
+                                                                                 const std::string&) {
+    return marketsCellMockAnswer<fnd::VoidResult>(fnd::Unit{});
+}
+
+namespace {
+
+// The kind's item from its record: the shared fields and the credits.
+template <class Item, class Record>
+Item marketsListPlayItem(const Record& record, MarketsType kind) {
+    if constexpr (std::is_constructible_v<Item, const Record&>) {
+        // A kind whose module reads its whole record.
+        (void)kind;
+        return Item(record);
+    } else {
+        Item item;
+        readMarketsPlayItem(item, record.mkt, kind);
+        item.remainingCredits = record.budg.value_or(0);
+        return item;
+    }
+}
+
+// A kind the list does not open: the words its toast shows.
+fnd::Error::UserInfo notPlayedHere(const char* text) {
+    return {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string(text))}};
+}
+
+// Runs the kind's item request and wraps its item in the route case.
+template <class Service, class Item>
+rx::Observable<MarketsPlayRouteResult> marketsListPlayRequest(MarketsPlayRoute::Kind kind, MarketsType type,
+                                                              const std::string& id, const std::string& division) {
+    Service service(division, id);
+    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .map([kind, type](const fnd::Result<typename Service::ResponseModel>& result) -> MarketsPlayRouteResult {
+            if (result.isFailure()) return result.error();
+            return MarketsPlayRoute::make(kind, marketsListPlayItem<Item>(result.value(), type));
+        });
+}
+
+} // namespace
+
+rx::Observable<MarketsPlayRouteResult> NetworkMarketsListPlayRepository::playRoute(MarketsType type,
+                                                                                   const std::string& id,
+                                                                                   const std::string& division) {
+    using K = MarketsPlayRoute::Kind;
+    switch (type) {
+    case MarketsType::standard:
+        return marketsListPlayRequest<MarketsPlayStandardItemService, MarketsPlayStandardItem>(K::standard, type, id,
+                                                                                               division);
+    case MarketsType::playerQuotation:
+        return marketsListPlayRequest<MarketsPlayQuotationItemService, MarketsPlayQuotationItem>(K::quotation, type, id,
+                                                                                                 division);
+    case MarketsType::trades:
+        return marketsListPlayRequest<MarketsPlayTradesItemService, MarketsPlayTradesItem>(K::trades, type, id, division);
+    case MarketsType::smartAuction:
+        return marketsListPlayRequest<MarketsPlaySmartAuctionItemService, MarketsPlaySmartAuctionItem>(
+            K::smartAuction, type, id, division);
+    case MarketsType::sealedBid:
+        return marketsListPlayRequest<MarketsPlaySealedBidItemService, MarketsPlaySealedBidItem>(K::sealedBid, type, id,
+                                                                                                 division);
+    case MarketsType::token:
+        return marketsListPlayRequest<MarketsPlayTokenItemService, MarketsPlayTokenItem>(K::token, type, id, division);
+    case MarketsType::hiddenReleases:
+        return marketsListPlayRequest<MarketsPlayHiddenReleasesItemService, MarketsPlayHiddenReleasesItem>(
+            K::hiddenReleases, type, id, division);
+    case MarketsType::liveAuction:
+        // The domain as it has always read, misspelling included; the toast says what a person can do.
+        return rx::Observable<MarketsPlayRouteResult>::just(
+            fnd::Error("Non ancora implememntato", 0, notPlayedHere("L'asta live si svolge dal vivo, non nell'app")));
+    case MarketsType::admin:
+        return rx::Observable<MarketsPlayRouteResult>::just(
+            fnd::Error("Non ancora implementato", 0, notPlayedHere("La Gestione rose si apre dal menu laterale")));
+    case MarketsType::draft: break;
+    }
+    return rx::Observable<MarketsPlayRouteResult>::just(
+        fnd::Error("Non ancora implementato", 0, notPlayedHere("Questo mercato non si gioca nell'app")));
+}
+
+MarketsListPlayUseCase::MarketsListPlayUseCase(std::shared_ptr<MarketsListPlayRepository> repo,
+                                               ui::StrongRouter<MarketsRoute> strongRouter)
+    : repository(std::move(repo)), router(std::move(strongRouter)) {}
+
+rx::Observable<MarketsPlayRouteResult> MarketsListPlayUseCase::playRoute(MarketsType type, const std::string& id,
+                                                                         const std::string& division) const {
+    return repository->playRoute(type, id, division);
 }
 
 } // namespace drovo

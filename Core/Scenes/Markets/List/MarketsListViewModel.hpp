@@ -11,17 +11,216 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Network/MarketsService.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellAction.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/List/MarketsListDivisionSelectorItem.hpp"
-#include "Core/Scenes/Markets/List/MarketsListType.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
+
+// The administrator's requests on one market: get (GET), close and cancel
+// (DELETE), restart and pause (PUT), each answered with the market's record
+// in its kind's form (`Item::DTO`), and delete (DELETE), answered with a flag.
+// Included by .cpp files only.
+template <class Derived, class Response, MarketsServiceEndpoints Endpoint, http::HTTPMethod Method>
+class MarketsListMarketEndpoint : public MarketsService<Derived, Response> {
+public:
+    MarketsListMarketEndpoint(MarketsType type, std::string division, std::string id)
+        : type(type), division(std::move(division)), id(std::move(id)) {}
+
+    std::string path() const { return marketsServicePath(type, division, id, Endpoint); }
+    http::HTTPMethod method() const { return Method; }
+
+    MarketsType type;
+    std::string division;
+    std::string id;
+};
+
+#define DROVO_MARKETS_LIST_MARKET_SERVICE(Name, Endpoint, Method)                                                   \
+    template <class Item>                                                                                           \
+    class Name : public MarketsListMarketEndpoint<Name<Item>, typename Item::DTO, MarketsServiceEndpoints::Endpoint, \
+                                                  http::HTTPMethod::Method> {                                       \
+    public:                                                                                                         \
+        using MarketsListMarketEndpoint<Name<Item>, typename Item::DTO, MarketsServiceEndpoints::Endpoint,          \
+                                        http::HTTPMethod::Method>::MarketsListMarketEndpoint;                       \
+    }
+DROVO_MARKETS_LIST_MARKET_SERVICE(MarketsListGetMarketService, get, get);
+DROVO_MARKETS_LIST_MARKET_SERVICE(MarketsListCloseMarketService, close, delete_);
+DROVO_MARKETS_LIST_MARKET_SERVICE(MarketsListRestartMarketService, restart, put);
+DROVO_MARKETS_LIST_MARKET_SERVICE(MarketsListPauseMarketService, pause, put);
+DROVO_MARKETS_LIST_MARKET_SERVICE(MarketsListCancelMarketService, cancel, delete_);
+#undef DROVO_MARKETS_LIST_MARKET_SERVICE
+
+class MarketsListDeleteMarketService
+    : public MarketsListMarketEndpoint<MarketsListDeleteMarketService, bool, MarketsServiceEndpoints::delete_,
+                                       http::HTTPMethod::delete_> {
+public:
+    using MarketsListMarketEndpoint::MarketsListMarketEndpoint;
+};
+
+// The administrator's actions on one market of the list. The item type
+// (`createItemType` of the market's kind) picks the record the answer is
+// read as. Every result arrives once, on the main queue; no error event.
+using MarketsCreateItemResult = fnd::Result<std::shared_ptr<MarketsCreateItem>>;
+
+// The operations whose answer is the market's item record.
+enum class MarketsListCellItemRequest { close, get, pause, restart, cancel };
+
+class MarketsListCellActionRepository {
+public:
+    virtual ~MarketsListCellActionRepository() = default;
+    // One operation on the market, its answer read as the item type's record.
+    virtual rx::Observable<MarketsCreateItemResult> itemRequest(MarketsListCellItemRequest request,
+                                                                MarketsCreateItemType itemType, MarketsType type,
+                                                                const std::string& id, const std::string& division) = 0;
+    virtual rx::Observable<fnd::VoidResult> deleteMarket(MarketsType type, const std::string& id,
+                                                         const std::string& division) = 0;
+
+    rx::Observable<MarketsCreateItemResult> closeMarket(MarketsCreateItemType itemType, MarketsType type,
+                                                        const std::string& id, const std::string& division) {
+        return itemRequest(MarketsListCellItemRequest::close, itemType, type, id, division);
+    }
+    rx::Observable<MarketsCreateItemResult> getMarket(MarketsCreateItemType itemType, MarketsType type,
+                                                      const std::string& id, const std::string& division) {
+        return itemRequest(MarketsListCellItemRequest::get, itemType, type, id, division);
+    }
+    rx::Observable<MarketsCreateItemResult> pauseMarket(MarketsCreateItemType itemType, MarketsType type,
+                                                        const std::string& id, const std::string& division) {
+        return itemRequest(MarketsListCellItemRequest::pause, itemType, type, id, division);
+    }
+    rx::Observable<MarketsCreateItemResult> restartMarket(MarketsCreateItemType itemType, MarketsType type,
+                                                          const std::string& id, const std::string& division) {
+        return itemRequest(MarketsListCellItemRequest::restart, itemType, type, id, division);
+    }
+    rx::Observable<MarketsCreateItemResult> cancelMarket(MarketsCreateItemType itemType, MarketsType type,
+                                                         const std::string& id, const std::string& division) {
+        return itemRequest(MarketsListCellItemRequest::cancel, itemType, type, id, division);
+    }
+};
+
+// Over the markets back-end. A delete answered false fails with the
+// localised "general.error": the market is still there.
+class CORE_EXPORT NetworkMarketsListCellActionRepository : public MarketsListCellActionRepository {
+public:
+    rx::Observable<MarketsCreateItemResult> itemRequest(MarketsListCellItemRequest request, MarketsCreateItemType itemType,
+                                                        MarketsType type, const std::string& id,
+                                                        const std::string& division) override;
+    rx::Observable<fnd::VoidResult> deleteMarket(MarketsType type, const std::string& id,
+                                                 const std::string& division) override;
+};
+
+// Fixed answers a second later on the main scheduler: the item operations
+// fail ("Errore Generico", 1001), delete succeeds.
+class CORE_EXPORT MockMarketsListCellActionRepository : public MarketsListCellActionRepository {
+public:
+    rx::Observable<MarketsCreateItemResult> itemRequest(MarketsListCellItemRequest request, MarketsCreateItemType itemType,
+                                                        MarketsType type, const std::string& id,
+                                                        const std::string& division) override;
+    rx::Observable<fnd::VoidResult> deleteMarket(MarketsType type, const std::string& id,
+                                                 const std::string& division) override;
+};
+
+// Opening a market of the list: the market's own record is fetched with the
+// item request of its kind and turned into the play route of its kind. The
+// live auction, the draft and the administrator's roster market have no
+// play module: they fail at once, without a request.
+struct MarketsPlayStandardItem;
+struct MarketsPlayQuotationItem;
+struct MarketsPlayTradesItem;
+struct MarketsPlaySmartAuctionItem;
+struct MarketsPlaySealedBidItem;
+struct MarketsPlayTokenItem;
+struct MarketsPlayHiddenReleasesItem;
+
+using MarketsPlayRouteResult = fnd::Result<MarketsPlayRoute>;
+
+class MarketsListPlayRepository {
+public:
+    virtual ~MarketsListPlayRepository() = default;
+    // One value: the route of the market, or the request's failure. Ending
+    // the observation does not cancel a request under way.
+    virtual rx::Observable<MarketsPlayRouteResult> playRoute(MarketsType type, const std::string& id,
+                                                             const std::string& division) = 0;
+};
+
+class CORE_EXPORT NetworkMarketsListPlayRepository : public MarketsListPlayRepository {
+public:
+    rx::Observable<MarketsPlayRouteResult> playRoute(MarketsType type, const std::string& id,
+                                                     const std::string& division) override;
+};
+
+class CORE_EXPORT MarketsListPlayUseCase {
+public:
+    MarketsListPlayUseCase(std::shared_ptr<MarketsListPlayRepository> repository, ui::StrongRouter<MarketsRoute> router);
+    rx::Observable<MarketsPlayRouteResult> playRoute(MarketsType type, const std::string& id,
+                                                     const std::string& division) const;
+
+    const std::shared_ptr<MarketsListPlayRepository> repository;
+    ui::StrongRouter<MarketsRoute> router;
+};
+
+// An administrator's actions on one market of the list, the market they
+// apply to, and the use case that runs them: restart and pause at once;
+// close, cancel and delete after a confirmation popup; modify by fetching
+// the market's record and opening it in the creation wizard.
+class MarketsListCellActionRepository;
+class PopupViewModel;
+
+enum class MarketsListCellAction { modifyMarket, restartMarket, pauseMarket, closeMarket, cancelMarket, deleteMarket };
+
+// The localised menu title (close has its own for hidden releases).
+CORE_EXPORT std::string title(MarketsListCellAction action, MarketsType marketType);
+// The menu entry's system symbol.
+CORE_EXPORT std::string systemImageName(MarketsListCellAction action, MarketsType marketType);
+// Close and delete show as destructive entries.
+CORE_EXPORT bool isDestructive(MarketsListCellAction action);
+
+struct MarketsListCellActionData {
+    std::string division;
+    std::string marketId;
+    MarketsType type = MarketsType::standard;
+    MarketsListType listType = MarketsListType::current;
+    bool operator==(const MarketsListCellActionData&) const = default;
+};
+
+class CORE_EXPORT MarketsListCellActionUseCase : public std::enable_shared_from_this<MarketsListCellActionUseCase> {
+public:
+    MarketsListCellActionUseCase(std::shared_ptr<MarketsListCellActionRepository> repository,
+                                 ui::StrongRouter<MarketsRoute> router);
+    ~MarketsListCellActionUseCase();
+
+    // Signals the activity, then fetches the market's record as its wizard item.
+    rx::Observable<fnd::Result<std::shared_ptr<MarketsCreateItem>>> getMarket(const MarketsListCellActionData& data);
+    // The wizard on the record: after the start for the current list, before otherwise.
+    void openModify(std::shared_ptr<MarketsCreateItem> item, MarketsListType listType);
+    // Every action but modify (which fails at once with "failure.markets_description", code 0).
+    rx::Observable<fnd::VoidResult> execute(MarketsListCellAction action, const MarketsListCellActionData& data);
+    // The confirmation of close, cancel or delete, shown through the router.
+    void showConfirmation(MarketsListCellAction action, MarketsType type);
+    // The popup's content; its confirm button signals the activity, then the confirmation.
+    std::shared_ptr<PopupViewModel> confirmationPopup(MarketsListCellAction action, MarketsType type);
+
+    const std::shared_ptr<MarketsListCellActionRepository> repository;
+    ui::StrongRouter<MarketsRoute> router;
+    const rx::PublishRelay<rx::Void>& showActivityIndicator() const;
+    const rx::PublishRelay<rx::Void>& confirmActionRelay() const;
+
+private:
+    struct Relays;
+    std::unique_ptr<Relays> relays_;
+};
 
 class MarketsLeagueRepository;
 class MarketsListPlayUseCase;

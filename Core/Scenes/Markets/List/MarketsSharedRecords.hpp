@@ -11,12 +11,82 @@
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
-#include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
-#include "Core/Scenes/Markets/List/MarketsPauseDTO.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
+
+// Which markets a list shows: the tabs of the markets list, 0 to 2 on the wire.
+enum class MarketsListType { current = 0, scheduled = 1, expired = 2 };
+
+inline std::int64_t toRaw(MarketsListType type) { return static_cast<std::int64_t>(type); }
+inline std::optional<MarketsListType> marketsListTypeFromRaw(std::int64_t raw) {
+    if (raw < 0 || raw > 2) return std::nullopt;
+    return static_cast<MarketsListType>(raw);
+}
+
+// The pause flags a market record of any kind carries under "brks": all four
+// keys required, written in this order.
+struct MarketsPauseDTO {
+    // Paused by the administrator.
+    bool brk = false;
+    // The market's option to pause while matchdays are played.
+    bool abrkDp = false;
+    // Paused because a matchday is being played.
+    bool brkDp = false;
+    // Paused because of a live auction.
+    bool lbrk = false;
+    bool operator==(const MarketsPauseDTO&) const = default;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using P = MarketsPauseDTO;
+        return std::tuple{required("brk", &P::brk), required("abrkDp", &P::abrkDp), required("brkDp", &P::brkDp),
+                          required("lbrk", &P::lbrk)};
+    }
+};
+
+// One market of a markets list page (`MarketsListItemDTO` and its parts), as
+// the markets back-end sends it. Every field may be missing; a present value
+// of another JSON type fails the page.
+struct MarketsListItemPauseDTO {
+    bool abrkDp = false;
+    bool brkDp = false;
+    bool brk = false;
+    bool lbrk = false;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using P = MarketsListItemPauseDTO;
+        return std::tuple{required("abrkDp", &P::abrkDp), required("brkDp", &P::brkDp), required("brk", &P::brk),
+                          required("lbrk", &P::lbrk)};
+    }
+};
+
+struct MarketsItemLabelDTO {
+    std::optional<std::string> title;
+    std::optional<std::string> color;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        return std::tuple{optional("title", &MarketsItemLabelDTO::title), optional("color", &MarketsItemLabelDTO::color)};
+    }
+};
+
+struct MarketsListItemDTO : MarketsNetworkResponse {
+    std::optional<std::string> msDat;
+    std::optional<std::string> meDat;
+    std::optional<std::string> id;
+    std::optional<std::string> lid;
+    std::optional<std::string> divis;
+    std::optional<MarketsListItemPauseDTO> brks;
+    std::optional<std::int64_t> mType;
+    std::optional<MarketsItemLabelDTO> mLabl;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsListItemDTO;
+        return std::tuple{optional("msDat", &D::msDat), optional("meDat", &D::meDat), optional("id", &D::id),
+                          optional("lid", &D::lid),     optional("divis", &D::divis), optional("brks", &D::brks),
+                          optional("mType", &D::mType), optional("mLabl", &D::mLabl)};
+    }
+};
 
 // "frees" / "frews": what a released player gives back.
 struct MarketsItemRecoveryDTO {

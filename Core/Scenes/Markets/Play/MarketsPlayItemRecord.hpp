@@ -10,8 +10,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Network/NetworkResponseProtocol.hpp"
-#include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
-#include "Core/Scenes/Markets/List/MarketsPauseDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Platform/Foundation/JsonFields.hpp"

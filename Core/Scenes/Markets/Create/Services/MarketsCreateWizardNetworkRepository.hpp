@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
-#include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"

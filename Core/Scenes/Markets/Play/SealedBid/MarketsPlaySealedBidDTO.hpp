@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
-#include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
-#include "Core/Scenes/Markets/List/MarketsPauseDTO.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"

@@ -1,8 +1,8 @@
 // Market kinds, list tabs and the paths of the markets back-end.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/List/MarketsListService.hpp"
-#include "Core/Scenes/Markets/List/MarketsListType.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"

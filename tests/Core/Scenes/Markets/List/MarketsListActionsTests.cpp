@@ -4,7 +4,7 @@
 // only the latest modify opening the wizard.
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
-#include "Core/Scenes/Markets/List/MarketsListItem.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Platform/UI/TextField.hpp"

@@ -3,7 +3,7 @@
 // only for administrators) and the row as a person sees it in the list.
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
-#include "Core/Scenes/Markets/List/MarketsListItem.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/UI/ImageView.hpp"

@@ -3,7 +3,7 @@
 // virtual clock.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/List/DefaultNetworkMarketsListRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Network/NetworkTestSupport.hpp"
 #include "tests/Core/Scenes/Markets/List/MockMarketsListRepository.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"

@@ -4,9 +4,8 @@
 
 #include "Core/Network/NetworkTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellActionRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListMarketServices.hpp"
-#include "Core/Scenes/Markets/List/MarketsListService.hpp"
+#include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Rx/Rx.hpp"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Core/Scenes/Markets/List/DefaultMarketsListRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 
 namespace drovo {
 
