@@ -242,50 +242,6 @@ rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmar
         });
 }
 
-// ---- one team's or one player's movements
-
-DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository(
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service, Records items, bool isLoading)
-    : service(std::move(service)), pages_(std::make_shared<MarketsPlaySmartAuctionMovementsPages>()) {
-    pages_->items = std::move(items);
-    pages_->lastId = this->service->lastId();
-    pages_->isLoading = isLoading;
-    pages_->onCursor = [held = this->service](const std::optional<std::string>& cursor) { held->setLastId(cursor); };
-}
-
-DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::~DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository() =
-    default;
-
-const DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::Records&
-DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::items() const {
-    return pages_->items;
-}
-
-void DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::setItems(Records items) { pages_->items = std::move(items); }
-
-bool DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::hasMore() const { return pages_->lastId.has_value(); }
-
-bool DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::isLoading() const { return pages_->isLoading; }
-
-void DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::setIsLoading(bool loading) { pages_->isLoading = loading; }
-
-rx::Observable<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::Records>
-DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::loadNextPage() {
-    pages_->isLoading = true;
-    return MarketsPlaySmartAuctionMovementsPages::loadNextPage(
-        pages_, [held = service](const std::optional<std::string>& cursor) {
-            held->setLastId(cursor);
-            return marketsPlaySmartAuctionCursorPage(held);
-        });
-}
-
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::closedAuctionDetail(const std::string& division,
-                                                                                 const std::string& marketId,
-                                                                                 const std::string& auctionId) const {
-    return marketsPlaySmartAuctionClosedDetailRequest(division, marketId, auctionId);
-}
-
 // ---- one list of the market
 
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::MarketsPlaySmartAuctionClosedAuctionsNetworkRepository(

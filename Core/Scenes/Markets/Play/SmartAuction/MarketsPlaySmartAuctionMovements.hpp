@@ -30,10 +30,10 @@ namespace drovo {
 
 // The movements of a smart-auction market, page by page: one list's ended
 // auctions or released players (with the team and player first pages, the
-// cancel of an ended auction and its detail), and one team's or one
-// player's movements for the detail screens. Each keeps the records received
+// cancel of an ended auction and its detail). It keeps the records received
 // so far and the cursor (in its service too) on the markets' paging helper;
-// answers update them through a weak reference on the main queue.
+// answers update them through a weak reference on the main queue. One team's
+// or player's pages are the shared detail's, over the service adapter below.
 struct MarketsPlaySmartAuctionClosedDTO;
 struct MarketsPlaySmartAuctionMovementsResponse;
 class MarketsPlaySmartAuctionMovementDetailService;
@@ -43,46 +43,6 @@ struct MarketsPlaySmartAuctionMovementsPages;
 // The ended auction's detail, its bids marked against the winner.
 CORE_EXPORT rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
     const std::string& division, const std::string& marketId, const std::string& auctionId);
-
-class MarketsPlaySmartAuctionMovementDetailNetworkRepository {
-public:
-    using Records = std::vector<MarketsPlaySmartAuctionClosedDTO>;
-    virtual ~MarketsPlaySmartAuctionMovementDetailNetworkRepository() = default;
-    virtual const Records& items() const = 0;
-    virtual void setItems(Records items) = 0;
-    // The last page announced another.
-    virtual bool hasMore() const = 0;
-    virtual bool isLoading() const = 0;
-    virtual void setIsLoading(bool loading) = 0;
-    // Loading from the call on; the next page appended, then every record so
-    // far (unchanged after a failure, empty once the repository is gone).
-    virtual rx::Observable<Records> loadNextPage() = 0;
-    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> closedAuctionDetail(
-        const std::string& division, const std::string& marketId, const std::string& auctionId) const = 0;
-};
-
-class CORE_EXPORT DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository
-    : public MarketsPlaySmartAuctionMovementDetailNetworkRepository,
-      public std::enable_shared_from_this<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository> {
-public:
-    DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository(
-        std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service, Records items, bool isLoading);
-    ~DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository() override;
-
-    const Records& items() const override;
-    void setItems(Records items) override;
-    bool hasMore() const override;
-    bool isLoading() const override;
-    void setIsLoading(bool loading) override;
-    rx::Observable<Records> loadNextPage() override;
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> closedAuctionDetail(
-        const std::string& division, const std::string& marketId, const std::string& auctionId) const override;
-
-    const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service;
-
-private:
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsPages> pages_;
-};
 
 class MarketsPlaySmartAuctionMovementsListNetworkRepository {
 public:

@@ -37,6 +37,14 @@ protected:
         for (const auto& record : records) out.push_back(record.id.value_or("?"));
         return out;
     }
+    static std::vector<std::string> ids(const std::vector<MarketsPlayMovementDTO>& records) {
+        std::vector<std::string> out;
+        for (const auto& record : records) {
+            const auto* id = record.json.find("id");
+            out.push_back(id && id->asString() ? *id->asString() : "?");
+        }
+        return out;
+    }
 
     std::shared_ptr<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository> repository;
 };
@@ -124,9 +132,11 @@ TEST_F(MarketsSmartAuctionPagingTest, TeamAndPlayerFirstPagesUseTheListType) {
 }
 
 TEST_F(MarketsSmartAuctionPagingTest, OneTeamsMovementsAccumulate) {
+    // As the team's page shows them: the shared detail's paging over the market's endpoint.
     auto service = std::make_shared<MarketsPlaySmartAuctionTeamMovementsService>("m1", "A", 5, MarketsPagingList::auctions);
-    auto detail = std::make_shared<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository>(
-        service, std::vector<MarketsPlaySmartAuctionClosedDTO>{}, false);
+    // The adapter held here too, so a page asked before the repository goes still runs.
+    auto adapter = std::make_shared<MarketsPlaySmartAuctionMovementDetailServiceAdapter>(service);
+    auto detail = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(adapter, "eDate");
     const std::string path = marketPath("v1/smartauction/purchases/closed/team/A/m1/5");
     server.route(path + "?lastId=", Route(200, {}, marketsPagingFirst, "application/json"));
     server.route(path + "?lastId=c2", Route(500, {}, "", "application/json"));
@@ -145,9 +155,11 @@ TEST_F(MarketsSmartAuctionPagingTest, OneTeamsMovementsAccumulate) {
     EXPECT_FALSE(detail->hasMore()) << "the last page has no cursor";
 
     // Gone before the answer: an empty list.
-    auto orphan = detail->loadNextPage();
+    std::optional<std::vector<MarketsPlayMovementDTO>> empty;
+    auto orphan = detail->loadNextPage().subscribe([&](const std::vector<MarketsPlayMovementDTO>& page) { empty = page; });
     detail.reset();
-    auto empty = first(orphan);
+    pumpUntil([&] { return empty.has_value(); });
+    orphan.dispose();
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
 }
