@@ -68,7 +68,7 @@ std::shared_ptr<MarketsPlaySmartAuctionListUseCases> MarketsPlaySmartAuctionDICo
         playersRepository, rosterRepository);
 }
 
-std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository>
+std::shared_ptr<MarketsPlayMovementsListNetworkRepository>
 MarketsPlaySmartAuctionDIContainer::makeMovementsRepository(MarketsPlaySmartAuctionMovementsListType listType) const {
     const auto item = relay.value();
     return std::make_shared<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository>(
@@ -103,7 +103,7 @@ ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsP
         service = std::make_shared<MarketsPlaySmartAuctionPlayerMovementsService>(item.id, item.division, id, route.listType);
     // Paged from the first page's cursor on: the next page is page two, appended to page one.
     auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
-        std::make_shared<MarketsPlaySmartAuctionMovementDetailServiceAdapter>(std::move(service)), "eDate");
+        std::move(service), "eDate");
     return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
         std::make_shared<MarketsPlaySmartAuctionMovementDetailViewModel>(
             *route.movements, std::move(subject), std::move(repository), userRepository,

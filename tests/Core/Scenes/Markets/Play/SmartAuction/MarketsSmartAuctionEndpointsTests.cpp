@@ -215,7 +215,7 @@ TEST_F(MarketsSmartAuctionEndpointsTest, RoundsReleasesAndTheClosedDetail) {
     auto repository = std::make_shared<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository>(
         std::make_shared<MarketsPlaySmartAuctionMovementsService>("m1", "A", MarketsSmartList::auctions),
         MarketsSmartList::auctions);
-    auto closed = first(repository->closedAuctionDetail("A", "m1", "a7"));
+    auto closed = first(repository->auctionDetail("A", "m1", "a7"));
     ASSERT_TRUE(closed && closed->isSuccess());
     ASSERT_EQ(closed->value().bids.size(), 2u);
     EXPECT_TRUE(closed->value().bids[0].isWinningBid);
