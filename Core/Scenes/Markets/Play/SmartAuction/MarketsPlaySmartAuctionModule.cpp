@@ -102,7 +102,7 @@ ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsP
     else
         service = std::make_shared<MarketsPlaySmartAuctionPlayerMovementsService>(item.id, item.division, id, route.listType);
     // Paged from the first page's cursor on: the next page is page two, appended to page one.
-    auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
+    auto repository = std::make_shared<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository>(
         std::move(service), "eDate");
     return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
         std::make_shared<MarketsPlaySmartAuctionMovementDetailViewModel>(

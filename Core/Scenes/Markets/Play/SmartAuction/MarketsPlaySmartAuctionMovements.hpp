@@ -84,6 +84,9 @@ private:
 
 // A list of this market is the shared list over the repository above.
 using MarketsPlaySmartAuctionMovementsListNetworkRepository = MarketsPlayMovementsListNetworkRepository;
+// A team's or player's pages are the shared detail's, over the market's page services.
+using MarketsPlaySmartAuctionMovementDetailNetworkRepository = MarketsPlayMovementDetailNetworkRepository;
+using DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
 
 // What a movements list of the smart-auction market needs besides its
 // network repository: the league's teams, the user's rights, the stored

@@ -131,7 +131,7 @@ TEST_F(MarketsSmartAuctionPagingTest, OneTeamsMovementsAccumulate) {
     // As the team's page shows them: the shared detail's paging over the market's endpoint (the
     // service held here too, so a page asked before the repository goes still runs).
     auto service = std::make_shared<MarketsPlaySmartAuctionTeamMovementsService>("m1", "A", 5, MarketsPagingList::auctions);
-    auto detail = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(service, "eDate");
+    auto detail = std::make_shared<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository>(service, "eDate");
     const std::string path = marketPath("v1/smartauction/purchases/closed/team/A/m1/5");
     server.route(path + "?lastId=", Route(200, {}, marketsPagingFirst, "application/json"));
     server.route(path + "?lastId=c2", Route(500, {}, "", "application/json"));
