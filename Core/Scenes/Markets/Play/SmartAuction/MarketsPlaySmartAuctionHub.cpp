@@ -7,7 +7,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHubPolicy.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -24,9 +24,9 @@ class Label;
 
 namespace drovo {
 
-// One of the user's latest auctions: the cost, or "-" and the reason when annulled.
 struct MarketsPlayer;
 
+// One of the user's latest auctions: the cost, or "-" and the reason when annulled.
 struct CORE_EXPORT MarketsPlaySmartAuctionHubPlayerCellViewModel {
     MarketsPlayPlayerViewModel playerViewModel;
     std::string playerName;

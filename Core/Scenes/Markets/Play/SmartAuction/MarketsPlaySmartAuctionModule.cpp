@@ -26,7 +26,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
@@ -67,7 +67,7 @@ std::shared_ptr<MarketsPlaySmartAuctionListUseCases> MarketsPlaySmartAuctionDICo
         playersRepository, rosterRepository);
 }
 
-std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository>
+std::shared_ptr<MarketsPlayMovementsListNetworkRepository>
 MarketsPlaySmartAuctionDIContainer::makeMovementsRepository(MarketsPlaySmartAuctionMovementsListType listType) const {
     const auto item = relay.value();
     return std::make_shared<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository>(
@@ -101,8 +101,8 @@ ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsP
     else
         service = std::make_shared<MarketsPlaySmartAuctionPlayerMovementsService>(item.id, item.division, id, route.listType);
     // Paged from the first page's cursor on: the next page is page two, appended to page one.
-    auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
-        std::make_shared<MarketsPlaySmartAuctionMovementDetailServiceAdapter>(std::move(service)), "eDate");
+    auto repository = std::make_shared<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository>(
+        std::move(service), "eDate");
     return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
         std::make_shared<MarketsPlaySmartAuctionMovementDetailViewModel>(
             *route.movements, std::move(subject), std::move(repository), userRepository,

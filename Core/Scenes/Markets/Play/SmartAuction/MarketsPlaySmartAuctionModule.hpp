@@ -26,10 +26,9 @@ class SectionSponsorGetSponsorItemUseCase;
 class MarketsPlaySmartAuctionBidDIContainer;
 class MarketsPlayReleasePlayersViewModel;
 class MarketsPlaySmartAuctionListUseCases;
-class MarketsPlaySmartAuctionMovementsListNetworkRepository;
+class MarketsPlayMovementsListNetworkRepository;
 class MarketsPlaySmartAuctionMovementsListViewModel;
 class MarketsPlaySmartAuctionMovementsContainerController;
-class MarketsPlaySmartAuctionMovementDetailService;
 class MarketsPlaySmartAuctionMovementDetailViewModel;
 class MarketsPlaySmartAuctionMovementsAuctionDetailViewModel;
 class MarketsPlaySmartAuctionCreatePopupViewModel;
@@ -66,7 +65,7 @@ public:
         const MarketsPlaySmartAuctionCreated& created) const;
 
 private:
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> makeMovementsRepository(
+    std::shared_ptr<MarketsPlayMovementsListNetworkRepository> makeMovementsRepository(
         MarketsPlaySmartAuctionMovementsListType listType) const;
     std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> makeMovementsListViewModel(
         MarketsPlaySmartAuctionMovementsListType listType, Router router) const;

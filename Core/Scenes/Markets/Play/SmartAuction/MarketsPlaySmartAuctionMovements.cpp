@@ -58,68 +58,6 @@ MarketsPlaySmartAuctionMovementsResponse marketsPlaySmartAuctionMovementsRespons
     return out;
 }
 
-// ---- the list's paging
-
-MarketsPlaySmartAuctionMovementsListAdapter::MarketsPlaySmartAuctionMovementsListAdapter(
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> inner)
-    : repository(std::move(inner)) {}
-
-const MarketsPlayMovementsListNetworkRepository::Movements& MarketsPlaySmartAuctionMovementsListAdapter::items() const {
-    items_ = marketsPlayMovementRecords(repository->items());
-    return items_;
-}
-
-bool MarketsPlaySmartAuctionMovementsListAdapter::hasMore() const { return repository->hasMore(); }
-bool MarketsPlaySmartAuctionMovementsListAdapter::isLoading() const { return repository->isLoading(); }
-
-rx::Observable<fnd::Result<MarketsPlayMovementsListNetworkRepository::Movements>>
-MarketsPlaySmartAuctionMovementsListAdapter::loadFirstPage() {
-    using Records = MarketsPlaySmartAuctionMovementsListNetworkRepository::Records;
-    return repository->reload().map([](const fnd::Result<Records>& result) -> fnd::Result<Movements> {
-        if (!result) return result.error();
-        return marketsPlayMovementRecords(result.value());
-    });
-}
-
-rx::Observable<MarketsPlayMovementsListNetworkRepository::Movements> MarketsPlaySmartAuctionMovementsListAdapter::loadNextPage() {
-    using Records = MarketsPlaySmartAuctionMovementsListNetworkRepository::Records;
-    return repository->loadNextPage().map([](const Records& records) { return marketsPlayMovementRecords(records); });
-}
-
-namespace {
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> sharedPage(
-    const rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>>& page) {
-    return page.map([](const fnd::Result<MarketsPlaySmartAuctionMovementsResponse>& result)
-                        -> fnd::Result<MarketsPlayMovementsResponse> {
-        if (!result) return result.error();
-        return marketsPlayMovementsResponse(result.value());
-    });
-}
-
-} // namespace
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySmartAuctionMovementsListAdapter::teamMovements(
-    const std::string& division, const std::string& marketId, std::int64_t teamId) {
-    return sharedPage(repository->teamMovements(division, marketId, teamId));
-}
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySmartAuctionMovementsListAdapter::playerMovements(
-    const std::string& division, const std::string& marketId, std::int64_t playerId) {
-    return sharedPage(repository->playerMovements(division, marketId, playerId));
-}
-
-rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionMovementsListAdapter::deleteMovement(const std::string& division,
-                                                                                          const std::string& marketId,
-                                                                                          const std::string& movementId) {
-    return repository->deleteMovement(division, marketId, movementId);
-}
-
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> MarketsPlaySmartAuctionMovementsListAdapter::auctionDetail(
-    const std::string& division, const std::string& marketId, const std::string& movementId) {
-    return repository->closedAuctionDetail(division, marketId, movementId);
-}
-
 // ---- the list
 
 MarketsPlaySmartAuctionMovementsListViewModel::MarketsPlaySmartAuctionMovementsListViewModel(
@@ -131,7 +69,7 @@ MarketsPlaySmartAuctionMovementsListViewModel::MarketsPlaySmartAuctionMovementsL
           relay.asObservable().map([](const MarketsPlaySmartAuctionItem& item) -> std::shared_ptr<const MarketsPlayItem> {
               return std::make_shared<const MarketsPlaySmartAuctionItem>(item);
           }),
-          std::make_shared<MarketsPlaySmartAuctionMovementsListAdapter>(repository), cases->leagueRepository,
+          repository, cases->leagueRepository,
           MarketsPlayMovementsListUseCases{
               cases->leagueRepository, cases->userRepository, cases->playRepository,
               std::make_shared<MarketsPlaySmartAuctionMovementsRouter<ui::StrongRouter<MarketsPlaySmartAuctionRoute>>>(
@@ -140,28 +78,6 @@ MarketsPlaySmartAuctionMovementsListViewModel::MarketsPlaySmartAuctionMovementsL
       itemRelay(std::move(relay)), networkRepository(std::move(repository)), useCases(std::move(cases)) {}
 
 // ---- one team's or player's movements
-
-MarketsPlaySmartAuctionMovementDetailServiceAdapter::MarketsPlaySmartAuctionMovementDetailServiceAdapter(
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> inner)
-    : service(std::move(inner)) {}
-
-const std::optional<std::string>& MarketsPlaySmartAuctionMovementDetailServiceAdapter::lastId() const {
-    return service->lastId();
-}
-
-void MarketsPlaySmartAuctionMovementDetailServiceAdapter::setLastId(std::optional<std::string> cursor) {
-    service->setLastId(std::move(cursor));
-}
-
-void MarketsPlaySmartAuctionMovementDetailServiceAdapter::requestPage(const dispatch::QueuePtr& queue,
-                                                                      const dispatch::QueuePtr& completionQueue,
-                                                                      Completion completion) const {
-    service->requestPage(queue, completionQueue,
-                         [completion](fnd::Result<MarketsPlaySmartAuctionMovementsResponse> page) {
-                             if (!page) return completion(page.error());
-                             completion(marketsPlayMovementsResponse(page.value()));
-                         });
-}
 
 MarketsPlaySmartAuctionMovementDetailViewModel::MarketsPlaySmartAuctionMovementDetailViewModel(
     const MarketsPlaySmartAuctionMovementsResponse& response, MarketsPlayMovementDetailType type,
@@ -199,37 +115,43 @@ using MarketsPlaySmartAuctionPage = fnd::Result<MarketsPlaySmartAuctionMovements
 dispatch::QueuePtr marketsPlaySmartAuctionWorkQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
 // One request of the service's page per subscription, with the cursor it holds then.
-rx::Observable<MarketsPlaySmartAuctionPage> marketsPlaySmartAuctionPageRequest(
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsPlaySmartAuctionPageRequest(
     std::shared_ptr<const MarketsPlaySmartAuctionMovementDetailService> service) {
-    return rx::Observable<MarketsPlaySmartAuctionPage>::create(
-        [service](const rx::Observer<MarketsPlaySmartAuctionPage>& observer) {
+    using Page = fnd::Result<MarketsPlayMovementsResponse>;
+    return rx::Observable<Page>::create(
+        [service](const rx::Observer<Page>& observer) {
             service->requestPage(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main(),
-                                 [observer](MarketsPlaySmartAuctionPage page) { observer.onNext(page); });
+                                 [observer](Page page) { observer.onNext(page); });
             return rx::Disposable::empty();
         });
 }
 
 template <class Service>
-rx::Observable<MarketsPlaySmartAuctionPage> marketsPlaySmartAuctionFirstPage(const Service& service) {
-    return service.requestResultObservable(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main());
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsPlaySmartAuctionFirstPage(const Service& service) {
+    return service.requestResultObservable(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main())
+        .map([](const MarketsPlaySmartAuctionPage& page) -> fnd::Result<MarketsPlayMovementsResponse> {
+            if (!page) return page.error();
+            return marketsPlayMovementsResponse(page.value());
+        });
 }
 
-using MarketsPlaySmartAuctionCursorPage = CursorPage<MarketsPlaySmartAuctionClosedDTO>;
+using MarketsPlaySmartAuctionCursorPage = CursorPage<MarketsPlayMovementDTO>;
 
 // A page of the service's request as the paging helper reads it.
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionCursorPage>> marketsPlaySmartAuctionCursorPage(
     std::shared_ptr<const MarketsPlaySmartAuctionMovementDetailService> service) {
     using Answer = fnd::Result<MarketsPlaySmartAuctionCursorPage>;
-    return marketsPlaySmartAuctionPageRequest(std::move(service)).map([](const MarketsPlaySmartAuctionPage& page) -> Answer {
-        if (page.isFailure()) return page.error();
-        return MarketsPlaySmartAuctionCursorPage{page.value().auct, page.value().lstid};
-    });
+    return marketsPlaySmartAuctionPageRequest(std::move(service))
+        .map([](const fnd::Result<MarketsPlayMovementsResponse>& page) -> Answer {
+            if (page.isFailure()) return page.error();
+            return MarketsPlaySmartAuctionCursorPage{page.value().items, page.value().lastId};
+        });
 }
 
 } // namespace
 
 // The cursor is the service's too: its requests carry it, and readers of the service see it.
-struct MarketsPlaySmartAuctionMovementsPages : CursorPages<MarketsPlaySmartAuctionClosedDTO> {};
+struct MarketsPlaySmartAuctionMovementsPages : CursorPages<MarketsPlayMovementDTO> {};
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
     const std::string& division, const std::string& marketId, const std::string& auctionId) {
@@ -240,50 +162,6 @@ rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmar
             if (result.isFailure()) return result.error();
             return MarketsPlaySmartAuctionClosedDetail(result.value());
         });
-}
-
-// ---- one team's or one player's movements
-
-DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository(
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service, Records items, bool isLoading)
-    : service(std::move(service)), pages_(std::make_shared<MarketsPlaySmartAuctionMovementsPages>()) {
-    pages_->items = std::move(items);
-    pages_->lastId = this->service->lastId();
-    pages_->isLoading = isLoading;
-    pages_->onCursor = [held = this->service](const std::optional<std::string>& cursor) { held->setLastId(cursor); };
-}
-
-DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::~DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository() =
-    default;
-
-const DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::Records&
-DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::items() const {
-    return pages_->items;
-}
-
-void DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::setItems(Records items) { pages_->items = std::move(items); }
-
-bool DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::hasMore() const { return pages_->lastId.has_value(); }
-
-bool DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::isLoading() const { return pages_->isLoading; }
-
-void DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::setIsLoading(bool loading) { pages_->isLoading = loading; }
-
-rx::Observable<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::Records>
-DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::loadNextPage() {
-    pages_->isLoading = true;
-    return MarketsPlaySmartAuctionMovementsPages::loadNextPage(
-        pages_, [held = service](const std::optional<std::string>& cursor) {
-            held->setLastId(cursor);
-            return marketsPlaySmartAuctionCursorPage(held);
-        });
-}
-
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::closedAuctionDetail(const std::string& division,
-                                                                                 const std::string& marketId,
-                                                                                 const std::string& auctionId) const {
-    return marketsPlaySmartAuctionClosedDetailRequest(division, marketId, auctionId);
 }
 
 // ---- one list of the market
@@ -297,18 +175,13 @@ MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::MarketsPlaySmartAuctionC
 
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::~MarketsPlaySmartAuctionClosedAuctionsNetworkRepository() = default;
 
-const MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::Records&
-MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::items() const {
+const MarketsPlayMovementsListNetworkRepository::Movements& MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::items() const {
     return pages_->items;
 }
-
-void MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::setItems(Records items) { pages_->items = std::move(items); }
 
 bool MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::hasMore() const { return pages_->lastId.has_value(); }
 
 bool MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::isLoading() const { return pages_->isLoading; }
-
-void MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::setIsLoading(bool loading) { pages_->isLoading = loading; }
 
 namespace smart_auction_movements_detail {
 
@@ -323,35 +196,33 @@ auto listPageFetch(std::shared_ptr<const MarketsPlaySmartAuctionMovementsService
 
 } // namespace smart_auction_movements_detail
 
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::Records>>
-MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::reload() {
+rx::Observable<fnd::Result<MarketsPlayMovementsListNetworkRepository::Movements>>
+MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::loadFirstPage() {
     return MarketsPlaySmartAuctionMovementsPages::restartAndLoadFirstPage(pages_,
                                                                           smart_auction_movements_detail::listPageFetch(service));
 }
 
-rx::Observable<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::Records>
+rx::Observable<MarketsPlayMovementsListNetworkRepository::Movements>
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::loadNextPage() {
     pages_->isLoading = true;
     return MarketsPlaySmartAuctionMovementsPages::loadNextPage(pages_, smart_auction_movements_detail::listPageFetch(service));
 }
 
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>>
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::teamMovements(const std::string& division,
-                                                                      const std::string& marketId,
-                                                                      std::int64_t teamId) const {
+                                                                      const std::string& marketId, std::int64_t teamId) {
     return marketsPlaySmartAuctionFirstPage(MarketsPlaySmartAuctionTeamMovementsService(marketId, division, teamId, listType));
 }
 
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>>
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::playerMovements(const std::string& division,
-                                                                        const std::string& marketId,
-                                                                        std::int64_t playerId) const {
+                                                                        const std::string& marketId, std::int64_t playerId) {
     return marketsPlaySmartAuctionFirstPage(
         MarketsPlaySmartAuctionPlayerMovementsService(marketId, division, playerId, listType));
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::deleteMovement(
-    const std::string& division, const std::string& marketId, const std::string& auctionId) const {
+    const std::string& division, const std::string& marketId, const std::string& auctionId) {
     MarketsPlaySmartAuctionDeleteMovementService service(division, marketId, auctionId);
     // false: the server kept the auction; never shown as done.
     return MarketsPlayPagedMovementsRepository::confirmedDeletion(
@@ -359,9 +230,9 @@ rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionClosedAuctionsNetworkRepo
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::closedAuctionDetail(const std::string& division,
-                                                                          const std::string& marketId,
-                                                                          const std::string& auctionId) const {
+MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::auctionDetail(const std::string& division,
+                                                                    const std::string& marketId,
+                                                                    const std::string& auctionId) {
     return marketsPlaySmartAuctionClosedDetailRequest(division, marketId, auctionId);
 }
 

@@ -30,13 +30,12 @@ namespace drovo {
 
 // The movements of a smart-auction market, page by page: one list's ended
 // auctions or released players (with the team and player first pages, the
-// cancel of an ended auction and its detail), and one team's or one
-// player's movements for the detail screens. Each keeps the records received
+// cancel of an ended auction and its detail). It keeps the records received
 // so far and the cursor (in its service too) on the markets' paging helper;
-// answers update them through a weak reference on the main queue.
+// answers update them through a weak reference on the main queue. One team's
+// or player's pages are the shared detail's, over the market's page services.
 struct MarketsPlaySmartAuctionClosedDTO;
 struct MarketsPlaySmartAuctionMovementsResponse;
-class MarketsPlaySmartAuctionMovementDetailService;
 class MarketsPlaySmartAuctionMovementsService;
 struct MarketsPlaySmartAuctionMovementsPages;
 
@@ -44,95 +43,37 @@ struct MarketsPlaySmartAuctionMovementsPages;
 CORE_EXPORT rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
     const std::string& division, const std::string& marketId, const std::string& auctionId);
 
-class MarketsPlaySmartAuctionMovementDetailNetworkRepository {
-public:
-    using Records = std::vector<MarketsPlaySmartAuctionClosedDTO>;
-    virtual ~MarketsPlaySmartAuctionMovementDetailNetworkRepository() = default;
-    virtual const Records& items() const = 0;
-    virtual void setItems(Records items) = 0;
-    // The last page announced another.
-    virtual bool hasMore() const = 0;
-    virtual bool isLoading() const = 0;
-    virtual void setIsLoading(bool loading) = 0;
-    // Loading from the call on; the next page appended, then every record so
-    // far (unchanged after a failure, empty once the repository is gone).
-    virtual rx::Observable<Records> loadNextPage() = 0;
-    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> closedAuctionDetail(
-        const std::string& division, const std::string& marketId, const std::string& auctionId) const = 0;
-};
-
-class CORE_EXPORT DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository
-    : public MarketsPlaySmartAuctionMovementDetailNetworkRepository,
-      public std::enable_shared_from_this<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository> {
-public:
-    DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository(
-        std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service, Records items, bool isLoading);
-    ~DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository() override;
-
-    const Records& items() const override;
-    void setItems(Records items) override;
-    bool hasMore() const override;
-    bool isLoading() const override;
-    void setIsLoading(bool loading) override;
-    rx::Observable<Records> loadNextPage() override;
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> closedAuctionDetail(
-        const std::string& division, const std::string& marketId, const std::string& auctionId) const override;
-
-    const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service;
-
-private:
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsPages> pages_;
-};
-
-class MarketsPlaySmartAuctionMovementsListNetworkRepository {
-public:
-    using Records = std::vector<MarketsPlaySmartAuctionClosedDTO>;
-    virtual ~MarketsPlaySmartAuctionMovementsListNetworkRepository() = default;
-    virtual const Records& items() const = 0;
-    virtual void setItems(Records items) = 0;
-    virtual bool hasMore() const = 0;
-    virtual bool isLoading() const = 0;
-    virtual void setIsLoading(bool loading) = 0;
-    // Forgets records and cursor at the call, then the first page's records or the error.
-    virtual rx::Observable<fnd::Result<Records>> reload() = 0;
-    // The page after the cursor appended; every record so far (a failure changes nothing).
-    virtual rx::Observable<Records> loadNextPage() = 0;
-    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>> teamMovements(
-        const std::string& division, const std::string& marketId, std::int64_t teamId) const = 0;
-    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>> playerMovements(
-        const std::string& division, const std::string& marketId, std::int64_t playerId) const = 0;
-    // Success only for an answer `true`: `false` means the server kept the auction.
-    virtual rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
-                                                           const std::string& auctionId) const = 0;
-    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> closedAuctionDetail(
-        const std::string& division, const std::string& marketId, const std::string& auctionId) const = 0;
-};
-
 // Paged on the markets' paging helper: an answer to an older reload, or to a
-// page asked before the latest reload, changes nothing.
+// page asked before the latest reload, changes nothing. The shared list reads
+// the market's records as JSON objects ("eDate" the closing moment).
 class CORE_EXPORT MarketsPlaySmartAuctionClosedAuctionsNetworkRepository
-    : public MarketsPlaySmartAuctionMovementsListNetworkRepository,
+    : public MarketsPlayMovementsListNetworkRepository,
       public std::enable_shared_from_this<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository> {
 public:
     MarketsPlaySmartAuctionClosedAuctionsNetworkRepository(std::shared_ptr<MarketsPlaySmartAuctionMovementsService> service,
                                                            MarketsPlaySmartAuctionMovementsListType listType);
     ~MarketsPlaySmartAuctionClosedAuctionsNetworkRepository() override;
 
-    const Records& items() const override;
-    void setItems(Records items) override;
+    const Movements& items() const override;
     bool hasMore() const override;
     bool isLoading() const override;
-    void setIsLoading(bool loading) override;
-    rx::Observable<fnd::Result<Records>> reload() override;
-    rx::Observable<Records> loadNextPage() override;
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>> teamMovements(
-        const std::string& division, const std::string& marketId, std::int64_t teamId) const override;
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>> playerMovements(
-        const std::string& division, const std::string& marketId, std::int64_t playerId) const override;
+    std::string dateKey() const override { return "eDate"; }
+    // Forgets records and cursor at the call, then the first page's records or the error.
+    rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
+    // The page after the cursor appended; every record so far (a failure changes nothing).
+    rx::Observable<Movements> loadNextPage() override;
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> teamMovements(const std::string& division,
+                                                                           const std::string& marketId,
+                                                                           std::int64_t teamId) override;
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> playerMovements(const std::string& division,
+                                                                             const std::string& marketId,
+                                                                             std::int64_t playerId) override;
+    // Success only for an answer `true`: `false` means the server kept the auction.
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
-                                                   const std::string& auctionId) const override;
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> closedAuctionDetail(
-        const std::string& division, const std::string& marketId, const std::string& auctionId) const override;
+                                                   const std::string& auctionId) override;
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> auctionDetail(const std::string& division,
+                                                                                  const std::string& marketId,
+                                                                                  const std::string& auctionId) override;
 
     const std::shared_ptr<MarketsPlaySmartAuctionMovementsService> service;
     const MarketsPlaySmartAuctionMovementsListType listType;
@@ -140,6 +81,12 @@ public:
 private:
     std::shared_ptr<MarketsPlaySmartAuctionMovementsPages> pages_;
 };
+
+// A list of this market is the shared list over the repository above.
+using MarketsPlaySmartAuctionMovementsListNetworkRepository = MarketsPlayMovementsListNetworkRepository;
+// A team's or player's pages are the shared detail's, over the market's page services.
+using MarketsPlaySmartAuctionMovementDetailNetworkRepository = MarketsPlayMovementDetailNetworkRepository;
+using DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
 
 // What a movements list of the smart-auction market needs besides its
 // network repository: the league's teams, the user's rights, the stored
@@ -180,35 +127,6 @@ CORE_EXPORT std::shared_ptr<const MarketsPlaySmartAuctionMovementsResponse> shar
 CORE_EXPORT std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(
     const std::vector<MarketsPlaySmartAuctionClosedDTO>& records);
 
-// The shared list's paging over the market's repository.
-class CORE_EXPORT MarketsPlaySmartAuctionMovementsListAdapter : public MarketsPlayMovementsListNetworkRepository {
-public:
-    explicit MarketsPlaySmartAuctionMovementsListAdapter(
-        std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> repository);
-    const Movements& items() const override;
-    bool hasMore() const override;
-    bool isLoading() const override;
-    std::string dateKey() const override { return "eDate"; }
-    rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
-    rx::Observable<Movements> loadNextPage() override;
-    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> teamMovements(const std::string& division,
-                                                                           const std::string& marketId,
-                                                                           std::int64_t teamId) override;
-    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> playerMovements(const std::string& division,
-                                                                             const std::string& marketId,
-                                                                             std::int64_t playerId) override;
-    rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
-                                                   const std::string& movementId) override;
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> auctionDetail(const std::string& division,
-                                                                                  const std::string& marketId,
-                                                                                  const std::string& movementId) override;
-
-    const std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> repository;
-
-private:
-    mutable Movements items_;
-};
-
 // The shared screens' navigation as the market's routes.
 template <class Router>
 class MarketsPlaySmartAuctionMovementsRouter : public MarketsPlayMovementsRouter {
@@ -235,17 +153,6 @@ public:
 
 private:
     Router router_;
-};
-
-// One team's or player's page after page of the market's endpoint, as the shared detail reads it.
-class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailServiceAdapter : public MarketsPlayMovementDetailService {
-public:
-    explicit MarketsPlaySmartAuctionMovementDetailServiceAdapter(std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service);
-    const std::optional<std::string>& lastId() const override;
-    void setLastId(std::optional<std::string> cursor) override;
-    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
-                     Completion completion) const override;
-    const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service;
 };
 
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsListViewModel : public MarketsPlayMovementsListViewModel {

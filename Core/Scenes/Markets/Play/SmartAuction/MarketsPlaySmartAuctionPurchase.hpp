@@ -98,7 +98,6 @@ public:
 // screen: a tap asks the player's round (the newest tap wins), then opens
 // the bid flow; a created auction shows its popup and reloads the list.
 // Loads only while the market runs and the tab is on screen.
-using MarketsPlaySmartAuctionToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
 
 // The empty view of a state: why nothing can be opened, no results, or hidden.
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state,

@@ -16,6 +16,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -114,18 +115,9 @@ public:
 
 // ---- the movement lists
 
-// A paged list of ended auctions or released players: its owner rewrites the
-// cursor between pages.
-class MarketsPlaySmartAuctionMovementDetailService {
-public:
-    using Completion = std::function<void(fnd::Result<MarketsPlaySmartAuctionMovementsResponse>)>;
-    virtual ~MarketsPlaySmartAuctionMovementDetailService() = default;
-    virtual const std::optional<std::string>& lastId() const = 0;
-    virtual void setLastId(std::optional<std::string> cursor) = 0;
-    // The page after the cursor as it is now; the completion once, on `completionQueue`.
-    virtual void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
-                             Completion completion) const = 0;
-};
+// A paged list of ended auctions or released players, as the shared detail
+// pages it (the records as JSON objects): its owner rewrites the cursor between pages.
+using MarketsPlaySmartAuctionMovementDetailService = MarketsPlayMovementDetailService;
 
 template <class Derived>
 class MarketsPlaySmartAuctionMovementsEndpoint
@@ -141,7 +133,11 @@ public:
     void setLastId(std::optional<std::string> value) override { cursor = std::move(value); }
     void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
                      Completion completion) const override {
-        this->request(queue, completionQueue, std::move(completion));
+        this->request(queue, completionQueue,
+                      [completion = std::move(completion)](fnd::Result<MarketsPlaySmartAuctionMovementsResponse> page) {
+                          if (!page) return completion(page.error());
+                          completion(marketsPlayMovementsResponse(page.value()));
+                      });
     }
     using MarketsService<Derived, MarketsPlaySmartAuctionMovementsResponse>::request;
 

@@ -8,7 +8,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsSmartAuctionTestSupport.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -216,7 +215,7 @@ TEST_F(MarketsSmartAuctionEndpointsTest, RoundsReleasesAndTheClosedDetail) {
     auto repository = std::make_shared<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository>(
         std::make_shared<MarketsPlaySmartAuctionMovementsService>("m1", "A", MarketsSmartList::auctions),
         MarketsSmartList::auctions);
-    auto closed = first(repository->closedAuctionDetail("A", "m1", "a7"));
+    auto closed = first(repository->auctionDetail("A", "m1", "a7"));
     ASSERT_TRUE(closed && closed->isSuccess());
     ASSERT_EQ(closed->value().bids.size(), 2u);
     EXPECT_TRUE(closed->value().bids[0].isWinningBid);

@@ -32,9 +32,12 @@ protected:
         route.delaySeconds = delay;
         server.route(marketPath(marketsPagingPath) + "?lastId=" + cursor, route);
     }
-    static std::vector<std::string> ids(const std::vector<MarketsPlaySmartAuctionClosedDTO>& records) {
+    static std::vector<std::string> ids(const std::vector<MarketsPlayMovementDTO>& records) {
         std::vector<std::string> out;
-        for (const auto& record : records) out.push_back(record.id.value_or("?"));
+        for (const auto& record : records) {
+            const auto* id = record.json.find("id");
+            out.push_back(id && id->asString() ? *id->asString() : "?");
+        }
         return out;
     }
 
@@ -49,7 +52,7 @@ const char* const marketsPagingSecond = R"({"auct":[{"id":"a3"},{"id":"a4"},{"id
 TEST_F(MarketsSmartAuctionPagingTest, PagesFollowTheCursorUntilItEnds) {
     page("", 200, marketsPagingFirst);
     page("c2", 200, marketsPagingSecond);
-    auto reloaded = first(repository->reload());
+    auto reloaded = first(repository->loadFirstPage());
     ASSERT_TRUE(reloaded && reloaded->isSuccess());
     EXPECT_EQ(ids(reloaded->value()), (std::vector<std::string>{"a1", "a2"}));
     EXPECT_TRUE(repository->hasMore());
@@ -68,7 +71,7 @@ TEST_F(MarketsSmartAuctionPagingTest, PagesFollowTheCursorUntilItEnds) {
 
 TEST_F(MarketsSmartAuctionPagingTest, AFailedPageKeepsTheListAndAFailedReloadEmptiesIt) {
     page("", 200, marketsPagingFirst);
-    ASSERT_TRUE(first(repository->reload()));
+    ASSERT_TRUE(first(repository->loadFirstPage()));
     page("c2", 200, R"({"auct":[{"id":"a3"},{"id":"a4"},{"id":"a5"}],"lstid":"c5"})");
     ASSERT_TRUE(first(repository->loadNextPage()));
     page("c5", 500, R"({"code":"X"})");
@@ -85,7 +88,7 @@ TEST_F(MarketsSmartAuctionPagingTest, AFailedPageKeepsTheListAndAFailedReloadEmp
     EXPECT_TRUE(repository->hasMore());
 
     page("", 500, R"({"code":"X"})");
-    auto failed = first(repository->reload());
+    auto failed = first(repository->loadFirstPage());
     ASSERT_TRUE(failed && failed->isFailure());
     EXPECT_TRUE(repository->items().empty());
     EXPECT_FALSE(repository->hasMore());
@@ -93,12 +96,12 @@ TEST_F(MarketsSmartAuctionPagingTest, AFailedPageKeepsTheListAndAFailedReloadEmp
 
 TEST_F(MarketsSmartAuctionPagingTest, APageAnsweringAfterAReloadChangesNothing) {
     page("", 200, marketsPagingFirst);
-    ASSERT_TRUE(first(repository->reload()));
+    ASSERT_TRUE(first(repository->loadFirstPage()));
     page("c2", 200, R"({"auct":[{"id":"late"}],"lstid":"late-cursor"})", 0.3);
-    std::optional<std::vector<MarketsPlaySmartAuctionClosedDTO>> latePage;
+    std::optional<std::vector<MarketsPlayMovementDTO>> latePage;
     auto pending = repository->loadNextPage().subscribe([&](const auto& records) { latePage = records; });
     page("", 200, R"({"auct":[{"id":"b1"}],"lstid":"d1"})");
-    auto reloaded = first(repository->reload());
+    auto reloaded = first(repository->loadFirstPage());
     ASSERT_TRUE(reloaded && reloaded->isSuccess());
     ASSERT_TRUE(pumpUntil([&] { return latePage.has_value(); }));
     pending.dispose();
@@ -115,18 +118,20 @@ TEST_F(MarketsSmartAuctionPagingTest, TeamAndPlayerFirstPagesUseTheListType) {
     answer("v1/smartauction/purchases/freeagency/player/A/m1/101", 200, "{}");
     auto team = first(released->teamMovements("A", "m1", 5));
     ASSERT_TRUE(team && team->isSuccess());
-    EXPECT_EQ(team->value().lstid, std::optional<std::string>("n"));
+    EXPECT_EQ(team->value().lastId, std::optional<std::string>("n"));
+    EXPECT_EQ(team->value().items->size(), 1u);
     auto player = first(released->playerMovements("A", "m1", 101));
     ASSERT_TRUE(player && player->isSuccess());
-    EXPECT_FALSE(player->value().auct);
+    EXPECT_FALSE(player->value().items);
     EXPECT_TRUE(released->items().empty()) << "the list's own records are not touched";
     EXPECT_FALSE(released->hasMore());
 }
 
 TEST_F(MarketsSmartAuctionPagingTest, OneTeamsMovementsAccumulate) {
+    // As the team's page shows them: the shared detail's paging over the market's endpoint (the
+    // service held here too, so a page asked before the repository goes still runs).
     auto service = std::make_shared<MarketsPlaySmartAuctionTeamMovementsService>("m1", "A", 5, MarketsPagingList::auctions);
-    auto detail = std::make_shared<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository>(
-        service, std::vector<MarketsPlaySmartAuctionClosedDTO>{}, false);
+    auto detail = std::make_shared<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository>(service, "eDate");
     const std::string path = marketPath("v1/smartauction/purchases/closed/team/A/m1/5");
     server.route(path + "?lastId=", Route(200, {}, marketsPagingFirst, "application/json"));
     server.route(path + "?lastId=c2", Route(500, {}, "", "application/json"));
@@ -145,9 +150,11 @@ TEST_F(MarketsSmartAuctionPagingTest, OneTeamsMovementsAccumulate) {
     EXPECT_FALSE(detail->hasMore()) << "the last page has no cursor";
 
     // Gone before the answer: an empty list.
-    auto orphan = detail->loadNextPage();
+    std::optional<std::vector<MarketsPlayMovementDTO>> empty;
+    auto orphan = detail->loadNextPage().subscribe([&](const std::vector<MarketsPlayMovementDTO>& page) { empty = page; });
     detail.reset();
-    auto empty = first(orphan);
+    pumpUntil([&] { return empty.has_value(); });
+    orphan.dispose();
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
 }
