@@ -18,8 +18,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItemService.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItemService.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRosterService.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 namespace drovo::test {

@@ -15,7 +15,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItemService.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItemService.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
