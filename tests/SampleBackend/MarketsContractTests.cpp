@@ -16,8 +16,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItemService.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRosterService.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 namespace drovo::test {

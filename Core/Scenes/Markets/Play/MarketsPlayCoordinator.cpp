@@ -16,8 +16,7 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesCoordinator.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRosterService.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 
 namespace drovo {
 

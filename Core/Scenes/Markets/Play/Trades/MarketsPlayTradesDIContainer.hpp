@@ -5,14 +5,18 @@
 // "Proposte" and "Movimenti". Included by .cpp files only.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRules.hpp"
+#include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
@@ -20,19 +24,28 @@ namespace drovo {
 class MarketsPlayTradesHubController;
 class MarketsPlayTradesHubViewModel;
 class MarketsPlayTradesMovementsListController;
-class MarketsPlayTradesMovementsListViewModel;
 class MarketsPlayTradesPlayersSelectionController;
 class MarketsPlayTradesProposalDetailController;
-class MarketsPlayTradesProposalDetailViewModel;
 class MarketsPlayTradesProposalPopupViewModel;
-class MarketsPlayTradesProposalsListController;
 class MarketsPlayTradesProposalsListService;
 class MarketsPlayTradesProposalsListViewModel;
 class MarketsPlayTradesProposalsListsContainer;
 class MarketsPlayTradesTeamMovementsViewModel;
 class MarketsPlayTradesProposeController;
-class MarketsPlayTabBarController;
 class SectionSponsorGetSponsorItemUseCase;
+
+// The trades market's rules: the start and end rows, then the maximum of
+// trades per team (the localised free value, the fixed number, or "-" for a
+// fixed maximum without a number), in one untitled section.
+class MarketsPlayTradesRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlayTradesItem> {};
+
+class CORE_EXPORT MarketsPlayTradesRulesGetSectionsUseCase
+    : public MarketsPlayRulesGetSectionsGenericUseCase<MarketsPlayTradesItem, MarketsPlayTradesRulesRepository> {
+public:
+    using MarketsPlayRulesGetSectionsGenericUseCase::MarketsPlayRulesGetSectionsGenericUseCase;
+    std::vector<MarketsPlayRulesSection> sections(const MarketsPlayTradesItem& item) const override;
+    MarketsPlayRulesCellType maxTradesNumberRow(const MarketsPlayTradesItem& item) const;
+};
 
 // Every factory builds new objects; only the relay and the stored
 // repositories are shared. Services read the current item once, when built.
@@ -46,31 +59,21 @@ public:
     // The hub over the relay itself.
     std::shared_ptr<MarketsPlayTradesHubViewModel> makeHubViewModel(Router router) const;
     std::shared_ptr<MarketsPlayTradesHubController> makeHubController(Router router) const;
-    // The current market's lists, without cursor.
-    std::shared_ptr<MarketsPlayTradesProposalsListService> makeSentProposalsService() const;
-    std::shared_ptr<MarketsPlayTradesProposalsListService> makeReceivedProposalsService() const;
-    std::shared_ptr<MarketsPlayTradesProposalsListService> makeMovementsService() const;
-    std::shared_ptr<MarketsPlayTradesProposalsListService> makeTeamMovementsService(std::int64_t teamId) const;
+    // The current market's list of `words` ("sent/", "received/", "accepted/", "accepted/team/" with
+    // the team), without cursor.
+    std::shared_ptr<MarketsPlayTradesProposalsListService>
+    makeListService(const char* words, std::optional<std::int64_t> teamId = std::nullopt) const;
     // The market's accepted trades over a new movements repository; one team's
     // from the first page the list loaded, its repository starting at that page and cursor.
-    std::shared_ptr<MarketsPlayTradesMovementsListViewModel> makeMovementsListViewModel(Router router) const;
     std::shared_ptr<MarketsPlayTradesMovementsListController> makeMovementsListController(Router router) const;
     std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel>
     makeTeamMovementsViewModel(const MarketsPlayTradesProposalsListResponseDTO& response, const MarketsTeam& team,
                                Router router) const;
-    // Each over a list repository of its own.
-    std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeSentProposalsViewModel(Router router) const;
-    std::shared_ptr<MarketsPlayTradesProposalsListController> makeSentProposalsController(Router router) const;
-    std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeReceivedProposalsViewModel(Router router) const;
-    std::shared_ptr<MarketsPlayTradesProposalsListController> makeReceivedProposalsController(Router router) const;
+    // The sent or the received proposals, each over a list repository of its own.
+    std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeProposalsListViewModel(bool isSent, Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalsListsContainer> makeProposalsListsContainer(Router router) const;
-    // An existing proposal's detail over new detail use cases and a new teams refresh.
-    std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> makeProposalDetailViewModel(const MarketsPlayTradesProposal& proposal,
-                                                                                         Router router) const;
-    // A new proposal to the counterpart `team`, over new detail use cases.
-    std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> makeProposalDetailViewModel(const MarketsTeam& team,
-                                                                                         Router router) const;
-    // The detail screen, composing or showing.
+    // The detail screen over new detail use cases: a new proposal to the
+    // counterpart `team`, or an existing proposal (with a new teams refresh).
     std::shared_ptr<MarketsPlayTradesProposalDetailController> makeProposalDetailController(const MarketsTeam& team,
                                                                                            Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalDetailController>
@@ -87,7 +90,27 @@ public:
     MarketsPlayKindFlow flow() const;
     // The four tabs over their own routers.
     std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
+
+private:
+    std::shared_ptr<MarketsPlayTradesProposalsListUseCases> listUseCases() const;
+    std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> detailUseCases() const;
 };
 
+// Secondary screens open through the adaptive rule; a closed proposal is
+// popped on a phone and dismissed elsewhere.
+class CORE_EXPORT MarketsPlayTradesCoordinator : public MarketsPlayKindCoordinator<MarketsPlayTradesRoute> {
+public:
+    MarketsPlayTradesCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
+                                 std::shared_ptr<MarketsPlayTradesDIContainer> diContainer);
+
+    const std::shared_ptr<MarketsPlayTradesDIContainer> diContainer;
+
+protected:
+    std::optional<ui::Transition> kindTransition(const MarketsPlayTradesRoute& route) override;
+    std::shared_ptr<ui::TabBarController> makeTabs() override;
+};
+
+// The trades market's colours and pictures not yet in the palette.
+CORE_EXPORT void registerMarketsPlayTradesResources();
 
 } // namespace drovo

@@ -4,11 +4,7 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubPolicy.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubProposalCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -42,7 +38,7 @@ ui::LayoutSection MarketsPlayTradesHubLayoutProvider::proposalsSection() const {
 MarketsPlayTradesHubViewModel::MarketsPlayTradesHubViewModel(
     rx::BehaviorRelay<MarketsPlayTradesItem> relay, std::shared_ptr<MarketsPlayTradesRepository> trades,
     std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayTradesHubUseCases> hubUseCases,
+    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayTradesProposalsListUseCases> hubUseCases,
     std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong)
     : MarketsPlayKindHubViewModel(
           // A failure writes the relay's current item again: the hub is rebuilt, a newer item stays.

@@ -9,12 +9,24 @@
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubProposalCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
+
+class MarketsPlayTradesProposalsListUseCases;
+class MarketsPlayTradesRepository;
+
+struct CORE_EXPORT MarketsPlayTradesHubProposalCellViewModel {
+    MarketsPlayTradesProposalViewModel proposalViewModel;
+};
 
 using MarketsPlayTradesHubSectionType = MarketsPlayHubSectionKind;
 using MarketsPlayTradesHubCellType = MarketsPlayHubCellType;
@@ -37,6 +49,43 @@ class CORE_EXPORT MarketsPlayTradesHubLayoutProvider : public MarketsPlayKindHub
 public:
     MarketsPlayTradesHubLayoutProvider();
     ui::LayoutSection proposalsSection() const;
+};
+
+// The trades market's hub: the proposals the item lists ("Nessuna proposta in
+// arrivo" when none resolves), a tapped one opening its detail; a failed
+// reload writes the relay's current item again.
+class CORE_EXPORT MarketsPlayTradesHubViewModel : public MarketsPlayKindHubViewModel {
+public:
+    using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
+    MarketsPlayTradesHubViewModel(rx::BehaviorRelay<MarketsPlayTradesItem> itemRelay,
+                                  std::shared_ptr<MarketsPlayTradesRepository> repository,
+                                  std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
+                                  std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                  std::shared_ptr<MarketsUserRepository> userRepository,
+                                  std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases,
+                                  std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase, Router router);
+    ~MarketsPlayTradesHubViewModel() override;
+
+    // A position within the proposals section; one outside the resolved proposals does nothing.
+    const rx::PublishRelay<int> selectedProposalIndex;
+    MarketsPlayHubSection proposalsSection(const MarketsPlayTradesItem& item) const;
+
+    const rx::BehaviorRelay<MarketsPlayTradesItem> itemRelay;
+    Router router;
+    const std::shared_ptr<MarketsPlayTradesRepository> repository;
+    const std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases;
+};
+
+class CORE_EXPORT MarketsPlayTradesHubController : public MarketsPlayKindHubController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTradesHubController";
+    MarketsPlayTradesHubController(std::shared_ptr<MarketsPlayTradesHubViewModel> viewModel,
+                                   std::shared_ptr<MarketsPlayTradesHubLayoutProvider> layoutProvider);
+    ~MarketsPlayTradesHubController() override;
+    void bindInputs() override;
+
+    const std::shared_ptr<MarketsPlayTradesHubViewModel> viewModel;
+    const std::shared_ptr<MarketsPlayTradesHubLayoutProvider> layoutProvider;
 };
 
 } // namespace drovo

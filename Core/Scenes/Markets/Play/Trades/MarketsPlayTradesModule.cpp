@@ -1,37 +1,27 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesCoordinator.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 
+#include <string>
+#include <utility>
+
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailRows.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsListController.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelectionController.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopupController.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopupViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsListController.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsListsContainer.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposeController.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposeViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesTeamMovementsController.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesTeamMovementsViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsTradesPlayersSelectionViewModel.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsList.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesLists.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelection.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPropose.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TabBarItem.hpp"
@@ -47,7 +37,7 @@ MarketsPlayKindFlow MarketsPlayTradesDIContainer::flow() const {
 std::shared_ptr<MarketsPlayTradesHubViewModel> MarketsPlayTradesDIContainer::makeHubViewModel(Router router) const {
     return std::make_shared<MarketsPlayTradesHubViewModel>(
         relay, repository, rosterRepository, leagueRepository, userRepository,
-        std::make_shared<MarketsPlayTradesHubUseCases>(leagueRepository, playersRepository), sponsorUseCase, std::move(router));
+        std::make_shared<MarketsPlayTradesProposalsListUseCases>(leagueRepository, playersRepository), sponsorUseCase, std::move(router));
 }
 
 std::shared_ptr<MarketsPlayTradesHubController> MarketsPlayTradesDIContainer::makeHubController(Router router) const {
@@ -57,109 +47,66 @@ std::shared_ptr<MarketsPlayTradesHubController> MarketsPlayTradesDIContainer::ma
     return controller;
 }
 
-std::shared_ptr<MarketsPlayTradesProposalsListService> MarketsPlayTradesDIContainer::makeSentProposalsService() const {
-    const auto item = relay.value();
-    return std::make_shared<MarketsPlayTradesSentProposalsService>(item.id, item.division, std::nullopt);
-}
-
-std::shared_ptr<MarketsPlayTradesProposalsListService> MarketsPlayTradesDIContainer::makeReceivedProposalsService() const {
-    const auto item = relay.value();
-    return std::make_shared<MarketsPlayTradesReceivedProposalsService>(item.id, item.division, std::nullopt);
-}
-
-std::shared_ptr<MarketsPlayTradesProposalsListService> MarketsPlayTradesDIContainer::makeMovementsService() const {
-    const auto item = relay.value();
-    return std::make_shared<MarketsPlayTradesMovementsService>(item.id, item.division, std::nullopt);
-}
-
 std::shared_ptr<MarketsPlayTradesProposalsListService>
-MarketsPlayTradesDIContainer::makeTeamMovementsService(std::int64_t teamId) const {
+MarketsPlayTradesDIContainer::makeListService(const char* words, std::optional<std::int64_t> teamId) const {
     const auto item = relay.value();
-    return std::make_shared<MarketsPlayTradesTeamMovementsService>(item.id, item.division, teamId);
+    return std::make_shared<MarketsPlayTradesListEndpoint>(words, item.id, item.division, std::nullopt, teamId);
 }
 
-std::shared_ptr<MarketsPlayTradesMovementsListViewModel>
-MarketsPlayTradesDIContainer::makeMovementsListViewModel(Router router) const {
-    return std::make_shared<MarketsPlayTradesMovementsListViewModel>(
-        relay.asObservable(), std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(makeMovementsService()),
-        std::make_shared<MarketsPlayTradesMovementsListUseCases>(leagueRepository, playersRepository, userRepository),
-        std::move(router));
+std::shared_ptr<MarketsPlayTradesProposalsListUseCases> MarketsPlayTradesDIContainer::listUseCases() const {
+    return std::make_shared<MarketsPlayTradesProposalsListUseCases>(leagueRepository, playersRepository, userRepository);
 }
 
 std::shared_ptr<MarketsPlayTradesMovementsListController>
 MarketsPlayTradesDIContainer::makeMovementsListController(Router router) const {
-    return std::make_shared<MarketsPlayTradesMovementsListController>(makeMovementsListViewModel(std::move(router)));
+    return std::make_shared<MarketsPlayTradesMovementsListController>(std::make_shared<MarketsPlayTradesMovementsListViewModel>(
+        relay.asObservable(), std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(makeListService("accepted/")),
+        listUseCases(), std::move(router)));
 }
 
 std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> MarketsPlayTradesDIContainer::makeTeamMovementsViewModel(
     const MarketsPlayTradesProposalsListResponseDTO& response, const MarketsTeam& team, Router router) const {
     // Seeded with the page the list loaded and its cursor, so the bottom of the list reaches older trades.
-    auto service = makeTeamMovementsService(team.id);
+    auto service = makeListService("accepted/team/", team.id);
     service->lastId = response.lstid;
     auto repository = std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(
         std::move(service), response.oprs.value_or(std::vector<MarketsPlayTradesProposalDTO>{}));
-    return std::make_shared<MarketsPlayTradesTeamMovementsViewModel>(
-        response.oprs, response.lstid, team, std::move(repository),
-        std::make_shared<MarketsPlayTradesMovementsListUseCases>(leagueRepository, playersRepository, userRepository),
-        std::move(router));
+    return std::make_shared<MarketsPlayTradesTeamMovementsViewModel>(response.oprs, response.lstid, team, std::move(repository),
+                                                                     listUseCases(), std::move(router));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalsListViewModel> MarketsPlayTradesDIContainer::makeSentProposalsViewModel(Router router) const {
+std::shared_ptr<MarketsPlayTradesProposalsListViewModel> MarketsPlayTradesDIContainer::makeProposalsListViewModel(bool isSent,
+                                                                                                           Router router) const {
     return std::make_shared<MarketsPlayTradesProposalsListViewModel>(
-        relay.asObservable(), std::make_shared<DefaultMarketsPlayTradesProposalsListRepository>(makeSentProposalsService()),
-        std::move(router),
-        std::make_shared<MarketsPlayTradesProposalsListUseCases>(leagueRepository, playersRepository, userRepository), true);
-}
-
-std::shared_ptr<MarketsPlayTradesProposalsListController> MarketsPlayTradesDIContainer::makeSentProposalsController(Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalsListController>(makeSentProposalsViewModel(std::move(router)),
-                                                                      std::make_shared<ui::RefreshControl>());
-}
-
-std::shared_ptr<MarketsPlayTradesProposalsListViewModel>
-MarketsPlayTradesDIContainer::makeReceivedProposalsViewModel(Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalsListViewModel>(
-        relay.asObservable(), std::make_shared<DefaultMarketsPlayTradesProposalsListRepository>(makeReceivedProposalsService()),
-        std::move(router),
-        std::make_shared<MarketsPlayTradesProposalsListUseCases>(leagueRepository, playersRepository, userRepository), false);
-}
-
-std::shared_ptr<MarketsPlayTradesProposalsListController>
-MarketsPlayTradesDIContainer::makeReceivedProposalsController(Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalsListController>(makeReceivedProposalsViewModel(std::move(router)),
-                                                                      std::make_shared<ui::RefreshControl>());
+        relay.asObservable(),
+        std::make_shared<DefaultMarketsPlayTradesProposalsListRepository>(makeListService(isSent ? "sent/" : "received/")),
+        std::move(router), listUseCases(), isSent);
 }
 
 std::shared_ptr<MarketsPlayTradesProposalsListsContainer> MarketsPlayTradesDIContainer::makeProposalsListsContainer(Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalsListsContainer>(makeSentProposalsController(router),
-                                                                      makeReceivedProposalsController(router));
+    const auto list = [&](bool isSent) {
+        return std::make_shared<MarketsPlayTradesProposalsListController>(makeProposalsListViewModel(isSent, router),
+                                                                          std::make_shared<ui::RefreshControl>());
+    };
+    return std::make_shared<MarketsPlayTradesProposalsListsContainer>(list(true), list(false));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalDetailViewModel>
-MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsPlayTradesProposal& proposal, Router router) const {
-    auto useCases = std::make_shared<MarketsPlayTradesProposalDetailUseCases>(
+std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> MarketsPlayTradesDIContainer::detailUseCases() const {
+    return std::make_shared<MarketsPlayTradesProposalDetailUseCases>(
         std::make_shared<DefaultMarketsPlayTradesProposalDetailRepository>(), leagueRepository, playersRepository);
-    return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(proposal, leagueRepository, std::move(useCases),
-                                                                     std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>(),
-                                                                     relay.asObservable(), std::move(router));
-}
-
-std::shared_ptr<MarketsPlayTradesProposalDetailViewModel>
-MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsTeam& team, Router router) const {
-    auto useCases = std::make_shared<MarketsPlayTradesProposalDetailUseCases>(
-        std::make_shared<DefaultMarketsPlayTradesProposalDetailRepository>(), leagueRepository, playersRepository);
-    return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(team, leagueRepository, std::move(useCases),
-                                                                     relay.asObservable(), std::move(router));
 }
 
 std::shared_ptr<MarketsPlayTradesProposalDetailController>
 MarketsPlayTradesDIContainer::makeProposalDetailController(const MarketsTeam& team, Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalDetailController>(makeProposalDetailViewModel(team, std::move(router)));
+    return std::make_shared<MarketsPlayTradesProposalDetailController>(std::make_shared<MarketsPlayTradesProposalDetailViewModel>(
+        team, leagueRepository, detailUseCases(), relay.asObservable(), std::move(router)));
 }
 
 std::shared_ptr<MarketsPlayTradesProposalDetailController>
 MarketsPlayTradesDIContainer::makeProposalDetailController(const MarketsPlayTradesProposal& proposal, Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalDetailController>(makeProposalDetailViewModel(proposal, std::move(router)));
+    return std::make_shared<MarketsPlayTradesProposalDetailController>(std::make_shared<MarketsPlayTradesProposalDetailViewModel>(
+        proposal, leagueRepository, detailUseCases(), std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>(),
+        relay.asObservable(), std::move(router)));
 }
 
 std::shared_ptr<MarketsPlayTradesProposalPopupViewModel>
@@ -240,6 +187,48 @@ std::optional<ui::Transition> MarketsPlayTradesCoordinator::kindTransition(const
             diContainer->makeTeamMovementsViewModel(*route.firstPage, *route.team, strongRouter())));
     default: return std::nullopt;
     }
+}
+
+std::vector<MarketsPlayRulesSection> MarketsPlayTradesRulesGetSectionsUseCase::sections(const MarketsPlayTradesItem& item) const {
+    return {MarketsPlayRulesSection{MarketsPlayRulesSectionType::noHeader(),
+                                    {startDateRow(item), endDateRow(item), maxTradesNumberRow(item)}}};
+}
+
+MarketsPlayRulesCellType MarketsPlayTradesRulesGetSectionsUseCase::maxTradesNumberRow(const MarketsPlayTradesItem& item) const {
+    MarketsPlayRulesBasicCellViewModel row;
+    row.title = localizedString("markets_play.rules.max_trades_number.title");
+    if (!item.maxTradesNumber.isFixed) row.value = localizedString("markets_play.rules.free.value");
+    else row.value = item.maxTradesNumber.count ? std::to_string(*item.maxTradesNumber.count) : "-";
+    return MarketsPlayRulesCellType::basic(std::move(row));
+}
+
+namespace {
+
+ui::RGBA marketsTradesRGBA(unsigned rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1};
+}
+
+} // namespace
+
+void registerMarketsPlayTradesResources() {
+    MarketsPlayTradesProposalDetailController::registerLayout();
+    // name, light, dark
+    const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
+        {"rejected1", {0xD93A2B, 0xFF7466}}, {"rejected2", {0xF2776B, 0xFF9D93}},
+        {"accepted1", {0x2E9E48, 0x5CC873}}, {"accepted2", {0x6CC981, 0x8EE0A2}},
+    };
+    for (const auto& [name, variants] : colors)
+        if (!ui::Color::lookup(name))
+            ui::Color::registerNamed(name, marketsTradesRGBA(variants.first), marketsTradesRGBA(variants.second));
+    for (const char* name : {"markets_play_trades_date_icon", "markets_play_credits_icon", "markets_play_hub_tabbar_icon",
+                             "markets_play_propose_tabbar_icon", "markets_play_proposals_tabbar_icon",
+                             "markets_play_movements_tabbar_icon", "markets_placeholder_cart", "markets_placeholder_error",
+                             "markets_nav_bar_image", "markets_play_trades_proposal_up_arrows",
+                             "markets_play_trades_proposal_down_arrows", "markets_play_trades_proposal_rejected_up_arrows",
+                             "markets_play_trades_proposal_rejected_down_arrows",
+                             "markets_play_trades_proposal_accepted_up_arrows",
+                             "markets_play_trades_proposal_accepted_down_arrows"})
+        if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
 }
 
 } // namespace drovo

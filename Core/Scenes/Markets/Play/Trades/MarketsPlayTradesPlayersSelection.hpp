@@ -8,19 +8,30 @@
 // players, in chosen order and as the store knows them, into the side's
 // relay; leaving otherwise writes nothing. No limits are checked here.
 // Built in code (identifiers "<Class>.<outlet>").
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Trades/MarketsTradesPlayersSelectionCellViewModel.hpp"
+#include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace ui {
 class Label;
+class TableView;
 } // namespace ui
 
 namespace drovo {
@@ -29,6 +40,31 @@ class LabelMedium;
 class MarketsPlayPlayerView;
 class MarketsPlayUnderView;
 class TitleMedium;
+class MarketsLeagueRepository;
+class MarketsPlayRepository;
+class MarketsPlayEmptyView;
+class PrimaryLargeWithShadowButton;
+
+struct CORE_EXPORT MarketsTradesPlayersSelectionCellViewModel {
+    enum class State { selected, normal };
+
+    std::int64_t playerId = 0;
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string name;
+    // The player's club.
+    std::string teamName;
+    // Games played, the average fantasy mark ("%.0f" when whole), the XEV value.
+    std::string firstStatisticsText;
+    std::string secondStatisticsText;
+    std::string thirdStatisticsText;
+    State state = State::normal;
+    // Only for a player at most the league's under-age limit.
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+
+    MarketsTradesPlayersSelectionCellViewModel(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
+                                               bool isSelected, std::optional<std::int64_t> underAgeLimit);
+    bool operator==(const MarketsTradesPlayersSelectionCellViewModel&) const = default;
+};
 
 // The roster in the selection's order (stable): classic by first role P, D,
 // C, A (none counts as P, other roles after), then names ascending; Velandra
@@ -68,6 +104,73 @@ public:
     std::shared_ptr<ui::View> thirdValueContainer;
     std::shared_ptr<MarketsPlayUnderView> underView;
     rx::DisposeBag disposeBag;
+};
+
+class CORE_EXPORT MarketsTradesPlayersSelectionViewModel {
+public:
+    using Rows = std::vector<MarketsTradesPlayersSelectionCellViewModel>;
+    // The working selection starts from the relay's players at this moment.
+    MarketsTradesPlayersSelectionViewModel(const MarketsTeam& team, rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
+                                           std::vector<MarketsPlayGenericFreeAgent> rosterPlayers,
+                                           std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                           std::shared_ptr<MarketsPlayRepository> playersRepository);
+    ~MarketsTradesPlayersSelectionViewModel();
+    MarketsTradesPlayersSelectionViewModel(const MarketsTradesPlayersSelectionViewModel&) = delete;
+    MarketsTradesPlayersSelectionViewModel& operator=(const MarketsTradesPlayersSelectionViewModel&) = delete;
+
+    // Outputs: the rows after every toggle; the empty roster's message, else hidden.
+    rx::Driver<Rows> dataSource() const;
+    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    // The team's name.
+    const std::string title;
+
+    // Inputs.
+    const rx::PublishRelay<std::int64_t> selectedPlayerId;
+    const rx::PublishRelay<rx::Void> selectButtonTapped;
+
+    // Dependencies.
+    const LeagueType leagueType;
+    const std::vector<MarketsPlayGenericFreeAgent> rosterPlayers;
+    const rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers;
+    const std::shared_ptr<MarketsPlayRepository> playersRepository;
+
+    // The identifiers chosen so far, in chosen order (players without a row included).
+    std::vector<std::int64_t> workingSelection() const;
+
+private:
+    const rx::BehaviorRelay<std::vector<std::int64_t>> working_;
+    rx::Driver<Rows> dataSource_;
+    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel_;
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT MarketsPlayTradesPlayersSelectionController : public BaseXIBController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTradesPlayersSelectionController";
+    explicit MarketsPlayTradesPlayersSelectionController(std::shared_ptr<MarketsTradesPlayersSelectionViewModel> viewModel);
+    ~MarketsPlayTradesPlayersSelectionController() override;
+    std::optional<std::string> screenName() const override { return "mkt_tra_ft_roster"; }
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillLayoutSubviews() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    std::shared_ptr<PrimaryLargeWithShadowButton> selectButton;
+    std::shared_ptr<MarketsTradesPlayersSelectionTableHeaderView> tableHeader;
+    std::shared_ptr<ui::Label> playersColumnLabel;
+    std::shared_ptr<ui::Label> gamesPlayedColumnLabel;
+    std::shared_ptr<ui::Label> averageFantasyGradeColumnLabel;
+    std::shared_ptr<ui::Label> xevpColumnLabel;
+    const std::shared_ptr<MarketsTradesPlayersSelectionViewModel> viewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
 };
 
 } // namespace drovo

@@ -5,14 +5,14 @@
 // colours tell the proposal's state. Models are values built once per
 // proposal; colours are the UI kit's named colours in the light appearance.
 // Views are built in code (accessibility identifiers "<Class>.<outlet>").
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposal.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalOtherViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipantViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPlayersViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -20,7 +20,8 @@
 
 namespace pictoran {
 class DownloadableImageView;
-}
+} // namespace pictoran
+
 namespace ui {
 class ImageView;
 class StackView;
@@ -34,6 +35,60 @@ class LabelLarge;
 class LabelMedium;
 class LabelSmall;
 class RoundedView;
+
+struct CORE_EXPORT MarketsPlayTradesProposalPlayerViewModel {
+    std::string playerImageURL;
+    ui::Color borderColor;
+};
+
+struct CORE_EXPORT MarketsPlayTradesProposalOtherViewModel {
+    ui::Color containerColor;
+    ui::Color textColor;
+    std::string text;
+    // "+" and the count; the offered side's colours or the requested side's.
+    MarketsPlayTradesProposalOtherViewModel(std::size_t hiddenCount, bool isOffered);
+};
+
+struct CORE_EXPORT MarketsPlayTradesProposalPlayersViewModel {
+    std::vector<MarketsPlayTradesProposalPlayerViewModel> playersViewModel;
+    std::optional<MarketsPlayTradesProposalOtherViewModel> otherViewModel;
+    bool isCreditsLabelContainerHidden = true;
+    ui::Color creditsLabelContainerColor = ui::Color::clear();
+    std::string creditsText;
+    // Three photos at most, "+N" from the fourth; credits shown whenever given (0 too).
+    MarketsPlayTradesProposalPlayersViewModel(const std::vector<MarketsPlayer>& players,
+                                              std::optional<std::int64_t> credits, bool isOffered);
+};
+
+struct CORE_EXPORT MarketsPlayTradesProposalParticipantViewModel {
+    std::string teamLogoURL;
+    std::string teamName;
+    std::string managerName;
+    MarketsPlayTradesProposalPlayersViewModel playersViewModel;
+};
+
+struct CORE_EXPORT MarketsPlayTradesProposalViewModel {
+    MarketsPlayTradesProposalParticipantViewModel senderViewModel;
+    MarketsPlayTradesProposalParticipantViewModel receiverViewModel;
+    bool isDateContainerHidden = false;
+    bool isDateIconHidden = true;
+    ui::Color dateContainerColor;
+    ui::Color dateContentColor;
+    std::string dateText;
+    bool isStateContainerHidden = true;
+    std::vector<ui::Color> stateContainerColors;
+    ui::Color stateContentColor;
+    std::string stateText;
+    std::vector<ui::Color> borderColors;
+
+    // `isSent`: the user's team sent it (an open proposal then waits for an answer).
+    MarketsPlayTradesProposalViewModel(const MarketsPlayTradesProposal& proposal, bool isSent);
+};
+
+struct CORE_EXPORT MarketsPlayTradesProposalTableCellViewModel {
+    MarketsPlayTradesProposal proposal;
+    MarketsPlayTradesProposalViewModel proposalViewModel;
+};
 
 class CORE_EXPORT MarketsPlayTradesProposalPlayerView : public ui::View {
 public:

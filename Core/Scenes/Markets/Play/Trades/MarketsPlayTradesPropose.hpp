@@ -10,29 +10,52 @@
 // looking at another division's market sees only that it is another
 // division's, and nothing is asked. A tapped team opens a new proposal to it.
 // Built in code (identifiers "<Class>.<outlet>").
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposeTeamCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace pictoran {
 class DownloadableImageView;
-}
+} // namespace pictoran
 
 namespace ui {
 class Label;
 class SearchBar;
+class TableView;
 } // namespace ui
 
 namespace drovo {
 
 class DefaultMarketsPlayFreeAgentsFilterButton;
 class MarketsPlaySummaryView;
+class MarketsLeagueRepository;
+class MarketsPlayRosterRepository;
+class MarketsUserRepository;
+class MarketsPlayEmptyView;
+
+struct CORE_EXPORT MarketsPlayTradesProposeTeamCellViewModel {
+    std::int64_t teamId = 0;
+    std::string logoURL;
+    std::string teamName;
+    // The team's coaches.
+    std::string managerName;
+    bool operator==(const MarketsPlayTradesProposeTeamCellViewModel&) const = default;
+};
 
 // The search bar ("Cerca squadra"; the return key ends the editing) and the
 // button that shows and hides the summary strip under it (hidden at first).
@@ -70,6 +93,72 @@ public:
     std::shared_ptr<pictoran::DownloadableImageView> logoImageView;
     std::shared_ptr<ui::Label> teamNameLabel;
     std::shared_ptr<ui::Label> managerNameLabel;
+};
+
+class CORE_EXPORT MarketsPlayTradesProposeViewModel {
+public:
+    using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
+    using Rows = std::vector<MarketsPlayTradesProposeTeamCellViewModel>;
+    // The roster repository serves only the roster asks.
+    MarketsPlayTradesProposeViewModel(rx::BehaviorRelay<MarketsPlayTradesItem> itemRelay,
+                                      std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                      std::shared_ptr<MarketsUserRepository> userRepository,
+                                      std::shared_ptr<MarketsPlayRosterRepository> rosterRepository, Router router);
+    ~MarketsPlayTradesProposeViewModel();
+    MarketsPlayTradesProposeViewModel(const MarketsPlayTradesProposeViewModel&) = delete;
+    MarketsPlayTradesProposeViewModel& operator=(const MarketsPlayTradesProposeViewModel&) = delete;
+
+    // Outputs (main thread, latest value replayed); the first four start at the first `refreshData`.
+    rx::Driver<bool> isSearchViewHidden() const;
+    rx::Driver<Rows> dataSource() const;
+    // Hidden until then.
+    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Driver<MarketsPlayGenericState> state() const;
+    // The item's credits and roster at once, the roster's figures when they come.
+    rx::Driver<MarketsPlaySummaryViewModel> summaryViewModel() const;
+
+    // Inputs.
+    const rx::PublishRelay<rx::Void> refreshData;
+    const rx::BehaviorRelay<std::optional<std::string>> searchedText;
+    // A team no longer stored does nothing.
+    const rx::PublishRelay<std::int64_t> selectedTeam;
+
+    // Dependencies.
+    const rx::BehaviorRelay<MarketsPlayTradesItem> itemRelay;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    Router router;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT MarketsPlayTradesProposeController : public BaseXIBController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTradesProposeController";
+    explicit MarketsPlayTradesProposeController(std::shared_ptr<MarketsPlayTradesProposeViewModel> viewModel);
+    ~MarketsPlayTradesProposeController() override;
+    std::optional<std::string> screenName() const override { return "mkt_tra_teamlist"; }
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    std::shared_ptr<MarketsPlayTradesProposeSearchView> searchView;
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    const std::shared_ptr<MarketsPlayTradesProposeViewModel> viewModel;
+
+private:
+    // The list and the empty view under what the search view shows.
+    void layoutContent();
+    struct State;
+    std::shared_ptr<State> state_;
 };
 
 } // namespace drovo

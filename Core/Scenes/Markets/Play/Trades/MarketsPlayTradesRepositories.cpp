@@ -1,21 +1,64 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 
 #include "Core/Helper/CursorPages.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItemService.hpp"
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 
 namespace drovo {
 
 namespace {
 
-using MarketsTradesPage = fnd::Result<MarketsPlayTradesProposalsListResponseDTO>;
+// The team's remaining trades the server writes for "no limit".
+constexpr std::int64_t marketsTradesUnlimitedOperations = 10000;
 
-fnd::VoidResult marketsTradesDropRecord(const fnd::Result<MarketsPlayTradesProposalDTO>& result) {
-    if (result.isFailure()) return result.error();
-    return fnd::Unit{};
+} // namespace
+
+std::optional<MarketsPlayTradesProposalStatus> marketsPlayTradesProposalStatusFromRaw(std::int64_t raw) {
+    if (raw < 1 || raw > 4) return std::nullopt;
+    return static_cast<MarketsPlayTradesProposalStatus>(raw);
 }
+
+MarketsPlayTradesProposalStatus marketsPlayTradesProposalStatus(const std::optional<std::int64_t>& raw) {
+    return marketsPlayTradesProposalStatusFromRaw(raw.value_or(1)).value_or(MarketsPlayTradesProposalStatus::open);
+}
+
+fnd::Date marketsPlayTradesProposalDate(const std::optional<std::string>& text, fnd::Date now) {
+    if (!text) return now;
+    return toDate(*text, "yyyyMMddHHmmss").value_or(now);
+}
+
+MarketsPlayTradesItemProposal::MarketsPlayTradesItemProposal(const MarketsPlayTradesProposalDTO& dto, fnd::Date now)
+    : id(dto.id.value_or("")), senderTeamId(dto.senId.value_or(0)), receiverTeamId(dto.recId.value_or(0)),
+      creditsOffered(dto.offed), playersOfferedId(dto.pofed.value_or(std::vector<std::int64_t>{})),
+      creditsRequested(dto.reqed), playersRequestedId(dto.preqe.value_or(std::vector<std::int64_t>{})),
+      proposalDate(marketsPlayTradesProposalDate(dto.pDate, now)),
+      acceptanceDate(marketsPlayTradesProposalDate(dto.aDate, now)), status(marketsPlayTradesProposalStatus(dto.status)) {}
+
+MarketsPlayTradesItem::MarketsPlayTradesItem(const MarketsPlayTradesItemDTO& dto, fnd::Date now) {
+    const auto* market = dto.mkt ? &*dto.mkt : nullptr;
+    readMarketsPlayKindItem(*this, market, MarketsType::trades, now);
+    remainingCredits = dto.budg.value_or(0);
+    remainingOpertions = !dto.prchs || *dto.prchs == marketsTradesUnlimitedOperations
+                             ? RemainingOperations::unlimited()
+                             : RemainingOperations::limited(*dto.prchs);
+    if (dto.ltrds) {
+        proposals.reserve(dto.ltrds->size());
+        for (const auto& record : *dto.ltrds) proposals.emplace_back(record, now);
+    }
+    rosterOptions = MarketsPlayRosterOptions(dto.rosterKeys());
+    if (market && market->prchs && market->prchs->pType == 1)
+        maxTradesNumber = MarketsCreateMaxTradesNumberType::fixed(market->prchs->value);
+}
+
+namespace {
+
+using MarketsTradesPage = fnd::Result<MarketsPlayTradesProposalsListResponseDTO>;
 
 } // namespace
 
@@ -95,21 +138,20 @@ rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> DefaultMarketsPlayTrad
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository::acceptProposal(
     const std::string& division, const std::string& marketId, const std::string& proposalId) const {
-    return marketsPlayRequest(
-               MarketsPlayTradesAcceptProposalService(http::HTTPMethod::post, division, marketId, proposalId))
-        .map(&marketsTradesDropRecord);
+    using Accept = MarketsPlayTradesProposalActionService<MarketsPlayTradesProposalDTO>;
+    return marketsPlayDone(marketsPlayRequest(Accept(division, marketId, proposalId, http::HTTPMethod::post)));
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository::rejectProposal(
     const std::string& division, const std::string& marketId, const std::string& proposalId) const {
-    return marketsPlayRequest(MarketsPlayTradesRejectProposalService(http::HTTPMethod::put, division, marketId, proposalId))
-        .map(&marketsTradesDropRecord);
+    using Reject = MarketsPlayTradesProposalActionService<MarketsPlayTradesProposalDTO>;
+    return marketsPlayDone(marketsPlayRequest(Reject(division, marketId, proposalId, http::HTTPMethod::put)));
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository::deleteProposal(
     const std::string& division, const std::string& marketId, const std::string& proposalId) const {
-    return marketsPlayRequest(
-               MarketsPlayTradesDeleteProposalService(http::HTTPMethod::delete_, division, marketId, proposalId))
+    using Delete = MarketsPlayTradesProposalActionService<bool>;
+    return marketsPlayRequest(Delete(division, marketId, proposalId, http::HTTPMethod::delete_))
         .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
             if (result.isFailure()) return result.error();
             // false: the server kept the proposal; never shown as done.
@@ -122,6 +164,178 @@ rx::Observable<fnd::Result<std::vector<MarketsPlayTradesTeamRosterItemDTO>>>
 DefaultMarketsPlayTradesProposalDetailRepository::teamRoster(const std::string& division, const std::string& marketId,
                                                              std::int64_t teamId) const {
     return marketsPlayRequest(MarketsPlayTradesTeamRosterService(division, marketId, teamId));
+}
+
+namespace {
+
+std::vector<MarketsPlayer> marketsTradesPlayers(const MarketsPlayRepository* players, const std::vector<std::int64_t>& ids) {
+    std::vector<MarketsPlayer> out;
+    if (!players || ids.empty()) return out;
+    for (auto& player : players->players(ids))
+        if (player) out.push_back(std::move(*player));
+    return out;
+}
+
+// The sender is looked up first; no proposal without both teams.
+std::optional<MarketsPlayTradesProposal> marketsTradesResolve(const MarketsLeagueRepository* league,
+                                                              const MarketsPlayRepository* players,
+                                                              const MarketsPlayTradesItemProposal& light, fnd::Date date) {
+    if (!league) return std::nullopt;
+    auto sender = league->team(light.senderTeamId);
+    if (!sender) return std::nullopt;
+    auto receiver = league->team(light.receiverTeamId);
+    if (!receiver) return std::nullopt;
+    MarketsPlayTradesProposal proposal;
+    proposal.id = light.id;
+    proposal.senderTeam = std::move(*sender);
+    proposal.receiverTeam = std::move(*receiver);
+    proposal.creditsOffered = light.creditsOffered;
+    proposal.playersOffered = marketsTradesPlayers(players, light.playersOfferedId);
+    proposal.creditsRequested = light.creditsRequested;
+    proposal.playersRequested = marketsTradesPlayers(players, light.playersRequestedId);
+    proposal.date = date;
+    proposal.status = light.status;
+    return proposal;
+}
+
+std::optional<MarketsPlayTradesProposal> marketsTradesFromRecord(const MarketsLeagueRepository* league,
+                                                                 const MarketsPlayRepository* players,
+                                                                 const MarketsPlayTradesProposalDTO& record,
+                                                                 bool byAcceptance) {
+    const auto now = fnd::Date::now();
+    const MarketsPlayTradesItemProposal light(record, now);
+    return marketsTradesResolve(league, players, light, byAcceptance ? light.acceptanceDate : light.proposalDate);
+}
+
+std::vector<std::int64_t> marketsTradesIds(const std::vector<MarketsPlayer>& players) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(players.size());
+    for (const auto& player : players) ids.push_back(player.id);
+    return ids;
+}
+
+} // namespace
+
+bool marketsPlayTradesIsSent(const MarketsPlayTradesProposal& proposal, const MarketsLeagueRepository* leagueRepository) {
+    if (!leagueRepository) return false;
+    auto team = leagueRepository->userTeam();
+    return team && team->id == proposal.senderTeam.id;
+}
+
+MarketsPlayTradesProposalDetailUseCases::MarketsPlayTradesProposalDetailUseCases(
+    std::shared_ptr<MarketsPlayTradesProposalDetailRepository> detail, std::shared_ptr<MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsPlayRepository> players)
+    : repository(std::move(detail)), leagueRepository(std::move(league)), playersRepository(std::move(players)) {}
+
+std::optional<MarketsPlayTradesProposal> MarketsPlayTradesProposalDetailUseCases::proposal(
+    const MarketsPlayTradesProposalDTO& record) const {
+    return marketsTradesFromRecord(leagueRepository.get(), playersRepository.get(), record, false);
+}
+
+rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>> MarketsPlayTradesProposalDetailUseCases::createProposal(
+    const MarketsPlayTradesItem& item, const MarketsPlayTradesCreateProposalRequest& body) const {
+    using Answer = fnd::Result<std::optional<MarketsPlayTradesProposal>>;
+    std::weak_ptr<const MarketsPlayTradesProposalDetailUseCases> weak = weak_from_this();
+    return repository->createProposal(item.division, item.id, body)
+        .map([weak](const fnd::Result<MarketsPlayTradesProposalDTO>& result) -> Answer {
+            if (result.isFailure()) return result.error();
+            auto self = weak.lock();
+            if (!self) return std::optional<MarketsPlayTradesProposal>{};
+            return self->proposal(result.value());
+        });
+}
+
+rx::Observable<fnd::VoidResult> MarketsPlayTradesProposalDetailUseCases::acceptProposal(
+    const MarketsPlayTradesItem& item, const MarketsPlayTradesProposal& proposal) const {
+    return repository->acceptProposal(item.division, item.id, proposal.id);
+}
+
+rx::Observable<fnd::VoidResult> MarketsPlayTradesProposalDetailUseCases::rejectProposal(
+    const MarketsPlayTradesItem& item, const MarketsPlayTradesProposal& proposal) const {
+    return repository->rejectProposal(item.division, item.id, proposal.id);
+}
+
+rx::Observable<fnd::VoidResult> MarketsPlayTradesProposalDetailUseCases::deleteProposal(
+    const MarketsPlayTradesItem& item, const MarketsPlayTradesProposal& proposal) const {
+    return repository->deleteProposal(item.division, item.id, proposal.id);
+}
+
+rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
+MarketsPlayTradesProposalDetailUseCases::teamRoster(const MarketsPlayTradesItem& item, std::int64_t teamId) const {
+    using Agents = std::vector<MarketsPlayGenericFreeAgent>;
+    using Answer = std::optional<fnd::Result<Agents>>;
+    std::weak_ptr<const MarketsPlayTradesProposalDetailUseCases> weak = weak_from_this();
+    return repository->teamRoster(item.division, item.id, teamId)
+        .map([weak](const fnd::Result<std::vector<MarketsPlayTradesTeamRosterItemDTO>>& result) -> Answer {
+            auto self = weak.lock();
+            if (!self) return std::nullopt;
+            if (result.isFailure()) return fnd::Result<Agents>(result.error());
+            Agents agents;
+            if (!self->playersRepository || !self->leagueRepository) return fnd::Result<Agents>(agents);
+            for (const auto& record : result.value()) {
+                const bool isVelandra = self->leagueRepository->leagueType() == LeagueType::velandra;
+                if (auto agent = self->playersRepository->freeAgent(record.id.value_or(0), isVelandra))
+                    agents.push_back(std::move(*agent));
+            }
+            return fnd::Result<Agents>(std::move(agents));
+        })
+        .filter([](const Answer& answer) { return answer.has_value(); })
+        .map([](const Answer& answer) { return *answer; });
+}
+
+MarketsPlayTradesCreateProposalRequest MarketsPlayTradesProposalDetailUseCases::request(
+    std::int64_t senderTeamId, const std::vector<MarketsPlayer>& playersOffered, std::optional<std::int64_t> creditsOffered,
+    std::int64_t receiverTeamId, const std::vector<MarketsPlayer>& playersRequested,
+    std::optional<std::int64_t> creditsRequested) {
+    MarketsPlayTradesCreateProposalRequest body;
+    body.senId = senderTeamId;
+    body.recId = receiverTeamId;
+    body.pofed = marketsTradesIds(playersOffered);
+    body.preqe = marketsTradesIds(playersRequested);
+    body.offed = creditsOffered;
+    body.reqed = creditsRequested;
+    return body;
+}
+
+MarketsPlayTradesProposalsListUseCases::MarketsPlayTradesProposalsListUseCases(
+    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsPlayRepository> players,
+    std::shared_ptr<MarketsUserRepository> user)
+    : leagueRepository(std::move(league)), playersRepository(std::move(players)), userRepository(std::move(user)) {}
+
+std::optional<MarketsPlayTradesProposal> MarketsPlayTradesProposalsListUseCases::proposal(
+    const MarketsPlayTradesProposalDTO& record) const {
+    return marketsTradesFromRecord(leagueRepository.get(), playersRepository.get(), record, true);
+}
+
+std::vector<MarketsPlayTradesProposal> MarketsPlayTradesProposalsListUseCases::proposals(
+    const std::vector<MarketsPlayTradesProposalDTO>& records) const {
+    std::vector<MarketsPlayTradesProposal> out;
+    for (const auto& record : records)
+        if (auto converted = proposal(record)) out.push_back(std::move(*converted));
+    return out;
+}
+
+bool MarketsPlayTradesProposalsListUseCases::isSentByUser(const MarketsPlayTradesProposal& proposal) const {
+    return marketsPlayTradesIsSent(proposal, leagueRepository.get());
+}
+
+std::vector<MarketsPlayTradesProposalTableCellViewModel> MarketsPlayTradesProposalsListUseCases::cards(
+    const std::vector<MarketsPlayTradesProposalDTO>& records, std::optional<bool> isSent) const {
+    std::vector<MarketsPlayTradesProposalTableCellViewModel> out;
+    for (auto& proposal : proposals(records)) {
+        MarketsPlayTradesProposalViewModel card(proposal, isSent ? *isSent : isSentByUser(proposal));
+        out.push_back({std::move(proposal), std::move(card)});
+    }
+    return out;
+}
+
+std::vector<MarketsPlayTradesProposal> MarketsPlayTradesProposalsListUseCases::proposals(
+    const std::vector<MarketsPlayTradesItemProposal>& items) const {
+    std::vector<MarketsPlayTradesProposal> out;
+    for (const auto& light : items)
+        if (auto resolved = marketsTradesResolve(leagueRepository.get(), playersRepository.get(), light, light.proposalDate))
+            out.push_back(std::move(*resolved));
+    return out;
 }
 
 } // namespace drovo

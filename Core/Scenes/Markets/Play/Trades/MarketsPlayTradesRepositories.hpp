@@ -7,10 +7,13 @@
 // subscription sends its own request.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -22,6 +25,9 @@ struct MarketsPlayTradesProposalsListResponseDTO;
 struct MarketsPlayTradesCreateProposalRequest;
 struct MarketsPlayTradesTeamRosterItemDTO;
 class MarketsPlayTradesProposalsListService;
+class MarketsLeagueRepository;
+class MarketsPlayRepository;
+class MarketsUserRepository;
 
 class MarketsPlayTradesRepository {
 public:
@@ -124,5 +130,75 @@ public:
     rx::Observable<fnd::Result<std::vector<MarketsPlayTradesTeamRosterItemDTO>>>
     teamRoster(const std::string& division, const std::string& marketId, std::int64_t teamId) const override;
 };
+
+// Between the trades screens and their repositories: proposal records and
+// the item's proposals resolved against the league's stored teams and the
+// stored players (no proposal without both teams, unknown players skipped,
+// order kept), the body of a new proposal, the proposal actions on the
+// market being played and a team's tradable players. The detail bundle dates
+// a proposal by "pDate", the list bundles by "aDate".
+class CORE_EXPORT MarketsPlayTradesProposalDetailUseCases
+    : public std::enable_shared_from_this<MarketsPlayTradesProposalDetailUseCases> {
+public:
+    MarketsPlayTradesProposalDetailUseCases(std::shared_ptr<MarketsPlayTradesProposalDetailRepository> repository,
+                                            std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                            std::shared_ptr<MarketsPlayRepository> playersRepository);
+    virtual ~MarketsPlayTradesProposalDetailUseCases() = default;
+
+    // The created proposal, absent when its teams are not stored here.
+    virtual rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>>
+    createProposal(const MarketsPlayTradesItem& item, const MarketsPlayTradesCreateProposalRequest& request) const;
+    virtual rx::Observable<fnd::VoidResult> acceptProposal(const MarketsPlayTradesItem& item,
+                                                           const MarketsPlayTradesProposal& proposal) const;
+    virtual rx::Observable<fnd::VoidResult> rejectProposal(const MarketsPlayTradesItem& item,
+                                                           const MarketsPlayTradesProposal& proposal) const;
+    virtual rx::Observable<fnd::VoidResult> deleteProposal(const MarketsPlayTradesItem& item,
+                                                           const MarketsPlayTradesProposal& proposal) const;
+    // The team's tradable players that are stored, in the server's order.
+    virtual rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
+    teamRoster(const MarketsPlayTradesItem& item, std::int64_t teamId) const;
+    std::optional<MarketsPlayTradesProposal> proposal(const MarketsPlayTradesProposalDTO& record) const;
+
+    // Both teams and both player lists always written; credits only when given.
+    static MarketsPlayTradesCreateProposalRequest request(std::int64_t senderTeamId,
+                                                         const std::vector<MarketsPlayer>& playersOffered,
+                                                         std::optional<std::int64_t> creditsOffered,
+                                                         std::int64_t receiverTeamId,
+                                                         const std::vector<MarketsPlayer>& playersRequested,
+                                                         std::optional<std::int64_t> creditsRequested);
+
+    const std::shared_ptr<MarketsPlayTradesProposalDetailRepository> repository;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsPlayRepository> playersRepository;
+};
+
+// The lists', the movements' and the hub's: the hub needs no user repository.
+class CORE_EXPORT MarketsPlayTradesProposalsListUseCases {
+public:
+    MarketsPlayTradesProposalsListUseCases(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                           std::shared_ptr<MarketsPlayRepository> playersRepository,
+                                           std::shared_ptr<MarketsUserRepository> userRepository = nullptr);
+    virtual ~MarketsPlayTradesProposalsListUseCases() = default;
+    std::optional<MarketsPlayTradesProposal> proposal(const MarketsPlayTradesProposalDTO& record) const;
+    std::vector<MarketsPlayTradesProposal> proposals(const std::vector<MarketsPlayTradesProposalDTO>& records) const;
+    // The item's proposals, dated by the proposal date.
+    std::vector<MarketsPlayTradesProposal> proposals(const std::vector<MarketsPlayTradesItemProposal>& proposals) const;
+    // The user's team sent it (false without a team of the user).
+    bool isSentByUser(const MarketsPlayTradesProposal& proposal) const;
+    // The records' proposals as cards, drawn as sent by `isSent`, else by whether the user's team sent each.
+    std::vector<MarketsPlayTradesProposalTableCellViewModel> cards(const std::vector<MarketsPlayTradesProposalDTO>& records,
+                                                                   std::optional<bool> isSent = std::nullopt) const;
+
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsPlayRepository> playersRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+};
+
+using MarketsPlayTradesMovementsListUseCases = MarketsPlayTradesProposalsListUseCases;
+using MarketsPlayTradesHubUseCases = MarketsPlayTradesProposalsListUseCases;
+
+// The user's own team sent it.
+CORE_EXPORT bool marketsPlayTradesIsSent(const MarketsPlayTradesProposal& proposal,
+                                         const MarketsLeagueRepository* leagueRepository);
 
 } // namespace drovo

@@ -11,22 +11,128 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailEndpoint.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 
-inline std::string marketsPlayTradesPath(const std::string& words, const std::string& division,
-                                         const std::string& marketId) {
-    return "v1/trades/" + words + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
-}
+// The trades market on the wire: one proposal (teams, credits and players of
+// both sides, its two dates as "yyyyMMddHHmmss" in UTC, its status number),
+// a page of proposals with the next page's cursor, the item record (the
+// market as "mkt", the team's credits and remaining trades, the latest
+// proposals and the roster keys), the body of a new proposal and one
+// tradable player. Every key is optional and written only when present; a
+// value of another JSON type fails the whole payload.
+struct MarketsPlayTradesProposalDTO : MarketsNetworkResponse {
+    std::optional<std::int64_t> recId;
+    std::optional<std::int64_t> senId;
+    std::optional<std::int64_t> offed;
+    std::optional<std::int64_t> reqed;
+    std::optional<std::vector<std::int64_t>> pofed;
+    std::optional<std::vector<std::int64_t>> preqe;
+    std::optional<std::string> pDate;
+    std::optional<std::string> aDate;
+    std::optional<std::int64_t> status;
+    std::optional<std::string> id;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayTradesProposalDTO;
+        return std::tuple{optional("recId", &D::recId), optional("senId", &D::senId), optional("offed", &D::offed),
+                          optional("reqed", &D::reqed), optional("pofed", &D::pofed), optional("preqe", &D::preqe),
+                          optional("pDate", &D::pDate), optional("aDate", &D::aDate), optional("status", &D::status),
+                          optional("id", &D::id)};
+    }
+    auto tie() const { return std::tie(recId, senId, offed, reqed, pofed, preqe, pDate, aDate, status, id); }
+    bool operator==(const MarketsPlayTradesProposalDTO& other) const { return tie() == other.tie(); }
+};
+
+// One page of proposals; "lstid" (an empty text too) asks for the next one.
+struct MarketsPlayTradesProposalsListResponseDTO : MarketsNetworkResponse {
+    std::optional<std::vector<MarketsPlayTradesProposalDTO>> oprs;
+    std::optional<std::string> lstid;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayTradesProposalsListResponseDTO;
+        return std::tuple{optional("oprs", &D::oprs), optional("lstid", &D::lstid)};
+    }
+};
+
+// The item record. "prchs" here is the team's remaining trades (10000 for no
+// limit); the market's maximum is the object "mkt"."prchs".
+struct MarketsPlayTradesItemDTO : MarketsNetworkResponse, MarketsPlayRosterOptionsItemDTO {
+    std::optional<MarketsTradesDTO> mkt;
+    std::optional<std::int64_t> budg;
+    std::optional<std::int64_t> prchs;
+    std::optional<std::vector<MarketsPlayTradesProposalDTO>> ltrds;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayTradesItemDTO;
+        return std::tuple_cat(std::tuple{optional("mkt", &D::mkt), optional("budg", &D::budg),
+                                         optional("prchs", &D::prchs), optional("ltrds", &D::ltrds)},
+                              MarketsPlayRosterOptionsItemDTO::fields());
+    }
+};
+
+// The body of a new proposal, keys in this order, absent values left out.
+struct MarketsPlayTradesCreateProposalRequest {
+    std::optional<std::int64_t> recId;
+    std::optional<std::int64_t> senId;
+    std::optional<std::int64_t> offed;
+    std::optional<std::int64_t> reqed;
+    std::optional<std::vector<std::int64_t>> pofed;
+    std::optional<std::vector<std::int64_t>> preqe;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using R = MarketsPlayTradesCreateProposalRequest;
+        return std::tuple{optional("recId", &R::recId), optional("senId", &R::senId), optional("offed", &R::offed),
+                          optional("reqed", &R::reqed), optional("pofed", &R::pofed), optional("preqe", &R::preqe)};
+    }
+    bool operator==(const MarketsPlayTradesCreateProposalRequest&) const = default;
+};
+
+// One tradable player; only "id" is read.
+struct MarketsPlayTradesTeamRosterItemDTO : MarketsNetworkResponse {
+    std::optional<std::int64_t> id;
+    std::optional<std::int64_t> cost;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayTradesTeamRosterItemDTO;
+        return std::tuple{optional("id", &D::id), optional("cost", &D::cost)};
+    }
+};
+
+// The item request of the trades market ("v1/trades/action/" + division + "/"
+// + market) and its record.
+class MarketsPlayTradesItemService
+    : public MarketsPlayItemEndpoint<MarketsPlayTradesItemService, MarketsPlayTradesItemDTO> {
+public:
+    static constexpr const char* pathPrefix = "v1/trades/action/";
+    using MarketsPlayItemEndpoint::MarketsPlayItemEndpoint;
+};
+
+// The playing team's roster in a market of this kind (GET
+// "v1/trades/action/roster/" + division + "/" + market).
+class MarketsPlayTradesRosterService : public MarketsPlayKindRosterEndpoint<MarketsPlayTradesRosterService> {
+public:
+    using MarketsPlayKindRosterEndpoint::MarketsPlayKindRosterEndpoint;
+    std::string path() const { return rosterPath(MarketsType::trades); }
+};
+
+inline constexpr char marketsPlayTradesPrefix[] = "v1/trades/";
 
 // The interface of the four paged lists: the cursor, and one run of the page it names.
 class MarketsPlayTradesProposalsListService {
@@ -52,7 +158,7 @@ public:
     }
     std::string path() const {
         const std::string owner = teamId ? "/" + std::to_string(*teamId) : std::string();
-        return marketsPlayTradesPath(words, division, marketId) + owner + marketsCursorQuery(lastId);
+        return marketsPlayKindPath(marketsPlayTradesPrefix, words, division, marketId) + owner + marketsCursorQuery(lastId);
     }
     std::string listPath() const override { return path(); }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
@@ -92,83 +198,38 @@ public:
 };
 
 class MarketsPlayTradesTeamRosterService
-    : public MarketsService<MarketsPlayTradesTeamRosterService, std::vector<MarketsPlayTradesTeamRosterItemDTO>> {
+    : public MarketsPlayBidRecordEndpoint<MarketsPlayTradesTeamRosterService, std::vector<MarketsPlayTradesTeamRosterItemDTO>,
+                                          marketsPlayTradesPrefix> {
 public:
     MarketsPlayTradesTeamRosterService(std::string division, std::string marketId, std::int64_t teamId)
-        : division(std::move(division)), marketId(std::move(marketId)), teamId(teamId) {}
-    std::string path() const {
-        return marketsPlayTradesPath("action/players/", division, marketId) + "/" + std::to_string(teamId);
-    }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    std::string division;
-    std::string marketId;
-    std::int64_t teamId = 0;
+        : MarketsPlayBidRecordEndpoint(std::move(division), std::move(marketId), std::to_string(teamId)) {}
+    std::string path() const { return recordPath("action/players/"); }
 };
 
 class MarketsPlayTradesProposalDetailService
-    : public MarketsService<MarketsPlayTradesProposalDetailService, MarketsPlayTradesProposalDTO> {
+    : public MarketsPlayBidRecordEndpoint<MarketsPlayTradesProposalDetailService, MarketsPlayTradesProposalDTO,
+                                          marketsPlayTradesPrefix> {
 public:
-    MarketsPlayTradesProposalDetailService(std::string division, std::string marketId, std::string proposalId)
-        : division(std::move(division)), marketId(std::move(marketId)), proposalId(std::move(proposalId)) {}
-    std::string path() const {
-        return marketsPlayTradesPath("proposal/", division, marketId) + "/" + marketsPathSegment(proposalId);
-    }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    std::string division;
-    std::string marketId;
-    std::string proposalId;
+    using MarketsPlayBidRecordEndpoint::MarketsPlayBidRecordEndpoint;
+    std::string path() const { return recordPath("proposal/"); }
 };
 
 class MarketsPlayTradesCreateProposalService
-    : public MarketsService<MarketsPlayTradesCreateProposalService, MarketsPlayTradesProposalDTO> {
+    : public MarketsPlayBidBodyEndpoint<MarketsPlayTradesCreateProposalService, MarketsPlayTradesCreateProposalRequest,
+                                        MarketsPlayTradesProposalDTO, marketsPlayTradesPrefix> {
 public:
-    MarketsPlayTradesCreateProposalService(http::HTTPMethod method, std::string division, std::string marketId,
-                                           std::optional<MarketsPlayTradesCreateProposalRequest> body)
-        : httpMethod(method), division(std::move(division)), marketId(std::move(marketId)), body(std::move(body)) {}
-    std::string path() const { return marketsPlayTradesPath("action/proposal/", division, marketId); }
-    http::HTTPMethod method() const { return httpMethod; }
-    std::optional<MarketsPlayTradesCreateProposalRequest> request() const { return body; }
-    using MarketsService::request;
-    http::HTTPMethod httpMethod;
-    std::string division;
-    std::string marketId;
-    std::optional<MarketsPlayTradesCreateProposalRequest> body;
+    using MarketsPlayBidBodyEndpoint::MarketsPlayBidBodyEndpoint;
+    std::string path() const { return marketPath("action/proposal/"); }
 };
 
-// Accept (POST), reject (PUT) and delete (DELETE) share one path.
-template <class Derived, class Response>
-class MarketsPlayTradesProposalActionEndpoint : public MarketsService<Derived, Response> {
+// Accept (POST), reject (PUT) and delete (DELETE) share one path; the deletion answers a bare boolean.
+template <class Response>
+class MarketsPlayTradesProposalActionService
+    : public MarketsPlayBidRecordEndpoint<MarketsPlayTradesProposalActionService<Response>, Response, marketsPlayTradesPrefix> {
 public:
-    MarketsPlayTradesProposalActionEndpoint(http::HTTPMethod method, std::string division, std::string marketId,
-                                            std::string proposalId)
-        : httpMethod(method), division(std::move(division)), marketId(std::move(marketId)),
-          proposalId(std::move(proposalId)) {}
-    std::string path() const {
-        return marketsPlayTradesPath("action/proposal/", division, marketId) + "/" + marketsPathSegment(proposalId);
-    }
-    http::HTTPMethod method() const { return httpMethod; }
-    http::HTTPMethod httpMethod;
-    std::string division;
-    std::string marketId;
-    std::string proposalId;
-};
-
-class MarketsPlayTradesAcceptProposalService
-    : public MarketsPlayTradesProposalActionEndpoint<MarketsPlayTradesAcceptProposalService, MarketsPlayTradesProposalDTO> {
-public:
-    using MarketsPlayTradesProposalActionEndpoint::MarketsPlayTradesProposalActionEndpoint;
-};
-
-class MarketsPlayTradesRejectProposalService
-    : public MarketsPlayTradesProposalActionEndpoint<MarketsPlayTradesRejectProposalService, MarketsPlayTradesProposalDTO> {
-public:
-    using MarketsPlayTradesProposalActionEndpoint::MarketsPlayTradesProposalActionEndpoint;
-};
-
-class MarketsPlayTradesDeleteProposalService
-    : public MarketsPlayTradesProposalActionEndpoint<MarketsPlayTradesDeleteProposalService, bool> {
-public:
-    using MarketsPlayTradesProposalActionEndpoint::MarketsPlayTradesProposalActionEndpoint;
+    using MarketsPlayBidRecordEndpoint<MarketsPlayTradesProposalActionService, Response,
+                                       marketsPlayTradesPrefix>::MarketsPlayBidRecordEndpoint;
+    std::string path() const { return this->recordPath("action/proposal/"); }
 };
 
 } // namespace drovo

@@ -2,11 +2,8 @@
 // credits (zero shown, absent hidden), and a side being composed.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsViewState.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposal.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCredits.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailParticipantViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPlayersSection.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

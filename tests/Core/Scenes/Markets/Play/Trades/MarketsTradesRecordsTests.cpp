@@ -6,8 +6,8 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubStateCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRules.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 
 using namespace drovo;

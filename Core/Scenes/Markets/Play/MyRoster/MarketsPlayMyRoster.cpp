@@ -1,0 +1,352 @@
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCell.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+MarketsPlayMyRosterFilter::MarketsPlayMyRosterFilter(Players roster, LeagueType leagueType, MarketsPlayRoleStyle style,
+                                                     RosterOrder order)
+    : roster_(std::move(roster)), leagueType_(leagueType), style_(std::move(style)), order_(std::move(order)) {
+    auto roles = selectedRoles;
+    disposeBag_.insert(selectedRole.asObservable().subscribe(
+        [roles](const MarketsPlayerRole& role) { roles.accept(toggled(roles.value(), role)); }));
+}
+
+rx::Observable<std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel>> MarketsPlayMyRosterFilter::rolesDataSource() const {
+    return selectedRoles.asObservable().map(
+        [leagueType = leagueType_, style = style_](const std::vector<MarketsPlayerRole>& selected) {
+            return roleChips(leagueType, selected, style);
+        });
+}
+
+rx::Observable<MarketsPlayMyRosterFilter::Players> MarketsPlayMyRosterFilter::dataSource() const {
+    return selectedRoles.asObservable().map(
+        [roster = roster_, leagueType = leagueType_, order = order_](const std::vector<MarketsPlayerRole>& selected) {
+            return filtered(roster, selected, leagueType, order);
+        });
+}
+
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayMyRosterFilter::emptyViewModel() const {
+    return dataSource().map([rosterIsEmpty = roster_.empty()](const Players& rows) {
+        return emptyState(rosterIsEmpty, rows.empty());
+    });
+}
+
+MarketsPlayRoleStyle MarketsPlayRoleStyle::fromRoleTable() { return {marketsRoleColors(), marketsRoleAbbreviations()}; }
+
+std::vector<MarketsPlayerRole> MarketsPlayMyRosterFilter::offeredRoles(LeagueType leagueType) {
+    using R = MarketsPlayerRole;
+    if (leagueType == LeagueType::velandra) return {R::Por, R::Dc, R::B, R::Dd, R::Ds, R::E, R::M, R::C, R::W, R::T, R::A, R::Pc};
+    return {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
+}
+
+std::vector<MarketsPlayerRole> MarketsPlayMyRosterFilter::toggled(std::vector<MarketsPlayerRole> selected,
+                                                                  MarketsPlayerRole role) {
+    if (std::find(selected.begin(), selected.end(), role) != selected.end()) std::erase(selected, role);
+    else selected.push_back(role);
+    return selected;
+}
+
+std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel>
+MarketsPlayMyRosterFilter::roleChips(LeagueType leagueType, const std::vector<MarketsPlayerRole>& selected,
+                                     const MarketsPlayRoleStyle& style) {
+    std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel> chips;
+    for (auto role : offeredRoles(leagueType)) {
+        auto text = style.texts.find(role);
+        auto color = style.colors.find(role);
+        chips.push_back(marketsPlayRoleChip(role, text == style.texts.end() ? "-" : text->second,
+                                            std::find(selected.begin(), selected.end(), role) != selected.end(),
+                                            color == style.colors.end() ? ui::Color::black() : color->second,
+                                            assetColor("surface"), assetColor("onSurface")));
+    }
+    return chips;
+}
+
+MarketsPlayMyRosterFilter::Players MarketsPlayMyRosterFilter::filtered(const Players& roster,
+                                                                       const std::vector<MarketsPlayerRole>& selected,
+                                                                       LeagueType leagueType, const RosterOrder& order) {
+    Players kept;
+    for (const auto& player : roster) {
+        const auto& roles = leagueType == LeagueType::velandra ? player.velandraRoles : player.classicRoles;
+        const bool matches = selected.empty() || std::any_of(roles.begin(), roles.end(), [&](MarketsPlayerRole role) {
+                                 return std::find(selected.begin(), selected.end(), role) != selected.end();
+                             });
+        if (matches) kept.push_back(player);
+    }
+    return order ? order(std::move(kept)) : kept;
+}
+
+MarketsPlayEmptyViewModel MarketsPlayMyRosterFilter::emptyState(bool rosterIsEmpty, bool rowsAreEmpty) {
+    if (rosterIsEmpty) return {localizedString("markets_play.my_roster.is_empty"), "markets_placeholder_rows", false};
+    if (rowsAreEmpty) return {localizedString("markets_play.my_roster.role_is_empty"), "markets_placeholder_search", false};
+    return {"", "", true};
+}
+
+namespace {
+
+std::optional<std::string> myRosterAnalyticsName(MarketsType type) {
+    switch (type) {
+    case MarketsType::standard: return "mkt_sta_roster";
+    case MarketsType::playerQuotation: return "mkt_quo_roster";
+    case MarketsType::trades: return "mkt_tra_roster";
+    case MarketsType::smartAuction: return "mkt_auc_roster";
+    case MarketsType::sealedBid: return "mkt_bid_roster";
+    case MarketsType::hiddenReleases: return "mkt_hfa_roster";
+    default: return std::nullopt;
+    }
+}
+
+// The code a classic role is written with; a player without role sorts with the goalkeepers.
+std::string classicCode(const MarketsPlayGenericFreeAgent& player) {
+    if (player.classicRoles.empty()) return "P";
+    using R = MarketsPlayerRole;
+    switch (player.classicRoles.front()) {
+    case R::Portiere: return "P";
+    case R::Difensore: return "D";
+    case R::Centrocampista: return "C";
+    case R::Attaccante: return "A";
+    case R::Por: return "Por";
+    case R::Dd: return "Dd";
+    case R::Ds: return "Ds";
+    case R::Dc: return "Dc";
+    case R::E: return "E";
+    case R::M: return "M";
+    case R::C: return "C";
+    case R::T: return "T";
+    case R::W: return "W";
+    case R::A: return "A";
+    case R::Pc: return "Pc";
+    case R::B: return "B";
+    default: return "";
+    }
+}
+
+} // namespace
+
+std::vector<MarketsPlayGenericFreeAgent> marketsPlayMyRosterSorted(std::vector<MarketsPlayGenericFreeAgent> players,
+                                                                   LeagueType leagueType) {
+    // Both orders compare precomputed keys, so the sort gets a consistent strict order.
+    if (leagueType == LeagueType::velandra) {
+        const auto& chips = MarketsPlayMyRosterFilter::offeredRoles(LeagueType::velandra);
+        constexpr auto outside = std::numeric_limits<std::size_t>::max();
+        auto position = [&chips](const MarketsPlayGenericFreeAgent& p) {
+            if (p.velandraRoles.empty()) return outside;
+            auto found = std::find(chips.begin(), chips.end(), p.velandraRoles.front());
+            return found == chips.end() ? outside : static_cast<std::size_t>(found - chips.begin());
+        };
+        std::stable_sort(players.begin(), players.end(), [&](const auto& a, const auto& b) {
+            const auto pa = position(a), pb = position(b);
+            if (pa != pb) return pa < pb;
+            return pa != outside && b.playerName < a.playerName;
+        });
+        return players;
+    }
+    std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) {
+        const auto ca = classicCode(a), cb = classicCode(b);
+        if (ca != cb) return cb < ca;
+        return a.playerName < b.playerName;
+    });
+    return players;
+}
+
+MarketsPlayMyRosterViewModel::MarketsPlayMyRosterViewModel(MarketsType marketType, const MarketsPlayRosterInfo& rosterInfo,
+                                                           const std::shared_ptr<const MarketsPlayRepository>& repository,
+                                                           bool isVelandra,
+                                                           std::optional<MarketsPlayRosterUnderOptions> underOptions)
+    : analyticsIdentifier_(myRosterAnalyticsName(marketType)), isVelandra_(isVelandra) {
+    if (underOptions) underAge_ = underOptions->age;
+    std::vector<MarketsPlayGenericFreeAgent> roster;
+    if (repository)
+        for (const auto& entry : rosterInfo.playersInRoster)
+            if (auto player = repository->freeAgent(entry.id, isVelandra)) roster.push_back(*player);
+    const LeagueType leagueType = isVelandra ? LeagueType::velandra : LeagueType::classic;
+    filter_ = std::make_unique<MarketsPlayMyRosterFilter>(
+        std::move(roster), leagueType, MarketsPlayRoleStyle::fromRoleTable(),
+        [leagueType](std::vector<MarketsPlayGenericFreeAgent> players) {
+            return marketsPlayMyRosterSorted(std::move(players), leagueType);
+        });
+}
+
+MarketsPlayMyRosterViewModel::~MarketsPlayMyRosterViewModel() = default;
+
+rx::PublishRelay<MarketsPlayerRole>& MarketsPlayMyRosterViewModel::selectedRole() const { return filter_->selectedRole; }
+
+rx::BehaviorRelay<std::vector<MarketsPlayerRole>>& MarketsPlayMyRosterViewModel::selectedRoles() const {
+    return filter_->selectedRoles;
+}
+
+rx::Observable<MarketsPlayMyRosterViewModel::Rows> MarketsPlayMyRosterViewModel::dataSource() const {
+    return filter_->dataSource().map([isVelandra = isVelandra_, underAge = underAge_](const auto& players) {
+        Rows rows;
+        rows.reserve(players.size());
+        for (const auto& player : players)
+            rows.emplace_back(player, isVelandra, MarketsPlayFreeAgentsSortingCriteria::xevp,
+                              MarketsPlayFreeAgentsSortingCriteria::xevp, underAge);
+        return rows;
+    });
+}
+
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayMyRosterViewModel::emptyViewModel() const {
+    return filter_->emptyViewModel();
+}
+
+bool MarketsPlayMyRosterViewModel::areRolesHidden() const { return filter_->areRolesHidden(); }
+
+rx::Observable<std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel>>
+MarketsPlayMyRosterViewModel::rolesDataSource() const {
+    return filter_->rolesDataSource();
+}
+
+MarketsPlayMyRosterController::MarketsPlayMyRosterController(std::shared_ptr<MarketsPlayMyRosterViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {}
+
+MarketsPlayMyRosterController::~MarketsPlayMyRosterController() = default;
+
+std::optional<std::string> MarketsPlayMyRosterController::screenName() const { return viewModel->analyticsIdentifier(); }
+
+void MarketsPlayMyRosterController::viewDidLoad() {
+    // The cells are registered before the bindings deliver the first rows.
+    if (auto table = tableView.lock()) {
+        table->registerClass<MarketsPlayGenericPurchaseCell>(MarketsPlayGenericPurchaseCell::typeName);
+    }
+    if (auto roles = rolesCollectionvView.lock()) {
+        roles->registerClass<MarketsPlayFreeAgentsFilterRoleCell>(MarketsPlayFreeAgentsFilterRoleCell::typeName);
+        roles->contentInset = {0, 16, 0, 16};
+    }
+    BaseXIBController::viewDidLoad();
+    setTitle(localizedString("markets_play.my_roster.title"));
+    marketsPlayApplyStandardAppearance(navigationItem());
+}
+
+void MarketsPlayMyRosterController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void MarketsPlayMyRosterController::bindOutputs() {
+    if (auto label = tableViewHeaderThirdStatLabel.lock()) label->setText(viewModel->thirdColumnHeaderText());
+    if (auto roles = rolesCollectionvView.lock())
+        disposeBag.insert(ui::reactive::items<MarketsPlayFreeAgentsFilterRoleCell, MarketsPlayFreeAgentsFilterRoleCellViewModel>(
+            viewModel->rolesDataSource(), roles, MarketsPlayFreeAgentsFilterRoleCell::typeName,
+            [](int, const MarketsPlayFreeAgentsFilterRoleCellViewModel& m, MarketsPlayFreeAgentsFilterRoleCell& c) {
+                c.configure(m);
+            }));
+    if (auto table = tableView.lock())
+        disposeBag.insert(ui::reactive::items<MarketsPlayGenericPurchaseCell, MarketsPlayGenericPurchaseCellViewModel>(
+            viewModel->dataSource(), table, MarketsPlayGenericPurchaseCell::typeName,
+            [](int, const MarketsPlayGenericPurchaseCellViewModel& m, MarketsPlayGenericPurchaseCell& c) { c.configure(m); }));
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView.lock(), disposeBag);
+    if (auto container = rolesCollectionvViewContainer.lock()) container->setHidden(viewModel->areRolesHidden());
+}
+
+void MarketsPlayMyRosterController::bindInputs() {
+    auto roles = rolesCollectionvView.lock();
+    if (!roles) return;
+    auto selected = viewModel->selectedRole();
+    roles->modelSelected<MarketsPlayFreeAgentsFilterRoleCellViewModel>()
+        .subscribe([selected](const MarketsPlayFreeAgentsFilterRoleCellViewModel& chip) { selected.accept(chip.role); })
+        .disposed(disposeBag);
+}
+
+void MarketsPlayMyRosterController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayMyRosterController>(
+        typeName, [](MarketsPlayMyRosterController& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+            root->setBackgroundColor(assetColor("background"));
+            auto container = std::make_shared<ui::View>();
+            container->accessibilityIdentifier = "MarketsPlayMyRoster.rolesContainer";
+            auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+            layout->itemSize = {44, 32};
+            layout->scrollDirection = ui::ScrollDirection::horizontal;
+            // The first chip at the screen's margin, as the rows' texts below it.
+            layout->sectionInset = {0, 16, 0, 16};
+            layout->minimumLineSpacing = 8;
+            auto roles = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
+            roles->accessibilityIdentifier = "MarketsPlayMyRoster.rolesCollectionView";
+            container->addSubview(roles);
+            auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
+            table->accessibilityIdentifier = "MarketsPlayMyRoster.tableView";
+            table->setBackgroundColor(ui::Color::clear());
+            markets_layout::selfSizingRows(*table, 72);
+            auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 32});
+            header->accessibilityIdentifier = "MarketsPlayMyRoster.tableViewHeader";
+            auto column = [&header](const std::string& name, const std::string& text) {
+                auto label = std::make_shared<LabelMedium>();
+                label->accessibilityIdentifier = "MarketsPlayMyRoster." + name;
+                label->setText(text);
+                label->textAlignment = ui::TextAlignment::center;
+                header->addSubview(label);
+                return label;
+            };
+            auto players = column("playersColumnHeader", "Calciatore");
+            players->textAlignment = ui::TextAlignment::left;
+            auto first = column("firstStatisticsColumnHeader", "PGv");
+            auto second = column("secondStatisticsColumnHeader", "FM");
+            auto third = column("thirdStatisticsColumnHeader", "");
+            // The column titles over the rows' statistics, from the end as the rows place them.
+            layout::activate({
+                layout::edgesTo(*players, *header, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+                layout::edgesTo(*third, *header, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
+                third->widthAnchor().constraintEqualToConstant(40),
+                second->trailingAnchor().constraintEqualTo(third->leadingAnchor(), -8),
+                second->widthAnchor().constraintEqualToConstant(36),
+                first->trailingAnchor().constraintEqualTo(second->leadingAnchor(), -8),
+                first->widthAnchor().constraintEqualToConstant(36),
+                first->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+                second->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+            });
+            auto empty = std::make_shared<MarketsPlayEmptyView>();
+            empty->accessibilityIdentifier = "MarketsPlayMyRoster.emptyView";
+            // The outlets are weak: the table holds its header (and the column titles in it).
+            table->setTableHeaderView(header);
+            root->addSubview(container);
+            root->addSubview(table);
+            root->addSubview(empty);
+            // The roles' chips under the bars, the players below them down to the screen's bottom.
+            namespace e = markets_layout::edges;
+            markets_layout::pin(roles, *container, {12, 0, 12, 0});
+            markets_layout::pinToSafeArea(container, *root, {}, e::top | e::sides);
+            markets_layout::pinToSafeArea(table, *root, {}, e::sides | e::bottom);
+            markets_layout::pinToSafeArea(empty, *root, {}, e::sides | e::bottom);
+            ui::LayoutConstraint::activate({
+                container->heightAnchor().constraintEqualToConstant(56),
+                table->topAnchor().constraintEqualTo(container->bottomAnchor()),
+                empty->topAnchor().constraintEqualTo(container->bottomAnchor()),
+            });
+            owner.rolesCollectionvViewContainer = container;
+            owner.rolesCollectionvView = roles;
+            owner.tableView = table;
+            owner.tableViewHeader = header;
+            owner.tableViewHeaderThirdStatLabel = third;
+            owner.emptyView = empty;
+            return root;
+        });
+}
+
+} // namespace drovo

@@ -1,0 +1,229 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPage.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamPage.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailHeaderViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace ui {
+class RefreshControl;
+class TableView;
+} // namespace ui
+
+namespace drovo {
+
+class MarketsPlayTradesProposalsListRepository;
+class MarketsPlayTradesProposalsListUseCases;
+class MarketsPlayEmptyView;
+struct MarketsPlayTradesProposalDTO;
+class MarketsPlayTradesMovementsListRepository;
+
+class CORE_EXPORT MarketsPlayTradesProposalsListViewModel {
+public:
+    using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
+    using Cards = std::vector<MarketsPlayTradesProposalTableCellViewModel>;
+    MarketsPlayTradesProposalsListViewModel(rx::Observable<MarketsPlayTradesItem> item,
+                                            std::shared_ptr<MarketsPlayTradesProposalsListRepository> repository,
+                                            Router router, std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases,
+                                            bool isSent);
+    ~MarketsPlayTradesProposalsListViewModel();
+    MarketsPlayTradesProposalsListViewModel(const MarketsPlayTradesProposalsListViewModel&) = delete;
+    MarketsPlayTradesProposalsListViewModel& operator=(const MarketsPlayTradesProposalsListViewModel&) = delete;
+
+    // Inputs.
+    const rx::PublishRelay<rx::Void> loadNext;
+    const rx::PublishRelay<rx::Void> refreshData;
+    const rx::PublishRelay<rx::Void> refreshFromRefreshControl;
+    const rx::PublishRelay<MarketsPlayTradesProposal> selectedProposal;
+
+    // Outputs; each replays its latest value.
+    const std::optional<std::string> analyticsIdentifier;
+    rx::Observable<Cards> dataSource() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<bool> isRefreshing() const;
+    rx::Observable<bool> isRefreshControlEnabled() const;
+    rx::Observable<bool> showActivityIndicator() const;
+
+    const std::shared_ptr<MarketsPlayTradesProposalsListRepository> repository;
+    Router router;
+    const std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases;
+    const bool isSent;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    rx::DisposeBag disposeBag_;
+};
+
+// The proposals tab: the sent and the received proposals, each a paged list
+// of cards over its list repository. A list loads only while the market runs
+// in the user's division; every appearance, pull and return to the
+// foreground reloads from the first page (latest wins), the overlay only for
+// reloads that are not a pull; the bottom of the table asks the next page
+// while there is one and none loads. Failures show in the empty state. A
+// tapped card opens its detail. The container swipes between the two lists.
+// Built in code (identifiers "MarketsPlayTradesProposalsListController.<outlet>").
+class CORE_EXPORT MarketsPlayTradesProposalsListController : public BaseViewController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTradesProposalsListController";
+    MarketsPlayTradesProposalsListController(std::shared_ptr<MarketsPlayTradesProposalsListViewModel> viewModel,
+                                             std::shared_ptr<ui::RefreshControl> refreshControl);
+    ~MarketsPlayTradesProposalsListController() override;
+    std::optional<std::string> screenName() const override { return viewModel->analyticsIdentifier; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    const std::shared_ptr<ui::RefreshControl> refreshControl;
+    const std::shared_ptr<MarketsPlayTradesProposalsListViewModel> viewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+// The outgoing tab first, then the incoming one.
+class CORE_EXPORT MarketsPlayTradesProposalsListsContainer : public MarketsPlayMovementsContainerController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTradesProposalsListsContainer";
+    // Its own name, not the shared screen's it builds on.
+    std::string className() const override { return typeName; }
+    MarketsPlayTradesProposalsListsContainer(std::shared_ptr<MarketsPlayTradesProposalsListController> outgoing,
+                                             std::shared_ptr<MarketsPlayTradesProposalsListController> incoming);
+};
+
+// The trades market's "Movimenti" tab: every accepted trade of the market as
+// a card, on the kinds' team-search list (its first page at every
+// appearance, the division's teams found from 3 characters, the text settled
+// for 200 ms). Choosing a team loads its first page of accepted trades and
+// opens its movements; choosing a card opens that proposal. A failed first
+// page shows in the empty state, a failed team request as a toast.
+using MarketsPlayTradesMovementsListSectionType = MarketsPlayKindSearchSectionType;
+// A card's row holds a MarketsPlayTradesProposalTableCellViewModel.
+using MarketsPlayTradesMovementsListCellType = MarketsPlayKindSearchRow;
+using MarketsPlayTradesMovementsListSection = MarketsPlayKindSearchSection;
+
+// The records as the lists' card rows (none without use cases), each drawn as
+// sent when the user's team sent it.
+CORE_EXPORT MarketsPlayKindSearchPolicy::Rows marketsPlayTradesCardRows(const MarketsPlayTradesProposalsListUseCases* useCases,
+                                                                        const std::vector<MarketsPlayTradesProposalDTO>& records);
+
+class CORE_EXPORT MarketsPlayTradesMovementsListViewModel : public MarketsPlayKindTeamSearchListViewModel {
+public:
+    using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
+
+    // `item` replays the market's current item; nothing is asked before `refreshData`.
+    MarketsPlayTradesMovementsListViewModel(rx::Observable<MarketsPlayTradesItem> item,
+                                            std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository,
+                                            std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases, Router router);
+    ~MarketsPlayTradesMovementsListViewModel() override;
+
+    const rx::PublishRelay<MarketsPlayTradesProposal> selectedProposal;
+
+    // Dependencies.
+    const rx::Observable<MarketsPlayTradesItem> item;
+    const std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository;
+    const std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases;
+    const Router router;
+
+private:
+    // The market's division and identifier, from the latest item.
+    MarketsPlayTradesMovementsListViewModel(std::shared_ptr<std::pair<std::string, std::string>> marketKey,
+                                            rx::Observable<MarketsPlayTradesItem> item,
+                                            std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository,
+                                            std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases, Router router);
+    rx::DisposeBag disposeBag_;
+};
+
+// The kinds' team-search list (identifiers "MarketsPlayTradesMovementsList.<outlet>") with the trades' cards.
+class CORE_EXPORT MarketsPlayTradesMovementsListController : public MarketsPlayKindTeamSearchListController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTradesMovementsListController";
+    explicit MarketsPlayTradesMovementsListController(std::shared_ptr<MarketsPlayTradesMovementsListViewModel> viewModel);
+
+    const std::shared_ptr<MarketsPlayTradesMovementsListViewModel> viewModel;
+};
+
+class CORE_EXPORT MarketsPlayTradesTeamMovementsViewModel : public MarketsPlayKindTeamPageViewModel {
+public:
+    using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
+    using Cards = std::vector<MarketsPlayTradesProposalTableCellViewModel>;
+
+    // `proposals` is the first page (none: empty). The repository pages on
+    // from its own cursor (`lastId` is that page's, which the container
+    // already gave the repository).
+    MarketsPlayTradesTeamMovementsViewModel(const std::optional<std::vector<MarketsPlayTradesProposalDTO>>& proposals,
+                                            const std::optional<std::string>& lastId, const MarketsTeam& team,
+                                            std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository,
+                                            std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases,
+                                            Router router);
+    ~MarketsPlayTradesTeamMovementsViewModel() override;
+
+    const rx::PublishRelay<MarketsPlayTradesProposal> selectedProposal;
+
+    // The cards; replays its latest value (the first page from the start).
+    rx::Observable<Cards> dataSource() const;
+    // The team's logo, name and manager; never the under badge.
+    const MarketsPlayMovementDetailHeaderViewModel tableHeaderViewModel;
+    const std::string title;
+
+    // Dependencies.
+    const std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository;
+    const std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases;
+    const Router router;
+
+private:
+    rx::DisposeBag disposeBag_;
+};
+
+// One team's accepted trades in a trades market, opened from the "Movimenti"
+// tab with the first page that tab loaded: the shared movement header (logo,
+// name, manager), then the trades as cards in the server's order. The list
+// repository starts at that page and its cursor, so the bottom of the table
+// asks for older trades (one ask at a time); a tapped card opens its
+// proposal. Read-only; everything runs on the main thread.
+// Built in code (identifiers "MarketsPlayTradesTeamMovements.<outlet>").
+class CORE_EXPORT MarketsPlayTradesTeamMovementsController : public MarketsPlayKindMovementPageController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTradesTeamMovementsController";
+    explicit MarketsPlayTradesTeamMovementsController(std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> viewModel);
+    ~MarketsPlayTradesTeamMovementsController() override;
+    std::optional<std::string> screenName() const override { return "mkt_tra_mov_closed_by_ft"; }
+
+    void loadView() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    const std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> viewModel;
+
+protected:
+    void setupRows() override;
+    std::string pageTitle() const override { return viewModel->title; }
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo
