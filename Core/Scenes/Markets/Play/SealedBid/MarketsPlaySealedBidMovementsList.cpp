@@ -1,37 +1,126 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
 
+#include <algorithm>
+
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/DateFormat.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/PopupViewModel.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Font.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
+
+std::string MarketsPlaySealedBidMovementsSections::roundTitle(std::size_t number) {
+    auto digits = std::to_string(number);
+    if (number < 10) digits = "0" + digits;
+    return "Tornata " + digits;
+}
+
+std::vector<MarketsPlayMovementsListSection> MarketsPlaySealedBidMovementsSections::roundSections(
+    std::vector<std::pair<MarketsCreateSealedBidRound, std::vector<Movement>>> rounds,
+    const MovementCellBuilder& buildMovement) {
+    std::stable_sort(rounds.begin(), rounds.end(),
+                     [](const auto& a, const auto& b) { return a.first.startDate > b.first.startDate; });
+    const auto zone = fnd::TimeZone::current();
+    const std::string pattern = dateFormatPattern(DateFormat::dayMonthTime);
+    std::vector<MarketsPlayMovementsListSection> sections;
+    std::size_t number = rounds.size();
+    for (const auto& [round, movements] : rounds) {
+        MarketsPlayMovementsListSection section;
+        section.title = roundTitle(number--);
+        section.startDate = dateString(round.startDate, pattern, zone);
+        section.endDate = dateString(round.endDate, pattern, zone);
+        for (const auto& movement : movements) {
+            MarketsPlayMovementsListCellType cell;
+            cell.kind = MarketsPlayMovementsListCellType::Kind::movement;
+            if (buildMovement) cell.movement = buildMovement(movement);
+            section.items.push_back(std::move(cell));
+        }
+        sections.push_back(std::move(section));
+    }
+    return sections;
+}
+
+std::vector<MarketsPlayMovementsListSection>
+MarketsPlaySealedBidMovementsSections::teamSearchSections(const std::vector<MarketsTeam>& teams) {
+    if (teams.empty()) return {};
+    MarketsPlayMovementsListSection section;
+    for (const auto& team : teams) {
+        MarketsPlayMovementsListCellType cell;
+        cell.kind = MarketsPlayMovementsListCellType::Kind::team;
+        cell.team = MarketsPlayTeamsSearchCellViewModel{team.id, team.logoURL, team.name, team.managerName};
+        section.items.push_back(std::move(cell));
+    }
+    return {std::move(section)};
+}
+
+std::vector<MarketsPlayMovementsListSection> MarketsPlaySealedBidMovementsSections::playerSearchSections(
+    const std::vector<MarketsPlayer>& players, std::optional<std::int64_t> underAgeLimit,
+    const PlayerViewModelBuilder& buildPlayerViewModel) {
+    if (players.empty()) return {};
+    const auto background = assetColor("onSurface").withAlpha(0.05);
+    MarketsPlayMovementsListSection section;
+    for (const auto& player : players) {
+        MarketsPlayPlayersSearchCellViewModel row;
+        row.playerId = player.id;
+        row.playerName = player.name;
+        row.teamAbbreviation = player.teamAbbreviation;
+        if (buildPlayerViewModel) row.playerViewModel = buildPlayerViewModel(player, background);
+        if (underAgeLimit && player.age <= *underAgeLimit) row.underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, false);
+        MarketsPlayMovementsListCellType cell;
+        cell.kind = MarketsPlayMovementsListCellType::Kind::player;
+        cell.player = std::move(row);
+        section.items.push_back(std::move(cell));
+    }
+    return {std::move(section)};
+}
+
+std::shared_ptr<PopupViewModel>
+MarketsPlaySealedBidMovementsSections::deleteConfirmation(const rx::PublishRelay<rx::Void>& confirmed) {
+    PopupDoubleActionConfiguration configuration{
+        PopupStyle::standard(),
+        ui::AttributedString("Sei sicuro di voler eliminare questa asta?"),
+        ui::AttributedString("Se nell’asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa."),
+        localizedString("popup.button_confirm"),
+        localizedString("popup.button_cancel"),
+        [confirmed] { confirmed.accept(rx::Void{}); },
+        nullptr};
+    return std::make_shared<PopupViewModel>(configuration);
+}
+
+// ---- the list
 
 std::vector<MarketsPlayMovementsListSection> marketsPlaySealedBidRoundSections(
     const std::vector<MarketsPlaySealedBidRoundGroup>& groups, MarketsPlaySealedBidState state, bool isVelandra,
@@ -308,36 +397,27 @@ void MarketsPlaySealedBidMovementsListSectionHeader::configure(const MarketsPlay
 
 // ---- screen
 
-namespace markets_play_sealed_bid_movements_list {
-
-using Source = ui::TableViewSectionedReloadDataSource<MarketsPlayMovementsListSection>;
+using SealedMovementsSource = ui::TableViewSectionedReloadDataSource<MarketsPlayMovementsListSection>;
 
 // A team or a player found by the search in its search cell, else a movement in its cell.
-std::shared_ptr<ui::TableViewCell> movementsListCell(ui::TableView& table, ui::IndexPath path,
-                                                     const MarketsPlayMovementsListCellType& row) {
-    using Kind = MarketsPlayMovementsListCellType::Kind;
-    if (row.kind == Kind::team && row.team) {
-        auto cell = table.dequeue<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName, path);
-        if (cell) cell->configure(*row.team);
-        return cell;
-    }
-    if (row.kind == Kind::player && row.player) {
-        auto cell = table.dequeue<MarketsPlayPlayersSearchCell>(MarketsPlayPlayersSearchCell::typeName, path);
-        if (cell) cell->configure(*row.player);
-        return cell;
-    }
-    auto cell = table.dequeue<MarketsPlayMovementCell>(MarketsPlayMovementCell::typeName, path);
-    if (cell && row.movement) cell->configure(*row.movement);
-    return cell;
-}
-
-} // namespace markets_play_sealed_bid_movements_list
-
-struct MarketsPlaySealedBidMovementsListController::Rows : markets_play_sealed_bid_movements_list::Source {
-    using Source = markets_play_sealed_bid_movements_list::Source;
+struct MarketsPlaySealedBidMovementsListController::Rows : SealedMovementsSource {
     Rows()
-        : Source([](Source&, ui::TableView& table, ui::IndexPath path, const MarketsPlayMovementsListCellType& row) {
-              return markets_play_sealed_bid_movements_list::movementsListCell(table, path, row);
+        : SealedMovementsSource([](SealedMovementsSource&, ui::TableView& table, ui::IndexPath path,
+                                   const MarketsPlayMovementsListCellType& row) -> std::shared_ptr<ui::TableViewCell> {
+              using Kind = MarketsPlayMovementsListCellType::Kind;
+              if (row.kind == Kind::team && row.team) {
+                  auto cell = table.dequeue<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName, path);
+                  if (cell) cell->configure(*row.team);
+                  return cell;
+              }
+              if (row.kind == Kind::player && row.player) {
+                  auto cell = table.dequeue<MarketsPlayPlayersSearchCell>(MarketsPlayPlayersSearchCell::typeName, path);
+                  if (cell) cell->configure(*row.player);
+                  return cell;
+              }
+              auto cell = table.dequeue<MarketsPlayMovementCell>(MarketsPlayMovementCell::typeName, path);
+              if (cell && row.movement) cell->configure(*row.movement);
+              return cell;
           }) {}
 };
 
