@@ -145,15 +145,6 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayKindListCh
     std::shared_ptr<MarketsLeagueRepository> league;
     bool isVelandra = false;
 
-    std::shared_ptr<rx::PublishRelay<std::string>> deleteMovementRelay = std::make_shared<rx::PublishRelay<std::string>>();
-    rx::BehaviorRelay<bool> isSearchBarActive{false};
-    rx::PublishRelay<rx::Void> loadNext;
-    rx::PublishRelay<rx::Void> refreshData;
-    rx::PublishRelay<std::optional<std::string>> searchText;
-    rx::PublishRelay<MarketsPlaySealedBidMovement> selectedMovement;
-    rx::PublishRelay<std::string> selectedMovementId;
-    rx::PublishRelay<std::int64_t> selectedPlayerId;
-    rx::PublishRelay<std::int64_t> selectedTeamId;
     rx::PublishRelay<rx::Void> confirmed;
 
     rx::ReplaySubject<std::vector<MarketsPlayMovementsListSection>> dataSource =
@@ -181,14 +172,14 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayKindListCh
         const auto item = owner->item.value();
         groups = owner->useCases->groupedMovements(records, item);
         movementSections = marketsPlaySealedBidRoundSections(groups, item.sealedBidState(), isVelandra, league->underLimit(),
-                                                             deleteMovementRelay);
+                                                             owner->deleteMovementRelay);
         listIsEmpty = movementSections.empty();
         publish();
     }
 
     void publish() {
         dataSource.onNext(searchSections.empty() ? movementSections : searchSections);
-        if (isSearchBarActive.value()) {
+        if (owner->isSearchBarActive.value()) {
             emptyViewModel.onNext(marketsPlayMovementsSearchEmpty(
                 marketsPlayMovementsQuery(text).has_value(), !searchSections.empty(),
                 "Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti",
@@ -228,7 +219,7 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayKindListCh
     void search() {
         searchSections.clear();
         const auto query = marketsPlayMovementsQuery(text);
-        if (isSearchBarActive.value() && query) {
+        if (owner->isSearchBarActive.value() && query) {
             std::vector<MarketsTeam> teams;
             for (const auto& team : league->teams(owner->item.value().division))
                 if (marketsPlayNameMatches(team.name, *query)) teams.push_back(team);
@@ -264,7 +255,7 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayKindListCh
                     self.showFullScreenActivityIndicator.onNext(false);
                     if (!result) return self.fail(result.error());
                     self.toastMessage.onNext(std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
-                    self.refreshData.accept(rx::Void{});
+                    self.owner->refreshData.accept(rx::Void{});
                 });
     }
 
@@ -327,40 +318,28 @@ MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListVie
             if (auto self = weak.lock()) action(*self, value);
         };
     };
-    s.refreshData.subscribe(with([](State& self, rx::Void) { self.reload(); })).disposed(s.disposeBag);
-    s.loadNext.subscribe(with([](State& self, rx::Void) { self.next(); })).disposed(s.disposeBag);
-    s.searchText.subscribe(with([](State& self, const std::optional<std::string>& text) {
+    refreshData.subscribe(with([](State& self, rx::Void) { self.reload(); })).disposed(s.disposeBag);
+    loadNext.subscribe(with([](State& self, rx::Void) { self.next(); })).disposed(s.disposeBag);
+    searchText.subscribe(with([](State& self, const std::optional<std::string>& text) {
         self.text = text;
         self.search();
     })).disposed(s.disposeBag);
-    s.isSearchBarActive.asObservable().skip(1).subscribe(with([](State& self, bool) { self.search(); })).disposed(s.disposeBag);
-    s.deleteMovementRelay->subscribe(with([](State& self, const std::string& id) { self.askDeletion(id); })).disposed(s.disposeBag);
+    isSearchBarActive.asObservable().skip(1).subscribe(with([](State& self, bool) { self.search(); })).disposed(s.disposeBag);
+    deleteMovementRelay->subscribe(with([](State& self, const std::string& id) { self.askDeletion(id); })).disposed(s.disposeBag);
     s.confirmed.subscribe(with([](State& self, rx::Void) { self.remove(); })).disposed(s.disposeBag);
-    s.selectedTeamId.subscribe(with([](State& self, std::int64_t id) { self.openTeam(id); })).disposed(s.disposeBag);
-    s.selectedPlayerId.subscribe(with([](State& self, std::int64_t id) { self.openPlayer(id); })).disposed(s.disposeBag);
-    s.selectedMovementId.subscribe(with([](State& self, const std::string& id) {
+    selectedTeamId.subscribe(with([](State& self, std::int64_t id) { self.openTeam(id); })).disposed(s.disposeBag);
+    selectedPlayerId.subscribe(with([](State& self, std::int64_t id) { self.openPlayer(id); })).disposed(s.disposeBag);
+    selectedMovementId.subscribe(with([](State& self, const std::string& id) {
         if (auto movement = MarketsPlaySealedBidMovementsListUseCases::movement(id, self.groups))
-            self.selectedMovement.accept(*movement);
+            self.owner->selectedMovement.accept(*movement);
     })).disposed(s.disposeBag);
-    s.selectedMovement.subscribe(with([](State& self, const MarketsPlaySealedBidMovement& movement) { self.openDetail(movement); }))
+    selectedMovement.subscribe(with([](State& self, const MarketsPlaySealedBidMovement& movement) { self.openDetail(movement); }))
         .disposed(s.disposeBag);
 }
 
 MarketsPlaySealedBidMovementsListViewModel::~MarketsPlaySealedBidMovementsListViewModel() = default;
 
-using SealedMovementsVM = MarketsPlaySealedBidMovementsListViewModel;
-const std::shared_ptr<rx::PublishRelay<std::string>>& SealedMovementsVM::deleteMovementRelay() const {
-    return state_->deleteMovementRelay;
-}
-rx::BehaviorRelay<bool>& SealedMovementsVM::isSearchBarActive() const { return state_->isSearchBarActive; }
-rx::PublishRelay<rx::Void>& SealedMovementsVM::loadNext() const { return state_->loadNext; }
-rx::PublishRelay<rx::Void>& SealedMovementsVM::refreshData() const { return state_->refreshData; }
-rx::PublishRelay<std::optional<std::string>>& SealedMovementsVM::searchText() const { return state_->searchText; }
-rx::PublishRelay<MarketsPlaySealedBidMovement>& SealedMovementsVM::selectedMovement() const { return state_->selectedMovement; }
-rx::PublishRelay<std::string>& SealedMovementsVM::selectedMovementId() const { return state_->selectedMovementId; }
-rx::PublishRelay<std::int64_t>& SealedMovementsVM::selectedPlayerId() const { return state_->selectedPlayerId; }
-rx::PublishRelay<std::int64_t>& SealedMovementsVM::selectedTeamId() const { return state_->selectedTeamId; }
-rx::Observable<std::vector<MarketsPlayMovementsListSection>> SealedMovementsVM::dataSource() const {
+rx::Observable<std::vector<MarketsPlayMovementsListSection>> MarketsPlaySealedBidMovementsListViewModel::dataSource() const {
     return state_->dataSource.asObservable();
 }
 
@@ -465,7 +444,7 @@ void MarketsPlaySealedBidMovementsListController::viewDidLoad() {
 
 void MarketsPlaySealedBidMovementsListController::viewDidAppear(bool animated) {
     BaseViewController::viewDidAppear(animated);
-    viewModel->refreshData().accept(rx::Void{});
+    viewModel->refreshData.accept(rx::Void{});
 }
 
 void MarketsPlaySealedBidMovementsListController::viewDidLayoutSubviews() {
@@ -508,17 +487,17 @@ void MarketsPlaySealedBidMovementsListController::didSelectRow(ui::TableView& ta
     table.deselectRow(path, true);
     if (!rows_->contains(path)) return;
     const auto& row = (*rows_)[path];
-    if (row.kind == Kind::team && row.team) viewModel->selectedTeamId().accept(row.team->teamId);
-    else if (row.kind == Kind::player && row.player) viewModel->selectedPlayerId().accept(row.player->playerId);
-    else if (row.kind == Kind::movement && row.movement) viewModel->selectedMovementId().accept(row.movement->movementId);
+    if (row.kind == Kind::team && row.team) viewModel->selectedTeamId.accept(row.team->teamId);
+    else if (row.kind == Kind::player && row.player) viewModel->selectedPlayerId.accept(row.player->playerId);
+    else if (row.kind == Kind::movement && row.movement) viewModel->selectedMovementId.accept(row.movement->movementId);
 }
 
 void MarketsPlaySealedBidMovementsListController::searchBarTextDidBeginEditing(ui::SearchBar& bar) {
-    marketsPlaySearchBegan(bar, viewModel->isSearchBarActive());
+    marketsPlaySearchBegan(bar, viewModel->isSearchBarActive);
 }
 
 void MarketsPlaySealedBidMovementsListController::searchBarCancelButtonClicked(ui::SearchBar& bar) {
-    marketsPlaySearchCancelled(bar, viewModel->isSearchBarActive());
+    marketsPlaySearchCancelled(bar, viewModel->isSearchBarActive);
 }
 
 void MarketsPlaySealedBidMovementsListController::searchBarSearchButtonClicked(ui::SearchBar& bar) { bar.resignFirstResponder(); }
@@ -540,13 +519,13 @@ void MarketsPlaySealedBidMovementsListController::bindInputs() {
     std::weak_ptr<MarketsPlaySealedBidMovementsListViewModel> weakModel = viewModel;
     marketsReachedBottom(tableView)
         .subscribe([weakModel](const rx::Void&) {
-            if (auto m = weakModel.lock()) m->loadNext().accept(rx::Void{});
+            if (auto m = weakModel.lock()) m->loadNext.accept(rx::Void{});
         })
         .disposed(disposeBag);
     ui::reactive::text(searchBar)
         .debounce(std::chrono::milliseconds(200), rx::MainScheduler::asyncInstance())
         .subscribe([weakModel](const std::optional<std::string>& text) {
-            if (auto m = weakModel.lock()) m->searchText().accept(text);
+            if (auto m = weakModel.lock()) m->searchText.accept(text);
         })
         .disposed(disposeBag);
 }
