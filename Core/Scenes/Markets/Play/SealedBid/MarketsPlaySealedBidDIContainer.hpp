@@ -19,24 +19,7 @@
 
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsUserRepository;
-class MarketsPlayRepository;
-class MarketsPlayRosterRepository;
 class MarketsPlaySealedBidRepository;
-class SectionSponsorGetSponsorItemUseCase;
-class MarketsPlaySealedBidOfferViewModel;
-class MarketsPlayReleasePlayersViewModel;
-class MarketsPlaySealedBidListUseCases;
-class MarketsPlayRosterRulesViewModel;
-class MarketsPlaySealedBidMovementDetailViewModel;
-class MarketsPlaySealedBidMovementDetailController;
-class MarketsPlaySealedBidMovementsListViewModel;
-class MarketsPlayMovementsListNetworkRepository;
-class MarketsPlayMovementsListViewModel;
-class MarketsPlayMovementsContainerController;
-class MarketsPlaySealedBidMovementDetailsViewModel;
-struct MarketsPlayMovementsResponse;
 
 class CORE_EXPORT MarketsPlaySealedBidDIContainer
     : public MarketsPlayKindDIContainer<MarketsPlaySealedBidItem, MarketsPlaySealedBidRepository> {
@@ -46,20 +29,8 @@ public:
     using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
     virtual ~MarketsPlaySealedBidDIContainer();
 
-    // Over a copy of the item current now: later reloads do not reach an open offer.
-    std::shared_ptr<MarketsPlaySealedBidOfferViewModel> makeOfferViewModel(const MarketsPlaySealedBidOffer& offer,
-                                                                           MarketsPlaySealedBidOfferResultRelay resultRelay,
-                                                                           Router router) const;
-    std::shared_ptr<MarketsPlaySealedBidListUseCases> makeListUseCases() const;
-    std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> makeMovementsListViewModel(Router router) const;
-    // The closed envelopes first, the released players second.
-    std::shared_ptr<MarketsPlayMovementsContainerController> makeMovementsController(Router router) const;
     // A team's or player's closed envelopes, the route's page first.
     ui::Transition movementDetail(const MarketsPlaySealedBidRoute& route, WeakRouter router) const;
-    std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> makeMovementDetailViewModel(
-        const MarketsPlaySealedBidMovementDetail& detail) const;
-    std::shared_ptr<MarketsPlaySealedBidMovementDetailController> makeMovementDetailController(
-        const MarketsPlaySealedBidMovementDetail& detail) const;
     // The shared screens of this market.
     MarketsPlayKindFlow flow() const;
     // The hub, purchase, release picker, envelopes and movements tabs.

@@ -15,6 +15,7 @@
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
@@ -36,8 +37,9 @@ struct MarketsPlaySealedBidRoundsDTO {
     }
 };
 
-// "mkt" of the item: the market as the play screens read it ("rnds" required).
-struct MarketsPlaySealedBidMarketDTO {
+// "mkt" of the item: the market as the play screens read it ("rnds" required),
+// the keys every kind shares first.
+struct MarketsPlaySealedBidMarketDTO : MarketsPlayMarketRecord {
     std::vector<MarketsPlaySealedBidRoundsDTO> rnds;
     std::optional<bool> paftw;
     std::optional<bool> shbid;
@@ -45,25 +47,17 @@ struct MarketsPlaySealedBidMarketDTO {
     std::optional<std::int64_t> pfree;
     std::optional<MarketsItemRecoveryDTO> frees;
     std::optional<MarketsItemRecoveryDTO> frews;
-    std::optional<std::string> msDat;
-    std::optional<std::string> meDat;
-    std::optional<MarketsPauseDTO> brks;
-    std::optional<std::string> divis;
-    std::optional<MarketsItemLabelDTO> mLabl;
-    std::optional<std::string> id;
     std::optional<std::string> lid;
-    std::optional<std::int64_t> mType;
     std::optional<std::string> tmstp;
     std::optional<std::string> vers;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidMarketDTO;
-        return std::tuple{required("rnds", &D::rnds),   optional("paftw", &D::paftw), optional("shbid", &D::shbid),
-                          optional("iauvs", &D::iauvs), optional("pfree", &D::pfree), optional("frees", &D::frees),
-                          optional("frews", &D::frews), optional("msDat", &D::msDat), optional("meDat", &D::meDat),
-                          optional("brks", &D::brks),   optional("divis", &D::divis), optional("mLabl", &D::mLabl),
-                          optional("id", &D::id),       optional("lid", &D::lid),     optional("mType", &D::mType),
-                          optional("tmstp", &D::tmstp), optional("vers", &D::vers)};
+        return std::tuple_cat(std::tuple{required("rnds", &D::rnds), optional("paftw", &D::paftw), optional("shbid", &D::shbid),
+                                         optional("iauvs", &D::iauvs), optional("pfree", &D::pfree), optional("frees", &D::frees),
+                                         optional("frews", &D::frews), optional("lid", &D::lid), optional("tmstp", &D::tmstp),
+                                         optional("vers", &D::vers)},
+                              MarketsPlayMarketRecord::fields());
     }
 };
 

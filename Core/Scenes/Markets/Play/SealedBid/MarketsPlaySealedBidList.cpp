@@ -279,31 +279,21 @@ rx::Observable<bool> SealedListVM::showActivityIndicator() const { return state_
 
 // ---- row
 
-namespace markets_play_sealed_bid_list {
-
-using Source = ui::TableViewSectionedReloadDataSource<MarketsPlaySealedBidListSection>;
+using SealedListSource = ui::TableViewSectionedReloadDataSource<MarketsPlaySealedBidListSection>;
 
 // An envelope in its cell, an info row in the info cell.
-std::shared_ptr<ui::TableViewCell> sealedBidListCell(ui::TableView& table, ui::IndexPath path,
-                                                     const MarketsPlaySealedBidListCellType& row) {
-    if (row.kind == MarketsPlaySealedBidListCellType::Kind::bid && row.bid) {
-        auto cell = table.dequeue<MarketsPlaySealedBidListCell>(MarketsPlaySealedBidListCell::typeName, path);
-        if (cell) cell->configure(*row.bid);
-        return cell;
-    }
-    auto cell = table.dequeue<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName, path);
-    if (cell) cell->configure(MarketsPlayTableInfoCellViewModel(row.info));
-    return cell;
-}
-
-} // namespace markets_play_sealed_bid_list
-
-
-struct MarketsPlaySealedBidListController::Rows : markets_play_sealed_bid_list::Source {
-    using Source = markets_play_sealed_bid_list::Source;
+struct MarketsPlaySealedBidListController::Rows : SealedListSource {
     Rows()
-        : Source([](Source&, ui::TableView& table, ui::IndexPath path, const MarketsPlaySealedBidListCellType& row) {
-              return markets_play_sealed_bid_list::sealedBidListCell(table, path, row);
+        : SealedListSource([](SealedListSource&, ui::TableView& table, ui::IndexPath path,
+                              const MarketsPlaySealedBidListCellType& row) -> std::shared_ptr<ui::TableViewCell> {
+              if (row.kind == MarketsPlaySealedBidListCellType::Kind::bid && row.bid) {
+                  auto cell = table.dequeue<MarketsPlaySealedBidListCell>(MarketsPlaySealedBidListCell::typeName, path);
+                  if (cell) cell->configure(*row.bid);
+                  return cell;
+              }
+              auto cell = table.dequeue<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName, path);
+              if (cell) cell->configure(MarketsPlayTableInfoCellViewModel(row.info));
+              return cell;
           }) {}
 };
 

@@ -60,43 +60,10 @@ public:
 
 MarketsPlaySealedBidDIContainer::~MarketsPlaySealedBidDIContainer() = default;
 
-std::shared_ptr<MarketsPlaySealedBidOfferViewModel> MarketsPlaySealedBidDIContainer::makeOfferViewModel(
-    const MarketsPlaySealedBidOffer& offer, MarketsPlaySealedBidOfferResultRelay resultRelay, Router router) const {
-    MarketsPlaySealedBidOfferUseCases useCases(std::make_shared<DefaultMarketsPlaySealedBidOfferRepository>(), rosterRepository,
-                                               playersRepository, leagueRepository);
-    return std::make_shared<MarketsPlaySealedBidOfferViewModel>(offer, flow().isVelandra(), relay.value(),
-                                                                std::move(useCases), std::move(resultRelay), std::move(router));
-}
-
 MarketsPlayKindFlow MarketsPlaySealedBidDIContainer::flow() const {
     auto policy = marketsPlayKindPolicy(relay, MarketsType::sealedBid, SectionSponsor::Section::sealedBidsMarket);
     policy.makeRules = marketsPlayKindRules<MarketsPlaySealedBidRulesGetSectionsUseCase, MarketsPlaySealedBidRulesRepository>(relay);
     return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
-}
-
-std::shared_ptr<MarketsPlaySealedBidListUseCases> MarketsPlaySealedBidDIContainer::makeListUseCases() const {
-    return std::make_shared<MarketsPlaySealedBidListUseCases>(std::make_shared<DefaultMarketsPlaySealedBidListNetworkRepository>(),
-                                                              leagueRepository, userRepository, playersRepository,
-                                                              rosterRepository);
-}
-
-std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> MarketsPlaySealedBidDIContainer::makeMovementsListViewModel(
-    Router router) const {
-    const auto item = relay.value();
-    auto useCases = std::make_shared<MarketsPlaySealedBidMovementsListUseCases>(
-        leagueRepository, userRepository, playersRepository, std::make_shared<MarketsSealedBidMovementsRouter>(std::move(router)));
-    return std::make_shared<MarketsPlaySealedBidMovementsListViewModel>(
-        relay, std::make_shared<MarketsPlaySealedBidMovementsNetworkRepository>(item.id, item.division), leagueRepository,
-        std::move(useCases), flow().isVelandra());
-}
-
-std::shared_ptr<MarketsPlayMovementsContainerController> MarketsPlaySealedBidDIContainer::makeMovementsController(
-    Router router) const {
-    return std::make_shared<MarketsPlayMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
-        std::make_shared<MarketsPlaySealedBidMovementsListController>(makeMovementsListViewModel(router)),
-        std::make_shared<MarketsPlayMovementsListController>(flow().makeMovementsList(
-            std::make_shared<MarketsPlaySealedBidMovementsReleasesNetworkRepository>(relay.value().id, relay.value().division),
-            std::make_shared<MarketsSealedBidMovementsRouter>(router), MarketsPlayMovementsListType::releasedPlayers))});
 }
 
 ui::Transition MarketsPlaySealedBidDIContainer::movementDetail(const MarketsPlaySealedBidRoute& route, WeakRouter router) const {
@@ -112,17 +79,6 @@ ui::Transition MarketsPlaySealedBidDIContainer::movementDetail(const MarketsPlay
             MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, item, std::move(router))));
 }
 
-std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> MarketsPlaySealedBidDIContainer::makeMovementDetailViewModel(
-    const MarketsPlaySealedBidMovementDetail& detail) const {
-    return std::make_shared<MarketsPlaySealedBidMovementDetailViewModel>(
-        detail, MarketsPlaySealedBidMovementDetailUseCases{leagueRepository, userRepository, playersRepository});
-}
-
-std::shared_ptr<MarketsPlaySealedBidMovementDetailController> MarketsPlaySealedBidDIContainer::makeMovementDetailController(
-    const MarketsPlaySealedBidMovementDetail& detail) const {
-    return std::make_shared<MarketsPlaySealedBidMovementDetailController>(makeMovementDetailViewModel(detail));
-}
-
 std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidDIContainer::makeTabs(Router router) const {
     MarketsPlayBidMarketTabs tabs;
     tabs.hub = marketsPlayKindBidHubScreen<MarketsPlaySealedBidHubController, MarketsPlaySealedBidHubLayoutProvider>(*this, router);
@@ -131,9 +87,23 @@ std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidDIContainer::makeTabs(
     tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(
         flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySealedBidRoute>>(router),
                                  std::make_shared<MarketsPlaySealedBidReleasePlayersRepository>()));
-    tabs.list = std::make_shared<MarketsPlaySealedBidListController>(
-        std::make_shared<MarketsPlaySealedBidListViewModel>(relay, leagueRepository, router, userRepository, makeListUseCases()));
-    tabs.movements = makeMovementsController(router);
+    tabs.list = std::make_shared<MarketsPlaySealedBidListController>(std::make_shared<MarketsPlaySealedBidListViewModel>(
+        relay, leagueRepository, router, userRepository,
+        std::make_shared<MarketsPlaySealedBidListUseCases>(std::make_shared<DefaultMarketsPlaySealedBidListNetworkRepository>(),
+                                                           leagueRepository, userRepository, playersRepository, rosterRepository)));
+    // The closed envelopes first, the released players second.
+    const auto item = relay.value();
+    auto movementsRouter = std::make_shared<MarketsSealedBidMovementsRouter>(router);
+    auto closed = std::make_shared<MarketsPlaySealedBidMovementsListViewModel>(
+        relay, std::make_shared<MarketsPlaySealedBidMovementsNetworkRepository>(item.id, item.division), leagueRepository,
+        std::make_shared<MarketsPlaySealedBidMovementsListUseCases>(leagueRepository, userRepository, playersRepository,
+                                                                    movementsRouter),
+        flow().isVelandra());
+    tabs.movements = std::make_shared<MarketsPlayMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
+        std::make_shared<MarketsPlaySealedBidMovementsListController>(std::move(closed)),
+        std::make_shared<MarketsPlayMovementsListController>(flow().makeMovementsList(
+            std::make_shared<MarketsPlaySealedBidMovementsReleasesNetworkRepository>(item.id, item.division),
+            std::make_shared<MarketsSealedBidMovementsRouter>(router), MarketsPlayMovementsListType::releasedPlayers))});
     return makeSealedBidTabBar(tabs, sponsorUseCase);
 }
 
@@ -145,8 +115,13 @@ std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::ownTransition(con
     switch (route.kind) {
     case K::offer:
         if (!route.offerModel || !route.resultRelay) return ui::Transition::none();
+        // Over a copy of the item current now: later reloads do not reach an open offer.
         return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidOfferController>(
-            c.makeOfferViewModel(*route.offerModel, *route.resultRelay, strongRouter())));
+            std::make_shared<MarketsPlaySealedBidOfferViewModel>(
+                *route.offerModel, c.flow().isVelandra(), c.relay.value(),
+                MarketsPlaySealedBidOfferUseCases(std::make_shared<DefaultMarketsPlaySealedBidOfferRepository>(),
+                                                  c.rosterRepository, c.playersRepository, c.leagueRepository),
+                *route.resultRelay, strongRouter())));
     case K::addReleasePlayer: {
         if (!route.selectedPlayerToRelease) return ui::Transition::none();
         auto model = std::make_shared<MarketsPlayReleasePromiseListViewModel>(
@@ -156,7 +131,10 @@ std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::ownTransition(con
     }
     case K::movementDetail:
         if (!route.movementDetail) return ui::Transition::none();
-        return adaptiveNavigationTransition(c.makeMovementDetailController(*route.movementDetail));
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailController>(
+            std::make_shared<MarketsPlaySealedBidMovementDetailViewModel>(
+                *route.movementDetail,
+                MarketsPlaySealedBidMovementDetailUseCases{c.leagueRepository, c.userRepository, c.playersRepository})));
     case K::offerPopup: {
         if (!route.sent) return ui::Transition::none();
         auto popup = std::make_shared<MarketsPlaySealedBidOfferPopupController>(std::make_shared<MarketsPlaySealedBidOfferPopupViewModel>(

@@ -33,17 +33,12 @@ MarketsPlayMovementsResponse sealedMovementsResponse(const MarketsPlaySealedBidM
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> sealedSubjectMovements(
     const std::string& division, const std::string& marketId, std::int64_t id, bool isTeam, MarketsPlayMovementsListType type) {
     using Answer = fnd::Result<MarketsPlayMovementsResponse>;
-    auto convert = [](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) -> Answer {
-        if (result.isFailure()) return result.error();
-        return sealedMovementsResponse(result.value());
-    };
-    if (isTeam)
-        return MarketsPlaySealedBidTeamMovementsService(marketId, division, id, type)
-            .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
-            .map(convert);
-    return MarketsPlaySealedBidPlayerMovementsService(marketId, division, id, type)
+    return marketsPlaySealedBidSubjectPage(marketId, division, id, isTeam, type)
         .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
-        .map(convert);
+        .map([](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) -> Answer {
+            if (result.isFailure()) return result.error();
+            return sealedMovementsResponse(result.value());
+        });
 }
 
 fnd::Date sealedMovementDate(const std::optional<std::string>& text) {
@@ -135,46 +130,31 @@ std::optional<MarketsPlaySealedBidMovementDetail> sealedDetail(const MarketsPlay
     return detail;
 }
 
-} // namespace
-
-namespace {
-
+// The shared detail screen's pager: the cursor it sets, the page after it.
 class SealedBidSubjectMovementsService : public MarketsPlayMovementDetailService {
 public:
-    SealedBidSubjectMovementsService(std::string marketId, std::string division, std::int64_t id, bool isTeam,
-                                     MarketsPlayMovementsListType listType)
-        : marketId_(std::move(marketId)), division_(std::move(division)), id_(id), isTeam_(isTeam), listType_(listType) {}
-    const std::optional<std::string>& lastId() const override { return cursor_; }
-    void setLastId(std::optional<std::string> cursor) override { cursor_ = std::move(cursor); }
+    explicit SealedBidSubjectMovementsService(MarketsPlaySealedBidPageService<MarketsPlaySealedBidMovementsResponse> page)
+        : page_(std::move(page)) {}
+    const std::optional<std::string>& lastId() const override { return page_.lastId; }
+    void setLastId(std::optional<std::string> cursor) override { page_.lastId = std::move(cursor); }
     void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
                      Completion completion) const override {
-        auto convert = [completion](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) {
+        page_.request(queue, completionQueue, [completion](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) {
             if (result.isFailure()) return completion(result.error());
             completion(sealedMovementsResponse(result.value()));
-        };
-        if (isTeam_)
-            MarketsPlaySealedBidTeamMovementsService(marketId_, division_, id_, listType_, cursor_)
-                .request(queue, completionQueue, convert);
-        else
-            MarketsPlaySealedBidPlayerMovementsService(marketId_, division_, id_, listType_, cursor_)
-                .request(queue, completionQueue, convert);
+        });
     }
 
 private:
-    std::string marketId_;
-    std::string division_;
-    std::int64_t id_;
-    bool isTeam_;
-    MarketsPlayMovementsListType listType_;
-    std::optional<std::string> cursor_;
+    MarketsPlaySealedBidPageService<MarketsPlaySealedBidMovementsResponse> page_;
 };
 
 } // namespace
 
 std::shared_ptr<MarketsPlayMovementDetailService> makeMarketsPlaySealedBidSubjectMovementsService(
     std::string marketId, std::string division, std::int64_t subjectId, bool isTeam, MarketsPlayMovementsListType listType) {
-    return std::make_shared<SealedBidSubjectMovementsService>(std::move(marketId), std::move(division), subjectId, isTeam,
-                                                              listType);
+    return std::make_shared<SealedBidSubjectMovementsService>(
+        marketsPlaySealedBidSubjectPage(std::move(marketId), std::move(division), subjectId, isTeam, listType));
 }
 
 // ---- closed envelopes
@@ -246,7 +226,7 @@ MarketsPlaySealedBidMovementsReleasesNetworkRepository::MarketsPlaySealedBidMove
     std::string marketId, std::string division)
     : MarketsPlayPagedMovementsRepository([marketId, division](const std::optional<std::string>& lastId) {
           using Answer = fnd::Result<MarketsPlayMovementsResponse>;
-          return MarketsPlaySealedBidReleasesService(marketId, division, lastId)
+          return MarketsPlaySealedBidReleasesService("purchases/freeagency/", marketId, division, lastId)
               .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
               .map([](const fnd::Result<MarketsPlaySmartAuctionMovementsResponse>& result) -> Answer {
                   if (result.isFailure()) return result.error();

@@ -1,37 +1,126 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
 
+#include <algorithm>
+
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/DateFormat.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/PopupViewModel.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Font.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
+
+std::string MarketsPlaySealedBidMovementsSections::roundTitle(std::size_t number) {
+    auto digits = std::to_string(number);
+    if (number < 10) digits = "0" + digits;
+    return "Tornata " + digits;
+}
+
+std::vector<MarketsPlayMovementsListSection> MarketsPlaySealedBidMovementsSections::roundSections(
+    std::vector<std::pair<MarketsCreateSealedBidRound, std::vector<Movement>>> rounds,
+    const MovementCellBuilder& buildMovement) {
+    std::stable_sort(rounds.begin(), rounds.end(),
+                     [](const auto& a, const auto& b) { return a.first.startDate > b.first.startDate; });
+    const auto zone = fnd::TimeZone::current();
+    const std::string pattern = dateFormatPattern(DateFormat::dayMonthTime);
+    std::vector<MarketsPlayMovementsListSection> sections;
+    std::size_t number = rounds.size();
+    for (const auto& [round, movements] : rounds) {
+        MarketsPlayMovementsListSection section;
+        section.title = roundTitle(number--);
+        section.startDate = dateString(round.startDate, pattern, zone);
+        section.endDate = dateString(round.endDate, pattern, zone);
+        for (const auto& movement : movements) {
+            MarketsPlayMovementsListCellType cell;
+            cell.kind = MarketsPlayMovementsListCellType::Kind::movement;
+            if (buildMovement) cell.movement = buildMovement(movement);
+            section.items.push_back(std::move(cell));
+        }
+        sections.push_back(std::move(section));
+    }
+    return sections;
+}
+
+std::vector<MarketsPlayMovementsListSection>
+MarketsPlaySealedBidMovementsSections::teamSearchSections(const std::vector<MarketsTeam>& teams) {
+    if (teams.empty()) return {};
+    MarketsPlayMovementsListSection section;
+    for (const auto& team : teams) {
+        MarketsPlayMovementsListCellType cell;
+        cell.kind = MarketsPlayMovementsListCellType::Kind::team;
+        cell.team = MarketsPlayTeamsSearchCellViewModel{team.id, team.logoURL, team.name, team.managerName};
+        section.items.push_back(std::move(cell));
+    }
+    return {std::move(section)};
+}
+
+std::vector<MarketsPlayMovementsListSection> MarketsPlaySealedBidMovementsSections::playerSearchSections(
+    const std::vector<MarketsPlayer>& players, std::optional<std::int64_t> underAgeLimit,
+    const PlayerViewModelBuilder& buildPlayerViewModel) {
+    if (players.empty()) return {};
+    const auto background = assetColor("onSurface").withAlpha(0.05);
+    MarketsPlayMovementsListSection section;
+    for (const auto& player : players) {
+        MarketsPlayPlayersSearchCellViewModel row;
+        row.playerId = player.id;
+        row.playerName = player.name;
+        row.teamAbbreviation = player.teamAbbreviation;
+        if (buildPlayerViewModel) row.playerViewModel = buildPlayerViewModel(player, background);
+        if (underAgeLimit && player.age <= *underAgeLimit) row.underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, false);
+        MarketsPlayMovementsListCellType cell;
+        cell.kind = MarketsPlayMovementsListCellType::Kind::player;
+        cell.player = std::move(row);
+        section.items.push_back(std::move(cell));
+    }
+    return {std::move(section)};
+}
+
+std::shared_ptr<PopupViewModel>
+MarketsPlaySealedBidMovementsSections::deleteConfirmation(const rx::PublishRelay<rx::Void>& confirmed) {
+    PopupDoubleActionConfiguration configuration{
+        PopupStyle::standard(),
+        ui::AttributedString("Sei sicuro di voler eliminare questa asta?"),
+        ui::AttributedString("Se nell’asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa."),
+        localizedString("popup.button_confirm"),
+        localizedString("popup.button_cancel"),
+        [confirmed] { confirmed.accept(rx::Void{}); },
+        nullptr};
+    return std::make_shared<PopupViewModel>(configuration);
+}
+
+// ---- the list
 
 std::vector<MarketsPlayMovementsListSection> marketsPlaySealedBidRoundSections(
     const std::vector<MarketsPlaySealedBidRoundGroup>& groups, MarketsPlaySealedBidState state, bool isVelandra,
@@ -56,15 +145,6 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayKindListCh
     std::shared_ptr<MarketsLeagueRepository> league;
     bool isVelandra = false;
 
-    std::shared_ptr<rx::PublishRelay<std::string>> deleteMovementRelay = std::make_shared<rx::PublishRelay<std::string>>();
-    rx::BehaviorRelay<bool> isSearchBarActive{false};
-    rx::PublishRelay<rx::Void> loadNext;
-    rx::PublishRelay<rx::Void> refreshData;
-    rx::PublishRelay<std::optional<std::string>> searchText;
-    rx::PublishRelay<MarketsPlaySealedBidMovement> selectedMovement;
-    rx::PublishRelay<std::string> selectedMovementId;
-    rx::PublishRelay<std::int64_t> selectedPlayerId;
-    rx::PublishRelay<std::int64_t> selectedTeamId;
     rx::PublishRelay<rx::Void> confirmed;
 
     rx::ReplaySubject<std::vector<MarketsPlayMovementsListSection>> dataSource =
@@ -92,14 +172,14 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayKindListCh
         const auto item = owner->item.value();
         groups = owner->useCases->groupedMovements(records, item);
         movementSections = marketsPlaySealedBidRoundSections(groups, item.sealedBidState(), isVelandra, league->underLimit(),
-                                                             deleteMovementRelay);
+                                                             owner->deleteMovementRelay);
         listIsEmpty = movementSections.empty();
         publish();
     }
 
     void publish() {
         dataSource.onNext(searchSections.empty() ? movementSections : searchSections);
-        if (isSearchBarActive.value()) {
+        if (owner->isSearchBarActive.value()) {
             emptyViewModel.onNext(marketsPlayMovementsSearchEmpty(
                 marketsPlayMovementsQuery(text).has_value(), !searchSections.empty(),
                 "Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti",
@@ -139,7 +219,7 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayKindListCh
     void search() {
         searchSections.clear();
         const auto query = marketsPlayMovementsQuery(text);
-        if (isSearchBarActive.value() && query) {
+        if (owner->isSearchBarActive.value() && query) {
             std::vector<MarketsTeam> teams;
             for (const auto& team : league->teams(owner->item.value().division))
                 if (marketsPlayNameMatches(team.name, *query)) teams.push_back(team);
@@ -175,7 +255,7 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayKindListCh
                     self.showFullScreenActivityIndicator.onNext(false);
                     if (!result) return self.fail(result.error());
                     self.toastMessage.onNext(std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
-                    self.refreshData.accept(rx::Void{});
+                    self.owner->refreshData.accept(rx::Void{});
                 });
     }
 
@@ -238,40 +318,28 @@ MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListVie
             if (auto self = weak.lock()) action(*self, value);
         };
     };
-    s.refreshData.subscribe(with([](State& self, rx::Void) { self.reload(); })).disposed(s.disposeBag);
-    s.loadNext.subscribe(with([](State& self, rx::Void) { self.next(); })).disposed(s.disposeBag);
-    s.searchText.subscribe(with([](State& self, const std::optional<std::string>& text) {
+    refreshData.subscribe(with([](State& self, rx::Void) { self.reload(); })).disposed(s.disposeBag);
+    loadNext.subscribe(with([](State& self, rx::Void) { self.next(); })).disposed(s.disposeBag);
+    searchText.subscribe(with([](State& self, const std::optional<std::string>& text) {
         self.text = text;
         self.search();
     })).disposed(s.disposeBag);
-    s.isSearchBarActive.asObservable().skip(1).subscribe(with([](State& self, bool) { self.search(); })).disposed(s.disposeBag);
-    s.deleteMovementRelay->subscribe(with([](State& self, const std::string& id) { self.askDeletion(id); })).disposed(s.disposeBag);
+    isSearchBarActive.asObservable().skip(1).subscribe(with([](State& self, bool) { self.search(); })).disposed(s.disposeBag);
+    deleteMovementRelay->subscribe(with([](State& self, const std::string& id) { self.askDeletion(id); })).disposed(s.disposeBag);
     s.confirmed.subscribe(with([](State& self, rx::Void) { self.remove(); })).disposed(s.disposeBag);
-    s.selectedTeamId.subscribe(with([](State& self, std::int64_t id) { self.openTeam(id); })).disposed(s.disposeBag);
-    s.selectedPlayerId.subscribe(with([](State& self, std::int64_t id) { self.openPlayer(id); })).disposed(s.disposeBag);
-    s.selectedMovementId.subscribe(with([](State& self, const std::string& id) {
+    selectedTeamId.subscribe(with([](State& self, std::int64_t id) { self.openTeam(id); })).disposed(s.disposeBag);
+    selectedPlayerId.subscribe(with([](State& self, std::int64_t id) { self.openPlayer(id); })).disposed(s.disposeBag);
+    selectedMovementId.subscribe(with([](State& self, const std::string& id) {
         if (auto movement = MarketsPlaySealedBidMovementsListUseCases::movement(id, self.groups))
-            self.selectedMovement.accept(*movement);
+            self.owner->selectedMovement.accept(*movement);
     })).disposed(s.disposeBag);
-    s.selectedMovement.subscribe(with([](State& self, const MarketsPlaySealedBidMovement& movement) { self.openDetail(movement); }))
+    selectedMovement.subscribe(with([](State& self, const MarketsPlaySealedBidMovement& movement) { self.openDetail(movement); }))
         .disposed(s.disposeBag);
 }
 
 MarketsPlaySealedBidMovementsListViewModel::~MarketsPlaySealedBidMovementsListViewModel() = default;
 
-using SealedMovementsVM = MarketsPlaySealedBidMovementsListViewModel;
-const std::shared_ptr<rx::PublishRelay<std::string>>& SealedMovementsVM::deleteMovementRelay() const {
-    return state_->deleteMovementRelay;
-}
-rx::BehaviorRelay<bool>& SealedMovementsVM::isSearchBarActive() const { return state_->isSearchBarActive; }
-rx::PublishRelay<rx::Void>& SealedMovementsVM::loadNext() const { return state_->loadNext; }
-rx::PublishRelay<rx::Void>& SealedMovementsVM::refreshData() const { return state_->refreshData; }
-rx::PublishRelay<std::optional<std::string>>& SealedMovementsVM::searchText() const { return state_->searchText; }
-rx::PublishRelay<MarketsPlaySealedBidMovement>& SealedMovementsVM::selectedMovement() const { return state_->selectedMovement; }
-rx::PublishRelay<std::string>& SealedMovementsVM::selectedMovementId() const { return state_->selectedMovementId; }
-rx::PublishRelay<std::int64_t>& SealedMovementsVM::selectedPlayerId() const { return state_->selectedPlayerId; }
-rx::PublishRelay<std::int64_t>& SealedMovementsVM::selectedTeamId() const { return state_->selectedTeamId; }
-rx::Observable<std::vector<MarketsPlayMovementsListSection>> SealedMovementsVM::dataSource() const {
+rx::Observable<std::vector<MarketsPlayMovementsListSection>> MarketsPlaySealedBidMovementsListViewModel::dataSource() const {
     return state_->dataSource.asObservable();
 }
 
@@ -308,36 +376,27 @@ void MarketsPlaySealedBidMovementsListSectionHeader::configure(const MarketsPlay
 
 // ---- screen
 
-namespace markets_play_sealed_bid_movements_list {
-
-using Source = ui::TableViewSectionedReloadDataSource<MarketsPlayMovementsListSection>;
+using SealedMovementsSource = ui::TableViewSectionedReloadDataSource<MarketsPlayMovementsListSection>;
 
 // A team or a player found by the search in its search cell, else a movement in its cell.
-std::shared_ptr<ui::TableViewCell> movementsListCell(ui::TableView& table, ui::IndexPath path,
-                                                     const MarketsPlayMovementsListCellType& row) {
-    using Kind = MarketsPlayMovementsListCellType::Kind;
-    if (row.kind == Kind::team && row.team) {
-        auto cell = table.dequeue<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName, path);
-        if (cell) cell->configure(*row.team);
-        return cell;
-    }
-    if (row.kind == Kind::player && row.player) {
-        auto cell = table.dequeue<MarketsPlayPlayersSearchCell>(MarketsPlayPlayersSearchCell::typeName, path);
-        if (cell) cell->configure(*row.player);
-        return cell;
-    }
-    auto cell = table.dequeue<MarketsPlayMovementCell>(MarketsPlayMovementCell::typeName, path);
-    if (cell && row.movement) cell->configure(*row.movement);
-    return cell;
-}
-
-} // namespace markets_play_sealed_bid_movements_list
-
-struct MarketsPlaySealedBidMovementsListController::Rows : markets_play_sealed_bid_movements_list::Source {
-    using Source = markets_play_sealed_bid_movements_list::Source;
+struct MarketsPlaySealedBidMovementsListController::Rows : SealedMovementsSource {
     Rows()
-        : Source([](Source&, ui::TableView& table, ui::IndexPath path, const MarketsPlayMovementsListCellType& row) {
-              return markets_play_sealed_bid_movements_list::movementsListCell(table, path, row);
+        : SealedMovementsSource([](SealedMovementsSource&, ui::TableView& table, ui::IndexPath path,
+                                   const MarketsPlayMovementsListCellType& row) -> std::shared_ptr<ui::TableViewCell> {
+              using Kind = MarketsPlayMovementsListCellType::Kind;
+              if (row.kind == Kind::team && row.team) {
+                  auto cell = table.dequeue<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName, path);
+                  if (cell) cell->configure(*row.team);
+                  return cell;
+              }
+              if (row.kind == Kind::player && row.player) {
+                  auto cell = table.dequeue<MarketsPlayPlayersSearchCell>(MarketsPlayPlayersSearchCell::typeName, path);
+                  if (cell) cell->configure(*row.player);
+                  return cell;
+              }
+              auto cell = table.dequeue<MarketsPlayMovementCell>(MarketsPlayMovementCell::typeName, path);
+              if (cell && row.movement) cell->configure(*row.movement);
+              return cell;
           }) {}
 };
 
@@ -385,7 +444,7 @@ void MarketsPlaySealedBidMovementsListController::viewDidLoad() {
 
 void MarketsPlaySealedBidMovementsListController::viewDidAppear(bool animated) {
     BaseViewController::viewDidAppear(animated);
-    viewModel->refreshData().accept(rx::Void{});
+    viewModel->refreshData.accept(rx::Void{});
 }
 
 void MarketsPlaySealedBidMovementsListController::viewDidLayoutSubviews() {
@@ -428,17 +487,17 @@ void MarketsPlaySealedBidMovementsListController::didSelectRow(ui::TableView& ta
     table.deselectRow(path, true);
     if (!rows_->contains(path)) return;
     const auto& row = (*rows_)[path];
-    if (row.kind == Kind::team && row.team) viewModel->selectedTeamId().accept(row.team->teamId);
-    else if (row.kind == Kind::player && row.player) viewModel->selectedPlayerId().accept(row.player->playerId);
-    else if (row.kind == Kind::movement && row.movement) viewModel->selectedMovementId().accept(row.movement->movementId);
+    if (row.kind == Kind::team && row.team) viewModel->selectedTeamId.accept(row.team->teamId);
+    else if (row.kind == Kind::player && row.player) viewModel->selectedPlayerId.accept(row.player->playerId);
+    else if (row.kind == Kind::movement && row.movement) viewModel->selectedMovementId.accept(row.movement->movementId);
 }
 
 void MarketsPlaySealedBidMovementsListController::searchBarTextDidBeginEditing(ui::SearchBar& bar) {
-    marketsPlaySearchBegan(bar, viewModel->isSearchBarActive());
+    marketsPlaySearchBegan(bar, viewModel->isSearchBarActive);
 }
 
 void MarketsPlaySealedBidMovementsListController::searchBarCancelButtonClicked(ui::SearchBar& bar) {
-    marketsPlaySearchCancelled(bar, viewModel->isSearchBarActive());
+    marketsPlaySearchCancelled(bar, viewModel->isSearchBarActive);
 }
 
 void MarketsPlaySealedBidMovementsListController::searchBarSearchButtonClicked(ui::SearchBar& bar) { bar.resignFirstResponder(); }
@@ -460,13 +519,13 @@ void MarketsPlaySealedBidMovementsListController::bindInputs() {
     std::weak_ptr<MarketsPlaySealedBidMovementsListViewModel> weakModel = viewModel;
     marketsReachedBottom(tableView)
         .subscribe([weakModel](const rx::Void&) {
-            if (auto m = weakModel.lock()) m->loadNext().accept(rx::Void{});
+            if (auto m = weakModel.lock()) m->loadNext.accept(rx::Void{});
         })
         .disposed(disposeBag);
     ui::reactive::text(searchBar)
         .debounce(std::chrono::milliseconds(200), rx::MainScheduler::asyncInstance())
         .subscribe([weakModel](const std::optional<std::string>& text) {
-            if (auto m = weakModel.lock()) m->searchText().accept(text);
+            if (auto m = weakModel.lock()) m->searchText.accept(text);
         })
         .disposed(disposeBag);
 }

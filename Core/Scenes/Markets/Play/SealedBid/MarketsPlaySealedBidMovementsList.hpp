@@ -67,15 +67,15 @@ public:
     ~MarketsPlaySealedBidMovementsListViewModel() override;
 
     // Inputs.
-    const std::shared_ptr<rx::PublishRelay<std::string>>& deleteMovementRelay() const;
-    rx::BehaviorRelay<bool>& isSearchBarActive() const;
-    rx::PublishRelay<rx::Void>& loadNext() const;
-    rx::PublishRelay<rx::Void>& refreshData() const;
-    rx::PublishRelay<std::optional<std::string>>& searchText() const;
-    rx::PublishRelay<MarketsPlaySealedBidMovement>& selectedMovement() const;
-    rx::PublishRelay<std::string>& selectedMovementId() const;
-    rx::PublishRelay<std::int64_t>& selectedPlayerId() const;
-    rx::PublishRelay<std::int64_t>& selectedTeamId() const;
+    const std::shared_ptr<rx::PublishRelay<std::string>> deleteMovementRelay = std::make_shared<rx::PublishRelay<std::string>>();
+    const rx::BehaviorRelay<bool> isSearchBarActive{false};
+    const rx::PublishRelay<rx::Void> loadNext;
+    const rx::PublishRelay<rx::Void> refreshData;
+    const rx::PublishRelay<std::optional<std::string>> searchText;
+    const rx::PublishRelay<MarketsPlaySealedBidMovement> selectedMovement;
+    const rx::PublishRelay<std::string> selectedMovementId;
+    const rx::PublishRelay<std::int64_t> selectedPlayerId;
+    const rx::PublishRelay<std::int64_t> selectedTeamId;
 
     // Outputs (main thread, the latest value replayed).
     rx::Observable<std::vector<MarketsPlayMovementsListSection>> dataSource() const;

@@ -145,74 +145,46 @@ public:
     std::string path() const { return marketPath("purchases/freeagency/"); }
 };
 
-// ---- the movement lists: each page asks after `lastId` ("?lastId=" and nothing for the first).
+// ---- the movement lists: each page asks after `lastId` ("?lastId=" and nothing for the first);
+// one team's or player's page ("purchases/closed/team/", ...) names its identifier after the market.
 
-template <class Derived, class Response>
-class MarketsPlaySealedBidPagedEndpoint : public MarketsService<Derived, Response> {
+template <class Response>
+class MarketsPlaySealedBidPageService : public MarketsService<MarketsPlaySealedBidPageService<Response>, Response> {
 public:
-    MarketsPlaySealedBidPagedEndpoint(std::string marketId, std::string division, std::optional<std::string> lastId = std::nullopt)
-        : marketId(std::move(marketId)), division(std::move(division)), lastId(std::move(lastId)) {}
+    MarketsPlaySealedBidPageService(std::string words, std::string marketId, std::string division,
+                                    std::optional<std::string> lastId = std::nullopt,
+                                    std::optional<std::int64_t> subjectId = std::nullopt)
+        : words(std::move(words)), marketId(std::move(marketId)), division(std::move(division)), lastId(std::move(lastId)),
+          subjectId(subjectId) {}
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::string path() const {
+        std::string path = marketsPlaySealedBidPath(words, division, marketId);
+        if (subjectId) path += "/" + std::to_string(*subjectId);
+        return path + "?lastId=" + http::URLEncoding::escape(lastId.value_or(""));
+    }
+    std::string words;
     std::string marketId;
     std::string division;
     std::optional<std::string> lastId;
-
-protected:
-    std::string pagePath(const std::string& words, const std::optional<std::int64_t>& id = std::nullopt) const {
-        std::string path = marketsPlaySealedBidPath(words, division, marketId);
-        if (id) path += "/" + std::to_string(*id);
-        return path + "?lastId=" + http::URLEncoding::escape(lastId.value_or(""));
-    }
+    std::optional<std::int64_t> subjectId;
 };
 
-class MarketsPlaySealedBidMovementsService
-    : public MarketsPlaySealedBidPagedEndpoint<MarketsPlaySealedBidMovementsService, MarketsPlaySealedBidMovementsResponse> {
+// The closed envelopes' pages.
+class MarketsPlaySealedBidMovementsService : public MarketsPlaySealedBidPageService<MarketsPlaySealedBidMovementsResponse> {
 public:
-    using MarketsPlaySealedBidPagedEndpoint::MarketsPlaySealedBidPagedEndpoint;
-    std::string path() const { return pagePath("purchases/closed/"); }
+    MarketsPlaySealedBidMovementsService(std::string marketId, std::string division, std::optional<std::string> lastId = std::nullopt)
+        : MarketsPlaySealedBidPageService("purchases/closed/", std::move(marketId), std::move(division), std::move(lastId)) {}
 };
 
-class MarketsPlaySealedBidReleasesService
-    : public MarketsPlaySealedBidPagedEndpoint<MarketsPlaySealedBidReleasesService, MarketsPlaySmartAuctionMovementsResponse> {
-public:
-    using MarketsPlaySealedBidPagedEndpoint::MarketsPlaySealedBidPagedEndpoint;
-    std::string path() const { return pagePath("purchases/freeagency/"); }
-};
+// The released players' pages decode as the smart auction's.
+using MarketsPlaySealedBidReleasesService = MarketsPlaySealedBidPageService<MarketsPlaySmartAuctionMovementsResponse>;
 
-// One team's or one player's movements: closed envelopes or released players.
-template <class Derived>
-class MarketsPlaySealedBidSubjectMovementsEndpoint
-    : public MarketsPlaySealedBidPagedEndpoint<Derived, MarketsPlaySealedBidMovementsResponse> {
-public:
-    MarketsPlaySealedBidSubjectMovementsEndpoint(std::string marketId, std::string division, std::int64_t subjectId,
-                                                 MarketsPlayMovementsListType listType,
-                                                 std::optional<std::string> lastId = std::nullopt)
-        : MarketsPlaySealedBidPagedEndpoint<Derived, MarketsPlaySealedBidMovementsResponse>(std::move(marketId),
-                                                                                             std::move(division), std::move(lastId)),
-          subjectId(subjectId), listType(listType) {}
-    std::int64_t subjectId = 0;
-    MarketsPlayMovementsListType listType;
-
-protected:
-    std::string subjectPath(const std::string& subject) const {
-        const std::string list = listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/"
-                                                                                            : "purchases/closed/";
-        return this->pagePath(list + subject, subjectId);
-    }
-};
-
-class MarketsPlaySealedBidTeamMovementsService
-    : public MarketsPlaySealedBidSubjectMovementsEndpoint<MarketsPlaySealedBidTeamMovementsService> {
-public:
-    using MarketsPlaySealedBidSubjectMovementsEndpoint::MarketsPlaySealedBidSubjectMovementsEndpoint;
-    std::string path() const { return subjectPath("team/"); }
-};
-
-class MarketsPlaySealedBidPlayerMovementsService
-    : public MarketsPlaySealedBidSubjectMovementsEndpoint<MarketsPlaySealedBidPlayerMovementsService> {
-public:
-    using MarketsPlaySealedBidSubjectMovementsEndpoint::MarketsPlaySealedBidSubjectMovementsEndpoint;
-    std::string path() const { return subjectPath("player/"); }
-};
+// One team's or one player's closed envelopes or released players: both decode as closed envelopes.
+inline MarketsPlaySealedBidPageService<MarketsPlaySealedBidMovementsResponse> marketsPlaySealedBidSubjectPage(
+    std::string marketId, std::string division, std::int64_t subjectId, bool isTeam, MarketsPlayMovementsListType listType,
+    std::optional<std::string> lastId = std::nullopt) {
+    const std::string list = listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
+    return {list + (isTeam ? "team/" : "player/"), std::move(marketId), std::move(division), std::move(lastId), subjectId};
+}
 
 } // namespace drovo

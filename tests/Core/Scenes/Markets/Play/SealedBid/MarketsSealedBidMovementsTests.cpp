@@ -206,13 +206,13 @@ TEST_F(MarketsSealedBidMovements, ACancelIsAskedFirstSentOnceAndAFalseAnswerKeep
     model.dataSource().subscribe([&](const auto& sections) { shown.push_back(sections); }).disposed(bag);
     model.toastMessage().subscribe([&](const auto& toast) { toasts.push_back(toast); }).disposed(bag);
     answerMarket("v1/sealedbid/purchases/closed/A/m1?lastId=", R"({"auct":[{"id":"b9","rndid":"r1","pid":101,"tid":1,"cost":30}]})");
-    model.refreshData().accept({});
+    model.refreshData.accept({});
     ASSERT_TRUE(pumpUntil([&] { return !shown.empty(); }));
     ASSERT_EQ(shown.back().size(), 1u);
     ASSERT_EQ(shown.back()[0].items.size(), 1u);
     EXPECT_FALSE(shown.back()[0].items[0].movement->isDeleteButtonHidden);
 
-    model.deleteMovementRelay()->accept("b9");
+    model.deleteMovementRelay->accept("b9");
     ASSERT_EQ(router->popups.size(), 1u);
     EXPECT_EQ(router->popups[0]->title.string, "Sei sicuro di voler eliminare questa asta?");
     answerMarket("v1/sealedbid/action/cancel/A/m1/b9", "false", 200, 0.3);
