@@ -23,7 +23,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesAvailablePurchasesViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarBuilder.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"

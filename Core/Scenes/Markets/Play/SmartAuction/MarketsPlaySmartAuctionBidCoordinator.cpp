@@ -2,7 +2,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseList.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionBidDIContainer.hpp"

@@ -18,7 +18,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHubController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenCoordinator.hpp"

@@ -19,7 +19,6 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsQuotationScreensTestSupport.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
