@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayHubAction.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Color.hpp"

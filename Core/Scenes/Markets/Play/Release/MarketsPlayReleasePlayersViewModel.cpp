@@ -14,7 +14,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -491,6 +490,19 @@ void MarketsPlayReleasePlayersController::bindInputs() {
     disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(releaseButton)).bind(viewModel->buttonTapped()));
     disposeBag.insert(ui::reactive::text(searchBar).bind(viewModel->searchedText()));
     disposeBag.insert(state_->selected.asObservable().bind(viewModel->selectedPlayerId()));
+}
+
+std::string recoveryValueShortText(const MarketsReleasedPlayersRecoveryValue& value) {
+    using K = MarketsReleasedPlayersRecoveryValue::Kind;
+    auto percent = [&](const char* key) { return localizedString(key) + " " + std::to_string(value.percentage) + "%"; };
+    switch (value.kind) {
+    case K::purchasePercentage: return percent("markets_wizard.release_recovery.purchasePercentage_short_description");
+    case K::quotationPercentage: return percent("markets_wizard.release_recovery.quotationPercentage_short_description");
+    case K::xevPercentage: return percent("markets_wizard.release_recovery.xevPercentage_short_description");
+    case K::zero: return localizedString("markets_wizard.release_recovery.zero_short_description");
+    case K::one: return localizedString("markets_wizard.release_recovery.one_short_description");
+    }
+    return {};
 }
 
 } // namespace drovo

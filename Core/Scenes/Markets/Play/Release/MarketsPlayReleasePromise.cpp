@@ -1,16 +1,31 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
@@ -135,6 +150,206 @@ void MarketsPlayReleasePromiseView::configure(const std::shared_ptr<MarketsPlayR
     tapGestureRecognizer->addTarget([added](ui::GestureRecognizer&) { added.accept(rx::Void{}); });
     auto relay = model->selectedPlayer;
     removePlayerButton->addAction(ui::ControlEvent::touchUpInside, [relay](ui::Control&) { relay.accept(std::nullopt); });
+}
+
+struct MarketsPlayReleasePromiseListViewModel::State {
+    rx::Driver<Rows> dataSource;
+    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel;
+    rx::Driver<bool> isButtonEnabled;
+};
+
+MarketsPlayReleasePromiseListViewModel::MarketsPlayReleasePromiseListViewModel(
+    std::vector<MarketsPlayReleasablePlayerViewModel> players, MarketsPlayPromiseRelay relay, bool isVelandra,
+    MarketsType marketType)
+    : analyticsIdentifier(marketType == MarketsType::sealedBid ? "mkt_bid_free_promise" : "mkt_auc_free_promise"),
+      temporarySelectedPlayer(std::nullopt), selectedPlayer(std::move(relay)), state_(std::make_shared<State>()) {
+    using Choice = std::optional<MarketsPlayReleasablePlayer>;
+    // The shared role order on the rows' players (stable).
+    std::vector<MarketsPlayReleasablePlayer> sources;
+    for (const auto& row : players) sources.push_back(row.player);
+    std::vector<MarketsPlayReleasablePlayerViewModel> sorted;
+    std::vector<bool> used(players.size(), false);
+    for (const auto& player : marketsPlayReleaseVisiblePlayers(sources, std::nullopt, isVelandra))
+        for (std::size_t i = 0; i < players.size(); ++i)
+            if (!used[i] && players[i].player == player) {
+                used[i] = true;
+                sorted.push_back(players[i]);
+                break;
+            }
+    auto rows = temporarySelectedPlayer.asObservable()
+                    .map([sorted](const Choice& choice) {
+                        Rows out;
+                        for (const auto& row : sorted)
+                            out.push_back({row, choice && choice->playerModel.id == row.playerId});
+                        return out;
+                    })
+                    .share(1);
+    state_->dataSource = rows.asDriver(Rows{});
+    state_->emptyViewModel = rows.map([](const Rows& r) -> MarketsPlayEmptyViewModel {
+                                     if (r.empty()) return {"Nessun calciatore da svincolare", "markets_placeholder_cart", false};
+                                     return {"", "", true};
+                                 })
+                                 .asDriver(MarketsPlayEmptyViewModel{"", "", true});
+    state_->isButtonEnabled =
+        temporarySelectedPlayer.asObservable().map([](const Choice& c) { return c.has_value(); }).asDriver(false);
+}
+
+MarketsPlayReleasePromiseListViewModel::~MarketsPlayReleasePromiseListViewModel() = default;
+
+rx::Driver<MarketsPlayReleasePromiseListViewModel::Rows> MarketsPlayReleasePromiseListViewModel::dataSource() const {
+    return state_->dataSource;
+}
+rx::Driver<MarketsPlayEmptyViewModel> MarketsPlayReleasePromiseListViewModel::emptyViewModel() const {
+    return state_->emptyViewModel;
+}
+rx::Driver<bool> MarketsPlayReleasePromiseListViewModel::isButtonEnabled() const { return state_->isButtonEnabled; }
+
+void MarketsPlayReleasePromiseListViewModel::toggle(const MarketsPlayReleasablePlayer& player) const {
+    const auto current = temporarySelectedPlayer.value();
+    if (current && current->playerModel.id == player.playerModel.id)
+        temporarySelectedPlayer.accept(std::nullopt);
+    else
+        temporarySelectedPlayer.accept(player);
+}
+
+bool MarketsPlayReleasePromiseListViewModel::confirm() const {
+    const auto choice = temporarySelectedPlayer.value();
+    if (!choice) return false;
+    selectedPlayer.accept(choice);
+    return true;
+}
+
+// ---- row
+
+MarketsPlayReleasePromiseListCell::MarketsPlayReleasePromiseListCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    auto& content = *contentView();
+    container = marketsPlayOutlet<ui::View>(content, typeName, "container");
+    container->layer().cornerRadius = 12;
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(*container, typeName, "playerView");
+    playerNameLabel = marketsPlayOutlet<TitleMedium>(*container, typeName, "playerNameLabel");
+    teamAbbreviationLabel = marketsPlayOutlet<LabelMedium>(*container, typeName, "teamAbbreviationLabel");
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(*container, typeName, "underView", {0, 0, 36, 20});
+    valueContainer = marketsPlayOutlet<ui::View>(*container, typeName, "valueContainer");
+    valueLabel = marketsPlayOutlet<BodyLarge>(*valueContainer, typeName, "valueLabel");
+    creditsIcon = marketsPlayOutlet<ui::ImageView>(*valueContainer, typeName, "creditsIcon");
+    creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+    markets_layout::valueBox(*valueContainer, *valueLabel, *creditsIcon);
+    markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
+                                  .texts = {playerNameLabel, teamAbbreviationLabel}, .trailing = {valueContainer},
+                                  .besideLastText = underView, .card = container, .cardInsets = {4, 16, 4, 16},
+                                  .spacing = markets_layout::cardRowSpacing});
+}
+
+MarketsPlayReleasePromiseListCell::~MarketsPlayReleasePromiseListCell() = default;
+
+void MarketsPlayReleasePromiseListCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
+}
+
+void MarketsPlayReleasePromiseListCell::configure(const MarketsPlayReleasePromiseListCellViewModel& model) {
+    const auto& row = model.releaseablePlayerViewModel;
+    playerView->configure(row.playerViewModel);
+    playerNameLabel->setText(row.playerName);
+    teamAbbreviationLabel->setText(row.teamAbbreviation);
+    valueLabel->setText("+" + std::to_string(row.releaseValue));
+    const MarketsPlayReleaseRowColors colors(model.isSelected);
+    valueLabel->textColor = colors.valueText;
+    if (creditsIcon->image) creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    creditsIcon->setTintColor(colors.valueText);
+    container->layer().borderWidth = 1;
+    container->layer().borderColor = colors.border;
+    container->setBackgroundColor(colors.background);
+    valueContainer->setBackgroundColor(colors.valueBackground);
+    underView->setHidden(!row.underViewModel);
+    if (row.underViewModel) underView->configure(*row.underViewModel);
+}
+
+// ---- screen
+
+struct MarketsPlayReleasePromiseListController::State
+    : RowsDataSource<MarketsPlayReleasePromiseListCell, MarketsPlayReleasePromiseListViewModel::Rows::value_type>,
+      ui::TableViewDelegate {
+    std::weak_ptr<MarketsPlayReleasePromiseListViewModel> model;
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        auto viewModel = model.lock();
+        if (const auto* picked = row(path); viewModel && picked) viewModel->toggle(picked->releaseablePlayerViewModel.player);
+    }
+};
+
+MarketsPlayReleasePromiseListController::MarketsPlayReleasePromiseListController(
+    std::shared_ptr<MarketsPlayReleasePromiseListViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {
+    state_->model = viewModel;
+}
+
+MarketsPlayReleasePromiseListController::~MarketsPlayReleasePromiseListController() = default;
+
+void MarketsPlayReleasePromiseListController::loadView() {
+    auto root = markets_layout::screenRoot();
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView->setBackgroundColor(ui::Color::clear());
+    markets_layout::selfSizingRows(*tableView, 80);
+    root->addSubview(tableView);
+    emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
+    button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
+    button->accessibilityIdentifier = std::string(typeName) + ".button";
+    root->addSubview(button);
+    // The list under the bars and down to the button above the screen's
+    // bottom: no row lies beneath the button, which reads dimmed until a
+    // player is chosen.
+    namespace e = markets_layout::edges;
+    markets_layout::pinToSafeArea(tableView, *root, {}, e::top | e::sides);
+    markets_layout::pinToSafeArea(emptyView, *root, {}, e::all);
+    markets_layout::pinToSafeArea(button, *root, {0, 16, 20, 16}, e::bottom | e::sides);
+    ui::LayoutConstraint::activate({button->heightAnchor().constraintEqualToConstant(52),
+                                    tableView->bottomAnchor().constraintEqualTo(button->topAnchor(), -8)});
+    setView(root);
+}
+
+void MarketsPlayReleasePromiseListController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    setTitle(localizedString("markets.promise_free_agency"));
+    marketsPlayApplyStandardAppearance(navigationItem());
+    tableView->registerClass<MarketsPlayReleasePromiseListCell>(MarketsPlayReleasePromiseListCell::typeName);
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    button->setTitle("Aggiungi");
+}
+
+void MarketsPlayReleasePromiseListController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void MarketsPlayReleasePromiseListController::bindOutputs() {
+    disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
+    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
+    disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton](const bool& enabled) {
+        if (auto b = weakButton.lock()) b->setEnabled(enabled);
+    }));
+    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
+}
+
+void MarketsPlayReleasePromiseListController::bindInputs() {
+    std::weak_ptr<MarketsPlayReleasePromiseListController> weak =
+        std::static_pointer_cast<MarketsPlayReleasePromiseListController>(shared_from_this());
+    auto model = viewModel;
+    disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(button)).subscribe([weak, model](const rx::Void&) {
+        // The write happens within the tap; the closing runs after it, on a screen still there.
+        if (!model->confirm()) return;
+        dispatch::Queue::main()->async([weak] {
+            auto screen = weak.lock();
+            if (!screen) return;
+            if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone) {
+                if (auto navigation = screen->navigationController()) navigation->popViewController(true);
+            } else {
+                screen->dismiss(true);
+            }
+        });
+    }));
 }
 
 } // namespace drovo

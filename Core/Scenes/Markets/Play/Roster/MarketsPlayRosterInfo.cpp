@@ -25,13 +25,7 @@ std::optional<MarketsPlayRosterMarketInfo> MarketsPlayRosterMarketInfo::make(
 
 MarketsPlayRosterMarketInfo::MarketsPlayRosterMarketInfo(const MarketsPlayRosterMarketInfoDTO& dto)
     : MarketsPlayRosterLimits(dto.msltc, dto.xsltc, dto.minrl, dto.maxrl),
-      playersInRole(dto.rstln.value_or(std::vector<std::int64_t>{})),
-      winningPlayersByRole(dto.trstl.value_or(std::vector<std::int64_t>{})),
-      numberOfUnderPlayers(dto.under.value_or(0)),
-      availableCredits(dto.budg.value_or(0)) {
-    if (dto.plyrs)
-        for (const auto& p : *dto.plyrs) playersInRoster.push_back({p.id, p.cpidf, p.cost});
-}
+      MarketsPlayRosterInfo(std::optional<MarketsPlayRosterInfoDTO>(dto)) {}
 
 MarketsPlayRosterRepository::MarketsPlayRosterRepository(std::shared_ptr<const MarketsPlayRosterService> service)
     : service_(std::move(service)) {}

@@ -16,12 +16,8 @@
 
 namespace drovo {
 
-struct MarketsPlayRosterMarketInfoDTO : MarketsNetworkResponse {
-    std::optional<std::vector<std::int64_t>> rstln;
-    std::optional<std::vector<std::int64_t>> trstl;
-    std::optional<std::vector<MarketsPlayRosterInfoPlayerDTO>> plyrs;
-    std::optional<std::int64_t> under;
-    std::optional<std::int64_t> budg;
+// The roster record with the market's roster limits after it.
+struct MarketsPlayRosterMarketInfoDTO : MarketsPlayRosterInfoDTO {
     std::optional<std::int64_t> msltc;
     std::optional<std::int64_t> xsltc;
     std::optional<std::vector<std::int64_t>> minrl;
@@ -29,19 +25,13 @@ struct MarketsPlayRosterMarketInfoDTO : MarketsNetworkResponse {
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayRosterMarketInfoDTO;
-        return std::tuple{optional("rstln", &D::rstln), optional("trstl", &D::trstl), optional("plyrs", &D::plyrs),
-                          optional("under", &D::under), optional("budg", &D::budg),   optional("msltc", &D::msltc),
-                          optional("xsltc", &D::xsltc), optional("minrl", &D::minrl), optional("maxrl", &D::maxrl)};
+        return std::tuple_cat(MarketsPlayRosterInfoDTO::fields(),
+                              std::tuple{optional("msltc", &D::msltc), optional("xsltc", &D::xsltc),
+                                         optional("minrl", &D::minrl), optional("maxrl", &D::maxrl)});
     }
 };
 
-struct CORE_EXPORT MarketsPlayRosterMarketInfo : MarketsPlayRosterLimits {
-    std::vector<std::int64_t> playersInRole;
-    std::vector<std::int64_t> winningPlayersByRole;
-    std::vector<MarketsPlayRosterInfoPlayer> playersInRoster;
-    std::int64_t numberOfUnderPlayers = 0;
-    std::int64_t availableCredits = 0;
-
+struct CORE_EXPORT MarketsPlayRosterMarketInfo : MarketsPlayRosterLimits, MarketsPlayRosterInfo {
     // No reply (a failed request) gives no record.
     static std::optional<MarketsPlayRosterMarketInfo> make(const std::optional<MarketsPlayRosterMarketInfoDTO>& dto);
     explicit MarketsPlayRosterMarketInfo(const MarketsPlayRosterMarketInfoDTO& dto);

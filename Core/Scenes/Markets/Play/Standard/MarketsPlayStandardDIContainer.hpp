@@ -9,19 +9,23 @@
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTopPlayersHub.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseController.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
+#include "CoreExport.hpp"
 
 namespace drovo {
 
 class MarketsPlayStandardReleasablePlayersViewModel;
 class MarketsPlayStandardReleaseCartViewModel;
+class MarketsPlayStandardRepository;
 
 class CORE_EXPORT MarketsPlayStandardDIContainer
     : public MarketsPlayKindDIContainer<MarketsPlayStandardItem, MarketsPlayStandardRepository> {
@@ -65,6 +69,22 @@ public:
 
 protected:
     std::optional<ui::Transition> ownTransition(const MarketsPlayStandardRoute& route) override;
+};
+
+// The standard market's first tab on the top players' hub: the shared
+// sections and, while the market runs in the user's division, the top players
+// with their quotations under "Top player per ruolo".
+using MarketsPlayStandardHubViewModel =
+    MarketsPlayKindTopPlayersHubViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository, MarketsPlayStandardRoute>;
+
+class CORE_EXPORT MarketsPlayStandardHubController
+    : public MarketsPlayKindTopPlayersHubController<MarketsPlayStandardHubViewModel> {
+public:
+    static constexpr const char* typeName = "MarketsPlayStandardHubController";
+    MarketsPlayStandardHubController(std::shared_ptr<MarketsPlayStandardHubViewModel> viewModel,
+                                     std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider)
+        : MarketsPlayKindTopPlayersHubController(typeName, std::move(viewModel), std::move(layoutProvider), "mkt_sta_hub",
+                                                 "MarketsPlayStandardHub.collectionView") {}
 };
 
 } // namespace drovo

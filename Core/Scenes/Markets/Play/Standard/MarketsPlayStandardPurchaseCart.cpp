@@ -6,21 +6,22 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -198,5 +199,19 @@ MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartContro
     : MarketsPlayKindCartControllerOf({typeName, "mkt_sta_cart", "purchaseButton", "Acquista",
                                        localizedString("markets_play.quotation.purchase_cart.title"), {4, 0, 80, 0}, true, false},
                                       model, model->purchaseButtonTapped) {}
+
+MarketsPlayStandardSelection marketsPlayStandardToggle(MarketsPlayStandardSelection selection,
+                                                      const MarketsPlayGenericFreeAgent& player) {
+    const auto removed = std::erase_if(selection, [&](const MarketsPlayGenericFreeAgent& chosen) { return chosen.id == player.id; });
+    if (removed == 0) selection.insert(player);
+    return selection;
+}
+
+template class MarketsPlayKindCartPurchaseViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository,
+                                                    MarketsPlayStandardRoute, MarketsPlayStandardSelection>;
+
+MarketsPlayStandardPurchaseController::MarketsPlayStandardPurchaseController(
+    std::shared_ptr<MarketsPlayStandardPurchaseViewModel> model)
+    : MarketsPlayKindPurchaseController({typeName, "mkt_sta_freeagency", true, true}, model), viewModel(std::move(model)) {}
 
 } // namespace drovo

@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartScreen.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
@@ -31,6 +33,30 @@ namespace drovo {
 
 class MarketsPlayRefreshFantaTeamsUseCase;
 class MarketsPlayStandardPurchaseCartRepository;
+class MarketsPlayStandardRepository;
+
+// The standard market's purchase tab ("Acquista") on the quotation purchase
+// row: the market's free agents (loaded at every appearance and every new
+// item while the market runs) through the shared filter bar, whose engine is
+// touched only on the tab's own serial queue; a tap toggles the player in the
+// selection by player id, and the bar's cart button opens the cart over that
+// very selection (nothing with an empty one). No limit is checked here.
+
+// The selection with the player toggled by id: out when a record of his id is in, else in.
+CORE_EXPORT MarketsPlayStandardSelection marketsPlayStandardToggle(MarketsPlayStandardSelection selection,
+                                                                  const MarketsPlayGenericFreeAgent& player);
+
+using MarketsPlayStandardPurchaseViewModel =
+    MarketsPlayKindCartPurchaseViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository, MarketsPlayStandardRoute,
+                                         MarketsPlayStandardSelection>;
+
+class CORE_EXPORT MarketsPlayStandardPurchaseController : public MarketsPlayKindPurchaseController {
+public:
+    static constexpr const char* typeName = "MarketsPlayStandardPurchaseController";
+    explicit MarketsPlayStandardPurchaseController(std::shared_ptr<MarketsPlayStandardPurchaseViewModel> viewModel);
+
+    const std::shared_ptr<MarketsPlayStandardPurchaseViewModel> viewModel;
+};
 
 // A row reports a removal or the price its field holds at the end of editing.
 using MarketsPlayStandardPurchaseCartActions = MarketsPlayRosterPurchaseCartActions;

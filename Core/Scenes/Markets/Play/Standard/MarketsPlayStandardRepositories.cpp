@@ -2,8 +2,12 @@
 
 #include <set>
 
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Platform/Rx/Rx.hpp"
 
@@ -98,5 +102,14 @@ MarketsPlayStandardMovementsNetworkRepository::MarketsPlayStandardMovementsNetwo
     : MarketsPlayKindMovementsRepository(std::move(service), [](const std::string&, const std::string&, const std::string&) {
           return rx::Observable<fnd::VoidResult>::just(fnd::Error("You can't delete operations in a standard market", 0));
       }) {}
+
+MarketsPlayStandardItem::MarketsPlayStandardItem(const MarketsPlayStandardItemDTO& dto, fnd::Date now) {
+    const auto* market = dto.mkt ? &*dto.mkt : nullptr;
+    readMarketsPlayKindItem(*this, market, MarketsType::standard, now);
+    remainingCredits = dto.budg.value_or(0);
+    if (dto.plyrs)
+        for (const auto& player : *dto.plyrs) topPlayers.push_back({player.id.value_or(0), player.cost.value_or(0)});
+    rosterOptions = MarketsPlayRosterOptions(dto.rosterKeys());
+}
 
 } // namespace drovo

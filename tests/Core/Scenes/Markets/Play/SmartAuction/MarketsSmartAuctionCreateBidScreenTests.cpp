@@ -3,7 +3,6 @@
 // ignored while a request runs, and closing the flow.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseList.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
