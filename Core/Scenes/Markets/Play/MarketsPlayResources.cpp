@@ -11,7 +11,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"

@@ -43,8 +43,6 @@ struct CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsUseCases {
     void showPopup(const std::shared_ptr<PopupViewModel>& popup);
 };
 
-using MarketsPlayHiddenReleasesToast = MarketsPlayKindListChannels::Toast;
-
 // "Errore generico " and the error's "code", or "-" (the error image).
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayHiddenReleasesFailedPage(const fnd::Error& error);
 

@@ -16,6 +16,7 @@
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 
 namespace drovo {
@@ -26,28 +27,15 @@ using MarketsPlayHiddenReleasesItemService = MarketsPlayKindItemService<marketsH
 // The playing team's roster in a market of this kind (GET "v1/hiddenrelease/action/roster/" + division + "/" + market).
 using MarketsPlayHiddenReleasesRosterService = MarketsPlayKindRosterService<MarketsType::hiddenReleases>;
 
-inline std::string marketsHiddenReleasesPath(const std::string& word, const std::string& division,
-                                             const std::string& marketId) {
-    return "v1/hiddenrelease/" + word + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
-}
-
+// The release (POST, "action/release/"), answered with the released players.
 class MarketsPlayHiddenReleasesReleasePlayersService
-    : public MarketsService<MarketsPlayHiddenReleasesReleasePlayersService,
-                            std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>> {
+    : public MarketsPlayKindChangeService<MarketsPlayQuotationReleasePlayerRequestItem,
+                                          std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>> {
 public:
-    using Body = std::vector<MarketsPlayQuotationReleasePlayerRequestItem>;
     MarketsPlayHiddenReleasesReleasePlayersService(http::HTTPMethod method, std::optional<Body> request,
                                                    std::string division, std::string marketId)
-        : httpMethod(method), body(std::move(request)), division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const { return marketsHiddenReleasesPath("action/release/", division, marketId); }
-    http::HTTPMethod method() const { return httpMethod; }
-    std::optional<Body> request() const { return body; }
-    using MarketsService::request;
-
-    http::HTTPMethod httpMethod;
-    std::optional<Body> body;
-    std::string division;
-    std::string marketId;
+        : MarketsPlayKindChangeService("v1/hiddenrelease/", "action/release/", std::move(division), std::move(marketId),
+                                       std::move(request), method) {}
 };
 
 class MarketsPlayHiddenReleasesDeleteMovementService
@@ -58,7 +46,8 @@ public:
         : division(std::move(division)), marketId(std::move(marketId)), movementId(std::move(movementId)),
           httpMethod(method) {}
     std::string path() const {
-        return marketsHiddenReleasesPath("action/release/", division, marketId) + "/" + marketsPathSegment(movementId);
+        return marketsPlayKindPath("v1/hiddenrelease/", "action/release/", division, marketId) + "/" +
+               marketsPathSegment(movementId);
     }
     http::HTTPMethod method() const { return httpMethod; }
 

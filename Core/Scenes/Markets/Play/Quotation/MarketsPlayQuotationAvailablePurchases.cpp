@@ -1,5 +1,4 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
-#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 
@@ -67,46 +66,45 @@ MarketsPlayQuotationRulesAvailablePurchasesGetPurchasesUseCase::execute(std::int
     return repository->getPurchases(teamId);
 }
 
-struct MarketsPlayQuotationRulesAvailablePurchasesViewModel::Outputs {
-    rx::BehaviorRelay<Rows> rows{Rows{}};
-    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
-    rx::BehaviorRelay<bool> overlay{false};
-    rx::PublishRelay<MarketsPlayQuotationAvailablePurchasesToast> toasts;
-};
-
 MarketsPlayQuotationRulesAvailablePurchasesViewModel::MarketsPlayQuotationRulesAvailablePurchasesViewModel(
     MarketsPlayQuotationItem value, MarketsPlayQuotationRulesAvailablePurchasesUseCases cases,
     ui::WeakRouter<MarketsPlayQuotationRoute> router)
-    : item(std::move(value)), useCases(std::move(cases)), outputs_(std::make_shared<Outputs>()) {
-    auto outputs = outputs_;
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<MarketsPlayKindListChannels>()), item(std::move(value)),
+      useCases(std::move(cases)) {
+    auto channels = channels_;
+    auto shown = rows_;
     auto cells = useCases.getCellsUseCase;
+    // Hidden until the first search text.
+    channels->emptyViewModel.onNext(MarketsPlayEmptyViewModel{});
     searchText.asObservable()
-        .subscribe([outputs, cells](const std::optional<std::string>& text) {
+        .subscribe([channels, shown, cells](const std::optional<std::string>& text) {
             auto rows = cells ? cells->execute(text) : Rows{};
             if (!marketsQuotationSearchIsLong(text))
-                outputs->empty.accept({localizedString("markets_play.rules.search.purchases.minimum_characters"),
-                                       "markets_placeholder_cart", false});
+                channels->emptyViewModel.onNext({localizedString("markets_play.rules.search.purchases.minimum_characters"),
+                                                 "markets_placeholder_cart", false});
             else if (rows.empty())
-                outputs->empty.accept({localizedString("markets.search.no_results"), "markets_placeholder_search", false});
+                channels->emptyViewModel.onNext(
+                    {localizedString("markets.search.no_results"), "markets_placeholder_search", false});
             else
-                outputs->empty.accept(MarketsPlayEmptyViewModel{});
-            outputs->rows.accept(std::move(rows));
+                channels->emptyViewModel.onNext(MarketsPlayEmptyViewModel{});
+            shown.accept(std::move(rows));
         })
         .disposed(disposeBag_);
 
     auto purchases = useCases.getPurchasesUseCase;
     using Answer = std::pair<std::int64_t, fnd::Result<std::int64_t>>;
     selectedTeamId.asObservable()
-        .flatMapLatest([outputs, purchases](std::int64_t teamId) {
-            outputs->overlay.accept(true);
+        .flatMapLatest([channels, purchases](std::int64_t teamId) {
+            channels->showFullScreenActivityIndicator.onNext(true);
             return purchases->execute(teamId).map(
                 [teamId](const fnd::Result<std::int64_t>& result) { return Answer{teamId, result}; });
         })
         .observeOn(rx::MainScheduler::instance())
-        .subscribe([outputs, router](const Answer& answer) mutable {
-            outputs->overlay.accept(false);
+        .subscribe([channels, router](const Answer& answer) mutable {
+            channels->showFullScreenActivityIndicator.onNext(false);
             if (answer.second.isFailure()) {
-                outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(answer.second.error())});
+                channels->toastMessage.onNext(
+                    std::pair{ToastView::ToastType::marketsError, marketsErrorMessage(answer.second.error())});
                 return;
             }
             router.trigger(MarketsPlayQuotationRoute::availablePurchasesPopup(answer.first, answer.second.value()));
@@ -115,22 +113,6 @@ MarketsPlayQuotationRulesAvailablePurchasesViewModel::MarketsPlayQuotationRulesA
 }
 
 MarketsPlayQuotationRulesAvailablePurchasesViewModel::~MarketsPlayQuotationRulesAvailablePurchasesViewModel() = default;
-
-rx::Observable<MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows>
-MarketsPlayQuotationRulesAvailablePurchasesViewModel::dataSource() const {
-    return outputs_->rows.asObservable();
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayQuotationRulesAvailablePurchasesViewModel::emptyViewModel() const {
-    return outputs_->empty.asObservable();
-}
-rx::Observable<bool> MarketsPlayQuotationRulesAvailablePurchasesViewModel::showFullScreenActivityIndicator() const {
-    // From the first tap on: the overlay's hide answers a show.
-    return outputs_->overlay.asObservable().skip(1).distinctUntilChanged();
-}
-rx::Observable<MarketsPlayQuotationAvailablePurchasesToast>
-MarketsPlayQuotationRulesAvailablePurchasesViewModel::toastMessage() const {
-    return outputs_->toasts.asObservable();
-}
 
 MarketsPlayQuotationRulesAvailablePurchasesCell::MarketsPlayQuotationRulesAvailablePurchasesCell() {
     auto& content = *contentView();
@@ -219,10 +201,7 @@ void MarketsPlayQuotationRulesAvailablePurchasesController::bindOutputs() {
         })
         .disposed(disposeBag);
     marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
-    marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator(), disposeBag);
-    viewModel->toastMessage()
-        .subscribe([](const MarketsPlayQuotationAvailablePurchasesToast& toast) { ToastPresenter::shared()->show(toast.text, ToastView::styleOf(toast.type)); })
-        .disposed(disposeBag);
+    marketsPlayShowMovementFeedback(viewModel->showFullScreenActivityIndicator(), viewModel->toastMessage(), disposeBag);
 }
 
 void MarketsPlayQuotationRulesAvailablePurchasesController::bindInputs() {

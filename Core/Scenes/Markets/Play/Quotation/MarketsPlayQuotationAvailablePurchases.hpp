@@ -14,13 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
@@ -75,11 +76,6 @@ struct MarketsPlayQuotationRulesAvailablePurchasesUseCases {
     std::shared_ptr<MarketsPlayQuotationRulesAvailablePurchasesGetPurchasesUseCase> getPurchasesUseCase;
 };
 
-struct MarketsPlayQuotationAvailablePurchasesToast {
-    ToastView::ToastType type = ToastView::ToastType::marketsError;
-    std::string text;
-};
-
 class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesCell : public ui::TableViewCell {
 public:
     static constexpr const char* typeName = "MarketsPlayQuotationRulesAvailablePurchasesCell";
@@ -93,30 +89,27 @@ public:
     std::shared_ptr<ui::Label> coachNameLabel;
 };
 
-class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesViewModel {
+// The empty view, the overlay and the toasts are the shared list's.
+class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesViewModel : public MarketsPlayKindMovementsListViewModel {
 public:
     using Rows = std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel>;
     MarketsPlayQuotationRulesAvailablePurchasesViewModel(MarketsPlayQuotationItem item,
                                                          MarketsPlayQuotationRulesAvailablePurchasesUseCases useCases,
                                                          ui::WeakRouter<MarketsPlayQuotationRoute> router);
-    ~MarketsPlayQuotationRulesAvailablePurchasesViewModel();
+    ~MarketsPlayQuotationRulesAvailablePurchasesViewModel() override;
 
     // Inputs.
     const rx::PublishRelay<std::optional<std::string>> searchText;
     const rx::PublishRelay<std::int64_t> selectedTeamId;
 
-    // Outputs (replaying their latest value).
-    rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> showFullScreenActivityIndicator() const;
-    rx::Observable<MarketsPlayQuotationAvailablePurchasesToast> toastMessage() const;
+    // The rows, replaying the latest.
+    rx::Observable<Rows> dataSource() const { return rows_.asObservable(); }
 
     const MarketsPlayQuotationItem item;
     const MarketsPlayQuotationRulesAvailablePurchasesUseCases useCases;
 
 private:
-    struct Outputs;
-    std::shared_ptr<Outputs> outputs_;
+    rx::BehaviorRelay<Rows> rows_{Rows{}};
     rx::DisposeBag disposeBag_;
 };
 

@@ -203,18 +203,10 @@ std::optional<ui::LayoutSection> MarketsPlayTokenHubLayoutProvider::section(int 
     }
 }
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> marketsTokenHubOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
-    return marketsPlayOutlet<V>(parent, std::string(MarketsPlayTokenHubStateCell::typeName) + "." + name, frame);
-}
-
-} // namespace
-
 MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
+    const std::string p = std::string(typeName) + ".";
     // A card raised over the header's last 20 points (its section's inset): drawn above the image,
     // on the screen's ground with rounded top corners, so the image never covers its icon.
     layer().zPosition = 1;
@@ -223,15 +215,15 @@ MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
     layer().maskedCorners = ui::minXMinYCorner | ui::maxXMinYCorner;
     auto label = [&](std::shared_ptr<ui::Label>& outlet, ui::View& holder, const std::string& name, double size,
                      ui::FontWeight weight) {
-        outlet = marketsTokenHubOutlet<ui::Label>(holder, name, {});
+        outlet = marketsPlayOutlet<ui::Label>(holder, p + name);
         outlet->font = ui::Font::system(size, weight);
         outlet->textColor = assetColor("onSurface");
         outlet->numberOfLines = 0;
         return outlet;
     };
-    marketIconContainer = marketsTokenHubOutlet<ui::View>(content, "marketIconContainer", {});
+    marketIconContainer = marketsPlayOutlet<ui::View>(content, p + "marketIconContainer");
     marketIconContainer->layer().cornerRadius = 20;
-    marketIcon = marketsTokenHubOutlet<ui::ImageView>(*marketIconContainer, "marketIcon", {});
+    marketIcon = marketsPlayOutlet<ui::ImageView>(*marketIconContainer, p + "marketIcon");
     // The kind's glyph is a template: white on the kind's coloured circle.
     marketIcon->setTintColor(ui::Color::white());
     layout::pin(marketIcon, *marketIconContainer, {8, 8, 8, 8});
@@ -240,15 +232,15 @@ MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
                                          label(marketTypeLabel, content, "marketTypeLabel", 13, ui::FontWeight::regular)});
     auto heading = layout::row(8, {marketIconContainer, names});
     heading->alignment = ui::StackView::Alignment::center;
-    userInfoContainer = marketsTokenHubOutlet<ui::View>(content, "userInfoContainer", {});
-    remainingPurchasesContainer = marketsTokenHubOutlet<ui::View>(*userInfoContainer, "remainingPurchasesContainer", {});
+    userInfoContainer = marketsPlayOutlet<ui::View>(content, p + "userInfoContainer");
+    remainingPurchasesContainer = marketsPlayOutlet<ui::View>(*userInfoContainer, p + "remainingPurchasesContainer");
     remainingPurchasesContainer->layer().cornerRadius = 8;
     layout::pin(label(remainingPurchasesLabel, *remainingPurchasesContainer, "remainingPurchasesLabel", 14,
                       ui::FontWeight::medium),
                 *remainingPurchasesContainer, {8, 8, 8, 8});
-    userCreditsContainer = marketsTokenHubOutlet<ui::View>(*userInfoContainer, "userCreditsContainer", {});
+    userCreditsContainer = marketsPlayOutlet<ui::View>(*userInfoContainer, p + "userCreditsContainer");
     userCreditsContainer->layer().cornerRadius = 8;
-    userCreditsIcon = marketsTokenHubOutlet<ui::ImageView>(*userCreditsContainer, "userCreditsIcon", {});
+    userCreditsIcon = marketsPlayOutlet<ui::ImageView>(*userCreditsContainer, p + "userCreditsIcon");
     userCreditsIcon->image = ui::Image::named("markets_play_credits_icon");
     layout::fixSize(*userCreditsIcon, 20, 20);
     auto credits = layout::row(4, {userCreditsIcon, label(userCreditsLabel, *userCreditsContainer,
@@ -258,9 +250,9 @@ MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
     auto userInfo = layout::row(8, {remainingPurchasesContainer, userCreditsContainer});
     userInfo->distribution = ui::StackView::Distribution::fillEqually;
     layout::pin(userInfo, *userInfoContainer);
-    marketInfoContainer = marketsTokenHubOutlet<ui::View>(content, "marketInfoContainer", {});
+    marketInfoContainer = marketsPlayOutlet<ui::View>(content, p + "marketInfoContainer");
     label(matchDayLabel, *marketInfoContainer, "matchDayLabel", 16, ui::FontWeight::semibold);
-    timerContainer = marketsTokenHubOutlet<ui::View>(*marketInfoContainer, "timerContainer", {});
+    timerContainer = marketsPlayOutlet<ui::View>(*marketInfoContainer, p + "timerContainer");
     timerContainer->layer().cornerRadius = 8;
     auto timer = layout::column(4, {label(timerDescriptionLabel, *timerContainer, "timerDescriptionLabel", 13,
                                                ui::FontWeight::regular),

@@ -69,11 +69,6 @@ MarketsPlayTokenPurchasePopupViewModel::~MarketsPlayTokenPurchasePopupViewModel(
 
 namespace {
 
-template <class V>
-std::shared_ptr<V> marketsTokenPopupOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
-    return marketsPlayOutlet<V>(parent, std::string(MarketsPlayTokenPurchasePopupController::typeName) + "." + name, frame);
-}
-
 // The avatar's box: it places the parts at each layout, as the list's avatar does.
 class MarketsPlayTokenPopupAvatar : public ui::View {
 public:
@@ -104,10 +99,10 @@ void MarketsPlayTokenPurchasePopupController::loadView() {
     avatar->parts.makeAvatar(*avatar, typeName, ui::Font::system(11, ui::FontWeight::semibold));
     static_cast<MarketsPlayTokenAvatar&>(*this) = avatar->parts;
     layout::fixSize(*avatar, 80, 80);
-    nameLabel = marketsTokenPopupOutlet<TitleLarge>(*root, "nameLabel", {});
+    nameLabel = marketsPlayOutlet<TitleLarge>(*root, std::string(typeName) + ".nameLabel");
     nameLabel->textAlignment = ui::TextAlignment::center;
     nameLabel->numberOfLines = 0;
-    stateView = marketsTokenPopupOutlet<MarketsPlayTokenFreeAgentStateView>(*root, "stateView", {});
+    stateView = marketsPlayOutlet<MarketsPlayTokenFreeAgentStateView>(*root, std::string(typeName) + ".stateView");
     layout::fixSize(*stateView, MarketsPlayTokenFreeAgentStateView::width, 18);
     purchaseButton = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
     purchaseButton->accessibilityIdentifier = std::string(typeName) + ".purchaseButton";

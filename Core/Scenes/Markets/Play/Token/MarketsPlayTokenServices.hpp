@@ -13,22 +13,20 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 
 namespace drovo {
 
-inline std::string marketsPlayTokenPath(const std::string& words, const std::string& division,
-                                        const std::string& marketId) {
-    return "v1/token/" + words + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
-}
+inline constexpr char marketsTokenPrefix[] = "v1/token/";
 
 class MarketsPlayTokenFreeAgentsService
     : public MarketsService<MarketsPlayTokenFreeAgentsService, std::vector<MarketsPlayTokenFreeAgentDTO>> {
 public:
     MarketsPlayTokenFreeAgentsService(std::string division, std::string marketId)
         : division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const { return marketsPlayTokenPath("action/playerslineup/", division, marketId); }
+    std::string path() const { return marketsPlayKindPath(marketsTokenPrefix, "action/playerslineup/", division, marketId); }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::string division;
     std::string marketId;
@@ -41,7 +39,7 @@ public:
                                     std::optional<MarketsPlayTokenPurchaseRequest> body,
                                     http::HTTPMethod method = http::HTTPMethod::post)
         : division(std::move(division)), marketId(std::move(marketId)), body(std::move(body)), httpMethod(method) {}
-    std::string path() const { return marketsPlayTokenPath("action/purchase/", division, marketId); }
+    std::string path() const { return marketsPlayKindPath(marketsTokenPrefix, "action/purchase/", division, marketId); }
     http::HTTPMethod method() const { return httpMethod; }
     std::optional<MarketsPlayTokenPurchaseRequest> request() const { return body; }
     using MarketsService::request;
@@ -59,7 +57,7 @@ public:
                                      std::optional<std::int64_t> lastId = std::nullopt)
         : marketId(std::move(marketId)), division(std::move(division)), teamId(teamId), lastId(lastId) {}
     std::string path() const {
-        std::string path = marketsPlayTokenPath("purchases/", division, marketId);
+        std::string path = marketsPlayKindPath(marketsTokenPrefix, "purchases/", division, marketId);
         if (teamId) path += "/" + std::to_string(*teamId);
         return path + "?order=desc&lastId=" + (lastId ? std::to_string(*lastId) : std::string());
     }
@@ -80,8 +78,8 @@ public:
         : division(std::move(division)), marketId(std::move(marketId)), playerId(playerId), teamId(teamId),
           matchDay(matchDay), httpMethod(method) {}
     std::string path() const {
-        return marketsPlayTokenPath("action/purchase/", division, marketId) + "/" + std::to_string(teamId) + "/" +
-               std::to_string(matchDay) + "/" + std::to_string(playerId);
+        return marketsPlayKindPath(marketsTokenPrefix, "action/purchase/", division, marketId) + "/" +
+               std::to_string(teamId) + "/" + std::to_string(matchDay) + "/" + std::to_string(playerId);
     }
     http::HTTPMethod method() const { return httpMethod; }
     std::string division;

@@ -16,7 +16,7 @@
 
 namespace pictoran {
 class DownloadableImageView;
-}
+} // namespace pictoran
 namespace ui {
 class Button;
 class ImageView;
@@ -32,10 +32,10 @@ class LabelSmall;
 class MarketsPlayPlayerView;
 class TitleMedium;
 struct MarketsPlayTokenFreeAgentStateViewModel;
+struct MarketsPlayTokenMovementCellViewModel;
+struct MarketsPlayTokenPlayerCellViewModel;
 struct MarketsPlayTokenPlayerViewModel;
 struct MarketsPlayTokenPurchaseCellViewModel;
-struct MarketsPlayTokenPlayerCellViewModel;
-struct MarketsPlayTokenMovementCellViewModel;
 struct MarketsPlayTokenTeamMovementsListHeaderViewModel;
 
 class CORE_EXPORT MarketsPlayTokenFreeAgentStateView : public ui::View {
@@ -157,5 +157,10 @@ public:
     std::shared_ptr<ui::Label> teamNameLabel;
     std::shared_ptr<ui::Label> managerNameLabel;
 };
+
+// The token market's colours (the line-up ring's, the matchday's
+// information) and images (the line-up reasons, the bench mark, the tab
+// icons). Called by the play hub's resources; calling it again changes nothing.
+CORE_EXPORT void registerMarketsPlayTokenResources();
 
 } // namespace drovo

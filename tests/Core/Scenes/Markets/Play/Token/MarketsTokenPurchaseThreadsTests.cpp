@@ -17,7 +17,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"

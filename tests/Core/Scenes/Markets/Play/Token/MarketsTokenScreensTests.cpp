@@ -15,7 +15,6 @@
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterSortingCell.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
