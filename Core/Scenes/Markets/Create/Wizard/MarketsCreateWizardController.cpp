@@ -480,8 +480,6 @@ std::string marketsCreateCellClassName(Kind kind) {
     return {};
 }
 
-std::string MarketsCreateWizardCellType::cellClassName() const { return marketsCreateCellClassName(kind()); }
-
 void marketsCreateRegisterCells(ui::CollectionView& collectionView) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (collectionView.registerClass<std::tuple_element_t<I, MarketsCreateWizardCells>>(
