@@ -52,8 +52,7 @@ void MarketsCreateWizardFramedCell::configureFrame(const MarketsCreateWizardCell
     container->configure(model);
 }
 
-MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect frame) : ui::View(frame) {
-    accessibilityIdentifier = "MarketsCreateWizardCellContainer";
+MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardCellContainer", frame) {
     auto title = marketsPlayNamed<ui::View>("MarketsCreateWizardCellContainer.titleContainer", ui::Rect{});
     auto titleText = marketsPlayNamed<TitleMedium>("MarketsCreateWizardCellContainer.titleLabel", ui::Rect{});
     titleText->numberOfLines = 0;
@@ -126,8 +125,7 @@ void MarketsCreateWizardCellContainer::setInputView(std::shared_ptr<ui::View> vi
 }
 
 // The step's number in a 40-point badge over its name, both centred.
-MarketsCreateWizardProgressBarItem::MarketsCreateWizardProgressBarItem(ui::Rect frame) : ui::View(frame) {
-    accessibilityIdentifier = "MarketsCreateWizardProgressBarItem";
+MarketsCreateWizardProgressBarItem::MarketsCreateWizardProgressBarItem(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardProgressBarItem", frame) {
     auto badge = marketsPlayNamed<ui::View>("MarketsCreateWizardProgressBarItem.stepLabelContainer", ui::Rect{});
     auto step = marketsPlayNamed<LabelMedium>("MarketsCreateWizardProgressBarItem.stepLabel", ui::Rect{});
     step->textAlignment = ui::TextAlignment::center;
@@ -202,8 +200,7 @@ void MarketsCreateWizardProgressBarItem::didMoveToWindow() { updateCornerRadius(
 
 // The two buttons side by side, equally wide, 16 points apart and 16 below the
 // view's top; a hidden back button leaves the forward one the whole width.
-MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame) : ui::View(frame) {
-    accessibilityIdentifier = "MarketsCreateWizardButtonsView";
+MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardButtonsView", frame) {
     auto back =
         marketsPlayNamed<SurfaceLargeButton>("MarketsCreateWizardButtonsView.backButton", ui::fromNib, ui::Rect{});
     auto forward = marketsPlayNamed<PrimaryLargeLoaderWithShadowButton>("MarketsCreateWizardButtonsView.forwardButton",
@@ -454,9 +451,7 @@ public:
 
 // The title at the leading side; at the trailing side the picker under its
 // placeholder (a day and an hour box, shown while there is no date yet).
-MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
-    : ui::View(frame), link_(std::make_shared<Link>(*this)) {
-    accessibilityIdentifier = "MarketsCreateWizardDateView";
+MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardDateView", frame), link_(std::make_shared<Link>(*this)) {
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardDateView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
     auto box = [](const char* key) {
@@ -638,8 +633,7 @@ MarketsCreateWizardPopupCellViewModel MarketsCreateWizardPopupCellViewModel::mak
     return {std::move(containerViewModel), std::move(pageItem), std::move(title), std::move(selection)};
 }
 
-MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect frame) : ui::View(frame) {
-    accessibilityIdentifier = "MarketsCreateWizardPopupCellView";
+MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardPopupCellView", frame) {
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardPopupCellView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
     auto selection = marketsPlayNamed<LabelLarge>("MarketsCreateWizardPopupCellView.selectionLabel", ui::Rect{});
@@ -700,8 +694,7 @@ std::optional<MarketsCreateWizardActionPair> MarketsCreateWizardBoolCellViewMode
     return std::nullopt;
 }
 
-MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame) : ui::View(frame) {
-    accessibilityIdentifier = "MarketsCreateWizardBoolCellItem";
+MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardBoolCellItem", frame) {
     auto check =
         marketsPlayNamed<MarketsCheckView>("MarketsCreateWizardBoolCellItem.checkView", ui::Rect{0, 0, 24, 24});
     auto description = marketsPlayNamed<TitleMedium>("MarketsCreateWizardBoolCellItem.descriptionLabel", ui::Rect{});
@@ -747,8 +740,7 @@ void MarketsCreateWizardBoolCellItem::configure(const MarketsCreateWizardBoolCel
             [relay = model.idSelectionRelay, id = model.id](const rx::Void&) { relay.accept(id); }));
 }
 
-MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame) : ui::View(frame) {
-    accessibilityIdentifier = "MarketsCreateWizardBoolCellView";
+MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardBoolCellView", frame) {
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardBoolCellView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
     auto toggle = marketsPlayNamed<ui::Switch>("MarketsCreateWizardBoolCellView.stateSwitch", ui::Rect{0, 0, 51, 31});
@@ -902,9 +894,7 @@ public:
     MarketsCreateWizardIntInputView& view;
 };
 
-MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
-    : ui::View(frame), link_(std::make_shared<Link>(*this)) {
-    accessibilityIdentifier = "MarketsCreateWizardIntInputView";
+MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardIntInputView", frame), link_(std::make_shared<Link>(*this)) {
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardIntInputView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
     auto field = marketsPlayNamed<ui::TextField>("MarketsCreateWizardIntInputView.intInputField", ui::Rect{});

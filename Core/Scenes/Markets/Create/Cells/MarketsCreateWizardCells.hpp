@@ -16,7 +16,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindCellView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -253,15 +253,9 @@ protected:
                         const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate);
 };
 
-class CORE_EXPORT MarketsCreateWizardProgressBarItem : public ui::View, private MarketsOwnEdges {
+class CORE_EXPORT MarketsCreateWizardProgressBarItem : public MarketsCreateKindCellView {
 public:
-    void didMoveToSuperview() override {
-        ui::View::didMoveToSuperview();
-        placeContent();
-        installOwnEdges();
-    }
     explicit MarketsCreateWizardProgressBarItem(ui::Rect frame = {0, 0, 80, 64});
-    std::string className() const override { return "MarketsCreateWizardProgressBarItem"; }
 
     std::weak_ptr<LabelMedium> stepLabel;
     std::weak_ptr<ui::View> stepLabelContainer;
@@ -281,18 +275,13 @@ public:
     void didMoveToWindow() override;
 
 private:
-    void placeContent();
+    void placeContent() override;
     bool placed_ = false;
 };
 
-class CORE_EXPORT MarketsCreateWizardButtonsView : public ui::View, private MarketsOwnEdges {
+class CORE_EXPORT MarketsCreateWizardButtonsView : public MarketsCreateKindCellView {
 public:
-    void didMoveToSuperview() override {
-        ui::View::didMoveToSuperview();
-        installOwnEdges();
-    }
     explicit MarketsCreateWizardButtonsView(ui::Rect frame = {});
-    std::string className() const override { return "MarketsCreateWizardButtonsView"; }
 
     std::weak_ptr<SurfaceLargeButton> backButton;
     std::weak_ptr<LoaderButton> forwardButton;
@@ -303,14 +292,9 @@ public:
     void applyForwardButtonState(const MarketsCreateWizardForwardButtonState& state);
 };
 
-class CORE_EXPORT MarketsCreateWizardCellContainer : public ui::View, private MarketsOwnEdges {
+class CORE_EXPORT MarketsCreateWizardCellContainer : public MarketsCreateKindCellView {
 public:
-    void didMoveToSuperview() override {
-        ui::View::didMoveToSuperview();
-        installOwnEdges();
-    }
     explicit MarketsCreateWizardCellContainer(ui::Rect frame = {});
-    std::string className() const override { return "MarketsCreateWizardCellContainer"; }
 
     std::weak_ptr<ui::View> titleContainer;
     std::weak_ptr<TitleMedium> titleLabel;
@@ -391,16 +375,11 @@ private:
 
 // ---- date
 
-class CORE_EXPORT MarketsCreateWizardDateView : public ui::View, private MarketsOwnEdges {
+class CORE_EXPORT MarketsCreateWizardDateView : public MarketsCreateKindCellView {
 public:
-    void didMoveToSuperview() override {
-        ui::View::didMoveToSuperview();
-        installOwnEdges();
-    }
     static constexpr double hiddenPickerAlpha = 0.01000001;
     explicit MarketsCreateWizardDateView(ui::Rect frame = {});
     ~MarketsCreateWizardDateView() override;
-    std::string className() const override { return "MarketsCreateWizardDateView"; }
 
     std::weak_ptr<ui::DatePicker> datePicker;
     std::weak_ptr<TitleMedium> titleLabel;
@@ -452,14 +431,9 @@ public:
 
 // ---- popup
 
-class CORE_EXPORT MarketsCreateWizardPopupCellView : public ui::View, private MarketsOwnEdges {
+class CORE_EXPORT MarketsCreateWizardPopupCellView : public MarketsCreateKindCellView {
 public:
-    void didMoveToSuperview() override {
-        ui::View::didMoveToSuperview();
-        installOwnEdges();
-    }
     explicit MarketsCreateWizardPopupCellView(ui::Rect frame = {});
-    std::string className() const override { return "MarketsCreateWizardPopupCellView"; }
     std::weak_ptr<TitleMedium> titleLabel;
     std::weak_ptr<LabelLarge> selectionLabel;
 };
@@ -478,14 +452,9 @@ public:
 
 // ---- on/off option
 
-class CORE_EXPORT MarketsCreateWizardBoolCellItem : public ui::View, private MarketsOwnEdges {
+class CORE_EXPORT MarketsCreateWizardBoolCellItem : public MarketsCreateKindCellView {
 public:
-    void didMoveToSuperview() override {
-        ui::View::didMoveToSuperview();
-        installOwnEdges();
-    }
     explicit MarketsCreateWizardBoolCellItem(ui::Rect frame = {});
-    std::string className() const override { return "MarketsCreateWizardBoolCellItem"; }
 
     std::weak_ptr<TitleMedium> descriptionLabel;
     std::weak_ptr<LabelSmall> infoLabel;
@@ -499,14 +468,9 @@ private:
 };
 
 // The switch and, while on with variants, one row per variant.
-class CORE_EXPORT MarketsCreateWizardBoolCellView : public ui::View, private MarketsOwnEdges {
+class CORE_EXPORT MarketsCreateWizardBoolCellView : public MarketsCreateKindCellView {
 public:
-    void didMoveToSuperview() override {
-        ui::View::didMoveToSuperview();
-        installOwnEdges();
-    }
     explicit MarketsCreateWizardBoolCellView(ui::Rect frame = {});
-    std::string className() const override { return "MarketsCreateWizardBoolCellView"; }
 
     std::weak_ptr<ui::Switch> stateSwitch;
     std::weak_ptr<ui::StackView> itemsContainer;
@@ -540,15 +504,10 @@ public:
 // that never shows a number outside its range, sending `setInt` when editing
 // ends), its cell, and the maximum-number cell of a limit that is free or
 // fixed (trades, hidden releases), with their view models.
-class CORE_EXPORT MarketsCreateWizardIntInputView : public ui::View, private MarketsOwnEdges {
+class CORE_EXPORT MarketsCreateWizardIntInputView : public MarketsCreateKindCellView {
 public:
-    void didMoveToSuperview() override {
-        ui::View::didMoveToSuperview();
-        installOwnEdges();
-    }
     explicit MarketsCreateWizardIntInputView(ui::Rect frame = {});
     ~MarketsCreateWizardIntInputView() override;
-    std::string className() const override { return "MarketsCreateWizardIntInputView"; }
 
     std::weak_ptr<TitleMedium> titleLabel;
     std::weak_ptr<ui::TextField> intInputField;

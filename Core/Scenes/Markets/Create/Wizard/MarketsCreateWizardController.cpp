@@ -45,7 +45,7 @@ namespace drovo {
 // The numbered steps side by side, 16 points in from the sides, over the
 // track that fills up to the current step; in a column, the steps 16 points
 // apart down the bar and the track behind their badges' centres.
-MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame) : ui::View(frame) {
+MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardProgressBar", frame, false) {
     auto track = marketsPlayNamed<ui::View>("MarketsCreateWizardProgressBar.progressBarContainer", ui::Rect{});
     track->setBackgroundColor(assetColor("primaryContainer"));
     track->layer().cornerRadius = 2;
@@ -77,37 +77,24 @@ void MarketsCreateWizardProgressBar::placeContent() {
         stack->spacing = 16;
         bringSubviewToFront(stack);
         onOwnEdges([=, this] {
-            return std::vector<ui::LayoutConstraintPtr>{
-                stack->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-                stack->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
-                stack->topAnchor().constraintEqualTo(topAnchor(), 16),
-                stack->bottomAnchor().constraintEqualTo(bottomAnchor(), -16),
+            return layout::join({
+                layout::edgesTo(*stack, *this, {16, 16, 16, 16}),
                 // Down the 40-point badges' centres, from the first to the last.
-                track->leadingAnchor().constraintEqualTo(stack->leadingAnchor(), 18),
+                layout::edgesTo(*track, *stack, {20, 18, 20, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
                 layout::widthOf(*track, 4),
-                track->topAnchor().constraintEqualTo(stack->topAnchor(), 20),
-                track->bottomAnchor().constraintEqualTo(stack->bottomAnchor(), -20),
-                fill->leadingAnchor().constraintEqualTo(track->leadingAnchor()),
-                fill->trailingAnchor().constraintEqualTo(track->trailingAnchor()),
-                fill->topAnchor().constraintEqualTo(track->topAnchor()),
-            };
+                layout::edgesTo(*fill, *track, {}, layout::edges::top | layout::edges::sides),
+            });
         });
         return;
     }
     onOwnEdges([=, this] {
-        return std::vector<ui::LayoutConstraintPtr>{
-            stack->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-            stack->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
-            stack->topAnchor().constraintEqualTo(topAnchor(), 4),
-            track->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-            track->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+        return layout::join({
+            layout::edgesTo(*stack, *this, {4, 16, 0, 16}, layout::edges::top | layout::edges::sides),
+            layout::edgesTo(*track, *this, {0, 16, 8, 16}, layout::edges::sides | layout::edges::bottom),
             layout::below(*track, *stack, 6),
             layout::heightOf(*track, 4),
-            track->bottomAnchor().constraintEqualTo(bottomAnchor(), -8),
-            fill->leadingAnchor().constraintEqualTo(track->leadingAnchor()),
-            fill->topAnchor().constraintEqualTo(track->topAnchor()),
-            fill->bottomAnchor().constraintEqualTo(track->bottomAnchor()),
-        };
+            layout::edgesTo(*fill, *track, {}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
+        });
     });
 }
 
@@ -492,8 +479,6 @@ std::string marketsCreateCellClassName(Kind kind) {
     }
     return {};
 }
-
-std::string MarketsCreateWizardCellType::cellClassName() const { return marketsCreateCellClassName(kind()); }
 
 void marketsCreateRegisterCells(ui::CollectionView& collectionView) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {

@@ -5,7 +5,7 @@
 // an information item opening the kind's guide. Everything it shows comes
 // from its view model; a success toast disables the buttons and pops the
 // wizard when it ends. Size classes are read once, at load.
-#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindCellView.hpp"
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,15 +27,9 @@ namespace drovo {
 class MarketsCreateWizardViewModelType;
 
 // The pages as numbered steps and a fill up to the current one.
-class CORE_EXPORT MarketsCreateWizardProgressBar : public ui::View, private MarketsOwnEdges {
+class CORE_EXPORT MarketsCreateWizardProgressBar : public MarketsCreateKindCellView {
 public:
-    void didMoveToSuperview() override {
-        ui::View::didMoveToSuperview();
-        placeContent();
-        installOwnEdges();
-    }
     explicit MarketsCreateWizardProgressBar(ui::Rect frame = {});
-    std::string className() const override { return "MarketsCreateWizardProgressBar"; }
 
     std::weak_ptr<ui::View> progressBarContainer;
     std::weak_ptr<ui::View> progressBar;
@@ -55,7 +49,7 @@ public:
     virtual void updateCornerRadius();
 
 private:
-    void placeContent();
+    void placeContent() override;
     bool placed_ = false;
 };
 

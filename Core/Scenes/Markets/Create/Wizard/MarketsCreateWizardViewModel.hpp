@@ -80,8 +80,6 @@ public:
     const T* viewModel() const {
         return std::get_if<T>(&model);
     }
-    // The cell class that shows it, also its reuse identifier.
-    std::string cellClassName() const;
 
     Model model;
 };
@@ -449,12 +447,6 @@ public:
             item.title());
     }
 
-    // The limits' mode shortcuts: a fixed limit without its number yet, or none.
-    void selectFixedTradesLimit() const { sendTradesLimit(MarketsCreateMaxTradesNumberType::fixed(std::nullopt)); }
-    void selectFreeTradesLimit() const { sendTradesLimit(MarketsCreateMaxTradesNumberType::free()); }
-    void selectFixedReleasesLimit() const { sendReleasesLimit(MarketsCreateHiddenReleasesLimitType::fixed(std::nullopt)); }
-    void selectFreeReleasesLimit() const { sendReleasesLimit(MarketsCreateHiddenReleasesLimitType::free()); }
-
 private:
     bool currentPageLacksRounds() const {
         if (currentPageIndex >= pages.size()) return false;
@@ -470,15 +462,6 @@ private:
                 return rounds->empty();
         }
         return false;
-    }
-    void sendTradesLimit(MarketsCreateMaxTradesNumberType type) const {
-        actionRelay.accept({MarketWizardCreateDataAction::setMaxNumber(type),
-                            marketsCreatePageItem(MarketsCreateTradesPageItem(MarketsCreateTradesPageItem::Own::maxTradesNumber))});
-    }
-    void sendReleasesLimit(MarketsCreateHiddenReleasesLimitType type) const {
-        actionRelay.accept(
-            {MarketWizardCreateDataAction::setNumberOfReleases(type),
-             marketsCreatePageItem(MarketsCreateHiddenReleasesPageItem(MarketsCreateHiddenReleasesPageItem::Own::numberOfReleases))});
     }
 };
 
