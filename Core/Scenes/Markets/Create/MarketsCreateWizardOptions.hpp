@@ -5,6 +5,8 @@
 // name field, menu entries, sliders, and the kinds' own options (limits,
 // participants, manager, mode, purchases, players availability, token
 // exclusion). Texts are looked up in the localisation table at every call.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,43 +91,37 @@ public:
 protected:
     MarketsCreateCodedReleaseRecovery(Case value, const char* fixedValueTitleKey)
         : value(value), fixedValueTitleKey_(fixedValueTitleKey) {}
-    template <class Set> static std::optional<Set> codedFromRaw(std::int64_t raw) {
-        if (raw < 1 || raw > 3) return std::nullopt;
-        return Set(static_cast<Case>(raw));
-    }
-    template <class Set> static std::vector<Set> codedCases() {
-        return {Set(Case::purchasePercentage), Set(Case::quotationPercentage), Set(Case::fixedValue)};
-    }
 
 private:
     const char* fixedValueTitleKey_;
 };
 
-class CORE_EXPORT MarketsCreateStandardReleaseRecovery final : public MarketsCreateCodedReleaseRecovery {
-public:
-    explicit MarketsCreateStandardReleaseRecovery(Case value)
-        : MarketsCreateCodedReleaseRecovery(value, "markets_wizard.release_recovery.fixed_value.title") {}
-    static std::optional<MarketsCreateStandardReleaseRecovery> fromRaw(std::int64_t raw) {
-        return codedFromRaw<MarketsCreateStandardReleaseRecovery>(raw);
-    }
-    static std::vector<MarketsCreateStandardReleaseRecovery> allCases() {
-        return codedCases<MarketsCreateStandardReleaseRecovery>();
-    }
-    bool operator==(const MarketsCreateStandardReleaseRecovery& other) const { return value == other.value; }
+// A text given as a template argument (a localisation key, a wire key).
+template <std::size_t N>
+struct MarketsCreateKeyText {
+    char text[N];
+    constexpr MarketsCreateKeyText(const char (&key)[N]) { std::copy_n(key, N, text); }
+    constexpr std::string_view view() const { return {text, N - 1}; }
 };
 
-class CORE_EXPORT MarketsCreateQuotationReleaseRecovery final : public MarketsCreateCodedReleaseRecovery {
+// One set of coded recoveries, its `fixedValue` titled by `FixedValueTitleKey`.
+template <MarketsCreateKeyText FixedValueTitleKey>
+class MarketsCreateCodedRecoverySet final : public MarketsCreateCodedReleaseRecovery {
 public:
-    explicit MarketsCreateQuotationReleaseRecovery(Case value)
-        : MarketsCreateCodedReleaseRecovery(value, "markets.quotation_fixed_value.title") {}
-    static std::optional<MarketsCreateQuotationReleaseRecovery> fromRaw(std::int64_t raw) {
-        return codedFromRaw<MarketsCreateQuotationReleaseRecovery>(raw);
+    explicit MarketsCreateCodedRecoverySet(Case value) : MarketsCreateCodedReleaseRecovery(value, FixedValueTitleKey.text) {}
+    static std::optional<MarketsCreateCodedRecoverySet> fromRaw(std::int64_t raw) {
+        if (raw < 1 || raw > 3) return std::nullopt;
+        return MarketsCreateCodedRecoverySet(static_cast<Case>(raw));
     }
-    static std::vector<MarketsCreateQuotationReleaseRecovery> allCases() {
-        return codedCases<MarketsCreateQuotationReleaseRecovery>();
+    static std::vector<MarketsCreateCodedRecoverySet> allCases() {
+        return {MarketsCreateCodedRecoverySet(Case::purchasePercentage),
+                MarketsCreateCodedRecoverySet(Case::quotationPercentage), MarketsCreateCodedRecoverySet(Case::fixedValue)};
     }
-    bool operator==(const MarketsCreateQuotationReleaseRecovery& other) const { return value == other.value; }
+    bool operator==(const MarketsCreateCodedRecoverySet& other) const { return value == other.value; }
 };
+using MarketsCreateStandardReleaseRecovery =
+    MarketsCreateCodedRecoverySet<"markets_wizard.release_recovery.fixed_value.title">;
+using MarketsCreateQuotationReleaseRecovery = MarketsCreateCodedRecoverySet<"markets.quotation_fixed_value.title">;
 
 // The recovery options of the other kinds; the percentages carry their default.
 // Codes: purchase 1, quotation 2, XEV 3, one 4, zero 5.
