@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateRoute.hpp"
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardDataSource.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModelInterface.hpp"

@@ -11,7 +11,7 @@
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellViewModels.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateRoute.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardCellType.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Foundation/URL.hpp"
