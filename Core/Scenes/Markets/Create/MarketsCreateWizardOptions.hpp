@@ -59,6 +59,14 @@ public:
 };
 using MarketsCreateWizardSelectionStructurePtr = std::shared_ptr<const MarketsCreateWizardSelectionStructure>;
 
+// The option of `cases` whose code is `raw`; none for another code.
+template <class Option>
+std::optional<Option> marketsCreateOptionOfCode(std::int64_t raw, const std::vector<Option>& cases) {
+    for (const auto& option : cases)
+        if (option.id() == raw) return option;
+    return std::nullopt;
+}
+
 // The administrator's choice: an option and the number entered with it.
 struct CORE_EXPORT MarketsCreateWizardSelectionItem {
     MarketsCreateWizardSelectionStructurePtr structure;
@@ -110,8 +118,7 @@ class MarketsCreateCodedRecoverySet final : public MarketsCreateCodedReleaseReco
 public:
     explicit MarketsCreateCodedRecoverySet(Case value) : MarketsCreateCodedReleaseRecovery(value, FixedValueTitleKey.text) {}
     static std::optional<MarketsCreateCodedRecoverySet> fromRaw(std::int64_t raw) {
-        if (raw < 1 || raw > 3) return std::nullopt;
-        return MarketsCreateCodedRecoverySet(static_cast<Case>(raw));
+        return marketsCreateOptionOfCode(raw, allCases());
     }
     static std::vector<MarketsCreateCodedRecoverySet> allCases() {
         return {MarketsCreateCodedRecoverySet(Case::purchasePercentage),
@@ -152,7 +159,7 @@ class CORE_EXPORT MarketsCreateTradesReleaseRecovery final : public MarketsCreat
 public:
     enum class Case { zero = 5, one = 4 };
     explicit MarketsCreateTradesReleaseRecovery(Case value) : value(value) {}
-    static std::optional<MarketsCreateTradesReleaseRecovery> fromRaw(std::int64_t raw);
+    static std::optional<MarketsCreateTradesReleaseRecovery> fromRaw(std::int64_t raw) { return marketsCreateOptionOfCode(raw, allCases()); }
     static std::vector<MarketsCreateTradesReleaseRecovery> allCases();
 
     std::int64_t id() const override { return static_cast<std::int64_t>(value); }
@@ -169,7 +176,7 @@ class CORE_EXPORT MarketsCreateWizardStartingBid final : public MarketsCreateWiz
 public:
     enum class Case { free = 1, quotationPercentage = 2, xevPercentage = 3 };
     explicit MarketsCreateWizardStartingBid(Case value) : value(value) {}
-    static std::optional<MarketsCreateWizardStartingBid> fromRaw(std::int64_t raw);
+    static std::optional<MarketsCreateWizardStartingBid> fromRaw(std::int64_t raw) { return marketsCreateOptionOfCode(raw, allCases()); }
     static std::vector<MarketsCreateWizardStartingBid> allCases();
 
     std::int64_t id() const override { return static_cast<std::int64_t>(value); }
@@ -202,7 +209,7 @@ class CORE_EXPORT MarketsCreateWizardPromiseFreeAgency final : public MarketsCre
 public:
     enum class Case { basic = 2, plus = 3 };
     explicit MarketsCreateWizardPromiseFreeAgency(Case value) : value(value) {}
-    static std::optional<MarketsCreateWizardPromiseFreeAgency> fromRaw(std::int64_t raw);
+    static std::optional<MarketsCreateWizardPromiseFreeAgency> fromRaw(std::int64_t raw) { return marketsCreateOptionOfCode(raw, allCases()); }
     static std::vector<MarketsCreateWizardPromiseFreeAgency> allCases();
 
     std::int64_t id() const override { return static_cast<std::int64_t>(value); }
