@@ -1,10 +1,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListController.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateDIContainer.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateRoute.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusionsViews.hpp"
@@ -19,39 +16,22 @@ namespace drovo {
 // ---- routes
 
 MarketsCreateRoute MarketsCreateRoute::newMarket(MarketsType type, std::string division) {
-    MarketsCreateRoute route;
-    route.type = type;
-    route.division = std::move(division);
-    return route;
+    return {.type = type, .division = std::move(division)};
 }
 
 MarketsCreateRoute MarketsCreateRoute::modifyMarket(std::shared_ptr<MarketsCreateItem> item, MarketsCreateWizardState state) {
-    MarketsCreateRoute route;
-    route.kind = Kind::modifyMarket;
-    route.item = std::move(item);
-    route.state = state;
-    return route;
+    return {.kind = Kind::modifyMarket, .item = std::move(item), .state = state};
 }
 
 MarketsCreateRoute MarketsCreateRoute::selectionPopup(std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> model) {
-    MarketsCreateRoute route;
-    route.kind = Kind::selectionPopup;
-    route.selectionPopupViewModel = std::move(model);
-    return route;
+    return {.kind = Kind::selectionPopup, .selectionPopupViewModel = std::move(model)};
 }
 
 MarketsCreateRoute MarketsCreateRoute::sliderPopup(std::shared_ptr<MarketsCreateWizardSliderPopupViewModel> model) {
-    MarketsCreateRoute route;
-    route.kind = Kind::sliderPopup;
-    route.sliderPopupViewModel = std::move(model);
-    return route;
+    return {.kind = Kind::sliderPopup, .sliderPopupViewModel = std::move(model)};
 }
 
-MarketsCreateRoute MarketsCreateRoute::pop() {
-    MarketsCreateRoute route;
-    route.kind = Kind::pop;
-    return route;
-}
+MarketsCreateRoute MarketsCreateRoute::pop() { return {.kind = Kind::pop}; }
 
 MarketsCreateRoute MarketsCreateRoute::from(MarketsCreateWizardRoute picker) {
     MarketsCreateRoute route;

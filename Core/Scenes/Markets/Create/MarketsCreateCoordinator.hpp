@@ -6,15 +6,94 @@
 // repository the list shares, and the coordinator on the list's stack that
 // turns each route into a push, a presentation or a pop.
 #include <memory>
+#include <string>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateDIContainer.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateRoute.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardState.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
+
+class MarketsCreateWizardSelectionPopupViewModel;
+class MarketsCreateWizardSliderPopupViewModel;
+
+struct CORE_EXPORT MarketsCreateRoute {
+    enum class Kind {
+        newMarket, modifyMarket, selectionPopup, sliderPopup, rolesSelection, teamsSelection, playersSelection,
+        participantsSelection, managerSelection, pop,
+    };
+    Kind kind = Kind::newMarket;
+    MarketsType type = MarketsType::standard;
+    std::string division;
+    std::shared_ptr<MarketsCreateItem> item;
+    MarketsCreateWizardState state = MarketsCreateWizardState::new_;
+    std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> selectionPopupViewModel;
+    std::shared_ptr<MarketsCreateWizardSliderPopupViewModel> sliderPopupViewModel;
+    // The pickers' and the role selector's payloads, as the cells sent them.
+    MarketsCreateWizardRoute picker;
+
+    static MarketsCreateRoute newMarket(MarketsType type, std::string division);
+    static MarketsCreateRoute modifyMarket(std::shared_ptr<MarketsCreateItem> item, MarketsCreateWizardState state);
+    static MarketsCreateRoute selectionPopup(std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> model);
+    static MarketsCreateRoute sliderPopup(std::shared_ptr<MarketsCreateWizardSliderPopupViewModel> model);
+    static MarketsCreateRoute pop();
+    // A cell's request, unchanged.
+    static MarketsCreateRoute from(MarketsCreateWizardRoute route);
+};
+
+using MarketsCreateRouter = ui::StrongRouter<MarketsCreateRoute>;
+
+class MarketsCreateLiveAuctionDataStore;
+class MarketsCreateQuotationDataStore;
+class MarketsCreateSealedBidDataStore;
+class MarketsCreateSmartAuctionDataStore;
+class MarketsCreateTokenDataStore;
+class MarketsCreateTradesDataStore;
+class MarketsCreateWizardAuctionManagerListController;
+class MarketsCreateWizardController;
+class MarketsCreateWizardPlayersSelectionsListController;
+class MarketsLeagueRepository;
+template <class Store> class MarketsCreateWizardGenericDataSource;
+
+class CORE_EXPORT MarketsCreateDIContainer {
+public:
+    explicit MarketsCreateDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository);
+    virtual ~MarketsCreateDIContainer() = default;
+
+    // The data sources the two wizard operations build through these (the
+    // other kinds build theirs inline); each a fresh store on its first page.
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateSmartAuctionDataStore>>
+    makeNewSmartAuctionDataSource(const std::string& division);
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateSmartAuctionDataStore>>
+    makeModifySmartAuctionDataSource(const MarketsCreateSmartAuctionItem& item, MarketsCreateWizardState state);
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateQuotationDataStore>>
+    makeModifyQuotationDataSource(const MarketsCreateQuotationItem& item, MarketsCreateWizardState state);
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateTokenDataStore>>
+    makeNewTokenDataSource(const std::string& division);
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateSealedBidDataStore>>
+    makeModifySealedBidDataSource(const MarketsCreateSealedBidItem& item, MarketsCreateWizardState state);
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateTradesDataStore>>
+    makeNewTradesDataSource(const std::string& division);
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateLiveAuctionDataStore>>
+    makeNewLiveAuctionDataSource(const std::string& division);
+
+    // Draft and the administrator's market open the quotation wizard (division "A").
+    virtual std::shared_ptr<MarketsCreateWizardController> makeNewMarketWizard(MarketsType type, const std::string& division,
+                                                                               MarketsCreateRouter router);
+    // None for an item whose kind has no wizard.
+    virtual std::shared_ptr<MarketsCreateWizardController> makeModifyMarketWizard(const MarketsCreateItem& item,
+                                                                                  MarketsCreateWizardState state,
+                                                                                  MarketsCreateRouter router);
+    virtual std::shared_ptr<MarketsCreateWizardPlayersSelectionsListController> makePlayersSelection(
+        const MarketsCreateTokenExcludedType& excludedType, MarketsCreateWizardActionRelay actionRelay);
+    virtual std::shared_ptr<MarketsCreateWizardAuctionManagerListController> makeAuctionManagerSelection(
+        const MarketsCreateAuctionManagerType& manager, MarketsCreateWizardActionRelay actionRelay,
+        const std::string& division);
+
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+};
 
 class CORE_EXPORT MarketsCreateCoordinator : public ui::Coordinator<MarketsCreateRoute> {
 public:

@@ -2,6 +2,9 @@
 // The market records the markets back-end answers for one market, one type
 // per kind; every top-level member is optional (an item fills what is
 // missing). The pause record "brks", when present, needs its four flags.
+// Also the small option records these and the create bodies share: an
+// option's code under its own key with the number entered with it ("value",
+// left out when there is none), and a team's own number of purchases.
 // Included by .cpp files only.
 #include <cstdint>
 #include <optional>
@@ -10,12 +13,36 @@
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateCodedOption.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
+
+// The code always written under `Key`, the number only when there is one.
+template <MarketsCreateKeyText Key>
+struct MarketsCreateCodedOption {
+    std::int64_t code = 0;
+    std::optional<std::int64_t> value;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required(Key.view(), &MarketsCreateCodedOption::code),
+                          optional("value", &MarketsCreateCodedOption::value)};
+    }
+};
+
+// One entry of "cprtm": a team with its own number of purchases. Both keys
+// are required: an entry without one fails the whole record.
+struct MarketsCreateTeamPurchases {
+    std::string tid;
+    std::int64_t mprch = 0;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("tid", &MarketsCreateTeamPurchases::tid),
+                          required("mprch", &MarketsCreateTeamPurchases::mprch)};
+    }
+};
 
 // "rnds" of a smart auction.
 struct MarketsSmartAuctionRoundsDTO {

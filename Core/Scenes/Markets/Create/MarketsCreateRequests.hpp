@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Core/Network/NetworkRequest.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateCodedOption.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <utility>
 
@@ -17,16 +18,10 @@ std::string wizardOptionsKey(const char* prefix, const char* name, const char* s
     return localizedString(std::string(prefix) + name + suffix);
 }
 
+// By case, in the order of `MarketsCreateWizardReleaseRecovery::Case`.
 const char* wizardOptionsRecoveryName(MarketsCreateWizardReleaseRecovery::Case value) {
-    using C = MarketsCreateWizardReleaseRecovery::Case;
-    switch (value) {
-    case C::purchasePercentage: return "purchasePercentage";
-    case C::quotationPercentage: return "quotationPercentage";
-    case C::xevPercentage: return "xevPercentage";
-    case C::zero: return "zero";
-    case C::one: return "one";
-    }
-    return "zero";
+    static constexpr const char* names[] = {"purchasePercentage", "quotationPercentage", "xevPercentage", "zero", "one"};
+    return names[static_cast<std::size_t>(value)];
 }
 
 const char* wizardOptionsCodedRecoveryName(MarketsCreateCodedReleaseRecovery::Case value) {
@@ -120,11 +115,6 @@ MarketsCreateWizardSelectionItemType MarketsCreateWizardReleaseRecovery::type() 
     return SelectionType::percentage(defaultValue);
 }
 
-std::optional<MarketsCreateTradesReleaseRecovery> MarketsCreateTradesReleaseRecovery::fromRaw(std::int64_t raw) {
-    if (raw != 4 && raw != 5) return std::nullopt;
-    return MarketsCreateTradesReleaseRecovery(static_cast<Case>(raw));
-}
-
 std::vector<MarketsCreateTradesReleaseRecovery> MarketsCreateTradesReleaseRecovery::allCases() {
     return {MarketsCreateTradesReleaseRecovery(Case::zero), MarketsCreateTradesReleaseRecovery(Case::one)};
 }
@@ -132,11 +122,6 @@ std::vector<MarketsCreateTradesReleaseRecovery> MarketsCreateTradesReleaseRecove
 std::string MarketsCreateTradesReleaseRecovery::description() const {
     return localizedString(value == Case::one ? "markets_wizard.release_recovery.one_description"
                                               : "markets_wizard.release_recovery.zero_description");
-}
-
-std::optional<MarketsCreateWizardStartingBid> MarketsCreateWizardStartingBid::fromRaw(std::int64_t raw) {
-    if (raw < 1 || raw > 3) return std::nullopt;
-    return MarketsCreateWizardStartingBid(static_cast<Case>(raw));
 }
 
 std::vector<MarketsCreateWizardStartingBid> MarketsCreateWizardStartingBid::allCases() {
@@ -169,11 +154,6 @@ MarketsCreateWizardSelectionItemType MarketsCreateWizardStartingBid::type() cons
     return value == Case::free ? SelectionType::simple() : SelectionType::percentage(50);
 }
 
-std::optional<MarketsCreateWizardPromiseFreeAgency> MarketsCreateWizardPromiseFreeAgency::fromRaw(std::int64_t raw) {
-    if (raw != 2 && raw != 3) return std::nullopt;
-    return MarketsCreateWizardPromiseFreeAgency(static_cast<Case>(raw));
-}
-
 std::vector<MarketsCreateWizardPromiseFreeAgency> MarketsCreateWizardPromiseFreeAgency::allCases() {
     return {MarketsCreateWizardPromiseFreeAgency(Case::basic), MarketsCreateWizardPromiseFreeAgency(Case::plus)};
 }
@@ -191,17 +171,10 @@ std::string MarketsCreateWizardPromiseFreeAgency::info() const {
 // ---- colours, name field
 
 std::string toRaw(MarketsCreateWizardColor color) {
-    switch (color) {
-    case MarketsCreateWizardColor::pastelRed: return "#FF6A6A";
-    case MarketsCreateWizardColor::tangerine: return "#FFA06A";
-    case MarketsCreateWizardColor::topaz: return "#FFC36A";
-    case MarketsCreateWizardColor::lightGreen: return "#93E577";
-    case MarketsCreateWizardColor::aquamarine: return "#55D8B1";
-    case MarketsCreateWizardColor::frenchSkyBlue: return "#6AA6FF";
-    case MarketsCreateWizardColor::royalBlue: return "#5765E2";
-    case MarketsCreateWizardColor::lavander: return "#AC6AFF";
-    }
-    return "#FF6A6A";
+    // In the order of the cases.
+    static constexpr const char* texts[] = {"#FF6A6A", "#FFA06A", "#FFC36A", "#93E577",
+                                            "#55D8B1", "#6AA6FF", "#5765E2", "#AC6AFF"};
+    return texts[static_cast<std::size_t>(color)];
 }
 
 const std::vector<MarketsCreateWizardColor>& allMarketsCreateWizardColors() {
@@ -310,18 +283,12 @@ const std::vector<MarketsCreateAuctionModeType>& allMarketsCreateAuctionModes() 
 }
 
 std::string marketsCreateAuctionModeTitle(MarketsCreateAuctionModeType mode) {
-    using M = MarketsCreateAuctionModeType;
-    switch (mode) {
-    case M::random: return localizedString("markets_wizard.live_auction.mode_random");
-    case M::randomRole: return localizedString("markets_wizard.live_auction.mode_random_role");
-    case M::call: return localizedString("markets_wizard.live_auction.mode_call");
-    case M::callRole: return localizedString("markets_wizard.live_auction.mode_call_role");
-    case M::alphabet: return localizedString("markets_wizard.live_auction.mode_alphabet");
-    case M::alphabetRole: return localizedString("markets_wizard.live_auction.mode_alphabet_role");
-    case M::quotation: return localizedString("markets_wizard.live_auction.mode_quotation");
-    case M::quotationRole: return localizedString("markets_wizard.live_auction.mode_quotation_role");
-    }
-    return "";
+    // By raw value, from 1.
+    static constexpr const char* names[] = {"random", "random_role", "call", "call_role",
+                                            "alphabet", "alphabet_role", "quotation", "quotation_role"};
+    const auto index = toRaw(mode) - 1;
+    if (index < 0 || index >= 8) return "";
+    return localizedString(std::string("markets_wizard.live_auction.mode_") + names[index]);
 }
 
 MarketsCreateAuctionModeType marketsCreateAuctionMode(const std::optional<std::string>& title) {

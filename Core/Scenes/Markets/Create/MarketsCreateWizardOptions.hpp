@@ -5,6 +5,8 @@
 // name field, menu entries, sliders, and the kinds' own options (limits,
 // participants, manager, mode, purchases, players availability, token
 // exclusion). Texts are looked up in the localisation table at every call.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +59,14 @@ public:
 };
 using MarketsCreateWizardSelectionStructurePtr = std::shared_ptr<const MarketsCreateWizardSelectionStructure>;
 
+// The option of `cases` whose code is `raw`; none for another code.
+template <class Option>
+std::optional<Option> marketsCreateOptionOfCode(std::int64_t raw, const std::vector<Option>& cases) {
+    for (const auto& option : cases)
+        if (option.id() == raw) return option;
+    return std::nullopt;
+}
+
 // The administrator's choice: an option and the number entered with it.
 struct CORE_EXPORT MarketsCreateWizardSelectionItem {
     MarketsCreateWizardSelectionStructurePtr structure;
@@ -89,43 +99,36 @@ public:
 protected:
     MarketsCreateCodedReleaseRecovery(Case value, const char* fixedValueTitleKey)
         : value(value), fixedValueTitleKey_(fixedValueTitleKey) {}
-    template <class Set> static std::optional<Set> codedFromRaw(std::int64_t raw) {
-        if (raw < 1 || raw > 3) return std::nullopt;
-        return Set(static_cast<Case>(raw));
-    }
-    template <class Set> static std::vector<Set> codedCases() {
-        return {Set(Case::purchasePercentage), Set(Case::quotationPercentage), Set(Case::fixedValue)};
-    }
 
 private:
     const char* fixedValueTitleKey_;
 };
 
-class CORE_EXPORT MarketsCreateStandardReleaseRecovery final : public MarketsCreateCodedReleaseRecovery {
-public:
-    explicit MarketsCreateStandardReleaseRecovery(Case value)
-        : MarketsCreateCodedReleaseRecovery(value, "markets_wizard.release_recovery.fixed_value.title") {}
-    static std::optional<MarketsCreateStandardReleaseRecovery> fromRaw(std::int64_t raw) {
-        return codedFromRaw<MarketsCreateStandardReleaseRecovery>(raw);
-    }
-    static std::vector<MarketsCreateStandardReleaseRecovery> allCases() {
-        return codedCases<MarketsCreateStandardReleaseRecovery>();
-    }
-    bool operator==(const MarketsCreateStandardReleaseRecovery& other) const { return value == other.value; }
+// A text given as a template argument (a localisation key, a wire key).
+template <std::size_t N>
+struct MarketsCreateKeyText {
+    char text[N];
+    constexpr MarketsCreateKeyText(const char (&key)[N]) { std::copy_n(key, N, text); }
+    constexpr std::string_view view() const { return {text, N - 1}; }
 };
 
-class CORE_EXPORT MarketsCreateQuotationReleaseRecovery final : public MarketsCreateCodedReleaseRecovery {
+// One set of coded recoveries, its `fixedValue` titled by `FixedValueTitleKey`.
+template <MarketsCreateKeyText FixedValueTitleKey>
+class MarketsCreateCodedRecoverySet final : public MarketsCreateCodedReleaseRecovery {
 public:
-    explicit MarketsCreateQuotationReleaseRecovery(Case value)
-        : MarketsCreateCodedReleaseRecovery(value, "markets.quotation_fixed_value.title") {}
-    static std::optional<MarketsCreateQuotationReleaseRecovery> fromRaw(std::int64_t raw) {
-        return codedFromRaw<MarketsCreateQuotationReleaseRecovery>(raw);
+    explicit MarketsCreateCodedRecoverySet(Case value) : MarketsCreateCodedReleaseRecovery(value, FixedValueTitleKey.text) {}
+    static std::optional<MarketsCreateCodedRecoverySet> fromRaw(std::int64_t raw) {
+        return marketsCreateOptionOfCode(raw, allCases());
     }
-    static std::vector<MarketsCreateQuotationReleaseRecovery> allCases() {
-        return codedCases<MarketsCreateQuotationReleaseRecovery>();
+    static std::vector<MarketsCreateCodedRecoverySet> allCases() {
+        return {MarketsCreateCodedRecoverySet(Case::purchasePercentage),
+                MarketsCreateCodedRecoverySet(Case::quotationPercentage), MarketsCreateCodedRecoverySet(Case::fixedValue)};
     }
-    bool operator==(const MarketsCreateQuotationReleaseRecovery& other) const { return value == other.value; }
+    bool operator==(const MarketsCreateCodedRecoverySet& other) const { return value == other.value; }
 };
+using MarketsCreateStandardReleaseRecovery =
+    MarketsCreateCodedRecoverySet<"markets_wizard.release_recovery.fixed_value.title">;
+using MarketsCreateQuotationReleaseRecovery = MarketsCreateCodedRecoverySet<"markets.quotation_fixed_value.title">;
 
 // The recovery options of the other kinds; the percentages carry their default.
 // Codes: purchase 1, quotation 2, XEV 3, one 4, zero 5.
@@ -156,7 +159,7 @@ class CORE_EXPORT MarketsCreateTradesReleaseRecovery final : public MarketsCreat
 public:
     enum class Case { zero = 5, one = 4 };
     explicit MarketsCreateTradesReleaseRecovery(Case value) : value(value) {}
-    static std::optional<MarketsCreateTradesReleaseRecovery> fromRaw(std::int64_t raw);
+    static std::optional<MarketsCreateTradesReleaseRecovery> fromRaw(std::int64_t raw) { return marketsCreateOptionOfCode(raw, allCases()); }
     static std::vector<MarketsCreateTradesReleaseRecovery> allCases();
 
     std::int64_t id() const override { return static_cast<std::int64_t>(value); }
@@ -173,7 +176,7 @@ class CORE_EXPORT MarketsCreateWizardStartingBid final : public MarketsCreateWiz
 public:
     enum class Case { free = 1, quotationPercentage = 2, xevPercentage = 3 };
     explicit MarketsCreateWizardStartingBid(Case value) : value(value) {}
-    static std::optional<MarketsCreateWizardStartingBid> fromRaw(std::int64_t raw);
+    static std::optional<MarketsCreateWizardStartingBid> fromRaw(std::int64_t raw) { return marketsCreateOptionOfCode(raw, allCases()); }
     static std::vector<MarketsCreateWizardStartingBid> allCases();
 
     std::int64_t id() const override { return static_cast<std::int64_t>(value); }
@@ -206,7 +209,7 @@ class CORE_EXPORT MarketsCreateWizardPromiseFreeAgency final : public MarketsCre
 public:
     enum class Case { basic = 2, plus = 3 };
     explicit MarketsCreateWizardPromiseFreeAgency(Case value) : value(value) {}
-    static std::optional<MarketsCreateWizardPromiseFreeAgency> fromRaw(std::int64_t raw);
+    static std::optional<MarketsCreateWizardPromiseFreeAgency> fromRaw(std::int64_t raw) { return marketsCreateOptionOfCode(raw, allCases()); }
     static std::vector<MarketsCreateWizardPromiseFreeAgency> allCases();
 
     std::int64_t id() const override { return static_cast<std::int64_t>(value); }

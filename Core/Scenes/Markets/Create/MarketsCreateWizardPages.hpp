@@ -42,13 +42,7 @@ public:
                                                                     std::optional<std::string> description) const;
 };
 
-// The common items' own answers.
-CORE_EXPORT MarketsCreateWizardPageItemType itemType(MarketsCreateWizardCommonPageItem item);
-CORE_EXPORT std::string title(MarketsCreateWizardCommonPageItem item);
-CORE_EXPORT std::optional<std::string> description(MarketsCreateWizardCommonPageItem item);
-CORE_EXPORT MarketsCreateWizardCellErrorDisplay errorDisplay(MarketsCreateWizardCommonPageItem item);
-
-// One own item of a kind: its answers as keys.
+// One item's answers as keys: a common item's, or a kind's own.
 struct MarketsCreateWizardOwnPageItemRow {
     MarketsCreateWizardPageItemType itemType;
     const char* titleKey;  // "" for an empty title
@@ -56,6 +50,21 @@ struct MarketsCreateWizardOwnPageItemRow {
     MarketsCreateWizardCellErrorDisplay errorDisplay;
     bool literalTitle = false;  // the title is written as is, in every language
 };
+
+// The nine common items' answers, by code.
+inline constexpr std::array<MarketsCreateWizardOwnPageItemRow, 9> marketsCreateCommonPageItemRows{{
+    {MarketsCreateWizardPageItemType::text, "markets_wizard.market_name_description", nullptr, MarketsCreateWizardCellErrorDisplay::afterNext},
+    {MarketsCreateWizardPageItemType::color, "markets_wizard.market_color_description", nullptr, MarketsCreateWizardCellErrorDisplay::never},
+    {MarketsCreateWizardPageItemType::startingDate, "markets_wizard.market_starting_date_description", nullptr, MarketsCreateWizardCellErrorDisplay::always},
+    {MarketsCreateWizardPageItemType::endingDate, "markets_wizard.market_ending_date_description", nullptr, MarketsCreateWizardCellErrorDisplay::afterNext},
+    {MarketsCreateWizardPageItemType::contextual, "markets_wizard.market_division_description", nullptr, MarketsCreateWizardCellErrorDisplay::never},
+    {MarketsCreateWizardPageItemType::selection, "markets_wizard.market_starting_bid_description", nullptr, MarketsCreateWizardCellErrorDisplay::never},
+    {MarketsCreateWizardPageItemType::selection, "markets_wizard.market_release_recovery_description", nullptr, MarketsCreateWizardCellErrorDisplay::never},
+    {MarketsCreateWizardPageItemType::selection, "markets_wizard.market_unavailable_release_recovery_description",
+     "markets_wizard.market_unavailable_release_recovery_sub_description", MarketsCreateWizardCellErrorDisplay::never},
+    {MarketsCreateWizardPageItemType::boolSelection, "markets_wizard.market_enable_repurchase_released_description", nullptr,
+     MarketsCreateWizardCellErrorDisplay::never},
+}};
 
 // A kind's page item over its tag: `Tag::Own` (codes from 9), `Tag::rows`
 // (one per own case, in order) and `Tag::commonTitleKey` (a kind's own title
@@ -65,10 +74,11 @@ class MarketsCreateKindPageItem final : public MarketsCreateWizardPageItem {
 public:
     using Own = typename Tag::Own;
 
-    static MarketsCreateKindPageItem standard(MarketsCreateWizardCommonPageItem common) {
-        return MarketsCreateKindPageItem(static_cast<std::uint8_t>(common));
-    }
-    MarketsCreateKindPageItem(Own own) : code_(static_cast<std::uint8_t>(own)) {}  // NOLINT: cases convert
+    static MarketsCreateKindPageItem standard(MarketsCreateWizardCommonPageItem common) { return common; }
+    // Both kinds of cases convert, so that a page lists its items as cases.
+    MarketsCreateKindPageItem(MarketsCreateWizardCommonPageItem common)  // NOLINT
+        : code_(static_cast<std::uint8_t>(common)) {}
+    MarketsCreateKindPageItem(Own own) : code_(static_cast<std::uint8_t>(own)) {}  // NOLINT
     static std::optional<MarketsCreateKindPageItem> fromCode(std::uint8_t code) {
         if (code >= 9 + Tag::rows.size()) return std::nullopt;
         return MarketsCreateKindPageItem(code);
@@ -80,16 +90,10 @@ public:
         return static_cast<Own>(code_);
     }
 
-    MarketsCreateWizardPageItemType itemType() const override {
-        if (auto common = commonItem()) return drovo::itemType(*common);
-        return row().itemType;
-    }
+    MarketsCreateWizardPageItemType itemType() const override { return row().itemType; }
     std::string title() const override;
     std::optional<std::string> description() const override;
-    MarketsCreateWizardCellErrorDisplay errorDisplay() const override {
-        if (auto common = commonItem()) return drovo::errorDisplay(*common);
-        return row().errorDisplay;
-    }
+    MarketsCreateWizardCellErrorDisplay errorDisplay() const override { return row().errorDisplay; }
     bool hasExternalTitle() const override { return code_ == 0; }
     std::optional<MarketsCreateWizardCommonPageItem> commonItem() const override {
         if (code_ >= 9) return std::nullopt;
@@ -105,13 +109,8 @@ public:
 private:
     explicit MarketsCreateKindPageItem(std::uint8_t code) : code_(code) {}
     const MarketsCreateWizardOwnPageItemRow& row() const {
-        if constexpr (Tag::rows.empty()) {
-            static constexpr MarketsCreateWizardOwnPageItemRow none{MarketsCreateWizardPageItemType::text, "", nullptr,
-                                                                    MarketsCreateWizardCellErrorDisplay::never};
-            return none;
-        } else {
-            return Tag::rows[code_ - 9];
-        }
+        if constexpr (Tag::rows.empty()) return marketsCreateCommonPageItemRows[code_];
+        else return code_ < 9 ? marketsCreateCommonPageItemRows[code_] : Tag::rows[code_ - 9];
     }
     std::uint8_t code_;
 };
@@ -120,16 +119,13 @@ CORE_EXPORT std::string marketsCreatePageItemText(const char* key, bool literal)
 
 template <class Tag>
 std::string MarketsCreateKindPageItem<Tag>::title() const {
-    if (auto common = commonItem()) {
+    if (auto common = commonItem())
         if (const char* key = Tag::commonTitleKey(*common)) return marketsCreatePageItemText(key, false);
-        return drovo::title(*common);
-    }
     return marketsCreatePageItemText(row().titleKey, row().literalTitle);
 }
 
 template <class Tag>
 std::optional<std::string> MarketsCreateKindPageItem<Tag>::description() const {
-    if (auto common = commonItem()) return drovo::description(*common);
     if (!row().descriptionKey) return std::nullopt;
     return marketsCreatePageItemText(row().descriptionKey, false);
 }
@@ -240,8 +236,16 @@ using MarketsCreateSmartAuctionPageItem = MarketsCreateKindPageItem<MarketsCreat
 
 // ---- pages
 
-// A kind's pages: `Tag::Case` (declaration order is the wizard's order),
-// `Tag::allCases`, `Tag::titleKey(case)` ("" for none) and `Tag::items(case)`.
+// One page of a kind: its case, its title key ("" for none) and its items, top to bottom.
+template <class Case, class PageItem>
+struct MarketsCreateWizardPageRow {
+    Case value;
+    const char* titleKey;
+    std::vector<PageItem> items;
+};
+
+// A kind's pages over its tag: `Tag::Case` and `Tag::pages`, one row per
+// case in the wizard's order.
 template <class Tag>
 class MarketsCreateKindPage {
 public:
@@ -251,14 +255,21 @@ public:
     MarketsCreateKindPage(Case value) : value(value) {}  // NOLINT: cases convert
     static std::vector<MarketsCreateKindPage> allCases() {
         std::vector<MarketsCreateKindPage> pages;
-        for (auto value : Tag::allCases) pages.emplace_back(value);
+        for (const auto& row : Tag::pages) pages.emplace_back(row.value);
         return pages;
     }
-    std::string title() const { return marketsCreatePageItemText(Tag::titleKey(value), false); }
-    std::vector<PageItem> items() const { return Tag::items(value); }
+    std::string title() const { return marketsCreatePageItemText(row().titleKey, false); }
+    std::vector<PageItem> items() const { return row().items; }
     bool operator==(const MarketsCreateKindPage&) const = default;
 
     Case value;
+
+private:
+    const MarketsCreateWizardPageRow<Case, PageItem>& row() const {
+        for (const auto& row : Tag::pages)
+            if (row.value == value) return row;
+        return Tag::pages.front();
+    }
 };
 
 // What the generic store asks of a page type.
@@ -275,9 +286,7 @@ concept MarketsCreateWizardPage = requires(const Page& page) {
     struct CORE_EXPORT Name##Tag {                                                   \
         using PageItem = Item;                                                       \
         enum class Case { __VA_ARGS__ };                                             \
-        static const std::vector<Case> allCases;                                     \
-        static const char* titleKey(Case value);                                     \
-        static std::vector<PageItem> items(Case value);                              \
+        static const std::vector<MarketsCreateWizardPageRow<Case, PageItem>> pages;  \
     };                                                                               \
     using Name = MarketsCreateKindPage<Name##Tag>
 

@@ -3,8 +3,6 @@
 #include <limits>
 
 #include "Core/Manager/Logger.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateDIContainer.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateRoute.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"

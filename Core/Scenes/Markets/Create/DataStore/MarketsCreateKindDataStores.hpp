@@ -1,8 +1,8 @@
 #pragma once
 // The eight kinds' stores over the generic one: each holds its kind's own
 // options, answers its own page items through the generic store's hooks and
-// builds its kind's bodies.
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
+// builds its kind's create body. Included by .cpp files only.
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindStore.hpp"
 
 namespace drovo {
 
@@ -18,7 +18,7 @@ protected:                                                                      
 // The standard kind's store: no own items; its end date stays editable in
 // every mode, and its two recoveries (not shown) are sent as set.
 class CORE_EXPORT MarketsCreateStandardDataStore final
-    : public MarketsCreateGenericDataStore<MarketsCreateStandardPage, MarketsCreateStandardItem> {
+    : public MarketsCreateKindStore<MarketsCreateStandardPage, MarketsCreateStandardItem> {
 public:
     // Both recoveries: fixed value 1.
     MarketsCreateStandardDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
@@ -26,27 +26,26 @@ public:
                                    MarketsCreateWizardState state);
 
     std::optional<MarketsNewStandardRequest> newRequest() const override;
-    std::optional<MarketsModifyStandardRequest> modifyRequest() const override;
 
 protected:
     MarketsCreateWizardDataItemType customDataItem(const PageItem& item) const override;
     std::optional<MarketsCreateWizardCellAvailability> customItemAvailability(const PageItem& item) const override;
+    // The division as the store holds it.
+    fnd::Value::Object modifyOwnKeys() const override { return {}; }
 };
 
 // The quotation kind's store: the matchday pause, the purchases rule, the
 // players availability and whether the market is the starting one or a
 // waiver wire (only a waiver wire shows purchases and repurchase).
 class CORE_EXPORT MarketsCreateQuotationDataStore final
-    : public MarketsCreateGenericDataStore<MarketsCreateQuotationPage, MarketsCreateQuotationItem> {
+    : public MarketsCreateKindStore<MarketsCreateQuotationPage, MarketsCreateQuotationItem> {
 public:
     MarketsCreateQuotationDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
     MarketsCreateQuotationDataStore(const MarketsCreateQuotationItem& item,
                                     std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state);
 
     bool isVisible(const PageItem& item) const override;
-    std::optional<std::string> description(const PageItem& item) const override;
     std::optional<MarketsNewQuotationRequest> newRequest() const override;
-    std::optional<MarketsModifyQuotationRequest> modifyRequest() const override;
 
     MarketsCreateWizardBoolSelectionItem pauseDuringMatchDay = MarketsCreateWizardBoolSelectionItem::on();
     MarketsCreateQuotationPurchasesType purchases = MarketsCreateQuotationPurchasesType::free();
@@ -61,14 +60,13 @@ public:
 // needs its number), and the release promise and game-turn pause, which no
 // page shows but every body carries. The end date stays editable in every mode.
 class CORE_EXPORT MarketsCreateTradesDataStore final
-    : public MarketsCreateGenericDataStore<MarketsCreateTradesPage, MarketsCreateTradesItem> {
+    : public MarketsCreateKindStore<MarketsCreateTradesPage, MarketsCreateTradesItem> {
 public:
-    MarketsCreateTradesDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    using MarketsCreateKindStore::MarketsCreateKindStore;
     MarketsCreateTradesDataStore(const MarketsCreateTradesItem& item, std::shared_ptr<MarketsLeagueRepository> league,
                                  MarketsCreateWizardState state);
 
     std::optional<MarketsCreateTradesNewRequest> newRequest() const override;
-    std::optional<MarketsModifyTradesRequest> modifyRequest() const override;
 
     MarketsCreateWizardIntStructure maxTradesRange{1, 999};
     MarketsCreateMaxTradesNumberType maxTradesNumber = MarketsCreateMaxTradesNumberType::free();
@@ -83,7 +81,7 @@ public:
 // highest bidder, and the rounds (newest first). Once a round exists the
 // start date and the timeout are locked.
 class CORE_EXPORT MarketsCreateSmartAuctionDataStore final
-    : public MarketsCreateGenericDataStore<MarketsCreateSmartAuctionPage, MarketsCreateSmartAuctionItem> {
+    : public MarketsCreateKindStore<MarketsCreateSmartAuctionPage, MarketsCreateSmartAuctionItem> {
 public:
     using Slider = MarketsCreateWizardSliderStructureType;
 
@@ -94,7 +92,6 @@ public:
 
     std::optional<std::string> description(const PageItem& item) const override;
     std::optional<MarketsNewSmartAuctionRequest> newRequest() const override;
-    std::optional<MarketsModifySmartAuctionRequest> modifyRequest() const override;
 
     MarketsCreateWizardBoolSelectionItem promiseFreeAgency = MarketsCreateWizardBoolSelectionItem::off();
     MarketsCreateWizardSliderItem roundSize{30};
@@ -117,27 +114,28 @@ public:
 // The live auction's store: its teams (4 to 14), the team managing the
 // auction and the calling order; all locked once the market started.
 class CORE_EXPORT MarketsCreateLiveAuctionDataStore final
-    : public MarketsCreateGenericDataStore<MarketsCreateLiveAuctionPage, MarketsCreateLiveAuctionItem> {
+    : public MarketsCreateKindStore<MarketsCreateLiveAuctionPage, MarketsCreateLiveAuctionItem> {
 public:
-    MarketsCreateLiveAuctionDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    using MarketsCreateKindStore::MarketsCreateKindStore;
     MarketsCreateLiveAuctionDataStore(const MarketsCreateLiveAuctionItem& item,
                                       std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state);
 
     std::optional<MarketsNewLiveAuctionRequest> newRequest() const override;
-    std::optional<MarketsModifyLiveAuctionRequest> modifyRequest() const override;
 
     MarketsCreateParticipantsType participants = MarketsCreateParticipantsType::noParticipants();
     MarketsCreateAuctionManagerType auctionManager = MarketsCreateAuctionManagerType::noManager();
     MarketsCreateAuctionModeType auctionMode = MarketsCreateAuctionModeType::random;
 
     DROVO_MARKETS_CREATE_STORE_HOOKS
+    // The division as the store holds it.
+    fnd::Value::Object modifyOwnKeys() const override { return {}; }
 };
 
 // The sealed-bid kind's store: the release promise, showing sealed bids and
 // the rounds (new ones first). Its start date, when modified before the
 // start, stays editable only while it lies ahead and before the end.
 class CORE_EXPORT MarketsCreateSealedBidDataStore final
-    : public MarketsCreateGenericDataStore<MarketsCreateSealedBidPage, MarketsCreateSealedBidItem> {
+    : public MarketsCreateKindStore<MarketsCreateSealedBidPage, MarketsCreateSealedBidItem> {
 public:
     // Recoveries: XEV percentage 50, unavailable players 100.
     MarketsCreateSealedBidDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
@@ -146,7 +144,6 @@ public:
 
     std::optional<std::string> description(const PageItem& item) const override;
     std::optional<MarketsCreateSealedBidNewRequest> newRequest() const override;
-    std::optional<MarketsCreateSealedBidModifyRequest> modifyRequest() const override;
 
     MarketsCreateWizardBoolSelectionItem promiseFreeAgency = MarketsCreateWizardBoolSelectionItem::off();
     MarketsCreateWizardBoolSelectionItem showSealedBid = MarketsCreateWizardBoolSelectionItem::off();
@@ -155,21 +152,21 @@ public:
     std::vector<MarketsCreateSealedBidRound> previouslySavedRounds;
 
     DROVO_MARKETS_CREATE_STORE_HOOKS
+    fnd::Value::Object modifyOwnKeys() const override;
 };
 
 // The token kind's store: purchases per team, whether they repeat, the cost
 // of one and the players excluded. Its start date stays editable only while
 // it lies ahead and before the end.
 class CORE_EXPORT MarketsCreateTokenDataStore final
-    : public MarketsCreateGenericDataStore<MarketsCreateTokenPage, MarketsCreateTokenItem> {
+    : public MarketsCreateKindStore<MarketsCreateTokenPage, MarketsCreateTokenItem> {
 public:
-    MarketsCreateTokenDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    using MarketsCreateKindStore::MarketsCreateKindStore;
     MarketsCreateTokenDataStore(const MarketsCreateTokenItem& item, std::shared_ptr<MarketsLeagueRepository> league,
                                 MarketsCreateWizardState state);
 
     std::optional<std::string> description(const PageItem& item) const override;
     std::optional<MarketsNewTokenRequest> newRequest() const override;
-    std::optional<MarketsModifyTokenRequest> modifyRequest() const override;
 
     std::optional<std::int64_t> purchasesNumber;
     MarketsCreateWizardIntStructure purchasesNumberRange{0, 999};
@@ -185,7 +182,7 @@ public:
 // The hidden-releases kind's store: the recoveries and the limit on the
 // number of releases (a fixed limit needs its number).
 class CORE_EXPORT MarketsCreateHiddenReleasesDataStore final
-    : public MarketsCreateGenericDataStore<MarketsCreateHiddenReleasesPage, MarketsCreateHiddenReleasesItem> {
+    : public MarketsCreateKindStore<MarketsCreateHiddenReleasesPage, MarketsCreateHiddenReleasesItem> {
 public:
     // A fixed limit without a number; both recoveries purchase percentage 50.
     MarketsCreateHiddenReleasesDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
@@ -194,7 +191,6 @@ public:
 
     std::optional<std::string> description(const PageItem& item) const override;
     std::optional<MarketsCreateHiddenReleasesNewRequest> newRequest() const override;
-    std::optional<MarketsModifyHiddenReleasesRequest> modifyRequest() const override;
 
     MarketsCreateHiddenReleasesLimitType numberOfReleases = MarketsCreateHiddenReleasesLimitType::fixed(std::nullopt);
 

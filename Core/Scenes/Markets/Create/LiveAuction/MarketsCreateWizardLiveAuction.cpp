@@ -1,12 +1,35 @@
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
 
 #include <algorithm>
 #include <functional>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/View/Components/CheckBoxButton.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
+
+// ==== the models
 
 namespace {
 
@@ -142,5 +165,286 @@ void MarketsCreateWizardAuctionManagerListViewModel::commitSelection() const {
                                                                         : MarketsCreateAuctionManagerType::noManager()),
                         marketsCreateLiveAuctionManagerItem()});
 }
+
+// ==== the screens
+
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> liveAuctionView(const std::string& identifier) {
+    auto view = std::make_shared<V>(ui::Rect{});
+    view->accessibilityIdentifier = identifier;
+    return view;
+}
+
+// A wizard row of the live auction: its title over its rounded box (at least
+// 52 points high) over its error, at the wizard's margins; the box's button
+// over the whole box.
+void liveAuctionLayOutCell(ui::View& content, const std::shared_ptr<ui::Label>& title, const std::shared_ptr<ui::View>& box,
+                           const std::shared_ptr<ui::Button>& button, const std::shared_ptr<ui::Label>& error) {
+    title->numberOfLines = 0;
+    title->textColor = assetColor("onSurface");
+    error->numberOfLines = 0;
+    error->textColor = assetColor("error");
+    box->layer().cornerRadius = 12;
+    box->setBackgroundColor(assetColor("surface"));
+    ui::LayoutConstraint::activate({box->heightAnchor().constraintGreaterThanOrEqualToConstant(52)});
+    markets_layout::pin(button, *box);
+    markets_layout::pin(markets_layout::column(4, {title, box, error}), content, {0, 16, 8, 16});
+}
+
+void liveAuctionErrorFrame(const std::weak_ptr<ui::View>& weak, bool hidden) {
+    auto view = weak.lock();
+    if (!view) return;
+    view->layer().borderWidth = 2;
+    view->layer().borderColor = hidden ? ui::Color::clear() : assetColor("error");
+}
+
+} // namespace
+
+// ---- participants cell
+
+// The count of the teams chosen and the way to the list at the box's end,
+// in the box's button.
+MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+    accessibilityIdentifier = className();
+    const std::string id = className() + ".";
+    auto title = liveAuctionView<TitleMedium>(id + "participantsTitle");
+    auto container = liveAuctionView<ui::View>(id + "containerView");
+    auto button = liveAuctionView<ui::Button>(id + "participantButton");
+    auto counter = liveAuctionView<ui::View>(id + "participantCounterContainer");
+    counter->layer().cornerRadius = 8;
+    counter->setBackgroundColor(assetColor("primary"));
+    auto count = liveAuctionView<LabelLarge>(id + "counterLabel");
+    count->textAlignment = ui::TextAlignment::center;
+    count->textColor = assetColor("onPrimary");
+    markets_layout::pin(count, *counter, {4, 8, 4, 8});
+    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{});
+    chevron->image = ui::Image::systemNamed("chevron.right");
+    chevron->setTintColor(assetColor("primary"));
+    markets_layout::fixSize(*chevron, 16, 24);
+    auto end = markets_layout::row(12, {counter, chevron});
+    end->alignment = ui::StackView::Alignment::center;
+    markets_layout::pin(end, *button, {0, 0, 0, 16}, markets_layout::edges::trailing);
+    ui::LayoutConstraint::activate({end->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
+                                    counter->widthAnchor().constraintGreaterThanOrEqualToConstant(40)});
+    auto error = liveAuctionView<LabelSmall>(id + "errorLabel");
+    contentView()->setFrame(bounds());
+    liveAuctionLayOutCell(*contentView(), title, container, button, error);
+    participantsTitle = title;
+    counterLabel = count;
+    participantCounterContainer = counter;
+    participantButton = button;
+    containerView = container;
+    errorLabel = error;
+    setupTexts();
+}
+
+void MarketsCreateWizardParticipantsCell::setupTexts() {
+    if (auto title = participantsTitle.lock()) title->setText(localizedString("markets_wizard.live_auction.participant.title"));
+    if (auto error = errorLabel.lock()) error->setText(localizedString("markets.participant.counter_error"));
+}
+
+void MarketsCreateWizardParticipantsCell::configure(const MarketsCreateWizardParticipantsCellViewModel& model) {
+    viewModel = model;
+    if (auto counter = counterLabel.lock())
+        counter->setText(model.counterValue ? std::optional<std::string>(std::to_string(*model.counterValue)) : std::nullopt);
+    if (auto counter = participantCounterContainer.lock()) counter->setHidden(model.isCounterHidden);
+    liveAuctionErrorFrame(containerView, model.isBorderHidden);
+    if (auto error = errorLabel.lock()) error->setHidden(model.isErrorLabelHidden);
+    if (auto button = participantButton.lock())
+        ui::reactive::tap(button)
+            .subscribe([model](const rx::Void&) {
+                model.routeRelay.accept(
+                    MarketsCreateWizardRoute::participantsSelection(model.dataItem, model.actionRelay, model.division));
+            })
+            .disposed(disposeBag);
+}
+
+void MarketsCreateWizardParticipantsCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    viewModel.reset();
+    disposeBag = rx::DisposeBag();
+}
+
+// ---- manager cell
+
+// The chosen manager's team (or the invitation to choose one) in the box.
+MarketsCreateWizardAuctionManagerCell::MarketsCreateWizardAuctionManagerCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+    accessibilityIdentifier = className();
+    const std::string id = className() + ".";
+    auto title = liveAuctionView<TitleMedium>(id + "cellTitle");
+    title->setText(localizedString("markets_wizard.live_auction.manager.title"));
+    auto container = liveAuctionView<ui::View>(id + "containerView");
+    auto choice = liveAuctionView<LabelLarge>(id + "selectManagerLabel");
+    choice->numberOfLines = 0;
+    choice->textColor = assetColor("onSurface");
+    auto button = liveAuctionView<ui::Button>(id + "auctionManagerButton");
+    markets_layout::pin(choice, *button, {12, 16, 12, 16});
+    auto error = liveAuctionView<LabelSmall>(id + "errorLabel");
+    contentView()->setFrame(bounds());
+    liveAuctionLayOutCell(*contentView(), title, container, button, error);
+    cellTitle = title;
+    selectManagerLabel = choice;
+    auctionManagerButton = button;
+    containerView = container;
+    errorLabel = error;
+}
+
+void MarketsCreateWizardAuctionManagerCell::configure(const MarketsCreateWizardAuctionManagerCellViewModel& model) {
+    viewModel = model;
+    if (auto button = auctionManagerButton.lock())
+        ui::reactive::tap(button)
+            .subscribe([model](const rx::Void&) {
+                model.routeRelay.accept(MarketsCreateWizardRoute::managerSelection(model.dataItem, model.actionRelay, model.division));
+            })
+            .disposed(disposeBag);
+    if (auto label = selectManagerLabel.lock())
+        label->setText(model.teamName ? *model.teamName : localizedString("markets_wizard.live_auction.manager.button_title"));
+    if (auto error = errorLabel.lock()) {
+        error->setHidden(model.isErrorHidden);
+        error->setText(model.errorMessage);
+    }
+    liveAuctionErrorFrame(containerView, model.isErrorHidden);
+}
+
+void MarketsCreateWizardAuctionManagerCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    viewModel.reset();
+    disposeBag = rx::DisposeBag();
+}
+
+// ---- team rows
+
+// The team's logo, its name over its coach's, the box that tells a chosen team; a tap anywhere on the row.
+MarketsCreateWizardTeamsListCell::MarketsCreateWizardTeamsListCell(std::string typeName) : typeName_(std::move(typeName)) {
+    accessibilityIdentifier = typeName_;
+    const std::string id = typeName_ + ".";
+    auto image = liveAuctionView<pictoran::DownloadableImageView>(id + "teamImage");
+    auto name = liveAuctionView<TitleMedium>(id + "teamNameLabel");
+    name->textColor = assetColor("onSurface");
+    auto coach = liveAuctionView<LabelLarge>(id + "coachNameLabel");
+    coach->textColor = assetColor("onSurfaceVariant");
+    auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
+    markets_create_lists::styleCheckBox(*check);
+    check->accessibilityIdentifier = id + "checkBoxButton";
+    auto tapArea = liveAuctionView<ui::Button>(id + "tappableButton");
+    markets_create_lists::row(*contentView(), image, {name, coach}, {check}, tapArea);
+    teamImage = image;
+    teamNameLabel = name;
+    coachNameLabel = coach;
+    checkBoxButton = check;
+    tappableButton = tapArea;
+}
+
+void MarketsCreateWizardTeamsListCell::configure(const MarketsCreateWizardTeamsListCellViewModel& model) {
+    if (auto image = teamImage.lock()) image->fetchImage(model.teamImage, pictoran::ImageDownloader::shared());
+    if (auto label = teamNameLabel.lock()) label->setText(model.teamName);
+    if (auto label = coachNameLabel.lock()) label->setText(model.coachName);
+    if (auto check = checkBoxButton.lock()) check->setChecked(model.isSelected);
+    if (auto button = tappableButton.lock())
+        ui::reactive::tap(button)
+            .subscribe([taps = model.checkButtonTapped, id = model.id](const rx::Void&) { taps.accept(id); })
+            .disposed(disposeBag);
+}
+
+void MarketsCreateWizardTeamsListCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    if (auto image = teamImage.lock()) image->prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+// ---- team lists
+
+// The teams, each in the list's own cell.
+class MarketsCreateWizardTeamsListController::Link final
+    : public markets_create_lists::RowsSource<MarketsCreateWizardTeamsListCellViewModel, MarketsCreateWizardTeamsListCell> {
+public:
+    using RowsSource::RowsSource;
+};
+
+MarketsCreateWizardTeamsListController::MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
+                                                                               std::function<void(ui::TableView&)> registerCell)
+    : BaseViewController(std::move(name)), cellName_(cellName), registerCell_(std::move(registerCell)),
+      link_(std::make_shared<Link>(std::move(cellName))) {}
+
+MarketsCreateWizardTeamsListController::~MarketsCreateWizardTeamsListController() = default;
+
+void MarketsCreateWizardTeamsListController::loadView() {
+    auto parts = markets_create_lists::listScreen(className() + ".");
+    registerCell_(*parts.table);
+    parts.table->setDataSource(link_);
+    setView(parts.root);
+    tableView = parts.table;
+}
+
+void MarketsCreateWizardTeamsListController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    if (auto table = tableView.lock()) {
+        table->contentInset.top = 8;
+        table->contentInset.bottom = 8;
+    }
+    navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
+}
+
+void MarketsCreateWizardTeamsListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    auto navigation = navigationController();
+    if (!navigation || !navigation->isNavigationBarHidden()) return;
+    barWasHidden_ = true;
+    // A bar the screens under it hide (a tablet's markets) is kept see-through
+    // for them: this screen draws it as the phone's markets bar, for itself only.
+    ui::BarAppearance look;
+    look.background = ui::BarAppearance::Background::opaque;
+    look.backgroundColor = assetColor("primary");
+    look.backgroundImage = ui::Image::named("markets_nav_bar_image");
+    look.shadowColor = ui::Color::clear();
+    look.titleTextAttributes.foregroundColor = ui::Color::white();
+    const auto back = ui::Image::named("markets_nav_bar_back_icon");
+    look.setBackIndicatorImage(back, back);
+    auto& item = navigationItem();
+    item.standardAppearance = item.compactAppearance = item.scrollEdgeAppearance = item.compactScrollEdgeAppearance = look;
+    navigation->setNavigationBarHidden(false, animated);
+}
+
+void MarketsCreateWizardTeamsListController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    if (auto navigation = navigationController(); navigation && barWasHidden_) navigation->setNavigationBarHidden(true, animated);
+    barWasHidden_ = false;
+    commit();
+}
+
+void MarketsCreateWizardTeamsListController::bindRows(const rx::Observable<std::vector<MarketsCreateWizardTeamsListCellViewModel>>& rows) {
+    disposeBag.insert(markets_create_lists::bindRows(rows, link_, tableView));
+}
+
+MarketsCreateWizardParticipantsListController::MarketsCreateWizardParticipantsListController(
+    std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> model)
+    : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardParticipantsListController"),
+                                             MarketsCreateWizardParticipantsListCell::typeName,
+                                             [](ui::TableView& table) {
+                                                 table.registerClass<MarketsCreateWizardParticipantsListCell>(
+                                                     MarketsCreateWizardParticipantsListCell::typeName);
+                                             }),
+      viewModel(std::move(model)) {
+    if (!viewModel) std::abort();
+}
+
+void MarketsCreateWizardParticipantsListController::bindOutputs() { bindRows(viewModel->data()); }
+
+MarketsCreateWizardAuctionManagerListController::MarketsCreateWizardAuctionManagerListController(
+    std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> model)
+    : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardAuctionManagerListController"),
+                                             MarketsCreateWizardAuctionManagerListCell::typeName,
+                                             [](ui::TableView& table) {
+                                                 table.registerClass<MarketsCreateWizardAuctionManagerListCell>(
+                                                     MarketsCreateWizardAuctionManagerListCell::typeName);
+                                             }),
+      viewModel(std::move(model)) {
+    if (!viewModel) std::abort();
+}
+
+void MarketsCreateWizardAuctionManagerListController::bindOutputs() { bindRows(viewModel->data()); }
 
 } // namespace drovo

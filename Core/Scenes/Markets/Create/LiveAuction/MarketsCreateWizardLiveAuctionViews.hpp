@@ -3,11 +3,14 @@
 // error frame, the button that opens the list), the manager cell, and the two
 // list screens with their rows, which commit their choice whenever they
 // disappear. Built in code; outlets "<class>.<outlet>".
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
@@ -20,6 +23,7 @@ class DownloadableImageView;
 namespace ui {
 class Button;
 class Label;
+class TableView;
 } // namespace ui
 
 namespace drovo {
@@ -94,6 +98,55 @@ class CORE_EXPORT MarketsCreateWizardAuctionManagerListCell : public MarketsCrea
 public:
     static constexpr const char* typeName = "MarketsCreateWizardAuctionManagerListCell";
     MarketsCreateWizardAuctionManagerListCell() : MarketsCreateWizardTeamsListCell(typeName) {}
+};
+
+// A table of team rows, insets 8 above and below, large title never; its
+// choice goes to the wizard each time the screen is about to disappear.
+class CORE_EXPORT MarketsCreateWizardTeamsListController : public BaseViewController {
+public:
+    ~MarketsCreateWizardTeamsListController() override;
+    std::weak_ptr<ui::TableView> tableView;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    // Its bar, with the way back, even where the screen under it hides the bar (a tablet's wizard).
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+protected:
+    // `registerCell` registers the row class under `cellName`.
+    MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
+                                           std::function<void(ui::TableView&)> registerCell);
+    void bindRows(const rx::Observable<std::vector<MarketsCreateWizardTeamsListCellViewModel>>& rows);
+    virtual void commit() = 0;
+
+private:
+    class Link;
+    std::string cellName_;
+    std::function<void(ui::TableView&)> registerCell_;
+    bool barWasHidden_ = false;
+    std::shared_ptr<Link> link_;
+};
+
+// The two lists: each binds its model's rows and hands its choice over.
+class CORE_EXPORT MarketsCreateWizardParticipantsListController : public MarketsCreateWizardTeamsListController {
+public:
+    explicit MarketsCreateWizardParticipantsListController(std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel);
+    const std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel;
+    void bindOutputs() override;
+
+protected:
+    void commit() override { viewModel->confirmSelection(); }
+};
+
+class CORE_EXPORT MarketsCreateWizardAuctionManagerListController : public MarketsCreateWizardTeamsListController {
+public:
+    explicit MarketsCreateWizardAuctionManagerListController(std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel);
+    const std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel;
+    void bindOutputs() override;
+
+protected:
+    void commit() override { viewModel->commitSelection(); }
 };
 
 } // namespace drovo

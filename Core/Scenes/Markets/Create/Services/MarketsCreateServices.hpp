@@ -14,8 +14,12 @@
 
 namespace drovo {
 
-template <class Service, class Item, class Body, MarketsServiceEndpoints Endpoint, http::HTTPMethod Method>
-class MarketsCreateBodyService : public MarketsService<Service, typename Item::DTO> {
+// A create (POST) or modify (PUT) body sent to the kind's endpoint.
+template <class Item, class Body, MarketsServiceEndpoints Endpoint, http::HTTPMethod Method>
+class MarketsCreateBodyService
+    : public MarketsService<MarketsCreateBodyService<Item, Body, Endpoint, Method>, typename Item::DTO> {
+    static_assert(Method == http::HTTPMethod::post ? MarketsCreateNewRequest<Body> : MarketsCreateModifyRequest<Body>);
+
 public:
     using Request = Body;
     MarketsCreateBodyService() = default;
@@ -24,7 +28,7 @@ public:
     std::string path() const { return marketsServicePath(Item::marketType, "", "", Endpoint); }
     http::HTTPMethod method() const { return Method; }
     std::optional<Body> request() const { return body; }
-    using MarketsService<Service, typename Item::DTO>::request;
+    using MarketsService<MarketsCreateBodyService, typename Item::DTO>::request;
     // The wizard reads nothing of the answer: a mistyped member must not
     // report a created market as failed. Anything but an object still fails.
     fnd::Result<typename Item::DTO> decodeResponse(std::string_view text) const {
@@ -35,26 +39,11 @@ public:
 };
 
 template <class Item>
-class MarketsCreateGenericNewService
-    : public MarketsCreateBodyService<MarketsCreateGenericNewService<Item>, Item, typename Item::NewRequest,
-                                      MarketsServiceEndpoints::new_, http::HTTPMethod::post> {
-    static_assert(MarketsCreateNewRequest<typename Item::NewRequest>);
-
-public:
-    using MarketsCreateBodyService<MarketsCreateGenericNewService<Item>, Item, typename Item::NewRequest,
-                                   MarketsServiceEndpoints::new_, http::HTTPMethod::post>::MarketsCreateBodyService;
-};
-
+using MarketsCreateGenericNewService =
+    MarketsCreateBodyService<Item, typename Item::NewRequest, MarketsServiceEndpoints::new_, http::HTTPMethod::post>;
 template <class Item>
-class MarketsCreateGenericModifyService
-    : public MarketsCreateBodyService<MarketsCreateGenericModifyService<Item>, Item, typename Item::ModifyRequest,
-                                      MarketsServiceEndpoints::modify, http::HTTPMethod::put> {
-    static_assert(MarketsCreateModifyRequest<typename Item::ModifyRequest>);
-
-public:
-    using MarketsCreateBodyService<MarketsCreateGenericModifyService<Item>, Item, typename Item::ModifyRequest,
-                                   MarketsServiceEndpoints::modify, http::HTTPMethod::put>::MarketsCreateBodyService;
-};
+using MarketsCreateGenericModifyService =
+    MarketsCreateBodyService<Item, typename Item::ModifyRequest, MarketsServiceEndpoints::modify, http::HTTPMethod::put>;
 
 struct MarketsCreateStartDateValidationQueryRequest {
     std::string startDate;

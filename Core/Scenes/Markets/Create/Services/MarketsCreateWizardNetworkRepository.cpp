@@ -7,12 +7,14 @@ namespace drovo {
 
 namespace {
 
-template <class Response>
-rx::Observable<fnd::VoidResult> marketsCreateRepositoryOutcome(rx::Observable<fnd::Result<Response>> stream) {
-    return stream.map([](const fnd::Result<Response>& result) -> fnd::VoidResult {
-        if (result.isFailure()) return result.error();
-        return fnd::Unit{};
-    });
+// The body sent once per subscription; the answer's record only tells success.
+template <class Service>
+rx::Observable<fnd::VoidResult> marketsCreateRepositorySend(Service service) {
+    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .map([](const auto& result) -> fnd::VoidResult {
+            if (result.isFailure()) return result.error();
+            return fnd::Unit{};
+        });
 }
 
 } // namespace
@@ -25,17 +27,13 @@ DefaultMarketsCreateWizardNetworkRepository<Item>::DefaultMarketsCreateWizardNet
 template <class Item>
 rx::Observable<fnd::VoidResult> DefaultMarketsCreateWizardNetworkRepository<Item>::createMarket(
     const typename Item::NewRequest& request) {
-    MarketsCreateGenericNewService<Item> service(request);
-    return marketsCreateRepositoryOutcome(
-        service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main()));
+    return marketsCreateRepositorySend(MarketsCreateGenericNewService<Item>(request));
 }
 
 template <class Item>
 rx::Observable<fnd::VoidResult> DefaultMarketsCreateWizardNetworkRepository<Item>::modifyMarket(
     const typename Item::ModifyRequest& request) {
-    MarketsCreateGenericModifyService<Item> service(request);
-    return marketsCreateRepositoryOutcome(
-        service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main()));
+    return marketsCreateRepositorySend(MarketsCreateGenericModifyService<Item>(request));
 }
 
 template <class Item>

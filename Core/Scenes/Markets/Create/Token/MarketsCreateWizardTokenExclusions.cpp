@@ -1,13 +1,43 @@
-#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
+#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusionsViews.hpp"
 
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/View/Components/BodyLarge.hpp"
+#include "Core/View/Components/CheckBoxButton.hpp"
+#include "Core/View/Components/KeyboardToolbar.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
-
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
 namespace drovo {
+
+// ==== the models
 
 namespace {
 
@@ -77,31 +107,19 @@ MarketsCreateWizardPlayersToExcludeCellViewModel::MarketsCreateWizardPlayersToEx
     xevpTextFieldAlpha = isXEVpChecked ? 1.0 : 0.5;
 }
 
-MarketsCreateTokenExcludedType MarketsCreateWizardPlayersToExcludeCellViewModel::tappingQuotationBox(bool isChecked) const {
+MarketsCreateTokenExcludedType MarketsCreateWizardPlayersToExcludeCellViewModel::tappingBox(bool isQuotation,
+                                                                                            bool isChecked) const {
     MarketsCreateTokenExcludedData data;
     if (dataItem.data) data.customPlayers = dataItem.data->customPlayers;
-    data.isQuotationActive = !isChecked;
+    (isQuotation ? data.isQuotationActive : data.isXEVpActive) = !isChecked;
     return MarketsCreateTokenExcludedType::playersExcluded(data);
 }
 
-MarketsCreateTokenExcludedType MarketsCreateWizardPlayersToExcludeCellViewModel::tappingXevpBox(bool isChecked) const {
-    MarketsCreateTokenExcludedData data;
-    if (dataItem.data) data.customPlayers = dataItem.data->customPlayers;
-    data.isXEVpActive = !isChecked;
-    return MarketsCreateTokenExcludedType::playersExcluded(data);
-}
-
-MarketsCreateTokenExcludedType MarketsCreateWizardPlayersToExcludeCellViewModel::withQuotation(std::int64_t value) const {
+MarketsCreateTokenExcludedType MarketsCreateWizardPlayersToExcludeCellViewModel::withThreshold(bool isQuotation,
+                                                                                               std::int64_t value) const {
     if (!dataItem.data) return dataItem;
     auto data = *dataItem.data;
-    data.quotationValue = value;
-    return MarketsCreateTokenExcludedType::playersExcluded(data);
-}
-
-MarketsCreateTokenExcludedType MarketsCreateWizardPlayersToExcludeCellViewModel::withXevp(std::int64_t value) const {
-    if (!dataItem.data) return dataItem;
-    auto data = *dataItem.data;
-    data.xevpValue = value;
+    (isQuotation ? data.quotationValue : data.xevpValue) = value;
     return MarketsCreateTokenExcludedType::playersExcluded(data);
 }
 
@@ -213,6 +231,497 @@ rx::Observable<bool> MarketsCreateWizardPlayersSearchViewModel::placeHolderIsHid
 
 void MarketsCreateWizardPlayersSearchViewModel::updateSearchResults(const std::optional<std::string>& text) {
     searchedText.accept(text);
+}
+
+// ==== the screens
+
+
+// ---- the wizard cell
+
+class MarketsCreateWizardPlayersToExcludeCell::Link final : public ui::TextFieldDelegate {
+public:
+    explicit Link(MarketsCreateWizardPlayersToExcludeCell& cell) : cell(cell) {}
+    bool isFirst(const ui::TextField& field) const { return cell.firstCheckBoxTextField.lock().get() == &field; }
+    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
+        const bool first = isFirst(field);
+        const auto lower = first ? quotationLower : xevpLower;
+        const auto upper = first ? quotationUpper : xevpUpper;
+        if (auto text = marketsCreateTokenThresholdTyping(field.text(), {range.location, range.length, replacement}, lower, upper))
+            field.setText(*text);
+        return false;
+    }
+    void textFieldDidEndEditing(ui::TextField& field) override {
+        auto model = cell.viewModel;
+        if (!model || field.text().empty()) return;
+        auto digits = marketsCreateDigits(field.text());
+        if (digits.size() != field.text().size()) return;
+        auto value = marketsCreateDigitsNumber(digits);
+        if (!value) return;
+        model->send(model->withThreshold(isFirst(field), *value));
+    }
+    MarketsCreateWizardPlayersToExcludeCell& cell;
+};
+
+MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
+    accessibilityIdentifier = className();
+    const std::string id = className() + ".";
+    auto named = [&id](auto view, const std::string& outlet) {
+        view->accessibilityIdentifier = id + outlet;
+        return view;
+    };
+    const auto ink = assetColor("onSurface");
+    // The title beside the switch.
+    auto heading = named(std::make_shared<TitleMedium>(ui::Rect{}), "title");
+    heading->numberOfLines = 0;
+    heading->textColor = ink;
+    auto control = named(std::make_shared<ui::Switch>(ui::Rect{}), "toggle");
+    markets_layout::fixSize(*control, 51, 31);
+    auto head = markets_layout::row(12, {heading, control});
+    head->alignment = ui::StackView::Alignment::center;
+    // A threshold: its box, its text and its number field on one line, its error under them.
+    struct Threshold {
+        std::shared_ptr<CheckBoxButton> box;
+        std::shared_ptr<TitleMedium> text;
+        std::shared_ptr<ui::TextField> field;
+        std::shared_ptr<LabelSmall> error;
+        std::shared_ptr<ui::StackView> line;
+    };
+    auto threshold = [&](const std::string& prefix) {
+        Threshold t;
+        t.box = named(std::make_shared<CheckBoxButton>(ui::Rect{}), prefix + "CheckBoxButton");
+        markets_create_lists::styleCheckBox(*t.box);
+        markets_layout::fixSize(*t.box, 24, 24);
+        t.text = named(std::make_shared<TitleMedium>(ui::Rect{}), prefix + "CheckBoxTitle");
+        t.text->numberOfLines = 0;
+        t.text->textColor = ink;
+        t.field = named(std::make_shared<ui::TextField>(ui::Rect{}), prefix + "CheckBoxTextField");
+        t.field->textAlignment = ui::TextAlignment::right;
+        t.field->textColor = assetColor("onPrimaryContainer");
+        // A tinted box, as the wizard's other fields: an empty one on the white row would show nothing of itself.
+        t.field->setBackgroundColor(assetColor("surface2"));
+        t.field->layer().cornerRadius = 8;
+        markets_layout::fixSize(*t.field, 88, 40);
+        t.line = markets_layout::row(12, {t.box, t.text, t.field});
+        t.line->alignment = ui::StackView::Alignment::center;
+        t.error = named(std::make_shared<LabelSmall>(ui::Rect{}), prefix + "CheckBoxErrorLabel");
+        t.error->numberOfLines = 0;
+        t.error->textColor = assetColor("error");
+        return t;
+    };
+    const auto first = threshold("first");
+    const auto second = threshold("second");
+    // The button to the players excluded one by one: its text, the plus or their count at the end.
+    auto specific = named(std::make_shared<ui::View>(ui::Rect{}), "excludeSpecificPlayerContainer");
+    specific->layer().cornerRadius = 12;
+    auto specificText = named(std::make_shared<LabelLarge>(ui::Rect{}), "excludeSpecificPlayerLabel");
+    specificText->numberOfLines = 0;
+    specificText->textColor = assetColor("primary");
+    auto plus = named(std::make_shared<ui::ImageView>(ui::Rect{}), "plusIconImage");
+    plus->image = ui::Image::systemNamed("plus");
+    plus->setTintColor(assetColor("primary"));
+    auto counter = named(std::make_shared<ui::View>(ui::Rect{}), "customPlayerContainer");
+    counter->layer().cornerRadius = 8;
+    counter->setBackgroundColor(assetColor("primary"));
+    auto counterText = named(std::make_shared<LabelLarge>(ui::Rect{}), "customPlayerCounterLabel");
+    counterText->textAlignment = ui::TextAlignment::center;
+    counterText->textColor = assetColor("onPrimary");
+    auto button = named(std::make_shared<ui::Button>(ui::Rect{}), "excludePlayerButton");
+    markets_create_lists::listButton(*specific, button, specificText, plus, counter, counterText, 56, 44);
+    // All of it in the row's rounded box, at the wizard's margins.
+    auto box = named(std::make_shared<ui::View>(ui::Rect{}), "container");
+    box->layer().cornerRadius = 12;
+    box->setBackgroundColor(assetColor("surface"));
+    // While the exclusions are off the switch shows alone: the thresholds and the players' button go with them.
+    auto boxes = named(markets_layout::column(8, {first.line, first.error, second.line, second.error, specific}),
+                       "checkBoxStackView");
+    boxes->setCustomSpacing(16, second.error);
+    markets_layout::pin(markets_layout::column(16, {head, boxes}), *box, {16, 16, 16, 16});
+    contentView()->setFrame(bounds());
+    markets_layout::pin(box, *contentView(), {0, 16, 0, 16});
+    container = box;
+    title = heading;
+    toggle = control;
+    checkBoxStackView = boxes;
+    firstCheckBoxButton = first.box;
+    firstCheckBoxTitle = first.text;
+    firstCheckBoxErrorLabel = first.error;
+    secondCheckBoxButton = second.box;
+    secondCheckBoxTitle = second.text;
+    secondCheckBoxErrorLabel = second.error;
+    excludeSpecificPlayerContainer = specific;
+    excludeSpecificPlayerLabel = specificText;
+    plusIconImage = plus;
+    customPlayerContainer = counter;
+    customPlayerCounterLabel = counterText;
+    excludePlayerButton = button;
+    // Both fields write their own text and end editing from the keyboard's toolbar.
+    for (const auto& field : {first.field, second.field}) {
+        field->keyboardType = ui::KeyboardType::numberPad;
+        field->delegate = link_;
+        std::weak_ptr<ui::TextField> weak = field;
+        addDoneToolbar(*field, localizedString("done"), [weak] {
+            if (auto alive = weak.lock()) alive->endEditing(true);
+        });
+    }
+    firstCheckBoxTextField = first.field;
+    secondCheckBoxTextField = second.field;
+}
+
+MarketsCreateWizardPlayersToExcludeCell::~MarketsCreateWizardPlayersToExcludeCell() = default;
+
+void MarketsCreateWizardPlayersToExcludeCell::configure(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model) {
+    viewModel = model;
+    if (!model) return;
+    if (auto box = container.lock()) {
+        box->setUserInteractionEnabled(model->isUserInteractionEnabled);
+        box->setAlpha(model->containerAlpha);
+    }
+    if (auto specific = excludeSpecificPlayerContainer.lock()) {
+        specific->layer().borderWidth = 2;
+        specific->layer().borderColor = assetColor("primary");
+    }
+    auto setText = [](const auto& weak, const std::string& text) {
+        if (auto label = weak.lock()) label->setText(text);
+    };
+    setText(excludeSpecificPlayerLabel, localizedString("markets.token.excluded_specific_players_number.title"));
+    setText(title, localizedString("markets.token.excluded_players_number.title"));
+    setText(firstCheckBoxTitle, localizedString("markets.token.excluded_players_firstCheckBox.title"));
+    setText(secondCheckBoxTitle, localizedString("markets.token.excluded_players_secondCheckBox.title"));
+    if (auto control = toggle.lock()) control->setOn(model->isExcludedPlayersActive, true);
+    auto first = firstCheckBoxTextField.lock();
+    auto second = secondCheckBoxTextField.lock();
+    if (first) first->setText(model->quotationFormattedValue.value_or(""));
+    if (second) second->setText(model->xevpFormattedValue.value_or(""));
+    if (auto box = firstCheckBoxButton.lock()) box->setChecked(model->isQuotationChecked);
+    if (auto box = secondCheckBoxButton.lock()) box->setChecked(model->isXEVpChecked);
+    if (auto label = firstCheckBoxErrorLabel.lock()) {
+        label->setHidden(model->isQuotationErrorHidden);
+        label->setText(model->quotationErrorMessage);
+    }
+    if (auto label = secondCheckBoxErrorLabel.lock()) {
+        label->setHidden(model->isXevpErrorHidden);
+        label->setText(model->xevpErrorMessage);
+    }
+    if (auto boxes = checkBoxStackView.lock()) boxes->setHidden(model->isCheckBoxesContainerHidden);
+    // The count shows where the plus does not, and only with a count to show.
+    if (auto counter = customPlayerContainer.lock())
+        counter->setHidden(!model->isPlusIconImageHidden || !model->formattedCustomPlayersCount);
+    if (auto label = customPlayerCounterLabel.lock()) label->setText(model->formattedCustomPlayersCount);
+    if (auto plus = plusIconImage.lock()) plus->setHidden(model->isPlusIconImageHidden);
+    if (first) {
+        first->layer().borderWidth = 2;
+        first->layer().borderColor = model->quotationTextFieldBorderColor;
+        first->setEnabled(model->isQuotationTextFieldEnabled);
+        first->setAlpha(model->quotationTextFieldAlpha);
+    }
+    if (second) {
+        second->layer().borderWidth = 2;
+        second->layer().borderColor = model->xevpTextFieldBorderColor;
+        second->setEnabled(model->isXevpTextFieldEnabled);
+        second->setAlpha(model->xevpTextFieldAlpha);
+    }
+    bind(model);
+}
+
+void MarketsCreateWizardPlayersToExcludeCell::bind(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model) {
+    std::weak_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel> weak = model;
+    if (auto control = toggle.lock())
+        ui::reactive::isOn(control)
+            .skip(1)
+            .subscribe([weak](bool on) {
+                if (auto alive = weak.lock())
+                    alive->send(on ? MarketsCreateTokenExcludedType::playersExcluded(MarketsCreateTokenExcludedData::empty())
+                                   : MarketsCreateTokenExcludedType::noPlayersExcluded());
+            })
+            .disposed(disposeBag);
+    // A box's tap ticks it and clears the other, dropping both typed values.
+    auto bindBox = [this, weak](const std::weak_ptr<CheckBoxButton>& box, bool isQuotation) {
+        auto button = box.lock();
+        if (!button) return;
+        std::weak_ptr<CheckBoxButton> weakBox = button;
+        ui::reactive::tap(button)
+            .subscribe([weak, weakBox, isQuotation](const rx::Void&) {
+                auto alive = weak.lock();
+                auto shown = weakBox.lock();
+                if (!alive || !shown) return;
+                const bool checked = shown->isChecked();
+                alive->send(alive->tappingBox(isQuotation, checked));
+            })
+            .disposed(disposeBag);
+    };
+    bindBox(firstCheckBoxButton, true);
+    bindBox(secondCheckBoxButton, false);
+    if (auto button = excludePlayerButton.lock())
+        ui::reactive::tap(button)
+            .subscribe([weak](const rx::Void&) {
+                auto alive = weak.lock();
+                if (!alive || !alive->dataItem.data) return;
+                alive->routeRelay.accept(MarketsCreateWizardRoute::playersSelection(alive->dataItem, alive->actionRelay));
+            })
+            .disposed(disposeBag);
+}
+
+void MarketsCreateWizardPlayersToExcludeCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    viewModel.reset();
+    disposeBag = rx::DisposeBag();
+}
+
+// ---- list rows
+
+namespace {
+
+// A text of a player's row, in the row's ink.
+template <class L>
+std::shared_ptr<L> tokenRowText(const std::string& identifier, const char* colour = "onSurface") {
+    auto label = marketsPlayNamed<L>(identifier, ui::Rect{});
+    label->textColor = assetColor(colour);
+    return label;
+}
+
+} // namespace
+
+// The photo, the name over the team, the two quotations under their captions and the remove button.
+MarketsCreateWizardPlayerSelectionListCell::MarketsCreateWizardPlayerSelectionListCell() {
+    accessibilityIdentifier = typeName;
+    const std::string id = std::string(typeName) + ".";
+    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "playerImage", ui::Rect{});
+    auto name = tokenRowText<TitleMedium>(id + "playerNameLabel");
+    auto team = tokenRowText<LabelLarge>(id + "playerTeamLabel", "onSurfaceVariant");
+    auto quotationCaption = tokenRowText<LabelSmall>(id + "quotationTitle", "onSurfaceVariant");
+    auto quotation = tokenRowText<LabelLarge>(id + "playerQuotationLabel");
+    auto xevpCaption = tokenRowText<LabelSmall>(id + "xevpTitle", "onSurfaceVariant");
+    auto xevp = tokenRowText<LabelLarge>(id + "playerXEVpLabel");
+    auto cancel = marketsPlayNamed<ui::Button>(id + "cancelButton", ui::Rect{0, 0, 40, 40});
+    cancel->setImage(ui::Image::systemNamed("trash"));
+    cancel->setTintColor(assetColor("error"));
+    markets_create_lists::row(*contentView(), image, {name, team},
+                              {markets_create_lists::captioned(quotationCaption, quotation, 68),
+                               markets_create_lists::captioned(xevpCaption, xevp, 48), cancel});
+    playerImage = image;
+    playerNameLabel = name;
+    playerTeamLabel = team;
+    quotationTitle = quotationCaption;
+    playerQuotationLabel = quotation;
+    xevpTitle = xevpCaption;
+    playerXEVpLabel = xevp;
+    cancelButton = cancel;
+}
+
+void MarketsCreateWizardPlayerSelectionListCell::configure(const MarketsCreateWizardPlayerSelectionListCellViewModel& model) {
+    if (auto label = quotationTitle.lock()) label->setText(localizedString("markets.selection_cell.quotation_title"));
+    if (auto label = xevpTitle.lock()) label->setText(localizedString("markets.selection_cell.xevp_title"));
+    if (auto image = playerImage.lock()) image->fetchImage(model.playerImage, pictoran::ImageDownloader::shared());
+    if (auto label = playerNameLabel.lock()) label->setText(model.playerName);
+    if (auto label = playerTeamLabel.lock()) label->setText(model.teamName);
+    if (auto label = playerQuotationLabel.lock()) label->setText(std::to_string(model.quotationValue));
+    if (auto label = playerXEVpLabel.lock()) label->setText(std::to_string(model.xevValue));
+    if (auto cancel = cancelButton.lock())
+        ui::reactive::tap(cancel)
+            .subscribe([taps = model.cancelButtonTapped, id = model.playerId](const rx::Void&) { taps.accept(id); })
+            .disposed(disposeBag);
+}
+
+void MarketsCreateWizardPlayerSelectionListCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+    if (auto image = playerImage.lock()) image->prepareForReuse();
+}
+
+// The photo, the name over the team, the two quotations and the box that tells a chosen player, a tap anywhere choosing.
+MarketsCreateWizardPlayersSearchListCell::MarketsCreateWizardPlayersSearchListCell() {
+    accessibilityIdentifier = typeName;
+    const std::string id = std::string(typeName) + ".";
+    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "playerImage", ui::Rect{});
+    auto name = tokenRowText<TitleMedium>(id + "playerName");
+    auto team = tokenRowText<LabelLarge>(id + "playerTeam", "onSurfaceVariant");
+    auto quotation = tokenRowText<LabelLarge>(id + "quotationValue");
+    auto xevp = tokenRowText<LabelLarge>(id + "xevpValue");
+    // In the columns of the list's rows.
+    for (const auto& [value, width] : {std::pair{quotation, 68.0}, std::pair{xevp, 48.0}}) {
+        value->textAlignment = ui::TextAlignment::center;
+        markets_layout::fixSize(*value, width, -1);
+    }
+    auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
+    markets_create_lists::styleCheckBox(*check);
+    check->accessibilityIdentifier = id + "addPlayerCheckBoxButton";
+    auto tapArea = marketsPlayNamed<ui::Button>(id + "tappableButton", ui::Rect{});
+    markets_create_lists::row(*contentView(), image, {name, team}, {quotation, xevp, check}, tapArea);
+    playerImage = image;
+    playerName = name;
+    playerTeam = team;
+    quotationValue = quotation;
+    xevpValue = xevp;
+    addPlayerCheckBoxButton = check;
+    tappableButton = tapArea;
+}
+
+void MarketsCreateWizardPlayersSearchListCell::configure(const MarketsCreateWizardPlayerSearchListCellViewModel& model) {
+    if (auto image = playerImage.lock()) image->fetchImage(model.playerImage, pictoran::ImageDownloader::shared());
+    if (auto label = playerName.lock()) label->setText(model.playerName);
+    if (auto label = playerTeam.lock()) label->setText(model.teamName);
+    if (auto label = quotationValue.lock()) label->setText(std::to_string(model.quotationValue));
+    if (auto label = xevpValue.lock()) label->setText(std::to_string(model.xevValue));
+    if (auto check = addPlayerCheckBoxButton.lock()) check->setChecked(model.isSelected);
+    if (auto button = tappableButton.lock())
+        ui::reactive::tap(button)
+            .subscribe([taps = model.checkButtonTapped, id = model.playerId](const rx::Void&) { taps.accept(id); })
+            .disposed(disposeBag);
+}
+
+void MarketsCreateWizardPlayersSearchListCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+    if (auto image = playerImage.lock()) image->prepareForReuse();
+}
+
+// ---- the search's results
+
+class MarketsCreateWizardPlayersSearchController::Link final
+    : public markets_create_lists::RowsSource<MarketsCreateWizardPlayerSearchListCellViewModel,
+                                              MarketsCreateWizardPlayersSearchListCell> {
+public:
+    Link() : RowsSource(MarketsCreateWizardPlayersSearchListCell::typeName) {}
+};
+
+MarketsCreateWizardPlayersSearchController::MarketsCreateWizardPlayersSearchController(
+    std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> model)
+    : BaseViewController(ClassName("MarketsCreateWizardPlayersSearchController")), viewModel(std::move(model)),
+      link_(std::make_shared<Link>()) {
+    if (!viewModel) std::abort();
+}
+
+MarketsCreateWizardPlayersSearchController::~MarketsCreateWizardPlayersSearchController() = default;
+
+void MarketsCreateWizardPlayersSearchController::loadView() {
+    auto parts = markets_create_lists::listScreen("MarketsCreateWizardPlayersSearchController.", "placeHolderView");
+    parts.table->registerClass<MarketsCreateWizardPlayersSearchListCell>(MarketsCreateWizardPlayersSearchListCell::typeName);
+    parts.table->setDataSource(link_);
+    setView(parts.root);
+    tableView = parts.table;
+    placeHolderView = parts.placeholder;
+    placeHolderLabel = parts.label;
+}
+
+void MarketsCreateWizardPlayersSearchController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    if (auto label = placeHolderLabel.lock()) label->setText(localizedString("markets.search_player_to_exclude.placeholder"));
+    if (auto table = tableView.lock()) {
+        table->contentInset.top = 8;
+        table->contentInset.bottom = 8;
+    }
+}
+
+void MarketsCreateWizardPlayersSearchController::bindOutputs() {
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderView));
+}
+
+// ---- the list
+
+class MarketsCreateWizardPlayersSelectionsListController::Link final
+    : public markets_create_lists::RowsSource<MarketsCreateWizardPlayerSelectionListCellViewModel,
+                                              MarketsCreateWizardPlayerSelectionListCell>,
+      public ui::SearchResultsUpdating,
+      public ui::SearchControllerDelegate {
+public:
+    Link() : RowsSource(MarketsCreateWizardPlayerSelectionListCell::typeName) {}
+    void updateSearchResults(ui::SearchController& controller) override {
+        auto model = search.lock();
+        if (!model) return;
+        const auto& text = controller.searchBar()->text();
+        model->updateSearchResults(text.empty() ? std::nullopt : std::optional<std::string>(text));
+    }
+    // The search bar goes with the search, until "+" brings it back.
+    void willDismissSearchController(ui::SearchController&) override {
+        if (auto screen = owner.lock()) screen->navigationItem().searchController = nullptr;
+    }
+    std::weak_ptr<MarketsCreateWizardPlayersSearchViewModel> search;
+    std::weak_ptr<ui::ViewController> owner;
+};
+
+MarketsCreateWizardPlayersSelectionsListController::MarketsCreateWizardPlayersSelectionsListController(
+    std::shared_ptr<MarketsCreateWizardPlayersSelectionsListViewModel> model)
+    : BaseViewController(ClassName("MarketsCreateWizardPlayersSelectionsListController")), viewModel(std::move(model)),
+      link_(std::make_shared<Link>()) {
+    if (!viewModel) std::abort();
+    addPlayerButton =
+        marketsPlayNamed<ui::BarButtonItem>("MarketsCreateWizardPlayersSelectionsListController.addPlayerButton",
+                                            ui::Image::systemNamed("plus"), ui::BarButtonItem::Style::plain, nullptr);
+    searchViewModel = std::make_shared<MarketsCreateWizardPlayersSearchViewModel>(viewModel->leagueType, viewModel->addedPlayers,
+                                                                                  viewModel->releasedPlayers);
+    searchController = ui::SearchController::create(std::make_shared<MarketsCreateWizardPlayersSearchController>(searchViewModel));
+    link_->search = searchViewModel;
+    searchController->searchResultsUpdater = link_;
+}
+
+MarketsCreateWizardPlayersSelectionsListController::~MarketsCreateWizardPlayersSelectionsListController() = default;
+
+void MarketsCreateWizardPlayersSelectionsListController::loadView() {
+    auto parts = markets_create_lists::listScreen("MarketsCreateWizardPlayersSelectionsListController.", "placeHolderStackView");
+    parts.table->registerClass<MarketsCreateWizardPlayerSelectionListCell>(MarketsCreateWizardPlayerSelectionListCell::typeName);
+    parts.table->setDataSource(link_);
+    setView(parts.root);
+    tableView = parts.table;
+    placeHolderStackView = parts.placeholder;
+    placeHolderLabel = parts.label;
+}
+
+void MarketsCreateWizardPlayersSelectionsListController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    if (auto table = tableView.lock()) {
+        table->contentInset.top = 8;
+        table->contentInset.bottom = 8;
+    }
+    setupSearchController();
+    setupTexts();
+    definesPresentationContext = false;
+    navigationItem().setRightBarButtonItem(addPlayerButton);
+    navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
+}
+
+void MarketsCreateWizardPlayersSelectionsListController::setupSearchController() {
+    searchController->obscuresBackgroundDuringPresentation = false;
+    link_->owner = weak_from_this();
+    searchController->delegate = link_;
+    markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.title");
+    if (auto field = searchController->searchBar()->searchTextField())
+        field->accessibilityIdentifier = "MarketsCreateWizardPlayersSelectionsListController.searchTextField";
+    navigationItem().searchController = searchController;
+}
+
+void MarketsCreateWizardPlayersSelectionsListController::setupTexts() {
+    if (auto label = placeHolderLabel.lock()) label->setText(localizedString("markets.exclude_player.placeholder"));
+    searchController->searchBar()->setPlaceholder(localizedString("searchMarket.searchBar.title"));
+}
+
+void MarketsCreateWizardPlayersSelectionsListController::bindOutputs() {
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderStackView));
+}
+
+void MarketsCreateWizardPlayersSelectionsListController::bindInputs() {
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    addPlayerButton->action = [weak](ui::BarButtonItem&) {
+        if (auto screen = std::dynamic_pointer_cast<MarketsCreateWizardPlayersSelectionsListController>(weak.lock()))
+            screen->activateSearch();
+    };
+}
+
+void MarketsCreateWizardPlayersSelectionsListController::activateSearch() {
+    if (!navigationItem().searchController) navigationItem().searchController = searchController;
+    if (auto field = searchController->searchBar()->searchTextField()) field->textColor = assetColor("surface");
+    searchController->setActive(true);
+    if (auto navigation = navigationController()) navigation->navigationBar()->sizeToFit();
+}
+
+void MarketsCreateWizardPlayersSelectionsListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    markets_create_lists::closeButtonWhenPresented(*this, "MarketsCreateWizardPlayersSelectionsListController.closeButton");
+}
+
+void MarketsCreateWizardPlayersSelectionsListController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    viewModel->confirmSelection();
 }
 
 } // namespace drovo

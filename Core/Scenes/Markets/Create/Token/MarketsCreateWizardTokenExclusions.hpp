@@ -64,12 +64,11 @@ public:
     MarketsCreateTokenExcludedType dataItem;
     rx::DisposeBag disposeBag;
 
-    // The option with one box ticked or cleared (the other cleared, both values dropped).
-    MarketsCreateTokenExcludedType tappingQuotationBox(bool isChecked) const;
-    MarketsCreateTokenExcludedType tappingXevpBox(bool isChecked) const;
+    // The option with the quotation's box (else the XEVp's) ticked or cleared
+    // (the other cleared, both values dropped).
+    MarketsCreateTokenExcludedType tappingBox(bool isQuotation, bool isChecked) const;
     // The option with a typed threshold; `noPlayersExcluded` stays so.
-    MarketsCreateTokenExcludedType withQuotation(std::int64_t value) const;
-    MarketsCreateTokenExcludedType withXevp(std::int64_t value) const;
+    MarketsCreateTokenExcludedType withThreshold(bool isQuotation, std::int64_t value) const;
     void send(const MarketsCreateTokenExcludedType& option) const;
 };
 

@@ -21,7 +21,6 @@
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateWizardPageChecks.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateRoute.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"

@@ -12,7 +12,6 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListController.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
 #include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"

@@ -5,7 +5,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateDIContainer.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
