@@ -4,7 +4,7 @@
 // roster with the team's roster, the tab bar (main), leaving, the rules.
 
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 
 namespace drovo {
 

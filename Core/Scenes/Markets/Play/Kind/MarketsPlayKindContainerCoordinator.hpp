@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailRows.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 
 namespace drovo {
 

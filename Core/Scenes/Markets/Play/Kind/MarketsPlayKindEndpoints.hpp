@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Core/Network/NetworkError.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailEndpoint.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 
 namespace drovo {
 

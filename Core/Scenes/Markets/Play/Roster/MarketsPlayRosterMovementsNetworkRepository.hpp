@@ -15,9 +15,7 @@
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 #include "Platform/Foundation/Result.hpp"
