@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"

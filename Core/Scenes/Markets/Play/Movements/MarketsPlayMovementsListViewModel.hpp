@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidState.hpp"

@@ -4,7 +4,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {

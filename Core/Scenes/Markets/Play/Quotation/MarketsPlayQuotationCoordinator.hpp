@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
 
 namespace drovo {

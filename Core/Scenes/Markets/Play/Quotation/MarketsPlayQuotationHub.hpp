@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTopPlayersHub.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubPlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"

@@ -5,7 +5,7 @@
 // quotations under "Top player per ruolo".
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTopPlayersHub.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayPromiseRelay.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

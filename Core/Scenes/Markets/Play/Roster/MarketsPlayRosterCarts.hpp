@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCellViewModel.hpp"

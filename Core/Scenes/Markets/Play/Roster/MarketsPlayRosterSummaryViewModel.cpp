@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryLiveModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Platform/UI/TraitCollection.hpp"

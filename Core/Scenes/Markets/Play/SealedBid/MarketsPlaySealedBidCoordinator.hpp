@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindContainerCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"

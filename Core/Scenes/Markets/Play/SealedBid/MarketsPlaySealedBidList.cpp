@@ -9,7 +9,6 @@
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayTableInfoCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidListController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidListViewModel.hpp"

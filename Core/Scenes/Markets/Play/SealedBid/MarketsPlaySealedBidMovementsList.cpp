@@ -13,7 +13,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"

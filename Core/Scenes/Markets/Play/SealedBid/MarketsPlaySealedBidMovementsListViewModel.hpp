@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayerViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidUseCases.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindContainerCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"

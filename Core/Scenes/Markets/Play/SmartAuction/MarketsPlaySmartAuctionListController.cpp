@@ -5,7 +5,6 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayTableInfoCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"

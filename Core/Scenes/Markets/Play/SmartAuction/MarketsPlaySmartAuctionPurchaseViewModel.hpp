@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseViewModel.hpp"

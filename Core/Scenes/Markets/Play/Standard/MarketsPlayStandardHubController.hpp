@@ -4,7 +4,7 @@
 // with their quotations under "Top player per ruolo".
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTopPlayersHub.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"

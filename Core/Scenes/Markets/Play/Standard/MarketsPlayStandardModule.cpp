@@ -6,7 +6,6 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHubController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardMovements.hpp"
@@ -20,7 +19,6 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCartController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCartViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarBuilder.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"

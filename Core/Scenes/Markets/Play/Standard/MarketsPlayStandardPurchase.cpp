@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseController.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartScreen.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCartViewModel.hpp"
 #include "CoreExport.hpp"
 

@@ -7,7 +7,6 @@
 // very selection (nothing with an empty one). No limit is checked here.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"

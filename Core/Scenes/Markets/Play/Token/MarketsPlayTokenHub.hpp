@@ -9,9 +9,6 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlaySponsorTopCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubStateCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPlayerCellViewModel.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"

@@ -2,8 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "CoreExport.hpp"

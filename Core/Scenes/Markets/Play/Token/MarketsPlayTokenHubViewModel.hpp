@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"

@@ -3,7 +3,6 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubViewModel.hpp"

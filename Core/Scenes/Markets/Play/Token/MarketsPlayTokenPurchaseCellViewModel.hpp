@@ -2,7 +2,7 @@
 // One row of the purchase list.
 #include <string>
 
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsSortingCriteria.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgentStateViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPlayerViewModel.hpp"

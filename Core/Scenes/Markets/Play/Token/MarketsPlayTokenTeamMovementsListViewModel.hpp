@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamPage.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsPurchaser.hpp"

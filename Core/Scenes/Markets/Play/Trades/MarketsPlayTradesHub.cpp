@@ -2,8 +2,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubPolicy.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubProposalCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubViewModel.hpp"

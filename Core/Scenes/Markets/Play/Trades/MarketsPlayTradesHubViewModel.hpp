@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "CoreExport.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposeTeamCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"

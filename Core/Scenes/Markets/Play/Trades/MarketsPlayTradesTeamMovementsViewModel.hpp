@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamPage.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalTableCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"

@@ -13,7 +13,6 @@
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"

@@ -14,7 +14,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"

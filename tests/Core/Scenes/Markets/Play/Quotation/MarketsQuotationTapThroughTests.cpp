@@ -12,7 +12,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesAvailablePurchasesController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesAvailablePurchasesPopupController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesGetSectionsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesViewModel.hpp"

@@ -11,7 +11,7 @@
 #include "Core/View/Components/ToastView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePopupViewModel.hpp"

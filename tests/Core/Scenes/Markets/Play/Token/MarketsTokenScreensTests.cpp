@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopupController.hpp"

@@ -8,7 +8,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelectionController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelection.hpp"

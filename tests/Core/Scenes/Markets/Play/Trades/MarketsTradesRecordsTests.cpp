@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Helper/Formatting.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubStateCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRules.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
