@@ -15,7 +15,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardState.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRoute.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"

@@ -11,7 +11,7 @@
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"

@@ -7,12 +7,68 @@
 // (kept by its screens only) and triggers its `main`.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
+
+// The route into a running market: one case per playable kind, carrying the
+// kind's play item.
+struct MarketsPlayRoute {
+    enum class Kind { smartAuction, token, quotation, standard, sealedBid, trades, hiddenReleases };
+    Kind kind = Kind::standard;
+    // The case's item (a MarketsPlay<Kind>Item of the case's kind).
+    std::shared_ptr<const MarketsPlayItem> item;
+
+    template <class Item>
+    static MarketsPlayRoute make(Kind kind, Item item) {
+        return {kind, std::make_shared<const Item>(std::move(item))};
+    }
+    // The item as its case's type; none for another type.
+    template <class Item>
+    const Item* itemAs() const {
+        return dynamic_cast<const Item*>(item.get());
+    }
+};
+
+class MarketsLeagueRepository;
+class MarketsPlayHiddenReleasesDIContainer;
+class MarketsPlayQuotationDIContainer;
+class MarketsPlaySealedBidDIContainer;
+class MarketsPlaySmartAuctionDIContainer;
+class MarketsPlayStandardDIContainer;
+class MarketsPlayTokenDIContainer;
+class MarketsPlayTradesDIContainer;
+class MarketsUserRepository;
+class SectionSponsorGetSponsorItemUseCase;
+struct MarketsPlayHiddenReleasesItem;
+struct MarketsPlayQuotationItem;
+struct MarketsPlaySealedBidItem;
+struct MarketsPlaySmartAuctionItem;
+struct MarketsPlayStandardItem;
+struct MarketsPlayTokenItem;
+struct MarketsPlayTradesItem;
+
+class CORE_EXPORT MarketsPlayDIContainer {
+public:
+    MarketsPlayDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                           std::shared_ptr<MarketsUserRepository> userRepository,
+                           std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase);
+
+    std::shared_ptr<MarketsPlaySmartAuctionDIContainer> makeSmartAuctionDIContainer(const MarketsPlaySmartAuctionItem& item) const;
+    std::shared_ptr<MarketsPlayTokenDIContainer> makeTokenDIContainer(const MarketsPlayTokenItem& item) const;
+    std::shared_ptr<MarketsPlayQuotationDIContainer> makeQuotationDIContainer(const MarketsPlayQuotationItem& item) const;
+    std::shared_ptr<MarketsPlayStandardDIContainer> makeStandardDIContainer(const MarketsPlayStandardItem& item) const;
+    std::shared_ptr<MarketsPlaySealedBidDIContainer> makeSealedBidDIContainer(const MarketsPlaySealedBidItem& item) const;
+    std::shared_ptr<MarketsPlayTradesDIContainer> makeTradesDIContainer(const MarketsPlayTradesItem& item) const;
+    std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> makeHiddenReleasesDIContainer(
+        const MarketsPlayHiddenReleasesItem& item) const;
+
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
+};
 
 class CORE_EXPORT MarketsPlayCoordinator : public ui::Coordinator<MarketsPlayRoute> {
 public:

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayTableInfoCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/BodyLarge.hpp"

@@ -4,12 +4,15 @@
 // name, club, games, average fantasy mark, the quotation the list sorts by,
 // the sealed-bid envelope and the under-age badge), a framed line of text
 // shown instead of rows, and the plain section header, whose text the list sets.
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayTableInfoCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -20,6 +23,51 @@ class Label;
 } // namespace ui
 
 namespace drovo {
+
+// What a market's free-agent list is sorted by, every criterion larger
+// values first: the XEV value, the current quotation, the average fantasy
+// mark, the games played, the availability index (none counting as 0).
+enum class MarketsPlayFreeAgentsSortingCriteria { xevp, quotation, averageFantasyMark, gamesPlayed, availabilityIndex };
+
+inline constexpr std::array<MarketsPlayFreeAgentsSortingCriteria, 5> marketsPlayFreeAgentsSortingCriteriaAll{
+    MarketsPlayFreeAgentsSortingCriteria::xevp, MarketsPlayFreeAgentsSortingCriteria::quotation,
+    MarketsPlayFreeAgentsSortingCriteria::averageFantasyMark, MarketsPlayFreeAgentsSortingCriteria::gamesPlayed,
+    MarketsPlayFreeAgentsSortingCriteria::availabilityIndex};
+
+struct CORE_EXPORT MarketsPlayTableInfoCellViewModel {
+    std::string labelText;
+    ui::Color labelTextColor;
+    ui::Color containerColor;
+    ui::Color borderColor;
+
+    // "onSurface" on "surface5", bordered "inversePrimary", resolved for light.
+    explicit MarketsPlayTableInfoCellViewModel(std::string labelText);
+    bool operator==(const MarketsPlayTableInfoCellViewModel&) const = default;
+};
+
+struct CORE_EXPORT MarketsPlayGenericPurchaseCellViewModel {
+    MarketsPlayGenericFreeAgent player;
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string name;
+    // The player's club by name.
+    std::string teamAbbreviation;
+    std::string firstStatisticsText;
+    std::string secondStatisticsText;
+    std::string thirdStatisticsText;
+    // Shown only by the sealed-bid list, for a player in one of the user's offers.
+    bool isEnvelopeIconHidden = true;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+
+    // The third column: the XEV value when sorted by it, the current
+    // quotation when sorted by that, otherwise the default sorting's one
+    // (XEV for `xevp`, else the quotation). The under-age badge for a player
+    // at most `underAge` years old, none without a limit.
+    MarketsPlayGenericPurchaseCellViewModel(const MarketsPlayGenericFreeAgent& player, bool isVelandra,
+                                            MarketsPlayFreeAgentsSortingCriteria currentSorting,
+                                            MarketsPlayFreeAgentsSortingCriteria defaultSorting,
+                                            std::optional<std::int64_t> underAge);
+    bool operator==(const MarketsPlayGenericPurchaseCellViewModel&) const = default;
+};
 
 class LabelLarge;
 class LabelMedium;

@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 
-#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"

@@ -4,11 +4,16 @@
 // roster rules, a tap on the players box for the user's roster. Each
 // configuration replaces the bindings of the one before, so a tap reaches
 // only the relay of the model shown last.
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -17,6 +22,59 @@ class TapGestureRecognizer;
 } // namespace ui
 
 namespace drovo {
+
+// What the hub's cells ask of a running market's module: the roster rules,
+// the user's roster, the market's rules, or leaving the market.
+enum class MarketsPlayHubAction { openRosterRules, openRoster, openMarketInfo, goBack };
+
+// The running totals of a purchase cart: credits spent, players in the roster
+// with the cart's and the players per role.
+struct MarketsPlaySummaryLiveModel {
+    std::int64_t creditsSpent = 0;
+    std::int64_t playersInRoster = 0;
+    std::vector<std::int64_t> playersPerRole;
+    bool operator==(const MarketsPlaySummaryLiveModel&) const = default;
+};
+
+// The strip of credits and roster counts inside a running market: the
+// credits box, the players box and the per-role strip, with the relay its two
+// taps go to. Five forms: empty ("-" twice), the hub's (the item's credits and
+// roster), live on the item's roster rules (a cart's credits spent and
+// projected roster), the release cart's (the roster market record's credits,
+// never an error) and live on the roster market record. Colours are named
+// colours resolved for light.
+struct MarketsPlayRosterOptions;
+struct MarketsPlayRosterMarketInfo;
+
+struct CORE_EXPORT MarketsPlaySummaryViewModel {
+    ui::Color creditsContainerColor;
+    ui::Color creditsIconColor;
+    ui::Color creditsTextColor;
+    std::string creditsText;
+    ui::Color playersCountContainerColor;
+    ui::Color playersCountTextColor;
+    ui::Color playersCountIconColor;
+    std::string playersCountText;
+    MarketsPlayRosterSummaryViewModel rosterSummaryViewModel;
+    rx::PublishRelay<MarketsPlayHubAction> actionRelay;
+
+    // Empty: "-" in both boxes, no role boxes.
+    MarketsPlaySummaryViewModel();
+    // The hub's: the remaining credits, the options' roster.
+    MarketsPlaySummaryViewModel(std::int64_t credits, const MarketsPlayRosterOptions& rosterInfo, bool isVelandra,
+                                rx::PublishRelay<MarketsPlayHubAction> actionRelay);
+    // Live on the item's roster rules.
+    MarketsPlaySummaryViewModel(std::int64_t credits, const MarketsPlayRosterOptions& rosterInfo, bool isVelandra,
+                                std::int64_t creditsSpent, std::int64_t playersInRoster,
+                                const std::vector<std::int64_t>& playersPerRole);
+    // The release cart's.
+    MarketsPlaySummaryViewModel(const MarketsPlayRosterMarketInfo& rosterMarketInfo, bool isVelandra,
+                                std::int64_t playersInRoster, const std::vector<std::int64_t>& playersPerRole);
+    // Live on the roster market record.
+    MarketsPlaySummaryViewModel(const MarketsPlayRosterMarketInfo& rosterMarketInfo, bool isVelandra,
+                                std::int64_t creditsSpent, std::int64_t playersInRoster,
+                                const std::vector<std::int64_t>& playersPerRole);
+};
 
 class LabelLarge;
 class MarketsPlayRosterSummaryView;

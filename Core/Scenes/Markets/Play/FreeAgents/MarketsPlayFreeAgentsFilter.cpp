@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Atomic.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_CalciatoriPrice.hpp"
@@ -12,8 +14,24 @@
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Shared/Players/Player.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterAgeView.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterBarBinding.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRangeView.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Buffer.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Switch.hpp"
 
 namespace drovo {
 
@@ -249,6 +267,440 @@ std::vector<MarketsChampionship> RealmMarketsPlayFreeAgentsFilterRepository::cha
     for (const auto& stored : realm->objects<RLM_Campionati>())
         championships.push_back({stored->id_camp(), stored->sigla(), stored->logo()});
     return championships;
+}
+
+using Sorting = MarketsPlayFreeAgentsSortingCriteria;
+using FilterButtonState = DefaultMarketsPlayFreeAgentsFilterButtonState;
+using FilterType = MarketsPlayFreeAgentsFilterType;
+using TeamChips = std::vector<MarketsPlayFreeAgentsFilterTeamCellViewModel>;
+using RoleChips = std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel>;
+using SortingRows = std::vector<MarketsPlayFreeAgentsFilterSortingCellViewModel>;
+
+std::string marketsPlaySortingDescription(Sorting criterion) {
+    switch (criterion) {
+    case Sorting::xevp: return "XEV parametrizzato";
+    case Sorting::quotation: return "Quotazione attuale";
+    case Sorting::averageFantasyMark: return "Media Fantavoto";
+    case Sorting::gamesPlayed: return "Partite giocate a voto";
+    case Sorting::availabilityIndex: return "Indice titolarità";
+    }
+    return {};
+}
+
+std::string marketsPlaySortingHeader(Sorting criterion) {
+    switch (criterion) {
+    case Sorting::xevp: return "XEVp";
+    case Sorting::quotation: return "Q. Att.";
+    case Sorting::averageFantasyMark: return "FM";
+    case Sorting::gamesPlayed: return "PGv";
+    case Sorting::availabilityIndex: return "";
+    }
+    return {};
+}
+
+struct MarketsPlayFreeAgentsFilterViewModel::State {
+    State(std::vector<Sorting> offered, Sorting initial, std::shared_ptr<MarketsPlayFreeAgentsFilterRepository> source,
+          bool third)
+        : criteria(std::move(offered)), defaultSorting(initial), repository(std::move(source)),
+          thirdButtonHasAssociatedView(third), selectedSorting(initial) {}
+
+    std::vector<Sorting> criteria;
+    Sorting defaultSorting;
+    std::shared_ptr<MarketsPlayFreeAgentsFilterRepository> repository;
+    bool thirdButtonHasAssociatedView;
+    PlayersListFilterRange xevpBounds;
+    PlayersListFilterRange quotationBounds;
+
+    rx::PublishRelay<rx::Void> filterButtonTapped;
+    rx::PublishRelay<rx::Void> resetFilters;
+    rx::BehaviorRelay<std::optional<std::string>> searchedText{std::nullopt};
+    rx::BehaviorRelay<std::set<std::int64_t>> selectedChampionshipsId{{}};
+    rx::BehaviorRelay<std::set<MarketsPlayerRole>> selectedRoles{{}};
+    rx::BehaviorRelay<Sorting> selectedSorting;
+    rx::BehaviorRelay<std::set<std::int64_t>> selectedTeamsId{{}};
+    rx::BehaviorRelay<std::int64_t> selectedAge{marketsPlayNeutralAge};
+    rx::PublishRelay<PlayersListFilterRange> selectedRange;
+    rx::BehaviorRelay<bool> showPurchasable{false};
+    rx::PublishRelay<rx::Void> sortButtonTapped;
+    rx::PublishRelay<rx::Void> thirdButtonTapped;
+    rx::PublishRelay<Batch> actionsRelay;
+    rx::BehaviorRelay<bool> areFiltersHidden{true};
+    rx::BehaviorRelay<FilterButtonState> filterButtonState{FilterButtonState::inactive};
+    rx::BehaviorRelay<bool> isSortingHidden{true};
+    rx::BehaviorRelay<bool> isThirdViewHidden{true};
+    rx::BehaviorRelay<FilterButtonState> sortButtonState{FilterButtonState::inactive};
+
+    bool isChampionshipsFilterHidden = true;
+    bool isPurchasableFilterHidden = true;
+    bool isRolesFilterHidden = true;
+    bool isTeamsFilterHidden = true;
+    bool isAgeFilterHidden = true;
+    bool isRangeFilterHidden = true;
+    double sortingTableViewHeight = 0;
+
+    rx::Driver<TeamChips> championships = rx::Driver<TeamChips>::just({});
+    rx::Driver<TeamChips> teams = rx::Driver<TeamChips>::just({});
+    rx::Driver<RoleChips> roles = rx::Driver<RoleChips>::just({});
+    rx::Driver<SortingRows> sortingCriteria = rx::Driver<SortingRows>::just({});
+    rx::Driver<PlayersListFilterRangeViewModel> rangeFilterViewModel =
+        rx::Driver<PlayersListFilterRangeViewModel>::just({});
+    rx::Driver<std::string> thirdColumnHeader = rx::Driver<std::string>::just("-");
+    rx::DisposeBag disposeBag;
+
+    PlayersListFilterRange fullRange(Sorting sorting) const {
+        return sorting == Sorting::quotation ? quotationBounds : xevpBounds;
+    }
+};
+
+MarketsPlayFreeAgentsFilterRoleCellViewModel marketsPlayRoleChip(MarketsPlayerRole role, std::string text, bool selected,
+                                                                 ui::Color roleColor, ui::Color surface, ui::Color ink) {
+    MarketsPlayFreeAgentsFilterRoleCellViewModel chip;
+    chip.role = role;
+    chip.text = std::move(text);
+    chip.isSelected = selected;
+    if (selected) {
+        chip.backgroundColor = roleColor.withAlpha(0.2);
+        chip.borderColor = roleColor;
+        chip.textColor = roleColor;
+        chip.containerAlpha = 1;
+    } else {
+        chip.backgroundColor = surface;
+        chip.borderColor = ink;
+        chip.textColor = ink;
+        chip.containerAlpha = 0.5;
+    }
+    return chip;
+}
+
+namespace {
+
+bool filterBarLists(const std::vector<FilterType>& filters, FilterType kind) {
+    return std::find(filters.begin(), filters.end(), kind) != filters.end();
+}
+
+template <class Item>
+TeamChips filterBarBadges(const std::vector<Item>& items, const std::set<std::int64_t>& selected) {
+    TeamChips chips;
+    chips.reserve(items.size());
+    for (const auto& item : items) {
+        const bool chosen = selected.contains(item.id);
+        chips.push_back({item.id, item.logoURL, playersListLightColor(chosen ? "primary" : "onSurface"), chosen ? 1.0 : 0.5});
+    }
+    return chips;
+}
+
+RoleChips filterBarRoleChips(const std::vector<MarketsPlayerRole>& list, const std::set<MarketsPlayerRole>& selected) {
+    RoleChips chips;
+    for (auto role : list)
+        chips.push_back(marketsPlayRoleChip(role, abbreviation(role), selected.contains(role), color(role),
+                                            playersListLightColor("surface"), playersListLightColor("onSurface")));
+    return chips;
+}
+
+PlayersListFilterRangeViewModel filterBarRangeModel(std::string title, PlayersListFilterRange bounds,
+                                                    PlayersListFilterRange selected) {
+    return {std::move(title), static_cast<float>(bounds.min), static_cast<float>(bounds.max),
+            static_cast<float>(selected.min), static_cast<float>(selected.max)};
+}
+
+} // namespace
+
+MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
+    std::vector<Sorting> sortingCriteria, Sorting defaultSorting, const std::vector<FilterType>& filters,
+    std::shared_ptr<MarketsPlayFreeAgentsFilterRepository> repository, bool isVelandra, bool thirdButtonHasAssociatedView)
+    : state_(std::make_shared<State>(std::move(sortingCriteria), defaultSorting, std::move(repository),
+                                     thirdButtonHasAssociatedView)) {
+    using A = MarketsPlayFreeAgentsFilterAction;
+    auto& s = *state_;
+    s.isTeamsFilterHidden = !filterBarLists(filters, FilterType::teams);
+    s.isChampionshipsFilterHidden = !filterBarLists(filters, FilterType::championships);
+    s.isRolesFilterHidden =
+        !filterBarLists(filters, FilterType::classicRoles) && !filterBarLists(filters, FilterType::velandraRoles);
+    s.isAgeFilterHidden = !filterBarLists(filters, FilterType::age);
+    s.isRangeFilterHidden = !filterBarLists(filters, FilterType::range);
+    s.isPurchasableFilterHidden = !filterBarLists(filters, FilterType::purchasable);
+    s.xevpBounds = s.repository->xevpBounds();
+    s.quotationBounds = s.repository->quotationBounds();
+
+    // The last range of each kind, each starting at its full bounds.
+    auto pairs = s.selectedRange.asObservable().withLatestFrom(
+        s.selectedSorting.asObservable(), [](PlayersListFilterRange range, Sorting sorting) { return std::pair{range, sorting}; });
+    auto xevpSelection = pairs.filter([](const auto& p) { return p.second != Sorting::quotation; })
+                             .map([](const auto& p) { return p.first; })
+                             .startWith(s.xevpBounds)
+                             .distinctUntilChanged();
+    auto quotationSelection = pairs.filter([](const auto& p) { return p.second == Sorting::quotation; })
+                                  .map([](const auto& p) { return p.first; })
+                                  .startWith(s.quotationBounds)
+                                  .distinctUntilChanged();
+    {
+        const auto xevp = s.xevpBounds;
+        const auto quotation = s.quotationBounds;
+        s.rangeFilterViewModel =
+            s.selectedSorting.asObservable()
+                .distinctUntilChanged([](Sorting sorting) { return sorting == Sorting::quotation; })
+                .withLatestFrom(rx::combineLatest(xevpSelection, quotationSelection),
+                                [xevp, quotation](Sorting sorting, const auto& selected) {
+                                    if (sorting == Sorting::quotation)
+                                        return filterBarRangeModel(localizedString("players_list.quotation_range_filter.title"),
+                                                                   quotation, std::get<1>(selected));
+                                    return filterBarRangeModel(localizedString("players_list.xevp_range_filter.title"), xevp,
+                                                               std::get<0>(selected));
+                                })
+                .asDriver(filterBarRangeModel("", xevp, xevp));
+    }
+
+    s.sortingTableViewHeight = 40.0 * static_cast<double>(s.criteria.size());
+    {
+        const auto defaultHeader = marketsPlaySortingHeader(defaultSorting);
+        s.thirdColumnHeader = s.selectedSorting.asObservable()
+                                  .map([defaultHeader](Sorting sorting) {
+                                      if (sorting == Sorting::xevp || sorting == Sorting::quotation)
+                                          return marketsPlaySortingHeader(sorting);
+                                      return defaultHeader;
+                                  })
+                                  .asDriver(std::string("-"));
+        const auto criteria = s.criteria;
+        auto relay = std::make_shared<rx::BehaviorRelay<Sorting>>(s.selectedSorting);
+        s.sortingCriteria = s.selectedSorting.asObservable()
+                                .map([criteria, relay](Sorting current) {
+                                    SortingRows rows;
+                                    for (auto criterion : criteria)
+                                        rows.push_back({marketsPlaySortingDescription(criterion), criterion == current,
+                                                        criterion, relay});
+                                    return rows;
+                                })
+                                .asDriver(SortingRows{});
+    }
+
+    if (!s.isTeamsFilterHidden) {
+        auto clubs = s.repository->championshipTeams();
+        s.teams = s.selectedTeamsId.asObservable()
+                      .map([clubs](const std::set<std::int64_t>& selected) { return filterBarBadges(clubs, selected); })
+                      .asDriver(TeamChips{});
+    }
+    if (!s.isChampionshipsFilterHidden) {
+        auto championships = s.repository->championships();
+        s.championships = s.selectedChampionshipsId.asObservable()
+                              .map([championships](const std::set<std::int64_t>& selected) {
+                                  return filterBarBadges(championships, selected);
+                              })
+                              .asDriver(TeamChips{});
+    }
+    if (!s.isRolesFilterHidden) {
+        const auto list = isVelandra ? velandraRoleOrder() : classicRoleOrder();
+        s.roles = s.selectedRoles.asObservable()
+                      .map([list](const std::set<MarketsPlayerRole>& selected) { return filterBarRoleChips(list, selected); })
+                      .asDriver(RoleChips{});
+    }
+
+    // Batches: each choice as its action, repeats of one choice dropped, merged
+    // in this order, closed every 300 ms or at 10 actions; equal batches in a row once.
+    std::weak_ptr<State> weak = state_;
+    auto actions = rx::merge(
+        s.selectedSorting.asObservable().distinctUntilChanged().map([](Sorting c) { return A::sort(c); }),
+        s.selectedTeamsId.asObservable().distinctUntilChanged().map([](const std::set<std::int64_t>& v) { return A::team(v); }),
+        s.selectedChampionshipsId.asObservable().distinctUntilChanged().map(
+            [](const std::set<std::int64_t>& v) { return A::championship(v); }),
+        s.selectedRoles.asObservable().distinctUntilChanged().map(
+            [](const std::set<MarketsPlayerRole>& v) { return A::role(v); }),
+        s.selectedAge.asObservable().distinctUntilChanged().map([](std::int64_t v) { return A::age(v); }),
+        s.selectedRange.asObservable().distinctUntilChanged().map([weak](PlayersListFilterRange v) {
+            // An end left at the stored bounds limits nothing: a reloaded
+            // player's value may lie beyond what was stored when the bar opened.
+            if (auto st = weak.lock()) {
+                const auto full = st->fullRange(st->selectedSorting.value());
+                if (v.min <= full.min) v.min = std::numeric_limits<std::int64_t>::min();
+                if (v.max >= full.max) v.max = std::numeric_limits<std::int64_t>::max();
+            }
+            return A::range(v);
+        }),
+        s.showPurchasable.asObservable().distinctUntilChanged().map([](bool v) { return A::purchasable(v); }),
+        s.searchedText.asObservable().distinctUntilChanged().map(
+            [](const std::optional<std::string>& v) { return A::search(v); }));
+    rx::buffer(actions, rx::Duration(0.3), 10, rx::MainScheduler::asyncInstance())
+        .distinctUntilChanged()
+        .subscribe([weak](const Batch& batch) {
+            if (auto st = weak.lock()) st->actionsRelay.accept(batch);
+        })
+        .disposed(s.disposeBag);
+
+    // Panels: at most one open; the third one only when the host has one.
+    s.filterButtonTapped.asObservable()
+        .subscribe([weak](rx::Void) {
+            auto st = weak.lock();
+            if (!st) return;
+            st->isSortingHidden.accept(true);
+            if (st->thirdButtonHasAssociatedView) st->isThirdViewHidden.accept(true);
+            st->areFiltersHidden.accept(!st->areFiltersHidden.value());
+        })
+        .disposed(s.disposeBag);
+    s.sortButtonTapped.asObservable()
+        .subscribe([weak](rx::Void) {
+            auto st = weak.lock();
+            if (!st) return;
+            st->areFiltersHidden.accept(true);
+            if (st->thirdButtonHasAssociatedView) st->isThirdViewHidden.accept(true);
+            st->isSortingHidden.accept(!st->isSortingHidden.value());
+        })
+        .disposed(s.disposeBag);
+    s.thirdButtonTapped.asObservable()
+        .subscribe([weak](rx::Void) {
+            auto st = weak.lock();
+            if (!st || !st->thirdButtonHasAssociatedView) return;
+            st->isSortingHidden.accept(true);
+            st->areFiltersHidden.accept(true);
+            st->isThirdViewHidden.accept(!st->isThirdViewHidden.value());
+        })
+        .disposed(s.disposeBag);
+
+    s.selectedSorting.asObservable()
+        .map([defaultSorting](Sorting c) { return c == defaultSorting ? FilterButtonState::inactive : FilterButtonState::active; })
+        .subscribe([weak](FilterButtonState state) {
+            if (auto st = weak.lock()) st->sortButtonState.accept(state);
+        })
+        .disposed(s.disposeBag);
+
+    {
+        const auto xevp = s.xevpBounds;
+        const auto quotation = s.quotationBounds;
+        auto rangeIsFull = rx::combineLatest(
+            [xevp, quotation](PlayersListFilterRange range, Sorting sorting) {
+                return range == (sorting == Sorting::quotation ? quotation : xevp);
+            },
+            s.selectedRange.asObservable(), s.selectedSorting.asObservable());
+        rx::combineLatest(
+            [](bool teams, bool championships, bool roles, bool age, bool purchasable, bool range) {
+                return teams && championships && roles && age && purchasable && range ? FilterButtonState::inactive
+                                                                                     : FilterButtonState::active;
+            },
+            s.selectedTeamsId.asObservable().map([](const std::set<std::int64_t>& v) { return v.empty(); }),
+            s.selectedChampionshipsId.asObservable().map([](const std::set<std::int64_t>& v) { return v.empty(); }),
+            s.selectedRoles.asObservable().map([](const std::set<MarketsPlayerRole>& v) { return v.empty(); }),
+            s.selectedAge.asObservable().map([](std::int64_t v) { return v == marketsPlayNeutralAge; }),
+            s.showPurchasable.asObservable().map([](bool v) { return !v; }), rangeIsFull)
+            .subscribe([weak](FilterButtonState state) {
+                if (auto st = weak.lock()) st->filterButtonState.accept(state);
+            })
+            .disposed(s.disposeBag);
+    }
+
+    // Reset: only while the dot shows; the sorting and the search stay.
+    s.resetFilters.asObservable()
+        .subscribe([weak](rx::Void) {
+            auto st = weak.lock();
+            if (!st || st->filterButtonState.value() == FilterButtonState::inactive) return;
+            st->selectedTeamsId.accept({});
+            st->selectedChampionshipsId.accept({});
+            st->selectedRoles.accept({});
+            st->selectedAge.accept(marketsPlayNeutralAge);
+            st->showPurchasable.accept(false);
+            st->selectedRange.accept(st->fullRange(st->selectedSorting.value()));
+        })
+        .disposed(s.disposeBag);
+}
+
+MarketsPlayFreeAgentsFilterViewModel::~MarketsPlayFreeAgentsFilterViewModel() = default;
+
+using FilterBarVM = MarketsPlayFreeAgentsFilterViewModel;
+rx::PublishRelay<rx::Void>& FilterBarVM::filterButtonTapped() const { return state_->filterButtonTapped; }
+rx::PublishRelay<rx::Void>& FilterBarVM::resetFilters() const { return state_->resetFilters; }
+rx::BehaviorRelay<std::optional<std::string>>& FilterBarVM::searchedText() const { return state_->searchedText; }
+rx::BehaviorRelay<std::set<std::int64_t>>& FilterBarVM::selectedChampionshipsId() const { return state_->selectedChampionshipsId; }
+rx::BehaviorRelay<std::set<MarketsPlayerRole>>& FilterBarVM::selectedRoles() const { return state_->selectedRoles; }
+rx::BehaviorRelay<Sorting>& FilterBarVM::selectedSorting() const { return state_->selectedSorting; }
+rx::BehaviorRelay<std::set<std::int64_t>>& FilterBarVM::selectedTeamsId() const { return state_->selectedTeamsId; }
+rx::BehaviorRelay<std::int64_t>& FilterBarVM::selectedAge() const { return state_->selectedAge; }
+rx::PublishRelay<PlayersListFilterRange>& FilterBarVM::selectedRange() const { return state_->selectedRange; }
+rx::BehaviorRelay<bool>& FilterBarVM::showPurchasable() const { return state_->showPurchasable; }
+rx::PublishRelay<rx::Void>& FilterBarVM::sortButtonTapped() const { return state_->sortButtonTapped; }
+rx::PublishRelay<rx::Void>& FilterBarVM::thirdButtonTapped() const { return state_->thirdButtonTapped; }
+rx::PublishRelay<FilterBarVM::Batch>& FilterBarVM::actionsRelay() const { return state_->actionsRelay; }
+rx::BehaviorRelay<bool>& FilterBarVM::areFiltersHidden() const { return state_->areFiltersHidden; }
+rx::BehaviorRelay<FilterButtonState>& FilterBarVM::filterButtonState() const { return state_->filterButtonState; }
+rx::BehaviorRelay<bool>& FilterBarVM::isSortingHidden() const { return state_->isSortingHidden; }
+rx::BehaviorRelay<bool>& FilterBarVM::isThirdViewHidden() const { return state_->isThirdViewHidden; }
+rx::BehaviorRelay<FilterButtonState>& FilterBarVM::sortButtonState() const { return state_->sortButtonState; }
+bool FilterBarVM::isChampionshipsFilterHidden() const { return state_->isChampionshipsFilterHidden; }
+bool FilterBarVM::isPurchasableFilterHidden() const { return state_->isPurchasableFilterHidden; }
+bool FilterBarVM::isRolesFilterHidden() const { return state_->isRolesFilterHidden; }
+bool FilterBarVM::isTeamsFilterHidden() const { return state_->isTeamsFilterHidden; }
+bool FilterBarVM::isAgeFilterHidden() const { return state_->isAgeFilterHidden; }
+bool FilterBarVM::isRangeFilterHidden() const { return state_->isRangeFilterHidden; }
+bool FilterBarVM::thirdButtonHasAssociatedView() const { return state_->thirdButtonHasAssociatedView; }
+double FilterBarVM::sortingTableViewHeight() const { return state_->sortingTableViewHeight; }
+rx::Driver<TeamChips> FilterBarVM::championships() const { return state_->championships; }
+rx::Driver<TeamChips> FilterBarVM::teams() const { return state_->teams; }
+rx::Driver<RoleChips> FilterBarVM::roles() const { return state_->roles; }
+rx::Driver<SortingRows> FilterBarVM::sortingCriteria() const { return state_->sortingCriteria; }
+rx::Driver<PlayersListFilterRangeViewModel> FilterBarVM::rangeFilterViewModel() const { return state_->rangeFilterViewModel; }
+rx::Driver<std::string> FilterBarVM::thirdColumnHeader() const { return state_->thirdColumnHeader; }
+const std::shared_ptr<MarketsPlayFreeAgentsFilterRepository>& FilterBarVM::repository() const { return state_->repository; }
+
+namespace markets_free_agents_filter_view {
+
+PlayersFilterBarLayout layout() {
+    using Section = PlayersFilterBarSection;
+    PlayersFilterBarLayout layout;
+    layout.name = "MarketsPlayFreeAgentsFilterView";
+    layout.searchPlaceholder = "Cerca calciatore";
+    layout.sections = {Section::teams, Section::championships, Section::roles, Section::age, Section::range,
+                       Section::purchasable};
+    layout.statisticsHeadings = {"PGv", "FM"};
+    layout.hostPanel = true;
+    layout.ageTitle = "Età";
+    return layout;
+}
+
+} // namespace markets_free_agents_filter_view
+
+MarketsPlayFreeAgentsFilterView::MarketsPlayFreeAgentsFilterView(ui::Rect frame)
+    : PlayersFilterBar(frame, markets_free_agents_filter_view::layout()) {
+    // Opaque, as the screen behind it.
+    setBackgroundColor(assetColor("background"));
+}
+
+MarketsPlayFreeAgentsFilterView::~MarketsPlayFreeAgentsFilterView() = default;
+
+void MarketsPlayFreeAgentsFilterView::setThirdButton(std::shared_ptr<MarketsPlayFreeAgentsFilterButton> button) {
+    if (thirdButton) buttonsContainer->removeArrangedSubview(thirdButton);
+    thirdButton = std::move(button);
+    if (thirdButton) buttonsContainer->addArrangedSubview(thirdButton);
+    placeSearchRow();
+}
+
+void MarketsPlayFreeAgentsFilterView::configure(const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>& viewModel) {
+    if (!viewModel) return;
+    teamsFilterContainer->setHidden(viewModel->isTeamsFilterHidden());
+    championshipsFilterContainer->setHidden(viewModel->isChampionshipsFilterHidden());
+    rolesFilterContainer->setHidden(viewModel->isRolesFilterHidden());
+    ageFilter->setHidden(viewModel->isAgeFilterHidden());
+    rangeFilter->setHidden(viewModel->isRangeFilterHidden());
+    purchasableFilterContainer->setHidden(viewModel->isPurchasableFilterHidden());
+    setSortingTableHeight(viewModel->sortingTableViewHeight());
+    // A third button with a panel of its own and the sort and filter buttons deselect each other.
+    const bool thirdHasView = viewModel->thirdButtonHasAssociatedView();
+    if (thirdHasView) addPanelButton(thirdButton);
+    bindModel(*viewModel);
+
+    auto& bag = disposeBag();
+    bindPanel(viewModel->isThirdViewHidden().asObservable(), thirdViewContainer);
+    std::weak_ptr<LabelMedium> header = thirdStatisticsColumnHeader;
+    viewModel->thirdColumnHeader().drive([header](const std::string& text) {
+        if (auto l = header.lock()) l->setText(text);
+    }).disposed(bag);
+    if (thirdButton) {
+        auto thirdTapped = viewModel->thirdButtonTapped();
+        std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakSelf =
+            std::static_pointer_cast<MarketsPlayFreeAgentsFilterView>(shared_from_this());
+        thirdButton->addAction(ui::ControlEvent::touchUpInside, [weakSelf, thirdHasView, thirdTapped](ui::Control&) {
+            if (auto self = weakSelf.lock(); self && thirdHasView) self->deselectPanelButtons();
+            thirdTapped.accept(rx::Void{});
+        });
+    }
+    auto purchasable = viewModel->showPurchasable();
+    ui::reactive::isOn(purchasableFilterSwitch).subscribe([purchasable](bool on) { purchasable.accept(on); }).disposed(bag);
+    followScrollView();
 }
 
 } // namespace drovo

@@ -1,7 +1,6 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButtonViewModel.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Layout.hpp"

@@ -3,18 +3,31 @@
 // rounded container, a counter of the players in the cart and the cart
 // image. A tap anywhere on it (counter and image included) is the control's
 // touch up inside; hosts open their cart on that event.
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButtonViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Color.hpp"
 
 namespace ui {
 class ImageView;
 } // namespace ui
 
 namespace drovo {
+
+struct CORE_EXPORT MarketsPlayFreeAgentsShoppingCartButtonViewModel {
+    std::string counterText;
+    ui::Color containerColor;
+    ui::Color contentColor;
+    bool isCounterLabelHidden = true;
+
+    // The count in digits; an empty cart "surface2" and "onSurface" without
+    // counter, otherwise "secondary" and "onSecondary"; resolved for light.
+    explicit MarketsPlayFreeAgentsShoppingCartButtonViewModel(std::int64_t count);
+    bool operator==(const MarketsPlayFreeAgentsShoppingCartButtonViewModel&) const = default;
+};
 
 class LabelSmall;
 class RoundedView;

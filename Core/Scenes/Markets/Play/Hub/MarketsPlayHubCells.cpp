@@ -1,25 +1,24 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubStateCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlaySponsorTopCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -276,6 +275,82 @@ void MarketsPlaySponsorTopCell::configure(const MarketsPlaySponsorTopCellViewMod
     auto relay = model.actionRelay;
     disposeBag.insert(ui::reactive::tap(backButton).subscribe(
         [relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::goBack); }));
+}
+
+namespace {
+
+MarketsPlayHubSection marketsHubInfoSection(const char* text) {
+    MarketsPlayHubCellType cell;
+    cell.kind = MarketsPlayHubCellType::Kind::info;
+    cell.info = std::make_shared<const MarketsPlayInfoHubCellViewModel>(text);
+    return {MarketsPlayHubSectionKind::info, {cell}};
+}
+
+} // namespace
+
+std::vector<MarketsPlayHubSection> marketsPlayHubSections(
+    const MarketsPlayItem& item, const MarketsPlayHubSectionsContext& context, bool isPhone,
+    const std::function<std::vector<MarketsPlayHubSection>()>& kindSections,
+    const std::function<MarketsPlayHubCellType(MarketsPlayGenericState, bool)>& stateRow) {
+    std::vector<MarketsPlayHubSection> sections;
+    const bool otherDivision = context.userRepository && context.userRepository->isAdmin() &&
+                               context.userRepository->userDivision() != item.division;
+    if (isPhone) {
+        std::optional<SectionSponsorItem> sponsor;
+        if (context.sponsorUseCase)
+            sponsor = context.sponsorUseCase->execute(SectionSponsor::Section::smartAuctionMarket,
+                                                      SectionSponsor::SubSection::main);
+        MarketsPlayHubCellType cell;
+        cell.kind = MarketsPlayHubCellType::Kind::sponsorTop;
+        cell.sponsorTop = std::make_shared<const MarketsPlaySponsorTopCellViewModel>(sponsor, context.actionRelay,
+                                                                                     "markets_nav_bar_image");
+        sections.push_back({MarketsPlayHubSectionKind::header, {cell}});
+    }
+    const auto state = item.state();
+    const bool isVelandra = context.leagueRepository && context.leagueRepository->leagueType() == LeagueType::velandra;
+    MarketsPlayHubCellType card;
+    if (stateRow) {
+        card = stateRow(state, otherDivision);
+    } else {
+        card.kind = MarketsPlayHubCellType::Kind::hubState;
+        card.hubState = std::make_shared<const MarketsPlayGenericHubStateCellViewModel>(
+            MarketsPlayGenericHubStateCellViewModel::make(item, state, otherDivision, isVelandra, context.actionRelay));
+    }
+    sections.push_back({MarketsPlayHubSectionKind::hubState, {card}});
+    if (otherDivision) {
+        sections.push_back(marketsHubInfoSection("Non puoi partecipare al mercato di un'altra divisione"));
+        return sections;
+    }
+    if (state == MarketsPlayGenericState::paused) sections.push_back(marketsHubInfoSection("Il mercato è in pausa"));
+    else if (state == MarketsPlayGenericState::closed) sections.push_back(marketsHubInfoSection("Il mercato è chiuso"));
+    if (state == MarketsPlayGenericState::running && kindSections)
+        for (auto& section : kindSections()) sections.push_back(std::move(section));
+    return sections;
+}
+
+namespace {
+
+ui::LayoutSection marketsHubSection(ui::LayoutDimension height) {
+    const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), height};
+    ui::LayoutSection section;
+    section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
+    return section;
+}
+
+} // namespace
+
+ui::LayoutSection MarketsPlayHubLayoutProvider::headerSection() const {
+    return marketsHubSection(ui::LayoutDimension::absolute(220));
+}
+
+ui::LayoutSection MarketsPlayHubLayoutProvider::hubStateSection() const {
+    auto section = marketsHubSection(ui::LayoutDimension::estimated(128));
+    section.contentInsets = {-20, 0, 0, 0};
+    return section;
+}
+
+ui::LayoutSection MarketsPlayHubLayoutProvider::infoSection() const {
+    return marketsHubSection(ui::LayoutDimension::estimated(200));
 }
 
 } // namespace drovo

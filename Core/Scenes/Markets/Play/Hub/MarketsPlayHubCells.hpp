@@ -5,25 +5,33 @@
 // operations counter and the information button), the information cell
 // (why the market cannot be played), the plain section header, and the
 // phone's sponsor header with the back button.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubStateCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlaySponsorTopCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
+#include "Pictoran/DownloadableImageViewModel.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/Color.hpp"
+#include "Platform/UI/SectionModel.hpp"
 
 namespace pictoran {
 class DownloadableImageView;
-}
+} // namespace pictoran
+
 namespace ui {
 class Button;
 class ImageView;
@@ -33,6 +41,69 @@ class TapGestureRecognizer;
 } // namespace ui
 
 namespace drovo {
+
+struct CORE_EXPORT MarketsPlayGenericHubStateCellViewModel {
+    ui::Color iconContainerColor;
+    std::string iconImageName;
+    std::string marketName;
+    std::string marketTypeText;
+    rx::PublishRelay<MarketsPlayHubAction> actionRelay;
+    MarketsPlaySummaryViewModel summaryViewModel;
+    bool isInfoContainerHidden = true;
+    bool isOperationsContainerHidden = true;
+    std::optional<std::string> operationsText;
+
+    // Unless running and of the user's division: the empty strip, both
+    // containers hidden. Otherwise the hub's strip from the credits and roster
+    // of the item's kind (by its dynamic type: standard, quotation, trades,
+    // sealed bid, smart auction, hidden releases; anything else without
+    // credits), and the counter of the trades ("Scambi rimanenti: ") and
+    // quotation ("Acquisti rimanenti: ") kinds while their operations are limited.
+    MarketsPlayGenericHubStateCellViewModel(const MarketsPlayItem& item, MarketsPlayGenericState state,
+                                            bool isOtherDivision, bool isVelandra,
+                                            rx::PublishRelay<MarketsPlayHubAction> actionRelay);
+    static MarketsPlayGenericHubStateCellViewModel make(const MarketsPlayItem& item, MarketsPlayGenericState state,
+                                                        bool isOtherDivision, bool isVelandra,
+                                                        rx::PublishRelay<MarketsPlayHubAction> actionRelay);
+
+private:
+    // What the item's kind gives the strip.
+    struct KindValues {
+        std::int64_t credits = 0;
+        MarketsPlayRosterOptions options;
+        std::optional<std::string> counter;
+    };
+    static KindValues kindValues(const MarketsPlayItem& item);
+    MarketsPlayGenericHubStateCellViewModel(const MarketsPlayItem& item, bool playable, const KindValues& values,
+                                            bool isVelandra, rx::PublishRelay<MarketsPlayHubAction> actionRelay);
+};
+
+struct CORE_EXPORT MarketsPlayInfoHubCellViewModel {
+    std::string labelText;
+    ui::Color labelTextColor;
+    ui::Color containerColor;
+    ui::Color borderColor;
+    // "onSurface" on "surface5", bordered "inversePrimary".
+    explicit MarketsPlayInfoHubCellViewModel(std::string labelText);
+};
+
+struct SectionSponsorItem;
+
+struct CORE_EXPORT MarketsPlaySponsorTopCellViewModel {
+    std::optional<pictoran::DownloadableImageViewModel> imageViewModel;
+    std::string defaultImageName;
+    std::optional<fnd::URL> targetURL;
+    std::optional<std::string> viewAnalyticsTag;
+    std::optional<std::string> tapAnalyticsTag;
+    rx::PublishRelay<MarketsPlayHubAction> actionRelay;
+
+    // A sponsor gives an image model of its picture for the key window's
+    // idiom (without an address when that picture is missing), its tap's link
+    // and tags; none gives the default image.
+    MarketsPlaySponsorTopCellViewModel(const std::optional<SectionSponsorItem>& sponsor,
+                                       rx::PublishRelay<MarketsPlayHubAction> actionRelay,
+                                       std::string defaultImageName);
+};
 
 class LabelLarge;
 class LabelMedium;
@@ -127,6 +198,70 @@ public:
 
 private:
     rx::PublishRelay<rx::Void> imageTaps_;
+};
+
+// The order every hub (standard, quotation, trades, sealed bid, smart
+// auction, hidden releases) builds its sections in, from each new item: the
+// sponsor header on a phone (section `smartAuctionMarket` for every kind),
+// the state cell, an information cell when the market cannot be played
+// (another division, paused, closed; another division ends the list), then
+// the kind's own sections while it runs.
+class MarketsLeagueRepository;
+class MarketsUserRepository;
+class SectionSponsorGetSponsorItemUseCase;
+
+enum class MarketsPlayHubSectionKind { header, hubState, info, kind };
+
+struct MarketsPlayHubCellType {
+    // `kindState`: a kind's own state card in place of the shared one.
+    enum class Kind { sponsorTop, hubState, info, kind, kindState };
+    Kind kind = Kind::info;
+    std::shared_ptr<const MarketsPlaySponsorTopCellViewModel> sponsorTop;
+    std::shared_ptr<const MarketsPlayGenericHubStateCellViewModel> hubState;
+    std::shared_ptr<const MarketsPlayInfoHubCellViewModel> info;
+    // A kind's own row, which that kind's hub draws.
+    std::shared_ptr<const void> kindRow;
+};
+
+using MarketsPlayHubSection = ui::SectionModel<MarketsPlayHubSectionKind, MarketsPlayHubCellType>;
+
+struct CORE_EXPORT MarketsPlayHubSectionsContext {
+    std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    std::shared_ptr<MarketsUserRepository> userRepository;
+    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
+    rx::PublishRelay<MarketsPlayHubAction> actionRelay;
+};
+
+// The state row is the item's generic card unless `stateRow` gives the kind's
+// own (from the state and whether the market is another division's);
+// `kindSections` is asked only for a running market of the user's division.
+CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlayHubSections(
+    const MarketsPlayItem& item, const MarketsPlayHubSectionsContext& context, bool isPhone,
+    const std::function<std::vector<MarketsPlayHubSection>()>& kindSections = {},
+    const std::function<MarketsPlayHubCellType(MarketsPlayGenericState, bool)>& stateRow = {});
+
+// The layouts of the hub's three shared sections: the sponsor header (220
+// points), the state cell (estimated 128, risen 20 points into the header)
+// and the information cell (estimated 200); each one full-width item.
+class CORE_EXPORT MarketsPlayHubLayoutProvider {
+public:
+    ui::LayoutSection headerSection() const;
+    ui::LayoutSection hubStateSection() const;
+    ui::LayoutSection infoSection() const;
+};
+
+// The routes a kind's hub reaches: the kind's first screen (main), the roster
+// rules with the team's roster, the user's roster, the market's rules, and leaving.
+struct MarketsPlayHubRoute {
+    enum class Kind { main, rosterRules, myRoster, rules, pop };
+    Kind kind = Kind::main;
+    std::optional<MarketsPlayRosterInfo> rosterInfo;
+
+    static MarketsPlayHubRoute main() { return {Kind::main, std::nullopt}; }
+    static MarketsPlayHubRoute rosterRules(MarketsPlayRosterInfo info) { return {Kind::rosterRules, std::move(info)}; }
+    static MarketsPlayHubRoute myRoster(MarketsPlayRosterInfo info) { return {Kind::myRoster, std::move(info)}; }
+    static MarketsPlayHubRoute rules() { return {Kind::rules, std::nullopt}; }
+    static MarketsPlayHubRoute pop() { return {Kind::pop, std::nullopt}; }
 };
 
 } // namespace drovo

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayerViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"

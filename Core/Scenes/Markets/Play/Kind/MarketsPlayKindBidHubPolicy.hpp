@@ -1,8 +1,7 @@
 #pragma once
 // The bid kinds' hub model built on the shared hub policy. Included by the
 // kinds' hub .cpp files only.
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHub.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubPolicy.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 
 namespace drovo {
 

@@ -4,13 +4,25 @@
 // the empty state, the confirm button), the bar shown over it, and for a cart
 // of typed amounts the list's end kept above the keyboard. A kind's cart
 // derives from it, gives its rows' table source and binds its model.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/TableView.hpp"
 
 namespace ui {
 class TableView;
@@ -62,6 +74,29 @@ protected:
 
 private:
     const MarketsPlayKindCartScreen screen_;
+};
+
+// A market cart's screen over its model (a `MarketsPlayKindCartModel`): the
+// model's rows drawn by `Cell`, its outputs bound to the cart kit, the confirm
+// button's taps into the model's relay. A kind names it as a thin subclass
+// (its class name and screen) and instantiates it once in its own .cpp; the
+// members are defined in Kind/MarketsPlayKindCartRows.hpp.
+template <class ViewModel, class Cell>
+class CORE_EXPORT MarketsPlayKindCartControllerOf : public MarketsPlayKindCartController {
+public:
+    MarketsPlayKindCartControllerOf(MarketsPlayKindCartScreen screen, std::shared_ptr<ViewModel> viewModel,
+                                    rx::PublishRelay<rx::Void> confirmTaps);
+    ~MarketsPlayKindCartControllerOf() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    const std::shared_ptr<ViewModel> viewModel;
+
+private:
+    void prepareRows(ui::TableView& table) override;
+    struct Rows;
+    std::shared_ptr<Rows> rows_;
+    const rx::PublishRelay<rx::Void> confirmTaps_;
 };
 
 } // namespace drovo

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCartToast.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"

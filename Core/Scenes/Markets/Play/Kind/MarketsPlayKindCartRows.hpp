@@ -1,7 +1,7 @@
 #pragma once
 // The members of `MarketsPlayKindCartControllerOf`, for the one .cpp of each
 // kind that instantiates it.
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartScreen.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"

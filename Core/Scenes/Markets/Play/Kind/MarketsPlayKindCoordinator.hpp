@@ -5,10 +5,14 @@
 // rules, the user's roster, the rules and leaving. `Route` has the cases of
 // MarketsPlayRouteCases (at least main and popup). Also the helpers that build a kind's policy from its
 // item relay.
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 
 namespace drovo {
@@ -55,5 +59,66 @@ MarketsPlayKindPolicy marketsPlayKindPolicy(const rx::BehaviorRelay<Item>& relay
     policy.currentItem = [relay]() -> std::shared_ptr<const MarketsPlayItem> { return std::make_shared<const Item>(relay.value()); };
     return policy;
 }
+
+// The coordinator of a kind whose container builds its screens: the
+// container's tabs, the flow its container gives; the kind answers its other
+// own cases in `ownTransition`.
+template <class Route, class Container>
+class MarketsPlayKindContainerCoordinatorBase : public MarketsPlayKindCoordinator<Route> {
+public:
+    MarketsPlayKindContainerCoordinatorBase(std::shared_ptr<ui::ViewController> root, std::shared_ptr<Container> container)
+        : MarketsPlayKindCoordinator<Route>(std::move(root), container->flow()), diContainer(std::move(container)) {}
+
+    const std::shared_ptr<Container> diContainer;
+
+protected:
+    virtual std::optional<ui::Transition> ownTransition(const Route& route) = 0;
+    std::shared_ptr<ui::TabBarController> makeTabs() override { return diContainer->makeTabs(this->strongRouter()); }
+};
+
+// Whose purchases go through a cart (the quotation and standard kinds): the
+// cart over the route's selection (`cartRelay`, opened adaptively; nothing
+// without one) and a team's or player's page of a list (the container's
+// `movementDetail(route)`).
+template <class Route, class Container>
+class MarketsPlayKindCartCoordinator : public MarketsPlayKindContainerCoordinatorBase<Route, Container> {
+public:
+    using MarketsPlayKindContainerCoordinatorBase<Route, Container>::MarketsPlayKindContainerCoordinatorBase;
+
+protected:
+    std::optional<ui::Transition> kindTransition(const Route& route) override {
+        using K = typename Route::Kind;
+        if (route.kind == K::cart) {
+            if (!route.cartRelay) return ui::Transition::none();
+            return adaptiveNavigationTransition(this->diContainer->makePurchaseCartController(*route.cartRelay));
+        }
+        if (route.kind == K::teamDetail || route.kind == K::playerDetail) return this->diContainer->movementDetail(route);
+        return this->ownTransition(route);
+    }
+};
+
+// The subject of a team's or player's page route, and its identifier.
+template <class Route>
+std::pair<MarketsPlayMovementDetailType, std::int64_t> marketsPlayMovementSubject(const Route& route) {
+    if (route.kind == Route::Kind::teamDetail) return {*route.team, route.team->id};
+    return {*route.player, route.player->id};
+}
+
+// The bid kinds: a team's or player's page of a movements list through the
+// container's `movementDetail(route, router)` (nothing without the route's
+// page and subject; the page holds the coordinator weakly).
+template <class Route, class Container>
+class MarketsPlayKindContainerCoordinator : public MarketsPlayKindContainerCoordinatorBase<Route, Container> {
+public:
+    using MarketsPlayKindContainerCoordinatorBase<Route, Container>::MarketsPlayKindContainerCoordinatorBase;
+
+protected:
+    std::optional<ui::Transition> kindTransition(const Route& route) override {
+        using K = typename Route::Kind;
+        if (route.kind != K::teamDetail && route.kind != K::playerDetail) return this->ownTransition(route);
+        if (!route.movements || (route.kind == K::teamDetail ? !route.team : !route.player)) return ui::Transition::none();
+        return this->diContainer->movementDetail(route, this->weakRouter());
+    }
+};
 
 } // namespace drovo

@@ -12,8 +12,8 @@
 
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailRows.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"

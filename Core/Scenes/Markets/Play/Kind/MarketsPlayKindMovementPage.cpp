@@ -7,7 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailCells.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"

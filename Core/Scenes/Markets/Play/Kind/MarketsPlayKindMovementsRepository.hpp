@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

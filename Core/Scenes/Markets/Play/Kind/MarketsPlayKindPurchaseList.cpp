@@ -1,11 +1,10 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButtonViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -203,6 +202,15 @@ void MarketsPlayKindPurchaseController::viewWillAppear(bool animated) {
 void MarketsPlayKindPurchaseController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     if (screen_.isMarketTab && tableView) tableView->contentInset.bottom = view()->safeAreaInsets().bottom + 30;
+}
+
+std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>
+marketsPlayKindCartFilterViewModel(bool isVelandra, std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings) {
+    using F = MarketsPlayFreeAgentsFilterType;
+    const auto first = sortings.front();
+    return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
+        std::move(sortings), first, std::vector<F>{F::teams, isVelandra ? F::velandraRoles : F::classicRoles, F::age, F::range},
+        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, false);
 }
 
 } // namespace drovo

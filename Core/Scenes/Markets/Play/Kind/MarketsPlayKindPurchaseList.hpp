@@ -7,20 +7,31 @@
 // under the kind's names. The list lies under the filter bar's closed rows
 // (the bar covers it while a panel is open; its third button is the cart),
 // a tap handing the row's player to the model.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/DispatchQueueScheduler.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Coordinator.hpp"
 
 namespace ui {
 class TableView;
@@ -109,6 +120,40 @@ private:
     const std::shared_ptr<MarketsPlayKindPurchaseViewModel> model_;
     struct State;
     std::shared_ptr<State> state_;
+};
+
+// The purchase tab's model of a market kind that buys through a cart (the
+// quotation and standard kinds): the kind's item relay, repository (its
+// `getFreeAgents(division, marketId, isVelandra)`), selection type and toggle,
+// and the cart route it opens over the selection. The rules are
+// `marketsPlayBindMarketPurchase`'s (Kind/MarketsPlayKindPurchaseRules.hpp,
+// which defines the constructor): a kind names the model as an alias and
+// instantiates it once, explicitly, in its own .cpp.
+class MarketsLeagueRepository;
+class MarketsUserRepository;
+
+// The cart kinds' filter bar: the given sortings (the first one the default),
+// then the teams, the league's roles, the age and the value range panels.
+CORE_EXPORT std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>
+marketsPlayKindCartFilterViewModel(bool isVelandra, std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings);
+
+template <class Item, class Repository, class Route, class Selection>
+class CORE_EXPORT MarketsPlayKindCartPurchaseViewModel : public MarketsPlayKindPurchaseViewModel {
+public:
+    // The selection with the tapped player in or out.
+    using Toggle = Selection (*)(Selection, const MarketsPlayGenericFreeAgent&);
+    MarketsPlayKindCartPurchaseViewModel(rx::BehaviorRelay<Item> itemRelay, std::shared_ptr<Repository> repository,
+                                         std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                         std::shared_ptr<MarketsUserRepository> userRepository,
+                                         std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
+                                         std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
+                                         ui::StrongRouter<Route> router, Toggle toggle);
+
+    const rx::BehaviorRelay<Selection> selectedPlayers;
+    const rx::BehaviorRelay<Item> itemRelay;
+    const std::shared_ptr<Repository> repository;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
 };
 
 } // namespace drovo

@@ -7,7 +7,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Platform/UI/Coordinator.hpp"
 

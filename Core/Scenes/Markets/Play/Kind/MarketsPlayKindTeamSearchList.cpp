@@ -2,13 +2,12 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
@@ -273,6 +272,99 @@ void MarketsPlayKindTeamSearchListController::viewDidLayoutSubviews() {
     if (screen_.barSpansContainer) searchBar->setFrame({0, 0, searchBarContainer->bounds().width(), 44});
     else marketsPlayFitSearchBar(searchBar, searchBarContainer);
     if (screen_.clearsTabBar) tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 90;
+}
+
+std::optional<std::string> marketsPlayMovementsQuery(const std::optional<std::string>& text) {
+    if (!text || fnd::characterCount(*text) < 3) return std::nullopt;
+    return fnd::lowercased(*text);
+}
+
+bool marketsPlayNameMatches(const std::string& name, const std::string& query) {
+    return fnd::lowercased(name).find(query) != std::string::npos;
+}
+
+std::vector<MarketsPlayTeamsSearchCellViewModel> marketsPlayFoundTeams(const std::vector<MarketsTeam>& teams,
+                                                                       const std::string& query) {
+    std::vector<MarketsPlayTeamsSearchCellViewModel> found;
+    for (const auto& team : teams)
+        if (marketsPlayNameMatches(team.name, query)) found.push_back({team.id, team.logoURL, team.name, team.managerName});
+    return found;
+}
+
+MarketsPlayEmptyViewModel marketsPlayMovementsSearchEmpty(bool isLongEnough, bool foundAny, const std::string& hint,
+                                                         const std::string& noResults, const std::string& noResultsImage) {
+    if (!isLongEnough) return {hint, "markets_placeholder_search", false};
+    if (!foundAny) return {noResults, noResultsImage, false};
+    return {"", "", true};
+}
+
+void marketsPlaySearchBegan(ui::SearchBar& bar, const rx::BehaviorRelay<bool>& active) {
+    active.accept(true);
+    bar.setShowsCancelButton(true, true);
+}
+
+void marketsPlaySearchCancelled(ui::SearchBar& bar, const rx::BehaviorRelay<bool>& active,
+                                const std::optional<rx::PublishRelay<std::optional<std::string>>>& cleared) {
+    bar.setText(std::string());
+    if (cleared) cleared->accept(std::string());
+    bar.resignFirstResponder();
+    active.accept(false);
+    bar.setShowsCancelButton(false, true);
+}
+
+MarketsPlayKindMovementsListViewModel::MarketsPlayKindMovementsListViewModel(std::shared_ptr<MarketsPlayKindListChannels> channels)
+    : channels_(std::move(channels)) {}
+
+MarketsPlayKindMovementsListViewModel::~MarketsPlayKindMovementsListViewModel() = default;
+
+struct MarketsPlayKindTeamPageViewModel::State : MarketsPlayRequests<State> {
+    MarketsPlayKindTeamPagePolicy policy;
+    rx::ReplaySubject<Rows> rows = rx::ReplaySubject<Rows>::create(1);
+    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
+    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::SerialDisposable nextPage;
+    rx::DisposeBag disposeBag;
+
+    explicit State(MarketsPlayKindTeamPagePolicy kind) : policy(std::move(kind)) {}
+    ~State() { nextPage.dispose(); }
+
+    void show(const Rows& page) {
+        showActivityIndicator.onNext(false);
+        emptyViewModel.onNext(page.empty() ? MarketsPlayEmptyViewModel{policy.noMovementsText, "markets_placeholder_cart", false}
+                                           : MarketsPlayEmptyViewModel{"", "", true});
+        rows.onNext(page);
+    }
+
+    void next() {
+        if (!policy.hasNextPage()) return;
+        showActivityIndicator.onNext(true);
+        if (policy.isLoading()) return;
+        request(nextPage, policy.loadNextPage(),
+                [](State& self, const MarketsPlayKindSearchPolicy::BuildRows& all) { self.show(all()); });
+    }
+};
+
+MarketsPlayKindTeamPageViewModel::MarketsPlayKindTeamPageViewModel(MarketsPlayKindTeamPagePolicy policy, const Rows& firstPage)
+    : state_(std::make_shared<State>(std::move(policy))) {
+    std::weak_ptr<State> weak = state_;
+    loadNext.asObservable()
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->next();
+        })
+        .disposed(state_->disposeBag);
+    state_->show(firstPage);
+}
+
+MarketsPlayKindTeamPageViewModel::~MarketsPlayKindTeamPageViewModel() = default;
+
+rx::Observable<MarketsPlayKindTeamPageViewModel::Rows> MarketsPlayKindTeamPageViewModel::rows() const {
+    return state_->rows.asObservable();
+}
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindTeamPageViewModel::emptyViewModel() const {
+    return state_->emptyViewModel.asObservable();
+}
+rx::Observable<bool> MarketsPlayKindTeamPageViewModel::showActivityIndicator() const {
+    return state_->showActivityIndicator.asObservable();
 }
 
 } // namespace drovo

@@ -13,16 +13,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/UI/IndexPath.hpp"
 
 namespace ui {
@@ -33,6 +36,60 @@ class TableViewCell;
 } // namespace ui
 
 namespace drovo {
+
+// What a movements list's screen reads besides its rows (main thread, each
+// replaying its latest value): the empty view, the footer's spinner while a
+// page loads, the loading overlay while a single request runs, the toasts.
+// The kind's state derives from the channels and writes them.
+struct MarketsPlayKindListChannels {
+    using Toast = std::optional<std::pair<ToastView::ToastType, std::string>>;
+    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
+    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<bool> showFullScreenActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<Toast> toastMessage = rx::ReplaySubject<Toast>::create(1);
+};
+
+class CORE_EXPORT MarketsPlayKindMovementsListViewModel {
+public:
+    using Toast = MarketsPlayKindListChannels::Toast;
+    explicit MarketsPlayKindMovementsListViewModel(std::shared_ptr<MarketsPlayKindListChannels> channels);
+    virtual ~MarketsPlayKindMovementsListViewModel();
+    MarketsPlayKindMovementsListViewModel(const MarketsPlayKindMovementsListViewModel&) = delete;
+    MarketsPlayKindMovementsListViewModel& operator=(const MarketsPlayKindMovementsListViewModel&) = delete;
+
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const { return channels_->emptyViewModel.asObservable(); }
+    rx::Observable<bool> showActivityIndicator() const { return channels_->showActivityIndicator.asObservable(); }
+    rx::Observable<bool> showFullScreenActivityIndicator() const {
+        return channels_->showFullScreenActivityIndicator.asObservable();
+    }
+    rx::Observable<Toast> toastMessage() const { return channels_->toastMessage.asObservable(); }
+
+protected:
+    const std::shared_ptr<MarketsPlayKindListChannels> channels_;
+};
+
+// What the movements lists share of their search: the query (three
+// characters or more, lower-cased), the found teams, the empty view while
+// searching, and the search bar's begin and cancel steps.
+
+// The lower-cased text once it has three characters or more; none before.
+CORE_EXPORT std::optional<std::string> marketsPlayMovementsQuery(const std::optional<std::string>& text);
+// Whether the lower-cased name holds the lower-cased query.
+CORE_EXPORT bool marketsPlayNameMatches(const std::string& name, const std::string& query);
+// The teams whose names hold the query, in their order, as search rows.
+CORE_EXPORT std::vector<MarketsPlayTeamsSearchCellViewModel> marketsPlayFoundTeams(const std::vector<MarketsTeam>& teams,
+                                                                                   const std::string& query);
+// While the search bar is active: `hint` before three characters, `noResults`
+// over `noResultsImage` when nothing is found, else hidden.
+CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayMovementsSearchEmpty(bool isLongEnough, bool foundAny, const std::string& hint,
+                                                                     const std::string& noResults,
+                                                                     const std::string& noResultsImage = "markets_placeholder_search");
+
+// The search bar's steps, told to the list through `active` (and, where the
+// list must hear that the text went, `cleared`: setting it from the program tells nobody).
+CORE_EXPORT void marketsPlaySearchBegan(ui::SearchBar& bar, const rx::BehaviorRelay<bool>& active);
+CORE_EXPORT void marketsPlaySearchCancelled(ui::SearchBar& bar, const rx::BehaviorRelay<bool>& active,
+                                            const std::optional<rx::PublishRelay<std::optional<std::string>>>& cleared = std::nullopt);
 
 class MarketsPlayEmptyView;
 
@@ -152,6 +209,38 @@ public:
 private:
     const MarketsPlayKindTeamSearchScreen screen_;
     const std::shared_ptr<MarketsPlayKindTeamSearchListViewModel> model_;
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+// One team's page of a kind's movements, opened with the first page its list
+// loaded: the kind's rows in the server's order, further pages at the bottom
+// of the table (one ask at a time, while the repository names a next one),
+// the empty view when there are none. Everything runs on the main thread.
+struct MarketsPlayKindTeamPagePolicy {
+    std::function<bool()> hasNextPage;
+    std::function<bool()> isLoading;
+    // Every row after the next page.
+    std::function<rx::Observable<MarketsPlayKindSearchPolicy::BuildRows>()> loadNextPage;
+    std::string noMovementsText;
+};
+
+class CORE_EXPORT MarketsPlayKindTeamPageViewModel {
+public:
+    using Rows = MarketsPlayKindSearchPolicy::Rows;
+    MarketsPlayKindTeamPageViewModel(MarketsPlayKindTeamPagePolicy policy, const Rows& firstPage);
+    virtual ~MarketsPlayKindTeamPageViewModel();
+    MarketsPlayKindTeamPageViewModel(const MarketsPlayKindTeamPageViewModel&) = delete;
+    MarketsPlayKindTeamPageViewModel& operator=(const MarketsPlayKindTeamPageViewModel&) = delete;
+
+    const rx::PublishRelay<rx::Void> loadNext;
+
+    // Each replays its latest value (the first page's from the start).
+    rx::Observable<Rows> rows() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<bool> showActivityIndicator() const;
+
+private:
     struct State;
     std::shared_ptr<State> state_;
 };

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailCells.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/TableView.hpp"

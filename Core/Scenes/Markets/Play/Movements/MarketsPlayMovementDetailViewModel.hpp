@@ -4,19 +4,25 @@
 // the movements list already loaded, and the view model turning the records
 // into rows. Everything runs on the main thread; requests are processed on a
 // utility queue and answered on main.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailHeaderViewModel.hpp"
+#include "Core/Network/MarketsService.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailRows.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailUseCases.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Color.hpp"
 
 namespace dispatch {
 class Queue;
@@ -24,6 +30,76 @@ using QueuePtr = std::shared_ptr<Queue>;
 } // namespace dispatch
 
 namespace drovo {
+
+struct MarketsPlayMovementDetailHeaderViewModel {
+    std::string imageURL;
+    std::string header;
+    std::string subHeader;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+};
+
+// The repositories a movement detail reads: the league's teams, the user's
+// rights and the championship players.
+class MarketsLeagueRepository;
+class MarketsUserRepository;
+class MarketsPlayRepository;
+
+struct MarketsPlayMovementDetailUseCases {
+    std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
+    std::shared_ptr<const MarketsUserRepository> userRepository;
+    std::shared_ptr<const MarketsPlayRepository> playRepository;
+};
+
+struct CORE_EXPORT MarketsPlayMovementDetailPlayerCellViewModel {
+    std::string movementId;
+    fnd::Date endDate;
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    std::string teamAbbreviation;
+    std::string endingTimeText;
+    ui::Color winningBidContainerColor;
+    std::string winningBidValue;
+    bool isCreditsiconHidden = false;
+    ui::Color winningBidContentColor;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+
+    MarketsPlayMovementDetailPlayerCellViewModel(const MarketsPlayMovement& movement, const MarketsPlayMovementWinner& winner,
+                                                 bool isUserTeam, std::optional<std::int64_t> underLimit);
+};
+
+struct CORE_EXPORT MarketsPlayMovementDetailTeamCellViewModel {
+    std::string movementId;
+    fnd::Date endDate;
+    std::string teamName;
+    std::string logoURL;
+    std::string endingTimeText;
+    ui::Color winningBidContainerColor;
+    std::string winningBidValue;
+    bool isCreditsiconHidden = false;
+    ui::Color winningBidContentColor;
+
+    // "dd/MM - HH:mm" in the device's zone; a cancelled movement reads "Annullata dall'admin".
+    MarketsPlayMovementDetailTeamCellViewModel(const MarketsPlayMovement& movement, const MarketsTeam& team, bool isUserTeam);
+};
+
+// What the movement detail shows: its subject (one player or one fantasy
+// team), the header above the rows, and one row per movement naming the team
+// (a player's detail) or the player (a team's detail). Colours are resolved
+// for the light appearance.
+
+// The detail of one player (rows are teams) or of one team (rows are players).
+using MarketsPlayMovementDetailType = std::variant<MarketsPlayer, MarketsTeam>;
+
+enum class MarketsPlayMovementDetailSectionType { teams, players };
+
+using MarketsPlayMovementDetailSectionCellType =
+    std::variant<MarketsPlayMovementDetailTeamCellViewModel, MarketsPlayMovementDetailPlayerCellViewModel>;
+
+struct MarketsPlayMovementDetailSection {
+    using ItemType = MarketsPlayMovementDetailSectionCellType;
+    MarketsPlayMovementDetailSectionType type = MarketsPlayMovementDetailSectionType::players;
+    std::vector<MarketsPlayMovementDetailSectionCellType> items;
+};
 
 // The detail screen's analytics name for a market kind and subject:
 // "mkt_<kind>_mov_closed_by_ft" (a team) / "..._by_sp" (a player), hidden
@@ -117,6 +193,52 @@ public:
 private:
     struct State;
     std::shared_ptr<State> state_;
+};
+
+// What the cursor-paged movement endpoints share: the cursor query (an empty
+// "lastId=" on the first page, a percent-encoded value after), and one team's
+// or player's page of a list, which the kinds give a path. Included by .cpp
+// files only.
+inline std::string marketsCursorQuery(const std::optional<std::string>& lastId) {
+    return "?lastId=" + (lastId ? marketsPathSegment(*lastId) : std::string());
+}
+
+// One page of a cursor-paged list, processed on a utility queue and answered on main.
+template <class Service>
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsPlayMovementsPage(const Service& service) {
+    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .map([](const fnd::Result<MarketsPlayMovementsPageDTO>& page) -> fnd::Result<MarketsPlayMovementsResponse> {
+            if (page.isFailure()) return page.error();
+            return page.value().asMovementsResponse();
+        });
+}
+
+// `Derived` gives `path()`, built from the fields below.
+template <class Derived>
+class MarketsPlayMovementDetailEndpoint : public MarketsService<Derived, MarketsPlayMovementsPageDTO>,
+                                          public MarketsPlayMovementDetailService {
+public:
+    MarketsPlayMovementDetailEndpoint(std::string marketId, std::string division, std::int64_t ownerId,
+                                      MarketsPlayMovementsListType listType, std::optional<std::string> lastId = std::nullopt)
+        : marketId(std::move(marketId)), division(std::move(division)), ownerId(ownerId), listType(listType),
+          cursor(std::move(lastId)) {}
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    const std::optional<std::string>& lastId() const override { return cursor; }
+    void setLastId(std::optional<std::string> value) override { cursor = std::move(value); }
+    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
+                     MarketsPlayMovementDetailService::Completion completion) const override {
+        this->request(queue, completionQueue, [completion](fnd::Result<MarketsPlayMovementsPageDTO> page) {
+            if (page.isFailure()) return completion(page.error());
+            completion(page.value().asMovementsResponse());
+        });
+    }
+    using MarketsService<Derived, MarketsPlayMovementsPageDTO>::request;
+
+    std::string marketId;
+    std::string division;
+    std::int64_t ownerId;
+    MarketsPlayMovementsListType listType;
+    std::optional<std::string> cursor;
 };
 
 } // namespace drovo

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -11,11 +11,8 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Rx/Rx.hpp"

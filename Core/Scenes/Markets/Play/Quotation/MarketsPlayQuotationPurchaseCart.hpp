@@ -12,7 +12,7 @@
 
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryLiveModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"

@@ -15,9 +15,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsPageDTO.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {

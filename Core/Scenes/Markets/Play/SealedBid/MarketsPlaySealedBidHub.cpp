@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHubPolicy.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Helper/AssetColor.hpp"

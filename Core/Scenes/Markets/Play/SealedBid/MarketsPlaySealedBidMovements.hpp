@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"

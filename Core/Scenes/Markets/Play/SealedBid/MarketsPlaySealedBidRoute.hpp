@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"

@@ -12,7 +12,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"

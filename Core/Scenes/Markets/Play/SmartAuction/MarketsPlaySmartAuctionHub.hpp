@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHub.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"

@@ -4,7 +4,6 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOpeningDetail.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"

@@ -13,7 +13,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"

@@ -1,19 +1,23 @@
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/View/Layout.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarBannerViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/TextStyle.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
+#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Scene.hpp"
+#include "Platform/UI/TabBarItem.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace drovo {
@@ -191,6 +195,62 @@ std::shared_ptr<ui::Window> foregroundKeyWindow() {
         return nullptr;
     }
     return nullptr;
+}
+
+MarketsPlayTabBarBannerViewModel::MarketsPlayTabBarBannerViewModel(
+    const rx::Observable<std::optional<SectionSponsorItem>>& sponsor)
+    : disposeBag(std::make_shared<rx::DisposeBag>()) {
+    auto items = sponsor.filter([](const std::optional<SectionSponsorItem>& item) { return item.has_value(); })
+                     .map([](const std::optional<SectionSponsorItem>& item) { return *item; })
+                     .share(1);
+    auto images = items.flatMapLatest([](const SectionSponsorItem& item) -> rx::Observable<ui::ImagePtr> {
+                           const auto url = item.imageURL();
+                           if (!url) return rx::Observable<ui::ImagePtr>::empty();
+                           const auto tag = item.analyticsTag;
+                           return rx::Observable<ui::ImagePtr>::create([url, tag](const rx::Observer<ui::ImagePtr>& o) {
+                               pictoran::ImageDownloader::shared()->fetchImage(
+                                   *url, [o, tag](const std::shared_ptr<ui::Image>& picture, bool) {
+                                       if (!picture) return;
+                                       logSponsorTag(tag);
+                                       o.onNext(picture);
+                                       o.onCompleted();
+                                   });
+                               const fnd::URL address = *url;
+                               return rx::Disposable::create(
+                                   [address] { pictoran::ImageDownloader::shared()->cancelFetch(address); });
+                           });
+                       })
+                      .share(1);
+    image = images.asDriver(ui::ImagePtr());
+    height = images.map([](const ui::ImagePtr& picture) { return picture ? picture->size().height : 0.0; }).asDriver(0.0);
+    disposeBag->insert(tapOnLink.asObservable().withLatestFrom(items).subscribe([](const SectionSponsorItem& item) {
+        if (!item.tap || !item.tap->link) return;
+        logSponsorTag(item.tap->analyticsTag);
+        ui::Application::shared().open(*item.tap->link);
+    }));
+}
+
+namespace {
+
+void marketsPlayBuilderTab(ui::ViewController& controller, const char* title, const char* image, int tag) {
+    controller.tabBarItem() = ui::TabBarItem(title, ui::Image::named(image));
+    controller.tabBarItem().imageInsets = {6, 0, -6, 0};
+    controller.tabBarItem().tag = tag;
+}
+
+} // namespace
+
+std::shared_ptr<MarketsPlayTabBarController> MarketsPlayTabBarBuilder::build(
+    std::shared_ptr<ui::ViewController> hub, std::shared_ptr<ui::ViewController> purchase,
+    std::shared_ptr<ui::ViewController> release, std::shared_ptr<ui::ViewController> movements,
+    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase, SectionSponsor::Section section) {
+    auto tabs = std::make_shared<MarketsPlayTabBarController>(std::move(sponsorUseCase), section);
+    marketsPlayBuilderTab(*hub, "Hub", "markets_play_hub_tabbar_icon", 0);
+    marketsPlayBuilderTab(*purchase, "Acquista", "markets_play_purchase_tabbar_icon", 1);
+    marketsPlayBuilderTab(*release, "Svincola", "markets_play_release_tabbar_icon", 1);
+    marketsPlayBuilderTab(*movements, "Movimenti", "markets_play_movements_tabbar_icon", 1);
+    tabs->setViewControllers({std::move(hub), std::move(purchase), std::move(release), std::move(movements)}, true);
+    return tabs;
 }
 
 } // namespace drovo

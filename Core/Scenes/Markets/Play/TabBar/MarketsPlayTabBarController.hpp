@@ -8,10 +8,13 @@
 #include <optional>
 
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
 
@@ -20,9 +23,40 @@ class ImageView;
 class LayoutConstraint;
 class TapGestureRecognizer;
 class Window;
+class ViewController;
 } // namespace ui
 
 namespace drovo {
+
+// The sponsor banner above a market's tab bar: the latest sponsor's picture
+// (its small light picture on a phone, its large one elsewhere) fetched once
+// for the image and the height, its view tag logged when it arrives, and the
+// taps, which open the sponsor's link after logging its tap tag. Included by
+// .cpp files only.
+struct CORE_EXPORT MarketsPlayTabBarBannerViewModel {
+    rx::Driver<ui::ImagePtr> image;
+    rx::Driver<double> height;
+    rx::PublishRelay<rx::Void> tapOnLink;
+    std::shared_ptr<rx::DisposeBag> disposeBag;
+
+    explicit MarketsPlayTabBarBannerViewModel(const rx::Observable<std::optional<SectionSponsorItem>>& sponsor);
+};
+
+// The four-tab bar the standard and quotation markets show as their main
+// screen: "Hub" (tag 0), "Acquista", "Svincola" and "Movimenti" (tag 1), the
+// images inset 6 from the top and -6 from the bottom, over the kind's sponsor
+// section. Wrapping it for a tablet and pushing it stay with the module.
+class MarketsPlayTabBarController;
+class SectionSponsorGetSponsorItemUseCase;
+
+struct CORE_EXPORT MarketsPlayTabBarBuilder {
+    static std::shared_ptr<MarketsPlayTabBarController> build(std::shared_ptr<ui::ViewController> hub,
+                                                              std::shared_ptr<ui::ViewController> purchase,
+                                                              std::shared_ptr<ui::ViewController> release,
+                                                              std::shared_ptr<ui::ViewController> movements,
+                                                              std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase,
+                                                              SectionSponsor::Section section);
+};
 
 class SectionSponsorGetSponsorItemUseCase;
 struct MarketsPlayTabBarBannerViewModel;

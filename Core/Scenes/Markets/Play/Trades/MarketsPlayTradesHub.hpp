@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"

@@ -10,7 +10,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailRows.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesLists.hpp"

@@ -5,7 +5,6 @@
 
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryView.hpp"

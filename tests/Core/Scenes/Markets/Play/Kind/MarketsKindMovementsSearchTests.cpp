@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Platform/UI/SearchBar.hpp"
 
 namespace drovo {

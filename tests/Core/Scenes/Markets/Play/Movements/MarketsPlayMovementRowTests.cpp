@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -11,7 +11,7 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsQuotationScreensTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"

@@ -10,7 +10,6 @@
 
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 #include "Core/View/Components/FloatingButton.hpp"

@@ -14,7 +14,6 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"

@@ -8,7 +8,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelection.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Core/Helper/Formatting.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubStateCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 
 using namespace drovo;

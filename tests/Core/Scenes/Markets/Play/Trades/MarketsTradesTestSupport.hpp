@@ -11,7 +11,7 @@
 
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "Platform/UI/Coordinator.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"

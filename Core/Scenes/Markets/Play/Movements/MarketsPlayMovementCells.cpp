@@ -1,0 +1,318 @@
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayPlayersSearchCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+MarketsPlayMovementCell::MarketsPlayMovementCell() {
+    auto& content = *contentView();
+    playerView = marketsPlayFramedOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {});
+    playerNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, typeName, "playerNameLabel", {});
+    teamAbbreviationLabel = marketsPlayFramedOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel", {});
+    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, typeName, "underView", {0, 0, 36, 18});
+    endingTimeStackView = std::make_shared<ui::StackView>();
+    endingTimeStackView->accessibilityIdentifier = "MarketsPlayMovementCell.endingTimeStackView";
+    content.addSubview(endingTimeStackView);
+    endingTimeLabel = std::make_shared<LabelMedium>();
+    endingTimeLabel->accessibilityIdentifier = "MarketsPlayMovementCell.endingTimeLabel";
+    endingTimeStackView->addArrangedSubview(endingTimeLabel);
+    winningBidContainer = marketsPlayFramedOutlet<ui::View>(content, typeName, "winningBidContainer", {0, 0, 104, 52});
+    winningBidContainer->layer().cornerRadius = 8;
+    winningTeamNameLabel = marketsPlayFramedOutlet<LabelSmall>(*winningBidContainer, typeName, "winningTeamNameLabel", {});
+    winningBidLabel = marketsPlayFramedOutlet<LabelLarge>(*winningBidContainer, typeName, "winningBidLabel", {});
+    creditsIcon = marketsPlayFramedOutlet<ui::ImageView>(*winningBidContainer, typeName, "creditsIcon", {});
+    creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+    deleteButton = marketsPlayFramedOutlet<ui::Button>(content, typeName, "deleteButton", {0, 0, 28, 28});
+    deleteButton->setImage(ui::Image::named("markets_play_delete_icon"), ui::controlStateNormal);
+    underView->setHidden(true);
+    deleteButton->setHidden(true);
+    // The player's row, the ending time under the team; in the bid's box the
+    // winning team over the bid and its credits icon.
+    markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
+                                  .texts = {playerNameLabel, teamAbbreviationLabel},
+                                  .trailing = {winningBidContainer, deleteButton}, .besideLastText = underView,
+                                  .cardInsets = {4, 8, 4, 8},
+                                  .spacing = markets_layout::cardRowSpacing});
+    layout::activate({
+        endingTimeStackView->leadingAnchor().constraintEqualTo(teamAbbreviationLabel->leadingAnchor()),
+        endingTimeStackView->topAnchor().constraintEqualTo(teamAbbreviationLabel->bottomAnchor(), 2),
+        endingTimeStackView->trailingAnchor().constraint(winningBidContainer->leadingAnchor(), -8,
+                                                         ui::LayoutRelation::lessThanOrEqual),
+        endingTimeStackView->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::edgesTo(*winningTeamNameLabel, *winningBidContainer, {6, 8, 0, 0}, layout::edges::top | layout::edges::leading),
+        winningTeamNameLabel->trailingAnchor().constraint(winningBidContainer->trailingAnchor(), -8,
+                                                          ui::LayoutRelation::lessThanOrEqual),
+        layout::edgesTo(*winningBidLabel, *winningBidContainer, {0, 8, 0, 0}, layout::edges::leading),
+        creditsIcon->leadingAnchor().constraintEqualTo(winningBidLabel->trailingAnchor(), 4),
+        creditsIcon->centerYAnchor().constraintEqualTo(winningBidLabel->centerYAnchor()),
+        layout::sizeOf(*creditsIcon, 20, 20),
+        creditsIcon->trailingAnchor().constraint(winningBidContainer->trailingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+    });
+    bidAtBottom_ = winningBidLabel->bottomAnchor().constraintEqualTo(winningBidContainer->bottomAnchor(), -6);
+    bidCentred_ = winningBidLabel->centerYAnchor().constraintEqualTo(winningBidContainer->centerYAnchor());
+    bidAtBottom_->setActive(true);
+}
+
+MarketsPlayMovementCell::~MarketsPlayMovementCell() = default;
+
+void MarketsPlayMovementCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    playerView->playerImageView->prepareForReuse();
+    // The previous row's delete taps must not reach the new row's relay.
+    disposeBag_ = rx::DisposeBag();
+}
+
+void MarketsPlayMovementCell::configure(const MarketsPlayMovementCellViewModel& model) {
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    endingTimeStackView->setHidden(model.isEndingTimeHidden);
+    endingTimeLabel->setText(model.endingTimeText);
+    winningBidContainer->setBackgroundColor(model.winningBidContainerColor);
+    // The user's own green badge is too light for white letters: they darken to read.
+    const ui::Color content = readableInk(model.winningBidContainerColor, model.winningBidContentColor);
+    winningTeamNameLabel->setHidden(model.isWinningTeamNameHidden);
+    bidAtBottom_->setActive(!model.isWinningTeamNameHidden);
+    bidCentred_->setActive(model.isWinningTeamNameHidden);
+    winningTeamNameLabel->setText(model.winningTeamName);
+    winningTeamNameLabel->textColor = content;
+    winningBidLabel->setText(model.winningBidValue);
+    winningBidLabel->textColor = content;
+    winningBidLabel->setHidden(model.isWinningBidHidden);
+    creditsIcon->setHidden(model.isCreditsiconHidden);
+    if (creditsIcon->image) creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    creditsIcon->setTintColor(content);
+    deleteButton->setHidden(model.isDeleteButtonHidden);
+    if (auto relay = model.deleteButtonRelay) {
+        const std::string id = model.movementId;
+        ui::reactive::tap(deleteButton).subscribe([relay, id](const rx::Void&) { relay->accept(id); }).disposed(disposeBag_);
+    }
+    if (model.underViewModel) {
+        underView->setHidden(false);
+        underView->configure(*model.underViewModel);
+    } else {
+        underView->setHidden(true);
+    }
+}
+
+MarketsPlayPlayersSearchCell::MarketsPlayPlayersSearchCell() {
+    auto& content = *contentView();
+    const std::string p = "MarketsPlayPlayersSearchCell.";
+    playerView = marketsPlayFramedOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
+    nameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "nameLabel", {});
+    teamAbbreviationLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {});
+    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
+    underView->setHidden(true);
+    markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {nameLabel, teamAbbreviationLabel},
+                                  .trailing = {}, .besideLastText = underView,
+                                  .cardInsets = {0, 8, 0, 8}, .spacing = markets_layout::cardRowSpacing});
+}
+
+void MarketsPlayPlayersSearchCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    playerView->playerImageView->prepareForReuse();
+}
+
+void MarketsPlayPlayersSearchCell::configure(const MarketsPlayPlayersSearchCellViewModel& model) {
+    if (model.playerViewModel) playerView->configure(*model.playerViewModel);
+    nameLabel->setText(model.playerName);
+    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    if (model.underViewModel) {
+        underView->setHidden(false);
+        underView->configure(*model.underViewModel);
+    } else {
+        underView->setHidden(true);
+    }
+}
+
+MarketsPlayTeamsSearchCell::MarketsPlayTeamsSearchCell() {
+    auto& content = *contentView();
+    const std::string p = "MarketsPlayTeamsSearchCell.";
+    logoImageView = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, p + "logoImageView", {});
+    teamNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "teamNameLabel", {});
+    managerNameLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "managerNameLabel", {});
+    markets_layout::row(content, {.badge = logoImageView, .badgeSide = 48, .texts = {teamNameLabel, managerNameLabel},
+                                  .cardInsets = {0, 8, 0, 8}, .spacing = markets_layout::cardRowSpacing});
+}
+
+void MarketsPlayTeamsSearchCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    logoImageView->prepareForReuse();
+}
+
+void MarketsPlayTeamsSearchCell::configure(const MarketsPlayTeamsSearchCellViewModel& model) {
+    logoImageView->fetchImage(model.logoURL, pictoran::ImageDownloader::shared());
+    teamNameLabel->setText(model.teamName);
+    managerNameLabel->setText(model.managerName);
+}
+
+void MarketsPlaySearchBarCustomizer::customize(ui::SearchBar& searchBar, const std::string& placeholder) {
+    searchBar.setTintColor(assetColor("onSurface"));
+    searchBar.setPlaceholder(placeholder);
+    searchBar.setBackgroundColor(assetColor("surface2"));
+    searchBar.backgroundImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
+    searchBar.layer().cornerRadius = 22;
+    searchBar.setClipsToBounds(true);
+    const auto& field = searchBar.searchTextField();
+    // The field fills the bar whatever places the bar (a frame or constraints).
+    field->setFrame(searchBar.bounds());
+    field->autoresizingMask = ui::flexibleSize;
+    field->setBackgroundColor(assetColor("surface2"));
+    field->font = ui::Font::system(17);
+    field->textColor = assetColor("onSurface");
+    field->layer().cornerRadius = 22;
+    field->setClipsToBounds(true);
+}
+
+namespace {
+
+// The price badge of both rows: its colour, the text, the credits icon redrawn as a template in the text's colour.
+void configureDetailBid(ui::View& container, ui::Label& label, ui::ImageView& icon, const ui::Color& background,
+                        const std::string& value, bool iconHidden, const ui::Color& contentColor) {
+    // The user's own green badge is too light for the white price: it darkens to read.
+    const ui::Color content = readableInk(background, contentColor);
+    container.setBackgroundColor(background);
+    label.setText(value);
+    label.textColor = content;
+    icon.setHidden(iconHidden);
+    if (icon.image) icon.image = icon.image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    icon.setTintColor(content);
+}
+
+void configureDetailUnder(MarketsPlayUnderView& view, const std::optional<MarketsPlayUnderViewModel>& model) {
+    view.setHidden(!model);
+    if (model) view.configure(*model);
+}
+
+} // namespace
+
+// ---- header
+
+MarketsPlayMovementDetailHeader::MarketsPlayMovementDetailHeader(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = "MarketsPlayMovementDetailHeader";
+    const std::string p = "MarketsPlayMovementDetailHeader.";
+    imageView = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(*this, p + "imageView", {16, 16, 64, 64});
+    headerLabel = marketsPlayFramedOutlet<TitleMedium>(*this, p + "headerLabel", {92, 18, 282, 24});
+    subHeaderLabel = marketsPlayFramedOutlet<LabelMedium>(*this, p + "subHeaderLabel", {92, 46, 240, 18});
+    subHeaderLabel->numberOfLines = 0;
+    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(*this, p + "underView", {338, 46, 36, 18});
+    underView->setHidden(true);
+}
+
+MarketsPlayMovementDetailHeader::~MarketsPlayMovementDetailHeader() = default;
+
+void MarketsPlayMovementDetailHeader::configure(const MarketsPlayMovementDetailHeaderViewModel& model) {
+    imageView->fetchImage(model.imageURL, pictoran::ImageDownloader::shared());
+    headerLabel->setText(model.header);
+    subHeaderLabel->setText(model.subHeader);
+    configureDetailUnder(*underView, model.underViewModel);
+}
+
+double MarketsPlayMovementDetailHeader::fittingHeight() const {
+    const ui::Size line = subHeaderLabel->intrinsicContentSize();
+    const double width = subHeaderLabel->frame().width();
+    const double lines = width > 0 && line.width > width ? std::ceil(line.width / width) : 1;
+    const double textBottom = subHeaderLabel->frame().minY() + lines * std::max(line.height, 18.0);
+    return std::max(imageView->frame().maxY(), textBottom) + 16;
+}
+
+// ---- rows
+
+MarketsPlayMovementDetailPlayerCell::MarketsPlayMovementDetailPlayerCell() {
+    auto& content = *contentView();
+    const std::string p = "MarketsPlayMovementDetailPlayerCell.";
+    playerView = marketsPlayFramedOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
+    playerNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "playerNameLabel", {});
+    teamAbbreviationLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {});
+    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
+    endingTimeLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "endingTimeLabel", {});
+    winningBidContainer = marketsPlayFramedOutlet<ui::View>(content, p + "winningBidContainer", {});
+    winningBidLabel = marketsPlayFramedOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {});
+    creditsIcon = marketsPlayFramedOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {});
+    creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+    underView->setHidden(true);
+    // The player's row, the ending time under the team.
+    markets_layout::valueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
+    markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
+                                  .texts = {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
+                                  .trailing = {winningBidContainer}, .cardInsets = {4, 8, 4, 8},
+                                  .spacing = markets_layout::cardRowSpacing});
+}
+
+MarketsPlayMovementDetailPlayerCell::~MarketsPlayMovementDetailPlayerCell() = default;
+
+void MarketsPlayMovementDetailPlayerCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    playerView->playerImageView->prepareForReuse();
+}
+
+void MarketsPlayMovementDetailPlayerCell::configure(const MarketsPlayMovementDetailPlayerCellViewModel& model) {
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    endingTimeLabel->setText(model.endingTimeText);
+    configureDetailBid(*winningBidContainer, *winningBidLabel, *creditsIcon, model.winningBidContainerColor,
+                       model.winningBidValue, model.isCreditsiconHidden, model.winningBidContentColor);
+    configureDetailUnder(*underView, model.underViewModel);
+}
+
+MarketsPlayMovementDetailTeamCell::MarketsPlayMovementDetailTeamCell() {
+    auto& content = *contentView();
+    const std::string p = "MarketsPlayMovementDetailTeamCell.";
+    teamLogo = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, p + "teamLogo", {});
+    teamNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "teamNameLabel", {});
+    endingTimeLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "endingTimeLabel", {});
+    winningBidContainer = marketsPlayFramedOutlet<ui::View>(content, p + "winningBidContainer", {});
+    winningBidLabel = marketsPlayFramedOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {});
+    creditsIcon = marketsPlayFramedOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {});
+    creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+    markets_layout::valueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
+    markets_layout::row(content, {.badge = teamLogo, .badgeSide = 48, .texts = {teamNameLabel, endingTimeLabel},
+                                  .trailing = {winningBidContainer}, .cardInsets = {4, 8, 4, 8},
+                                  .spacing = markets_layout::cardRowSpacing});
+}
+
+MarketsPlayMovementDetailTeamCell::~MarketsPlayMovementDetailTeamCell() = default;
+
+void MarketsPlayMovementDetailTeamCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    teamLogo->prepareForReuse();
+}
+
+void MarketsPlayMovementDetailTeamCell::configure(const MarketsPlayMovementDetailTeamCellViewModel& model) {
+    teamLogo->fetchImage(model.logoURL, pictoran::ImageDownloader::shared());
+    teamNameLabel->setText(model.teamName);
+    endingTimeLabel->setText(model.endingTimeText);
+    configureDetailBid(*winningBidContainer, *winningBidLabel, *creditsIcon, model.winningBidContainerColor,
+                       model.winningBidValue, model.isCreditsiconHidden, model.winningBidContentColor);
+}
+
+} // namespace drovo
