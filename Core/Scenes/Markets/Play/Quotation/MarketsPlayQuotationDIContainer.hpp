@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"

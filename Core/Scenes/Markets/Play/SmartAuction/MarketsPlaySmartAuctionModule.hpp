@@ -6,7 +6,7 @@
 // market's routes. Included by .cpp files only.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindContainerCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"

@@ -16,8 +16,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartPurchase.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartScreen.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Core/Model/LeagueType.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsSortingCriteria.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
