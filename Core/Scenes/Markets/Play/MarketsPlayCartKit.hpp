@@ -16,7 +16,6 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCartToast.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"

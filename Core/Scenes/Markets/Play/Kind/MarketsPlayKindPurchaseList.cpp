@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 
 #include "Core/Helper/AssetColor.hpp"

@@ -19,7 +19,6 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
