@@ -6,8 +6,10 @@
 // items and is answered here; a kind's own items (codes from 9) go to the
 // hooks a kind's store overrides. Confined to the main thread; no operation
 // fails: problems are cell states.
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,40 @@ public:
     MarketsCreateWizardCellState startingDateState;
     std::string division;
 };
+
+// ---- page checks
+
+// Whether the wizard may leave its current page, and what error text a cell
+// shows: `always` at once, `afterNext` only on a page the administrator has
+// tried to leave forward (its index is in `pagesShowingError`), `never` and
+// `disableNext` never. Both only read.
+// True when an item of the current page holds the wizard there; the first such item ends the walk.
+template <class Page, class Item>
+bool marketsCreateCurrentPageHasErrors(const std::vector<Page>& pages,
+                                       const MarketsCreateWizardDataStore<Page, Item>& store,
+                                       std::size_t currentPageIndex) {
+    if (currentPageIndex >= pages.size()) return false;
+    for (const auto& item : pages[currentPageIndex].items())
+        if (store.holdsPage(item)) return true;
+    return false;
+}
+
+template <class Page, class Item>
+MarketsCreateWizardCellState marketsCreateDisplayedValidationState(
+    const typename Page::PageItem& item, const MarketsCreateWizardDataStore<Page, Item>& store,
+    std::size_t currentPageIndex, const std::set<std::size_t>& pagesShowingError) {
+    switch (item.errorDisplay()) {
+    case MarketsCreateWizardCellErrorDisplay::always: return store.validationState(item);
+    case MarketsCreateWizardCellErrorDisplay::afterNext:
+        if (pagesShowingError.count(currentPageIndex)) return store.validationState(item);
+        return MarketsCreateWizardCellState::normal();
+    case MarketsCreateWizardCellErrorDisplay::never:
+    case MarketsCreateWizardCellErrorDisplay::disableNext: break;
+    }
+    return MarketsCreateWizardCellState::normal();
+}
+
+// ---- the generic store
 
 template <class PageType, class ItemType>
 class MarketsCreateGenericDataStore : public MarketsCreateWizardDataStore<PageType, ItemType> {

@@ -734,13 +734,6 @@ MarketsCreateWizardStructureType MarketsCreateTokenDataStore::customStructure(co
     return MarketsCreateWizardStructureType::none();
 }
 
-std::optional<std::string> MarketsCreateTokenDataStore::description(const PageItem& item) const {
-    if (item == TokenOwn::purchasesNumber) return localizedString("markets.token.purchase_number.description");
-    if (item == TokenOwn::repeatablePurchasesEnabled)
-        return localizedString("markets.token.repeatable_purchases.description");
-    return item.description();
-}
-
 std::optional<MarketsNewTokenRequest> MarketsCreateTokenDataStore::newRequest() const {
     return MarketsNewTokenRequest{division,
                                   startingDateString(),

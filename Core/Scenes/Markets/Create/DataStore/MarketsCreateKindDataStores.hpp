@@ -165,7 +165,6 @@ public:
     MarketsCreateTokenDataStore(const MarketsCreateTokenItem& item, std::shared_ptr<MarketsLeagueRepository> league,
                                 MarketsCreateWizardState state);
 
-    std::optional<std::string> description(const PageItem& item) const override;
     std::optional<MarketsNewTokenRequest> newRequest() const override;
 
     std::optional<std::int64_t> purchasesNumber;

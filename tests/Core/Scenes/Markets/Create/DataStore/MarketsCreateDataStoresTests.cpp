@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateWizardPageChecks.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
@@ -189,6 +189,37 @@ TEST_F(MarketsCreateDataStoresTest, TheDivisionIsShownForSeveralAndLockedWhenMod
               Availability::disabled);
     EXPECT_EQ(hiddenAfter.itemAvailability(MarketsCreateHiddenReleasesPageItemTag::Own::numberOfReleases),
               Availability::disabled);
+}
+
+// The help text under each cell, as the kinds' stores answer it (keys stand for their texts).
+TEST_F(MarketsCreateDataStoresTest, StoresAnswerEachKindsHelpTexts) {
+    const std::optional<std::string> unavailable("markets_wizard.market_unavailable_release_recovery_sub_description");
+    const std::optional<std::string> none;
+    MarketsCreateTokenDataStore token("A", league);
+    using TokenOwn = MarketsCreateTokenPageItemTag::Own;
+    EXPECT_EQ(token.description(TokenOwn::purchasesNumber), "markets.token.purchase_number.description");
+    EXPECT_EQ(token.description(TokenOwn::repeatablePurchasesEnabled), "markets.token.repeatable_purchases.description");
+    EXPECT_EQ(token.description(TokenOwn::tokenPrice), none);
+    EXPECT_EQ(token.description(TokenOwn::excludedPlayersEnabled), none);
+    EXPECT_EQ(token.description(MarketsCreateTokenPageItem::standard(Common::startingDate)), none);
+    MarketsCreateQuotationDataStore quotation("A", league);
+    using QuotationOwn = MarketsCreateQuotationPageItemTag::Own;
+    EXPECT_EQ(quotation.description(MarketsCreateQuotationPageItem::standard(Common::unavailableReleaseRecovery)),
+              unavailable);
+    EXPECT_EQ(quotation.description(MarketsCreateQuotationPageItem::standard(Common::releaseRecovery)), none);
+    for (auto own : {QuotationOwn::pauseDuringMatchDay, QuotationOwn::purchases, QuotationOwn::marketType})
+        EXPECT_EQ(quotation.description(own), none);
+    MarketsCreateSealedBidDataStore sealed("A", league);
+    using SealedOwn = MarketsCreateSealedBidPageItemTag::Own;
+    EXPECT_EQ(sealed.description(SealedOwn::showSealedBid), "markets_wizard.show_sealedBid_description");
+    EXPECT_EQ(sealed.description(MarketsCreateSealedBidPageItem::standard(Common::unavailableReleaseRecovery)),
+              unavailable);
+    EXPECT_EQ(sealed.description(SealedOwn::promiseFreeAgency), none);
+    EXPECT_EQ(sealed.description(MarketsCreateSealedBidPageItem::standard(Common::startingBid)), none);
+    MarketsCreateHiddenReleasesDataStore hidden("A", league);
+    EXPECT_EQ(hidden.description(MarketsCreateHiddenReleasesPageItem::standard(Common::unavailableReleaseRecovery)),
+              unavailable);
+    EXPECT_EQ(hidden.description(MarketsCreateHiddenReleasesPageItem::standard(Common::releaseRecovery)), none);
 }
 
 TEST_F(MarketsCreateDataStoresTest, HiddenReleasesLimitItsBodiesAndDescriptions) {
