@@ -297,14 +297,24 @@ void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<u
     });
 }
 
-// The list's text while it has no round, centred on a row of at least 64 points.
-void roundsCellLayOutEmpty(ui::View& content, ui::Label& text) {
-    text.translatesAutoresizingMaskIntoConstraints = false;
+// The list's row while it has no round: its text, in as many lines as it
+// needs, centred on a row of at least 64 points.
+template <class Text, class... A>
+std::shared_ptr<Text> roundsCellEmpty(ui::TableViewCell& cell, const char* key, A&&... args) {
+    cell.setFrame({0, 0, 358, 64});
+    cell.accessibilityIdentifier = cell.className();
+    auto& content = *cell.contentView();
+    content.setFrame(cell.bounds());
+    auto text = roundsCellView<Text>(content, cell.className() + ".label", std::forward<A>(args)...);
+    text->numberOfLines = 0;
+    text->setText(localizedString(key));
+    text->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
         content.heightAnchor().constraintGreaterThanOrEqualToConstant(64),
-        layout::edgesTo(text, content, {0, 12, 0, 12}, layout::edges::sides | layout::edges::centerY),
-        text.topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::edgesTo(*text, content, {0, 12, 0, 12}, layout::edges::sides | layout::edges::centerY),
+        text->topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
     });
+    return text;
 }
 
 // The picker's date after each change a person makes.
@@ -431,23 +441,17 @@ std::shared_ptr<ui::TableView> roundsCellTable(ui::View& content, const std::str
     return table;
 }
 
-// The identifiers of a rounds list's header texts, as each list names them.
-struct RoundsListHeaderIds {
-    const char* description;
-    const char* roundsNumber;
-};
-
 // The two lists of rounds: the same layout and bindings over their own rows, cells and texts.
 template <class ItemCell, class EmptyCell, class ListCell>
-void roundsListCellBuild(ListCell& cell, const char* descriptionKey, RoundsListHeaderIds ids,
+void roundsListCellBuild(ListCell& cell, const char* descriptionKey,
                          const std::shared_ptr<ui::TableViewDataSource>& source) {
     cell.accessibilityIdentifier = cell.className();
     auto& content = *cell.contentView();
     const std::string id = cell.className() + ".";
-    auto description = roundsCellWrapping(roundsCellView<ui::Label>(content, ids.description));
+    auto description = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "descriptionLabel"));
     description->setText(localizedString(descriptionKey));
     cell.descriptionLabel = description;
-    auto number = roundsCellView<ui::Label>(content, ids.roundsNumber);
+    auto number = roundsCellView<ui::Label>(content, id + "roundsNumberLabel");
     number->textAlignment = ui::TextAlignment::right;
     number->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
     number->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
@@ -636,13 +640,7 @@ void MarketsCreateWizardRoundsListItemCell::configure(const MarketsCreateWizardR
 }
 
 MarketsCreateWizardRoundsListEmptyCell::MarketsCreateWizardRoundsListEmptyCell() {
-    setFrame({0, 0, 358, 64});
-    accessibilityIdentifier = className();
-    contentView()->setFrame(bounds());
-    auto text = roundsCellWrapping(roundsCellView<ui::Label>(*contentView(), className() + ".label"));
-    text->setText(localizedString("markets_wizard.empty_cell_title"));
-    roundsCellLayOutEmpty(*contentView(), *text);
-    label = text;
+    label = roundsCellEmpty<ui::Label>(*this, "markets_wizard.empty_cell_title");
 }
 
 class MarketsCreateWizardRoundsListCell::Link final
@@ -652,8 +650,7 @@ class MarketsCreateWizardRoundsListCell::Link final
 MarketsCreateWizardRoundsListCell::MarketsCreateWizardRoundsListCell(ui::Rect frame)
     : MarketsCreateWizardRoundsTableCell(frame), link_(std::make_shared<Link>()) {
     roundsListCellBuild<MarketsCreateWizardRoundsListItemCell, MarketsCreateWizardRoundsListEmptyCell>(
-        *this, "markets_wizard.rounds_added_description",
-        {"MarketsCreateWizardRoundsListCell.descriptionLabel", "MarketsCreateWizardRoundsListCell.roundsNumberLabel"}, link_);
+        *this, "markets_wizard.rounds_added_description", link_);
 }
 
 MarketsCreateWizardRoundsListCell::~MarketsCreateWizardRoundsListCell() = default;
@@ -830,15 +827,8 @@ void MarketsCreateWizardSealedBidRoundsListItemCell::configure(const MarketsCrea
 }
 
 MarketsCreateWizardSealedBidRoundsListEmptyCell::MarketsCreateWizardSealedBidRoundsListEmptyCell() {
-    setFrame({0, 0, 358, 64});
-    accessibilityIdentifier = className();
     setBackgroundColor(ui::Color::clear());
-    contentView()->setFrame(bounds());
-    auto text = roundsCellView<TitleMedium>(*contentView(), className() + ".label", ui::Rect{});
-    text->numberOfLines = 0;
-    text->setText(localizedString("markets_wizard.sealedBid.empty_cell_title"));
-    roundsCellLayOutEmpty(*contentView(), *text);
-    label = text;
+    label = roundsCellEmpty<TitleMedium>(*this, "markets_wizard.sealedBid.empty_cell_title", ui::Rect{});
 }
 
 class MarketsCreateWizardSealedBidRoundsListCell::Link final
@@ -848,8 +838,7 @@ class MarketsCreateWizardSealedBidRoundsListCell::Link final
 MarketsCreateWizardSealedBidRoundsListCell::MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame)
     : MarketsCreateWizardRoundsTableCell(frame), link_(std::make_shared<Link>()) {
     roundsListCellBuild<MarketsCreateWizardSealedBidRoundsListItemCell, MarketsCreateWizardSealedBidRoundsListEmptyCell>(
-        *this, "markets_wizard.sealedBid.rounds_added_description",
-        {"MarketsCreateWizardSealedBidRoundsListCell.descriptionLabel", "MarketsCreateWizardSealedBidRoundsListCell.roundsNumberLabel"}, link_);
+        *this, "markets_wizard.sealedBid.rounds_added_description", link_);
 }
 
 MarketsCreateWizardSealedBidRoundsListCell::~MarketsCreateWizardSealedBidRoundsListCell() = default;
