@@ -3,7 +3,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
 #include "Platform/Rx/Rx.hpp"
 
