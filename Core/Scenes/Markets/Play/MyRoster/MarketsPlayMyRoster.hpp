@@ -33,11 +33,6 @@ struct MarketsPlayGenericPurchaseCellViewModel;
 struct MarketsPlayRosterInfo;
 class MarketsPlayEmptyView;
 
-// The my-roster tab's role filter, in every market kind: role chips above the
-// list toggle a role in or out of the selection, the list keeps the players
-// with a selected role (all of them with none selected), and an empty list is
-// replaced by the empty state. The tab's view model builds its rows from
-// `dataSource` with its column settings.
 // The market-play kit's role colours and short texts.
 struct CORE_EXPORT MarketsPlayRoleStyle {
     std::map<MarketsPlayerRole, ui::Color> colors;
@@ -46,6 +41,11 @@ struct CORE_EXPORT MarketsPlayRoleStyle {
     static MarketsPlayRoleStyle fromRoleTable();
 };
 
+// The my-roster tab's role filter, in every market kind: role chips above the
+// list toggle a role in or out of the selection, the list keeps the players
+// with a selected role (all of them with none selected), and an empty list is
+// replaced by the empty state. The tab's view model builds its rows from
+// `dataSource` with its column settings.
 class CORE_EXPORT MarketsPlayMyRosterFilter {
 public:
     using Players = std::vector<MarketsPlayGenericFreeAgent>;
@@ -85,16 +85,16 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-// The user's roster seen from a running market: the team's players as
-// purchase-style rows in role order, role chips that narrow the list, and the
-// empty states. The roster is read once, when the screen is built; the role
-// selection starts empty and dies with the screen. Main thread only.
 // The roster's order: classic P, D, C, A (a player without role with the
 // goalkeepers) and names ascending; Velandra by the chips' order of the first
 // role, names descending, roles outside the chips last in roster order.
 CORE_EXPORT std::vector<MarketsPlayGenericFreeAgent> marketsPlayMyRosterSorted(std::vector<MarketsPlayGenericFreeAgent> players,
                                                                                LeagueType leagueType);
 
+// The user's roster seen from a running market: the team's players as
+// purchase-style rows in role order, role chips that narrow the list, and the
+// empty states. The roster is read once, when the screen is built; the role
+// selection starts empty and dies with the screen. Main thread only.
 class CORE_EXPORT MarketsPlayMyRosterViewModel {
 public:
     using Rows = std::vector<MarketsPlayGenericPurchaseCellViewModel>;

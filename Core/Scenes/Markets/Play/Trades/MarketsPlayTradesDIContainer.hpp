@@ -24,9 +24,12 @@ namespace drovo {
 class MarketsPlayTradesHubController;
 class MarketsPlayTradesHubViewModel;
 class MarketsPlayTradesMovementsListController;
+class MarketsPlayTradesMovementsListViewModel;
 class MarketsPlayTradesPlayersSelectionController;
 class MarketsPlayTradesProposalDetailController;
+class MarketsPlayTradesProposalDetailViewModel;
 class MarketsPlayTradesProposalPopupViewModel;
+class MarketsPlayTradesProposalsListController;
 class MarketsPlayTradesProposalsListService;
 class MarketsPlayTradesProposalsListViewModel;
 class MarketsPlayTradesProposalsListsContainer;
@@ -59,25 +62,29 @@ public:
     // The hub over the relay itself.
     std::shared_ptr<MarketsPlayTradesHubViewModel> makeHubViewModel(Router router) const;
     std::shared_ptr<MarketsPlayTradesHubController> makeHubController(Router router) const;
-    // The current market's list of `words` ("sent/", "received/", "accepted/", "accepted/team/" with
-    // the team), without cursor.
-    std::shared_ptr<MarketsPlayTradesProposalsListService>
-    makeListService(const char* words, std::optional<std::int64_t> teamId = std::nullopt) const;
+    // The current market's lists, without cursor.
+    std::shared_ptr<MarketsPlayTradesProposalsListService> makeSentProposalsService() const;
+    std::shared_ptr<MarketsPlayTradesProposalsListService> makeReceivedProposalsService() const;
+    std::shared_ptr<MarketsPlayTradesProposalsListService> makeMovementsService() const;
+    std::shared_ptr<MarketsPlayTradesProposalsListService> makeTeamMovementsService(std::int64_t teamId) const;
     // The market's accepted trades over a new movements repository; one team's
     // from the first page the list loaded, its repository starting at that page and cursor.
-    std::shared_ptr<MarketsPlayTradesMovementsListController> makeMovementsListController(Router router) const;
+    std::shared_ptr<MarketsPlayTradesMovementsListViewModel> makeMovementsListViewModel(Router router) const;
     std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel>
     makeTeamMovementsViewModel(const MarketsPlayTradesProposalsListResponseDTO& response, const MarketsTeam& team,
                                Router router) const;
-    // The sent or the received proposals, each over a list repository of its own.
-    std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeProposalsListViewModel(bool isSent, Router router) const;
+    // Each over a list repository of its own.
+    std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeSentProposalsViewModel(Router router) const;
+    std::shared_ptr<MarketsPlayTradesProposalsListController> makeSentProposalsController(Router router) const;
+    std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeReceivedProposalsViewModel(Router router) const;
+    std::shared_ptr<MarketsPlayTradesProposalsListController> makeReceivedProposalsController(Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalsListsContainer> makeProposalsListsContainer(Router router) const;
-    // The detail screen over new detail use cases: a new proposal to the
-    // counterpart `team`, or an existing proposal (with a new teams refresh).
-    std::shared_ptr<MarketsPlayTradesProposalDetailController> makeProposalDetailController(const MarketsTeam& team,
-                                                                                           Router router) const;
-    std::shared_ptr<MarketsPlayTradesProposalDetailController>
-    makeProposalDetailController(const MarketsPlayTradesProposal& proposal, Router router) const;
+    // The detail over new detail use cases: an existing proposal's (with a new
+    // teams refresh), or a new proposal to the counterpart `team`.
+    std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> makeProposalDetailViewModel(const MarketsPlayTradesProposal& proposal,
+                                                                                         Router router) const;
+    std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> makeProposalDetailViewModel(const MarketsTeam& team,
+                                                                                         Router router) const;
     // The sent popup: offered side, requested side, the "extra" trades sponsor (none when not configured).
     std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> makeProposalPopupViewModel(const MarketsPlayTradesProposal& proposal) const;
     // The propose tab over the relay itself.
@@ -92,6 +99,8 @@ public:
     std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
 
 private:
+    std::shared_ptr<MarketsPlayTradesProposalsListViewModel>
+    proposalsList(std::shared_ptr<MarketsPlayTradesProposalsListService> service, bool isSent, Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalsListUseCases> listUseCases() const;
     std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> detailUseCases() const;
 };

@@ -1,4 +1,7 @@
 #pragma once
+// The trades market's lists of proposal cards: the "Proposte" tab (the sent
+// and the received proposals in one container) and the "Movimenti" tab with
+// one team's accepted trades.
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +61,8 @@ public:
     rx::Observable<bool> isRefreshing() const;
     rx::Observable<bool> isRefreshControlEnabled() const;
     rx::Observable<bool> showActivityIndicator() const;
+    // Always none: the lists show failures in their empty state.
+    rx::Observable<MarketsPlayKindListChannels::Toast> toastMessage() const;
 
     const std::shared_ptr<MarketsPlayTradesProposalsListRepository> repository;
     Router router;

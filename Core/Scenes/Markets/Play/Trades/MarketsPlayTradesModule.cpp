@@ -47,27 +47,49 @@ std::shared_ptr<MarketsPlayTradesHubController> MarketsPlayTradesDIContainer::ma
     return controller;
 }
 
-std::shared_ptr<MarketsPlayTradesProposalsListService>
-MarketsPlayTradesDIContainer::makeListService(const char* words, std::optional<std::int64_t> teamId) const {
-    const auto item = relay.value();
-    return std::make_shared<MarketsPlayTradesListEndpoint>(words, item.id, item.division, std::nullopt, teamId);
+namespace {
+
+using ListService = std::shared_ptr<MarketsPlayTradesProposalsListService>;
+
+// One of the current item's lists (for one team: its identifier first), without cursor.
+template <class Service, class... Owner>
+ListService marketsTradesListService(const MarketsPlayTradesItem& item, Owner... owner) {
+    return std::make_shared<Service>(item.id, item.division, owner..., std::nullopt);
+}
+
+} // namespace
+
+ListService MarketsPlayTradesDIContainer::makeSentProposalsService() const {
+    return marketsTradesListService<MarketsPlayTradesSentProposalsService>(relay.value());
+}
+
+ListService MarketsPlayTradesDIContainer::makeReceivedProposalsService() const {
+    return marketsTradesListService<MarketsPlayTradesReceivedProposalsService>(relay.value());
+}
+
+ListService MarketsPlayTradesDIContainer::makeMovementsService() const {
+    return marketsTradesListService<MarketsPlayTradesMovementsService>(relay.value());
+}
+
+ListService MarketsPlayTradesDIContainer::makeTeamMovementsService(std::int64_t teamId) const {
+    return marketsTradesListService<MarketsPlayTradesTeamMovementsService>(relay.value(), teamId);
 }
 
 std::shared_ptr<MarketsPlayTradesProposalsListUseCases> MarketsPlayTradesDIContainer::listUseCases() const {
     return std::make_shared<MarketsPlayTradesProposalsListUseCases>(leagueRepository, playersRepository, userRepository);
 }
 
-std::shared_ptr<MarketsPlayTradesMovementsListController>
-MarketsPlayTradesDIContainer::makeMovementsListController(Router router) const {
-    return std::make_shared<MarketsPlayTradesMovementsListController>(std::make_shared<MarketsPlayTradesMovementsListViewModel>(
-        relay.asObservable(), std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(makeListService("accepted/")),
-        listUseCases(), std::move(router)));
+std::shared_ptr<MarketsPlayTradesMovementsListViewModel>
+MarketsPlayTradesDIContainer::makeMovementsListViewModel(Router router) const {
+    return std::make_shared<MarketsPlayTradesMovementsListViewModel>(
+        relay.asObservable(), std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(makeMovementsService()),
+        listUseCases(), std::move(router));
 }
 
 std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> MarketsPlayTradesDIContainer::makeTeamMovementsViewModel(
     const MarketsPlayTradesProposalsListResponseDTO& response, const MarketsTeam& team, Router router) const {
     // Seeded with the page the list loaded and its cursor, so the bottom of the list reaches older trades.
-    auto service = makeListService("accepted/team/", team.id);
+    auto service = makeTeamMovementsService(team.id);
     service->lastId = response.lstid;
     auto repository = std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(
         std::move(service), response.oprs.value_or(std::vector<MarketsPlayTradesProposalDTO>{}));
@@ -75,20 +97,37 @@ std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> MarketsPlayTradesDICont
                                                                      listUseCases(), std::move(router));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalsListViewModel> MarketsPlayTradesDIContainer::makeProposalsListViewModel(bool isSent,
-                                                                                                           Router router) const {
+std::shared_ptr<MarketsPlayTradesProposalsListViewModel>
+MarketsPlayTradesDIContainer::proposalsList(std::shared_ptr<MarketsPlayTradesProposalsListService> service, bool isSent,
+                                            Router router) const {
     return std::make_shared<MarketsPlayTradesProposalsListViewModel>(
-        relay.asObservable(),
-        std::make_shared<DefaultMarketsPlayTradesProposalsListRepository>(makeListService(isSent ? "sent/" : "received/")),
+        relay.asObservable(), std::make_shared<DefaultMarketsPlayTradesProposalsListRepository>(std::move(service)),
         std::move(router), listUseCases(), isSent);
 }
 
+std::shared_ptr<MarketsPlayTradesProposalsListViewModel> MarketsPlayTradesDIContainer::makeSentProposalsViewModel(Router router) const {
+    return proposalsList(makeSentProposalsService(), true, std::move(router));
+}
+
+std::shared_ptr<MarketsPlayTradesProposalsListController> MarketsPlayTradesDIContainer::makeSentProposalsController(Router router) const {
+    return std::make_shared<MarketsPlayTradesProposalsListController>(makeSentProposalsViewModel(std::move(router)),
+                                                                      std::make_shared<ui::RefreshControl>());
+}
+
+std::shared_ptr<MarketsPlayTradesProposalsListViewModel>
+MarketsPlayTradesDIContainer::makeReceivedProposalsViewModel(Router router) const {
+    return proposalsList(makeReceivedProposalsService(), false, std::move(router));
+}
+
+std::shared_ptr<MarketsPlayTradesProposalsListController>
+MarketsPlayTradesDIContainer::makeReceivedProposalsController(Router router) const {
+    return std::make_shared<MarketsPlayTradesProposalsListController>(makeReceivedProposalsViewModel(std::move(router)),
+                                                                      std::make_shared<ui::RefreshControl>());
+}
+
 std::shared_ptr<MarketsPlayTradesProposalsListsContainer> MarketsPlayTradesDIContainer::makeProposalsListsContainer(Router router) const {
-    const auto list = [&](bool isSent) {
-        return std::make_shared<MarketsPlayTradesProposalsListController>(makeProposalsListViewModel(isSent, router),
-                                                                          std::make_shared<ui::RefreshControl>());
-    };
-    return std::make_shared<MarketsPlayTradesProposalsListsContainer>(list(true), list(false));
+    return std::make_shared<MarketsPlayTradesProposalsListsContainer>(makeSentProposalsController(router),
+                                                                      makeReceivedProposalsController(router));
 }
 
 std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> MarketsPlayTradesDIContainer::detailUseCases() const {
@@ -96,17 +135,17 @@ std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> MarketsPlayTradesDICont
         std::make_shared<DefaultMarketsPlayTradesProposalDetailRepository>(), leagueRepository, playersRepository);
 }
 
-std::shared_ptr<MarketsPlayTradesProposalDetailController>
-MarketsPlayTradesDIContainer::makeProposalDetailController(const MarketsTeam& team, Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalDetailController>(std::make_shared<MarketsPlayTradesProposalDetailViewModel>(
-        team, leagueRepository, detailUseCases(), relay.asObservable(), std::move(router)));
+std::shared_ptr<MarketsPlayTradesProposalDetailViewModel>
+MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsPlayTradesProposal& proposal, Router router) const {
+    return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(proposal, leagueRepository, detailUseCases(),
+                                                                     std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>(),
+                                                                     relay.asObservable(), std::move(router));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalDetailController>
-MarketsPlayTradesDIContainer::makeProposalDetailController(const MarketsPlayTradesProposal& proposal, Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalDetailController>(std::make_shared<MarketsPlayTradesProposalDetailViewModel>(
-        proposal, leagueRepository, detailUseCases(), std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>(),
-        relay.asObservable(), std::move(router)));
+std::shared_ptr<MarketsPlayTradesProposalDetailViewModel>
+MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsTeam& team, Router router) const {
+    return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(team, leagueRepository, detailUseCases(),
+                                                                     relay.asObservable(), std::move(router));
 }
 
 std::shared_ptr<MarketsPlayTradesProposalPopupViewModel>
@@ -134,7 +173,8 @@ std::shared_ptr<ui::TabBarController> MarketsPlayTradesDIContainer::makeTabs(Rou
     std::shared_ptr<ui::ViewController> hub = makeHubController(router);
     std::shared_ptr<ui::ViewController> propose = makeProposeController(router);
     std::shared_ptr<ui::ViewController> proposals = makeProposalsListsContainer(router);
-    std::shared_ptr<ui::ViewController> movements = makeMovementsListController(router);
+    std::shared_ptr<ui::ViewController> movements =
+        std::make_shared<MarketsPlayTradesMovementsListController>(makeMovementsListViewModel(router));
     // The hub (tag 0), the propose tab, the proposals and the movements (tag 1).
     const auto tab = [](ui::ViewController& controller, const char* title, const char* image, int tag) {
         controller.tabBarItem() = ui::TabBarItem(title, ui::Image::named(image));
@@ -173,10 +213,12 @@ std::optional<ui::Transition> MarketsPlayTradesCoordinator::kindTransition(const
                           diContainer->makeProposalPopupViewModel(*route.proposal)))});
     case K::createProposal:
         if (!route.team) return ui::Transition::none();
-        return adaptiveNavigationTransition(diContainer->makeProposalDetailController(*route.team, strongRouter()));
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayTradesProposalDetailController>(
+            diContainer->makeProposalDetailViewModel(*route.team, strongRouter())));
     case K::proposalDetail:
         if (!route.proposal) return ui::Transition::none();
-        return adaptiveNavigationTransition(diContainer->makeProposalDetailController(*route.proposal, strongRouter()));
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayTradesProposalDetailController>(
+            diContainer->makeProposalDetailViewModel(*route.proposal, strongRouter())));
     case K::playersSelection:
         if (!route.team || !route.selectedPlayers) return ui::Transition::none();
         return adaptiveNavigationTransition(

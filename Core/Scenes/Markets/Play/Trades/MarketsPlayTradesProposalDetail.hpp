@@ -1,4 +1,7 @@
 #pragma once
+// One proposal's detail screen, composing or showing, with its parts (the
+// credits control, the players section and the two sides) and the popup shown
+// once a proposal was sent.
 #include <cstdint>
 #include <memory>
 #include <optional>

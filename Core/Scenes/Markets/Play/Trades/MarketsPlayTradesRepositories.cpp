@@ -138,20 +138,20 @@ rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> DefaultMarketsPlayTrad
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository::acceptProposal(
     const std::string& division, const std::string& marketId, const std::string& proposalId) const {
-    using Accept = MarketsPlayTradesProposalActionService<MarketsPlayTradesProposalDTO>;
-    return marketsPlayDone(marketsPlayRequest(Accept(division, marketId, proposalId, http::HTTPMethod::post)));
+    return marketsPlayDone(marketsPlayRequest(MarketsPlayTradesAcceptProposalService(
+        division, marketId, proposalId, http::HTTPMethod::post)));
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository::rejectProposal(
     const std::string& division, const std::string& marketId, const std::string& proposalId) const {
-    using Reject = MarketsPlayTradesProposalActionService<MarketsPlayTradesProposalDTO>;
-    return marketsPlayDone(marketsPlayRequest(Reject(division, marketId, proposalId, http::HTTPMethod::put)));
+    return marketsPlayDone(marketsPlayRequest(MarketsPlayTradesRejectProposalService(
+        division, marketId, proposalId, http::HTTPMethod::put)));
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository::deleteProposal(
     const std::string& division, const std::string& marketId, const std::string& proposalId) const {
-    using Delete = MarketsPlayTradesProposalActionService<bool>;
-    return marketsPlayRequest(Delete(division, marketId, proposalId, http::HTTPMethod::delete_))
+    return marketsPlayRequest(MarketsPlayTradesDeleteProposalService(
+        division, marketId, proposalId, http::HTTPMethod::delete_))
         .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
             if (result.isFailure()) return result.error();
             // false: the server kept the proposal; never shown as done.

@@ -147,7 +147,7 @@ public:
 
 // One endpoint for the four lists, told apart by their words ("sent/",
 // "received/", "accepted/", "accepted/team/" with the team after the market);
-// each list names it as a thin subclass.
+// each list names it.
 class MarketsPlayTradesListEndpoint : public MarketsService<MarketsPlayTradesListEndpoint, MarketsPlayTradesProposalsListResponseDTO>,
                                       public MarketsPlayTradesProposalsListService {
 public:
@@ -172,23 +172,20 @@ public:
     std::optional<std::int64_t> teamId;
 };
 
-class MarketsPlayTradesSentProposalsService : public MarketsPlayTradesListEndpoint {
+// The three lists of the whole market, named by their words.
+template <const char* Words>
+class MarketsPlayTradesMarketListService : public MarketsPlayTradesListEndpoint {
 public:
-    MarketsPlayTradesSentProposalsService(std::string marketId, std::string division, std::optional<std::string> cursor)
-        : MarketsPlayTradesListEndpoint("sent/", std::move(marketId), std::move(division), std::move(cursor)) {}
+    MarketsPlayTradesMarketListService(std::string marketId, std::string division, std::optional<std::string> cursor)
+        : MarketsPlayTradesListEndpoint(Words, std::move(marketId), std::move(division), std::move(cursor)) {}
 };
 
-class MarketsPlayTradesReceivedProposalsService : public MarketsPlayTradesListEndpoint {
-public:
-    MarketsPlayTradesReceivedProposalsService(std::string marketId, std::string division, std::optional<std::string> cursor)
-        : MarketsPlayTradesListEndpoint("received/", std::move(marketId), std::move(division), std::move(cursor)) {}
-};
-
-class MarketsPlayTradesMovementsService : public MarketsPlayTradesListEndpoint {
-public:
-    MarketsPlayTradesMovementsService(std::string marketId, std::string division, std::optional<std::string> cursor)
-        : MarketsPlayTradesListEndpoint("accepted/", std::move(marketId), std::move(division), std::move(cursor)) {}
-};
+inline constexpr char marketsPlayTradesSentWords[] = "sent/";
+inline constexpr char marketsPlayTradesReceivedWords[] = "received/";
+inline constexpr char marketsPlayTradesAcceptedWords[] = "accepted/";
+using MarketsPlayTradesSentProposalsService = MarketsPlayTradesMarketListService<marketsPlayTradesSentWords>;
+using MarketsPlayTradesReceivedProposalsService = MarketsPlayTradesMarketListService<marketsPlayTradesReceivedWords>;
+using MarketsPlayTradesMovementsService = MarketsPlayTradesMarketListService<marketsPlayTradesAcceptedWords>;
 
 class MarketsPlayTradesTeamMovementsService : public MarketsPlayTradesListEndpoint {
 public:
@@ -231,5 +228,9 @@ public:
                                        marketsPlayTradesPrefix>::MarketsPlayBidRecordEndpoint;
     std::string path() const { return this->recordPath("action/proposal/"); }
 };
+
+using MarketsPlayTradesAcceptProposalService = MarketsPlayTradesProposalActionService<MarketsPlayTradesProposalDTO>;
+using MarketsPlayTradesRejectProposalService = MarketsPlayTradesProposalActionService<MarketsPlayTradesProposalDTO>;
+using MarketsPlayTradesDeleteProposalService = MarketsPlayTradesProposalActionService<bool>;
 
 } // namespace drovo

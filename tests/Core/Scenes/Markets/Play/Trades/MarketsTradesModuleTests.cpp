@@ -38,17 +38,17 @@ protected:
 TEST_F(MarketsTradesModule, TwoCallsGiveIndependentListsAndServicesReadTheCurrentItem) {
     storeLeague();
     auto container = makeContainer(runningItem("m1"));
-    auto first = container->makeProposalsListViewModel(true, router());
-    auto second = container->makeProposalsListViewModel(true, router());
+    auto first = container->makeSentProposalsViewModel(router());
+    auto second = container->makeSentProposalsViewModel(router());
     ASSERT_TRUE(first && second);
     EXPECT_NE(first->repository, second->repository);
-    EXPECT_NE(container->makeListService("accepted/"), container->makeListService("accepted/"));
-    EXPECT_EQ(container->makeListService("sent/")->listPath(), "v1/trades/sent/A/m1?lastId=");
+    EXPECT_NE(container->makeMovementsService(), container->makeMovementsService());
+    EXPECT_EQ(container->makeSentProposalsService()->listPath(), "v1/trades/sent/A/m1?lastId=");
 
     container->relay.accept(runningItem("m2", "B"));
-    EXPECT_EQ(container->makeListService("received/")->listPath(), "v1/trades/received/B/m2?lastId=");
-    EXPECT_EQ(container->makeListService("accepted/team/", 42)->listPath(), "v1/trades/accepted/team/B/m2/42?lastId=");
-    EXPECT_FALSE(container->makeProposalsListViewModel(false, router())->isSent);
+    EXPECT_EQ(container->makeReceivedProposalsService()->listPath(), "v1/trades/received/B/m2?lastId=");
+    EXPECT_EQ(container->makeTeamMovementsService(42)->listPath(), "v1/trades/accepted/team/B/m2/42?lastId=");
+    EXPECT_FALSE(container->makeReceivedProposalsViewModel(router())->isSent);
 }
 
 TEST_F(MarketsTradesModule, TheHubWritesIntoTheContainersRelay) {
