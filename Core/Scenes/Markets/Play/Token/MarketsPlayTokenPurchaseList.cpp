@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -15,9 +16,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Combine.hpp"
-#include "Platform/Rx/DispatchQueueScheduler.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
-#include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -57,8 +56,6 @@ MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
       userRepository(std::move(user)), filter(std::move(freeAgentsFilter)),
       filterViewModel(std::move(freeAgentsFilterViewModel)) {
     using S = MarketsPlayTokenPurchaseState;
-    using Agents = std::shared_ptr<const std::vector<MarketsPlayTokenFreeAgent>>;
-    using Batch = std::vector<MarketsPlayFreeAgentsFilterAction>;
     using Rows = std::vector<MarketsPlayTokenPurchaseCellViewModel>;
     auto users = userRepository;
     auto states = rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
@@ -73,54 +70,33 @@ MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
     auto items = itemRelay;
     auto repo = repository;
     auto leagues = leagueRepository;
+    const bool isVelandra = leagueRepository->leagueType() == LeagueType::velandra;
+    // The latest list's players by id (the first of a repeated one), for the rows the engine shows of it.
+    auto latest = std::make_shared<std::unordered_map<std::int64_t, MarketsPlayTokenFreeAgent>>();
     auto loads = states.filter([](S s) { return s == S::open; })
                      .flatMapLatest([items, repo, leagues](S) {
                          const auto item = items.value();
                          return repo->getFreeAgents(item.division, item.id, leagues->leagueType());
                      })
-                     .compactMap([](const fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>& result)
-                                     -> std::optional<Agents> {
-                         if (result.isFailure()) return std::nullopt;
-                         return std::make_shared<const std::vector<MarketsPlayTokenFreeAgent>>(result.value());
-                     });
-
-    // The filter is touched on this queue only: the loads and the batches of
-    // choices reach it here as immutable copies, the rows leave it as copies.
-    auto serial = std::make_shared<rx::SerialDispatchQueueScheduler>("MarketsPlayTokenPurchaseViewModel",
-                                                                     dispatch::QoS::userInteractive);
-    const bool isVelandra = leagueRepository->leagueType() == LeagueType::velandra;
-    auto engine = filter;
-    // The list the engine holds; read and written on the queue only.
-    auto written = std::make_shared<Agents>();
-    // The bar publishes its first choices shortly after it is built, whenever
-    // the screen binds: they are kept from now on.
-    auto choices = rx::ReplaySubject<Batch>::create(1);
-    filterViewModel->actionsRelay()
-        .asObservable()
-        .subscribe([choices](const Batch& batch) { choices.onNext(batch); })
-        .disposed(disposeBag_);
-    auto rows = rx::combineLatest(loads, choices.asObservable())
-                    .observeOn(serial)
-                    .map([engine, written, isVelandra](const std::tuple<Agents, Batch>& input) {
-                        const auto& agents = std::get<0>(input);
-                        if (agents != *written) {
-                            engine->update(std::vector<MarketsPlayGenericFreeAgent>(agents->begin(), agents->end()));
-                            *written = agents;
-                        }
-                        engine->apply(std::get<1>(input));
-                        std::unordered_map<std::int64_t, const MarketsPlayTokenFreeAgent*> byId;
-                        byId.reserve(agents->size());
-                        for (const auto& agent : *agents) byId.emplace(agent.id, &agent);
+                     .map([latest](const fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>& result) -> MarketsPlayFreeAgentsLoad {
+                         if (result.isFailure()) return result.error();
+                         latest->clear();
+                         for (const auto& agent : result.value()) latest->emplace(agent.id, agent);
+                         return std::vector<MarketsPlayGenericFreeAgent>(result.value().begin(), result.value().end());
+                     })
+                     .share();
+    // The shared listing: the engine on its own serial queue, the loads and the bar's choices reaching it as copies.
+    auto listing = marketsPlayFreeAgentsListing(loads, filter, filterViewModel, disposeBag_);
+    auto rows = listing.shown
+                    .map([latest, isVelandra](const std::shared_ptr<const MarketsPlayFreeAgentsShown>& shown) {
                         Rows out;
-                        for (const auto& player : engine->searchedPlayers()) {
-                            const auto found = byId.find(player.id);
-                            if (found == byId.end()) continue;
-                            out.emplace_back(*found->second, isVelandra, engine->currentSorting(),
-                                             engine->defaultSorting());
+                        for (const auto& player : shown->players) {
+                            const auto found = latest->find(player.id);
+                            if (found == latest->end()) continue;
+                            out.emplace_back(found->second, isVelandra, shown->current, shown->fallback);
                         }
                         return out;
                     })
-                    .observeOn(rx::MainScheduler::instance())
                     .share();
     dataSource = rows.asDriver(Rows{});
     auto empties = rx::combineLatest(states, rows.map([](const Rows& r) { return r.empty(); }).startWith(false))
