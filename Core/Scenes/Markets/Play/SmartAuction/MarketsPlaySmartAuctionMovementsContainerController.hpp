@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

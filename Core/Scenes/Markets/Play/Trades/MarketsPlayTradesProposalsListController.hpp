@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsListViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"

@@ -2,7 +2,7 @@
 // The outgoing tab first, then the incoming one.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalTableCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsListController.hpp"
 #include "CoreExport.hpp"

@@ -15,7 +15,6 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/TableView.hpp"

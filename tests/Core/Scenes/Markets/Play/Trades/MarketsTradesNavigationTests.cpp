@@ -11,7 +11,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopupController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsListsContainer.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
