@@ -6,9 +6,11 @@
 // too), so the section's sponsors rotate. Tablets show no banner.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -17,6 +19,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/View.hpp"
 
 namespace ui {
 class ImageView;
@@ -24,6 +27,10 @@ class LayoutConstraint;
 class TapGestureRecognizer;
 class Window;
 class ViewController;
+class Button;
+class StackView;
+class TabBarController;
+class TabBarItem;
 } // namespace ui
 
 namespace drovo {
@@ -119,5 +126,64 @@ private:
 
 // The key window of the first window scene active in the foreground; none.
 CORE_EXPORT std::shared_ptr<ui::Window> foregroundKeyWindow();
+
+// A running market on a tablet: the market's tab bar screen embedded with its
+// own bar hidden, under a toolbar of up to five items (the markets list's
+// item views) that select its tabs, after a back button; the navigation bar
+// is hidden too.
+class MarketsListToolbarItem;
+
+class MarketsPlayTabletToolBarDelegate {
+public:
+    virtual ~MarketsPlayTabletToolBarDelegate() = default;
+    virtual void didSelectItem(int index) = 0;
+};
+
+class CORE_EXPORT MarketsPlayTabletToolBar : public ui::View {
+public:
+    explicit MarketsPlayTabletToolBar(ui::Rect frame = {0, 0, 820, 64});
+    // The tap recogniser on the toolbar; once the view is owned.
+    void setUp();
+    // Each tab item's title ("-" without one) and image, its item shown; the
+    // selected item marked. Items past the fifth have no view.
+    void configure(const std::vector<std::shared_ptr<ui::TabBarItem>>& tabItems);
+    // The item under the tap (in the toolbar's coordinates) becomes the selection.
+    void tapRecognized(ui::Point location);
+    void layoutSubviews() override;
+
+    int selectedItem() const { return selectedItem_; }
+    // Within the items and another than the current one: the items redrawn
+    // and the delegate told; otherwise nothing.
+    void setSelectedItem(int index);
+    const std::vector<std::shared_ptr<MarketsListToolbarItem>>& items() const { return items_; }
+
+    std::shared_ptr<ui::StackView> stackView;
+    std::shared_ptr<MarketsListToolbarItem> firstItem, secondItem, thirdItem, fourthItem, fifthItem;
+    std::shared_ptr<ui::TapGestureRecognizer> tapGestureRecognizer;
+    std::weak_ptr<MarketsPlayTabletToolBarDelegate> delegate;
+
+private:
+    std::vector<std::shared_ptr<MarketsListToolbarItem>> items_;
+    int selectedItem_ = 0;
+};
+
+class CORE_EXPORT MarketsPlayTabletContainerController : public BaseXIBController,
+                                                         public MarketsPlayTabletToolBarDelegate {
+public:
+    static constexpr const char* typeName = "MarketsPlayTabletContainerController";
+    explicit MarketsPlayTabletContainerController(std::shared_ptr<ui::TabBarController> tabBarContentController);
+    ~MarketsPlayTabletContainerController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void didSelectItem(int index) override;
+    static void registerLayout();
+
+    std::weak_ptr<ui::View> tabBarControllerContainer;
+    std::weak_ptr<MarketsPlayTabletToolBar> toolBar;
+    // Before the toolbar: the way out of the market, the navigation bar being hidden.
+    std::weak_ptr<ui::Button> backButton;
+    const std::shared_ptr<ui::TabBarController> tabBarContentController;
+};
 
 } // namespace drovo
