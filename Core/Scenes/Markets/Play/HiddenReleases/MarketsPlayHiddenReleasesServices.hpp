@@ -26,15 +26,28 @@ using MarketsPlayHiddenReleasesItemService = MarketsPlayKindItemService<marketsH
 // The playing team's roster in a market of this kind (GET "v1/hiddenrelease/action/roster/" + division + "/" + market).
 using MarketsPlayHiddenReleasesRosterService = MarketsPlayKindRosterService<MarketsType::hiddenReleases>;
 
-// The release (POST, "action/release/"), answered with the released players.
+inline std::string marketsHiddenReleasesPath(const std::string& word, const std::string& division,
+                                             const std::string& marketId) {
+    return "v1/hiddenrelease/" + word + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
+}
+
 class MarketsPlayHiddenReleasesReleasePlayersService
-    : public MarketsPlayKindChangeService<MarketsPlayQuotationReleasePlayerRequestItem,
-                                          std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>> {
+    : public MarketsService<MarketsPlayHiddenReleasesReleasePlayersService,
+                            std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>> {
 public:
+    using Body = std::vector<MarketsPlayQuotationReleasePlayerRequestItem>;
     MarketsPlayHiddenReleasesReleasePlayersService(http::HTTPMethod method, std::optional<Body> request,
                                                    std::string division, std::string marketId)
-        : MarketsPlayKindChangeService("v1/hiddenrelease/", "action/release/", std::move(division), std::move(marketId),
-                                       std::move(request), method) {}
+        : httpMethod(method), body(std::move(request)), division(std::move(division)), marketId(std::move(marketId)) {}
+    std::string path() const { return marketsHiddenReleasesPath("action/release/", division, marketId); }
+    http::HTTPMethod method() const { return httpMethod; }
+    std::optional<Body> request() const { return body; }
+    using MarketsService::request;
+
+    http::HTTPMethod httpMethod;
+    std::optional<Body> body;
+    std::string division;
+    std::string marketId;
 };
 
 class MarketsPlayHiddenReleasesDeleteMovementService
@@ -45,8 +58,7 @@ public:
         : division(std::move(division)), marketId(std::move(marketId)), movementId(std::move(movementId)),
           httpMethod(method) {}
     std::string path() const {
-        return marketsPlayKindPath("v1/hiddenrelease/", "action/release/", division, marketId) + "/" +
-               marketsPathSegment(movementId);
+        return marketsHiddenReleasesPath("action/release/", division, marketId) + "/" + marketsPathSegment(movementId);
     }
     http::HTTPMethod method() const { return httpMethod; }
 
