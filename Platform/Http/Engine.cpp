@@ -382,6 +382,10 @@ struct Engine::Impl {
         // False once a parked socket's registration was taken out of epoll
         // (it became ready while idle, say closed by the server).
         bool registered = true;
+        // Seen connected once: curl closes such a socket only through its
+        // close hook, which unwatches it, so while it is watched its number
+        // still names it and needs no further check.
+        bool connected = false;
     };
     std::unordered_map<curl_socket_t, Watch> watched;
     std::optional<SteadyClock::time_point> curlDeadline;
@@ -430,7 +434,7 @@ std::optional<ino_t> inodeOf(int fd) {
 int Engine::Impl::watch(curl_socket_t socket, std::uint32_t events) {
     auto known = watched.find(socket);
     if (known != watched.end()) {
-        auto inode = inodeOf(socket);
+        auto inode = known->second.connected ? std::optional<ino_t>(known->second.inode) : inodeOf(socket);
         if (inode && *inode == known->second.inode) {
             Watch& w = known->second;
             w.parked = false;
@@ -481,11 +485,14 @@ void Engine::Impl::park(curl_socket_t socket) {
     // (a losing or timed-out attempt): those are let go at once, and the
     // duplicate would keep the dead socket open. Only the engine's own
     // duplicate is asked: curl's number may name another thread's file by now.
-    sockaddr_storage peer{};
-    socklen_t length = sizeof peer;
-    if (getpeername(known->second.own, reinterpret_cast<sockaddr*>(&peer), &length) != 0) {
-        unwatch(socket);
-        return;
+    if (!known->second.connected) {
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        if (getpeername(known->second.own, reinterpret_cast<sockaddr*>(&peer), &length) != 0) {
+            unwatch(socket);
+            return;
+        }
+        known->second.connected = true;
     }
     known->second.parked = true;
 }
