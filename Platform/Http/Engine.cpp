@@ -382,6 +382,10 @@ struct Engine::Impl {
         // False once a parked socket's registration was taken out of epoll
         // (it became ready while idle, say closed by the server).
         bool registered = true;
+        // Seen connected once: curl closes such a socket only through its
+        // close hook, which unwatches it, so while it is watched its number
+        // still names it and needs no further check.
+        bool connected = false;
     };
     std::unordered_map<curl_socket_t, Watch> watched;
     std::optional<SteadyClock::time_point> curlDeadline;
@@ -400,8 +404,12 @@ struct Engine::Impl {
     int waitMilliseconds() const;
     void signal();
     // Easy handles are reset and reused: setting one up anew costs more than
-    // the small request it carries.
-    std::vector<CURL*> idleEasy;
+    // the small request it carries. A handle out of the multi handle belongs
+    // to no thread, so the thread that starts a transfer resets and sets up
+    // its handle, and the network thread, which every transfer shares, only
+    // adds it.
+    std::mutex easyMutex;
+    std::vector<CURL*> idleEasy; // guarded by easyMutex; not reset yet
     CURL* takeEasy();
     void dispose(std::unique_ptr<Transfer> t);
     int watch(curl_socket_t socket, std::uint32_t events);
@@ -430,7 +438,7 @@ std::optional<ino_t> inodeOf(int fd) {
 int Engine::Impl::watch(curl_socket_t socket, std::uint32_t events) {
     auto known = watched.find(socket);
     if (known != watched.end()) {
-        auto inode = inodeOf(socket);
+        auto inode = known->second.connected ? std::optional<ino_t>(known->second.inode) : inodeOf(socket);
         if (inode && *inode == known->second.inode) {
             Watch& w = known->second;
             w.parked = false;
@@ -481,11 +489,14 @@ void Engine::Impl::park(curl_socket_t socket) {
     // (a losing or timed-out attempt): those are let go at once, and the
     // duplicate would keep the dead socket open. Only the engine's own
     // duplicate is asked: curl's number may name another thread's file by now.
-    sockaddr_storage peer{};
-    socklen_t length = sizeof peer;
-    if (getpeername(known->second.own, reinterpret_cast<sockaddr*>(&peer), &length) != 0) {
-        unwatch(socket);
-        return;
+    if (!known->second.connected) {
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        if (getpeername(known->second.own, reinterpret_cast<sockaddr*>(&peer), &length) != 0) {
+            unwatch(socket);
+            return;
+        }
+        known->second.connected = true;
     }
     known->second.parked = true;
 }
@@ -623,6 +634,7 @@ std::optional<URLError::Code> prepare(Transfer& t) {
 
 } // namespace
 
+// On the thread that starts the transfer.
 std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     if (t.prepareError) return t.prepareError;
     const URLRequest& request = t.order.request;
@@ -685,9 +697,6 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     }
 
     t.maxHeaderBytes = options.maxHeaderBytes;
-    t.passTime = &passTime;
-    t.touch();
-    t.checkAt = t.lastActivity + t.timeout;
     return std::nullopt;
 }
 
@@ -701,10 +710,14 @@ void Engine::Impl::fail(std::unique_ptr<Transfer> t, URLError::Code code) {
 }
 
 void Engine::Impl::add(std::unique_ptr<Transfer> t) {
-    if (auto error = configure(*t)) {
-        fail(std::move(t), *error);
+    if (t->prepareError) {
+        const auto code = *t->prepareError;
+        fail(std::move(t), code);
         return;
     }
+    t->passTime = &passTime;
+    t->touch();
+    t->checkAt = t->lastActivity + t->timeout;
     if (curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
         fail(std::move(t), URLError::unknown);
         return;
@@ -729,9 +742,16 @@ void Engine::Impl::keepConnectionsFor(std::size_t inFlight) {
 }
 
 CURL* Engine::Impl::takeEasy() {
-    if (idleEasy.empty()) return curl_easy_init();
-    CURL* easy = idleEasy.back();
-    idleEasy.pop_back();
+    CURL* easy = nullptr;
+    {
+        std::lock_guard lock(easyMutex);
+        if (!idleEasy.empty()) {
+            easy = idleEasy.back();
+            idleEasy.pop_back();
+        }
+    }
+    if (!easy) return curl_easy_init();
+    curl_easy_reset(easy);
     return easy;
 }
 
@@ -739,10 +759,12 @@ CURL* Engine::Impl::takeEasy() {
 void Engine::Impl::dispose(std::unique_ptr<Transfer> t) {
     if (!t) return;
     constexpr std::size_t maxIdle = 64;
-    if (t->easy && idleEasy.size() < maxIdle) {
-        curl_easy_reset(t->easy);
-        idleEasy.push_back(t->easy);
-        t->easy = nullptr;
+    if (t->easy) {
+        std::lock_guard lock(easyMutex);
+        if (idleEasy.size() < maxIdle) {
+            idleEasy.push_back(t->easy);
+            t->easy = nullptr;
+        }
     }
     t.reset();
 }
@@ -941,8 +963,6 @@ void Engine::Impl::run() {
     }
     for (auto& [id, t] : active) curl_multi_remove_handle(multi, t->easy);
     active.clear();
-    for (CURL* easy : idleEasy) curl_easy_cleanup(easy);
-    idleEasy.clear();
 }
 
 Engine::Engine(Options options) : impl_(std::make_unique<Impl>()) {
@@ -972,6 +992,8 @@ Engine::~Engine() {
     impl_->signal();
     impl_->thread.join();
     impl_->pendingAdds.clear();
+    for (CURL* easy : impl_->idleEasy) curl_easy_cleanup(easy);
+    impl_->idleEasy.clear();
     // Closing the cached connections still reports their sockets.
     curl_multi_cleanup(impl_->multi);
     for (auto& [socket, w] : impl_->watched) close(w.own);
@@ -986,6 +1008,7 @@ std::uint64_t Engine::start(TransferOrder order) {
     t->order = std::move(order);
     addSharedHeaderFields(t->order.request);
     t->prepareError = prepare(*t);
+    t->prepareError = impl_->configure(*t);
     auto id = t->id;
     bool signal = false;
     {
