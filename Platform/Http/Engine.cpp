@@ -404,12 +404,8 @@ struct Engine::Impl {
     int waitMilliseconds() const;
     void signal();
     // Easy handles are reset and reused: setting one up anew costs more than
-    // the small request it carries. A handle out of the multi handle belongs
-    // to no thread, so the thread that starts a transfer resets and sets up
-    // its handle, and the network thread, which every transfer shares, only
-    // adds it.
-    std::mutex easyMutex;
-    std::vector<CURL*> idleEasy; // guarded by easyMutex; not reset yet
+    // the small request it carries.
+    std::vector<CURL*> idleEasy;
     CURL* takeEasy();
     void dispose(std::unique_ptr<Transfer> t);
     int watch(curl_socket_t socket, std::uint32_t events);
@@ -634,7 +630,6 @@ std::optional<URLError::Code> prepare(Transfer& t) {
 
 } // namespace
 
-// On the thread that starts the transfer.
 std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     if (t.prepareError) return t.prepareError;
     const URLRequest& request = t.order.request;
@@ -697,6 +692,9 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     }
 
     t.maxHeaderBytes = options.maxHeaderBytes;
+    t.passTime = &passTime;
+    t.touch();
+    t.checkAt = t.lastActivity + t.timeout;
     return std::nullopt;
 }
 
@@ -710,14 +708,10 @@ void Engine::Impl::fail(std::unique_ptr<Transfer> t, URLError::Code code) {
 }
 
 void Engine::Impl::add(std::unique_ptr<Transfer> t) {
-    if (t->prepareError) {
-        const auto code = *t->prepareError;
-        fail(std::move(t), code);
+    if (auto error = configure(*t)) {
+        fail(std::move(t), *error);
         return;
     }
-    t->passTime = &passTime;
-    t->touch();
-    t->checkAt = t->lastActivity + t->timeout;
     if (curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
         fail(std::move(t), URLError::unknown);
         return;
@@ -742,16 +736,9 @@ void Engine::Impl::keepConnectionsFor(std::size_t inFlight) {
 }
 
 CURL* Engine::Impl::takeEasy() {
-    CURL* easy = nullptr;
-    {
-        std::lock_guard lock(easyMutex);
-        if (!idleEasy.empty()) {
-            easy = idleEasy.back();
-            idleEasy.pop_back();
-        }
-    }
-    if (!easy) return curl_easy_init();
-    curl_easy_reset(easy);
+    if (idleEasy.empty()) return curl_easy_init();
+    CURL* easy = idleEasy.back();
+    idleEasy.pop_back();
     return easy;
 }
 
@@ -759,12 +746,10 @@ CURL* Engine::Impl::takeEasy() {
 void Engine::Impl::dispose(std::unique_ptr<Transfer> t) {
     if (!t) return;
     constexpr std::size_t maxIdle = 64;
-    if (t->easy) {
-        std::lock_guard lock(easyMutex);
-        if (idleEasy.size() < maxIdle) {
-            idleEasy.push_back(t->easy);
-            t->easy = nullptr;
-        }
+    if (t->easy && idleEasy.size() < maxIdle) {
+        curl_easy_reset(t->easy);
+        idleEasy.push_back(t->easy);
+        t->easy = nullptr;
     }
     t.reset();
 }
@@ -963,6 +948,8 @@ void Engine::Impl::run() {
     }
     for (auto& [id, t] : active) curl_multi_remove_handle(multi, t->easy);
     active.clear();
+    for (CURL* easy : idleEasy) curl_easy_cleanup(easy);
+    idleEasy.clear();
 }
 
 Engine::Engine(Options options) : impl_(std::make_unique<Impl>()) {
@@ -992,8 +979,6 @@ Engine::~Engine() {
     impl_->signal();
     impl_->thread.join();
     impl_->pendingAdds.clear();
-    for (CURL* easy : impl_->idleEasy) curl_easy_cleanup(easy);
-    impl_->idleEasy.clear();
     // Closing the cached connections still reports their sockets.
     curl_multi_cleanup(impl_->multi);
     for (auto& [socket, w] : impl_->watched) close(w.own);
@@ -1008,7 +993,6 @@ std::uint64_t Engine::start(TransferOrder order) {
     t->order = std::move(order);
     addSharedHeaderFields(t->order.request);
     t->prepareError = prepare(*t);
-    t->prepareError = impl_->configure(*t);
     auto id = t->id;
     bool signal = false;
     {
