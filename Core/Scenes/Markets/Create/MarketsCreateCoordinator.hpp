@@ -7,6 +7,7 @@
 // turns each route into a push, a presentation or a pop.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
@@ -45,12 +46,6 @@ struct CORE_EXPORT MarketsCreateRoute {
 
 using MarketsCreateRouter = ui::StrongRouter<MarketsCreateRoute>;
 
-class MarketsCreateLiveAuctionDataStore;
-class MarketsCreateQuotationDataStore;
-class MarketsCreateSealedBidDataStore;
-class MarketsCreateSmartAuctionDataStore;
-class MarketsCreateTokenDataStore;
-class MarketsCreateTradesDataStore;
 class MarketsCreateWizardAuctionManagerListController;
 class MarketsCreateWizardController;
 class MarketsCreateWizardPlayersSelectionsListController;
@@ -62,22 +57,17 @@ public:
     explicit MarketsCreateDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository);
     virtual ~MarketsCreateDIContainer() = default;
 
-    // The data sources the two wizard operations build through these (the
-    // other kinds build theirs inline); each a fresh store on its first page.
-    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateSmartAuctionDataStore>>
-    makeNewSmartAuctionDataSource(const std::string& division);
-    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateSmartAuctionDataStore>>
-    makeModifySmartAuctionDataSource(const MarketsCreateSmartAuctionItem& item, MarketsCreateWizardState state);
-    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateQuotationDataStore>>
-    makeModifyQuotationDataSource(const MarketsCreateQuotationItem& item, MarketsCreateWizardState state);
-    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateTokenDataStore>>
-    makeNewTokenDataSource(const std::string& division);
-    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateSealedBidDataStore>>
-    makeModifySealedBidDataSource(const MarketsCreateSealedBidItem& item, MarketsCreateWizardState state);
-    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateTradesDataStore>>
-    makeNewTradesDataSource(const std::string& division);
-    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateLiveAuctionDataStore>>
-    makeNewLiveAuctionDataSource(const std::string& division);
+    // The data source of a kind's store on its first page: a new market in
+    // the division, or the market of `item` in `state`; a fresh store each call.
+    template <class Store>
+    std::shared_ptr<MarketsCreateWizardGenericDataSource<Store>> makeNewDataSource(const std::string& division) const {
+        return dataSource(std::make_shared<Store>(division, leagueRepository));
+    }
+    template <class Store>
+    std::shared_ptr<MarketsCreateWizardGenericDataSource<Store>> makeModifyDataSource(const typename Store::Item& item,
+                                                                                      MarketsCreateWizardState state) const {
+        return dataSource(std::make_shared<Store>(item, leagueRepository, state));
+    }
 
     // Draft and the administrator's market open the quotation wizard (division "A").
     virtual std::shared_ptr<MarketsCreateWizardController> makeNewMarketWizard(MarketsType type, const std::string& division,
@@ -93,6 +83,12 @@ public:
         const std::string& division);
 
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+
+private:
+    template <class Store>
+    static std::shared_ptr<MarketsCreateWizardGenericDataSource<Store>> dataSource(std::shared_ptr<Store> store) {
+        return std::make_shared<MarketsCreateWizardGenericDataSource<Store>>(std::move(store), Store::Page::allCases());
+    }
 };
 
 class CORE_EXPORT MarketsCreateCoordinator : public ui::Coordinator<MarketsCreateRoute> {

@@ -213,7 +213,7 @@ TEST(MarketsCreateWizardCells, AnItemWhoseValueOrShapeIsOfAnotherCaseGetsNoCell)
 TEST(MarketsCreateDIContainerSources, NewMarketsStartFromTheKindsOptionsOnTheirFirstPage) {
     MarketsCreateDIContainer container(nullptr);
 
-    auto token = container.makeNewTokenDataSource("B");
+    auto token = container.makeNewDataSource<MarketsCreateTokenDataStore>("B");
     ASSERT_TRUE(token);
     EXPECT_EQ(token->dataStore->division, "B");
     EXPECT_EQ(token->pages.size(), 2u);
@@ -226,7 +226,7 @@ TEST(MarketsCreateDIContainerSources, NewMarketsStartFromTheKindsOptionsOnTheirF
     EXPECT_EQ(token->dataStore->excludedPlayers, MarketsCreateTokenExcludedType::noPlayersExcluded());
     EXPECT_EQ(token->dataStore->marketsPurchaseType, 1);
 
-    auto trades = container.makeNewTradesDataSource("A");
+    auto trades = container.makeNewDataSource<MarketsCreateTradesDataStore>("A");
     ASSERT_TRUE(trades);
     EXPECT_EQ(trades->pages.size(), 1u);
     EXPECT_EQ(trades->dataStore->maxTradesRange.lowerBound, 1);
@@ -236,20 +236,20 @@ TEST(MarketsCreateDIContainerSources, NewMarketsStartFromTheKindsOptionsOnTheirF
     EXPECT_EQ(trades->dataStore->promiseOfReleaseBasic, MarketsCreateWizardBoolSelectionItem::off());
     EXPECT_EQ(trades->dataStore->pauseDuringGameTurn, MarketsCreateWizardBoolSelectionItem::off());
 
-    auto live = container.makeNewLiveAuctionDataSource("A");
+    auto live = container.makeNewDataSource<MarketsCreateLiveAuctionDataStore>("A");
     ASSERT_TRUE(live);
     EXPECT_EQ(live->dataStore->participants, MarketsCreateParticipantsType::noParticipants());
     EXPECT_EQ(live->dataStore->auctionManager, MarketsCreateAuctionManagerType::noManager());
     EXPECT_EQ(live->dataStore->auctionMode, MarketsCreateAuctionModeType::random);
 
-    auto smart = container.makeNewSmartAuctionDataSource("A");
+    auto smart = container.makeNewDataSource<MarketsCreateSmartAuctionDataStore>("A");
     ASSERT_TRUE(smart);
     EXPECT_EQ(smart->pages.size(), 4u);
     for (std::size_t pages : {token->currentPageIndex, trades->currentPageIndex, live->currentPageIndex,
                               smart->currentPageIndex})
         EXPECT_EQ(pages, 0u);
     EXPECT_TRUE(token->pagesShowingError.empty() && smart->pagesShowingError.empty());
-    EXPECT_NE(token->dataStore, container.makeNewTokenDataSource("B")->dataStore) << "every call a new store";
+    EXPECT_NE(token->dataStore, container.makeNewDataSource<MarketsCreateTokenDataStore>("B")->dataStore) << "every call a new store";
 }
 
 TEST(MarketsCreateDIContainerSources, AnExistingMarketsSourceReadsItsItemInTheMode) {
@@ -258,7 +258,7 @@ TEST(MarketsCreateDIContainerSources, AnExistingMarketsSourceReadsItsItemInTheMo
         return fnd::json::decode<MarketsCreateSmartAuctionItem::DTO>(json).value();
     };
     MarketsCreateSmartAuctionItem smart(record(R"({"id":"m4","divis":"B","mLabl":{"title":"Asta","color":"#AC6AFF"}})"));
-    auto source = container.makeModifySmartAuctionDataSource(smart, WizardState::modifyAfterStart);
+    auto source = container.makeModifyDataSource<MarketsCreateSmartAuctionDataStore>(smart, WizardState::modifyAfterStart);
     ASSERT_TRUE(source);
     EXPECT_EQ(source->dataStore->state, WizardState::modifyAfterStart);
     EXPECT_EQ(source->dataStore->division, "B");
@@ -267,13 +267,13 @@ TEST(MarketsCreateDIContainerSources, AnExistingMarketsSourceReadsItsItemInTheMo
     EXPECT_EQ(source->currentPageIndex, 0u);
 
     MarketsCreateQuotationItem quotation(fnd::json::decode<MarketsCreateQuotationItem::DTO>(R"({"id":"q1","divis":"A"})").value());
-    auto quotationSource = container.makeModifyQuotationDataSource(quotation, WizardState::modifyBeforeStart);
+    auto quotationSource = container.makeModifyDataSource<MarketsCreateQuotationDataStore>(quotation, WizardState::modifyBeforeStart);
     ASSERT_TRUE(quotationSource);
     EXPECT_EQ(quotationSource->dataStore->state, WizardState::modifyBeforeStart);
     EXPECT_EQ(quotationSource->pages.size(), 3u);
 
     MarketsCreateSealedBidItem sealed(fnd::json::decode<MarketsCreateSealedBidItem::DTO>(R"({"id":"s1","divis":"A"})").value());
-    auto sealedSource = container.makeModifySealedBidDataSource(sealed, WizardState::modifyBeforeStart);
+    auto sealedSource = container.makeModifyDataSource<MarketsCreateSealedBidDataStore>(sealed, WizardState::modifyBeforeStart);
     ASSERT_TRUE(sealedSource);
     EXPECT_EQ(sealedSource->pages.size(), 3u);
 }
