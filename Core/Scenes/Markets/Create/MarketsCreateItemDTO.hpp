@@ -103,38 +103,41 @@ struct MarketsTokenPlayerListDTO {
     }
 };
 
-// The keys every kind's record has.
-#define DROVO_MARKETS_RECORD_SHARED_MEMBERS                                                                        \
-    std::optional<std::string> id;                                                                                 \
-    std::optional<std::string> lid;                                                                                \
-    std::optional<std::string> divis;                                                                              \
-    std::optional<std::int64_t> mType;                                                                             \
-    std::optional<std::string> msDat;                                                                              \
-    std::optional<std::string> meDat;                                                                              \
-    std::optional<MarketsItemLabelDTO> mLabl;                                                                      \
-    std::optional<MarketsPauseDTO> brks;                                                                           \
-    std::optional<std::string> tmstp;                                                                              \
+// The keys every kind's record has; a kind's record derives from it and
+// appends its own keys.
+struct MarketsCreateRecordDTO : MarketsNetworkResponse {
+    std::optional<std::string> id;
+    std::optional<std::string> lid;
+    std::optional<std::string> divis;
+    std::optional<std::int64_t> mType;
+    std::optional<std::string> msDat;
+    std::optional<std::string> meDat;
+    std::optional<MarketsItemLabelDTO> mLabl;
+    std::optional<MarketsPauseDTO> brks;
+    std::optional<std::string> tmstp;
     std::optional<std::string> vers;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsCreateRecordDTO;
+        return std::tuple{optional("id", &D::id),       optional("lid", &D::lid),     optional("divis", &D::divis),
+                          optional("mType", &D::mType), optional("msDat", &D::msDat), optional("meDat", &D::meDat),
+                          optional("mLabl", &D::mLabl), optional("brks", &D::brks),   optional("tmstp", &D::tmstp),
+                          optional("vers", &D::vers)};
+    }
+};
 
-#define DROVO_MARKETS_RECORD_SHARED_FIELDS(D)                                                                      \
-    optional("id", &D::id), optional("lid", &D::lid), optional("divis", &D::divis), optional("mType", &D::mType),  \
-        optional("msDat", &D::msDat), optional("meDat", &D::meDat), optional("mLabl", &D::mLabl),                  \
-        optional("brks", &D::brks), optional("tmstp", &D::tmstp), optional("vers", &D::vers)
-
-struct MarketsStandardDTO : MarketsNetworkResponse {
-    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+struct MarketsStandardDTO : MarketsCreateRecordDTO {
     std::optional<MarketsItemRecoveryDTO> frees;
     std::optional<MarketsItemRecoveryDTO> frews;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsStandardDTO;
-        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("frees", &D::frees),
-                          optional("frews", &D::frews)};
+        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
+                              std::tuple{optional("frees", &D::frees), optional("frews", &D::frews)});
     }
 };
 
-struct MarketsQuotationDTO : MarketsNetworkResponse {
-    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+struct MarketsQuotationDTO : MarketsCreateRecordDTO {
     std::optional<MarketsQuotationPurchasesTypeDTO> prchs;
     std::optional<MarketsQuotationPlayersDTO> plys;
     std::optional<std::vector<MarketsQuotationCustomTeamDTO>> cprtm;
@@ -145,28 +148,28 @@ struct MarketsQuotationDTO : MarketsNetworkResponse {
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsQuotationDTO;
-        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("prchs", &D::prchs),
-                          optional("plys", &D::plys),         optional("cprtm", &D::cprtm),
-                          optional("frees", &D::frees),       optional("frews", &D::frews),
-                          optional("paftw", &D::paftw),       optional("imkt", &D::imkt)};
+        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
+                              std::tuple{optional("prchs", &D::prchs), optional("plys", &D::plys),
+                                         optional("cprtm", &D::cprtm), optional("frees", &D::frees),
+                                         optional("frews", &D::frews), optional("paftw", &D::paftw),
+                                         optional("imkt", &D::imkt)});
     }
 };
 
-struct MarketsTradesDTO : MarketsNetworkResponse {
-    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+struct MarketsTradesDTO : MarketsCreateRecordDTO {
     std::optional<std::int64_t> pfree;
     std::optional<MarketsItemRecoveryDTO> frees;
     std::optional<MarketsTradesPurchaseDTO> prchs;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsTradesDTO;
-        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("pfree", &D::pfree),
-                          optional("frees", &D::frees), optional("prchs", &D::prchs)};
+        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
+                              std::tuple{optional("pfree", &D::pfree), optional("frees", &D::frees),
+                                         optional("prchs", &D::prchs)});
     }
 };
 
-struct MarketsSmartAuctionDTO : MarketsNetworkResponse {
-    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+struct MarketsSmartAuctionDTO : MarketsCreateRecordDTO {
     std::optional<bool> paftw;
     std::optional<std::int64_t> tmout;
     std::optional<std::int64_t> crnds;
@@ -182,18 +185,17 @@ struct MarketsSmartAuctionDTO : MarketsNetworkResponse {
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsSmartAuctionDTO;
-        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("paftw", &D::paftw),
-                          optional("tmout", &D::tmout),   optional("crnds", &D::crnds),
-                          optional("nrnds", &D::nrnds),   optional("timef", &D::timef),
-                          optional("abid", &D::abid),     optional("shighb", &D::shighb),
-                          optional("pfree", &D::pfree),   optional("frees", &D::frees),
-                          optional("frews", &D::frews),   optional("iauvs", &D::iauvs),
-                          optional("rnds", &D::rnds)};
+        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
+                              std::tuple{optional("paftw", &D::paftw), optional("tmout", &D::tmout),
+                                         optional("crnds", &D::crnds), optional("nrnds", &D::nrnds),
+                                         optional("timef", &D::timef), optional("abid", &D::abid),
+                                         optional("shighb", &D::shighb), optional("pfree", &D::pfree),
+                                         optional("frees", &D::frees), optional("frews", &D::frews),
+                                         optional("iauvs", &D::iauvs), optional("rnds", &D::rnds)});
     }
 };
 
-struct MarketsSealedBidDTO : MarketsNetworkResponse {
-    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+struct MarketsSealedBidDTO : MarketsCreateRecordDTO {
     std::optional<std::vector<MarketsSealedBidRoundsDTO>> rnds;
     std::optional<MarketsItemStartingBidDTO> iauvs;
     std::optional<MarketsItemRecoveryDTO> frees;
@@ -204,15 +206,15 @@ struct MarketsSealedBidDTO : MarketsNetworkResponse {
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsSealedBidDTO;
-        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("rnds", &D::rnds),
-                          optional("iauvs", &D::iauvs), optional("frees", &D::frees),
-                          optional("frews", &D::frews), optional("paftw", &D::paftw),
-                          optional("shbid", &D::shbid), optional("pfree", &D::pfree)};
+        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
+                              std::tuple{optional("rnds", &D::rnds), optional("iauvs", &D::iauvs),
+                                         optional("frees", &D::frees), optional("frews", &D::frews),
+                                         optional("paftw", &D::paftw), optional("shbid", &D::shbid),
+                                         optional("pfree", &D::pfree)});
     }
 };
 
-struct MarketsTokenDTO : MarketsNetworkResponse {
-    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+struct MarketsTokenDTO : MarketsCreateRecordDTO {
     std::optional<MarketsTokenPurchaseDTO> prchs;
     std::optional<std::int64_t> cost;
     std::optional<bool> otime;
@@ -221,14 +223,14 @@ struct MarketsTokenDTO : MarketsNetworkResponse {
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsTokenDTO;
-        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("prchs", &D::prchs),
-                          optional("cost", &D::cost),   optional("otime", &D::otime),
-                          optional("elply", &D::elply), optional("plys", &D::plys)};
+        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
+                              std::tuple{optional("prchs", &D::prchs), optional("cost", &D::cost),
+                                         optional("otime", &D::otime), optional("elply", &D::elply),
+                                         optional("plys", &D::plys)});
     }
 };
 
-struct MarketsHiddenReleasesDTO : MarketsNetworkResponse {
-    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+struct MarketsHiddenReleasesDTO : MarketsCreateRecordDTO {
     std::optional<MarketsItemRecoveryDTO> frees;
     std::optional<MarketsItemRecoveryDTO> frews;
     std::optional<std::int64_t> lmapr;
@@ -236,13 +238,10 @@ struct MarketsHiddenReleasesDTO : MarketsNetworkResponse {
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsHiddenReleasesDTO;
-        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("frees", &D::frees),
-                          optional("frews", &D::frews), optional("lmapr", &D::lmapr),
-                          optional("mktcl", &D::mktcl)};
+        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
+                              std::tuple{optional("frees", &D::frees), optional("frews", &D::frews),
+                                         optional("lmapr", &D::lmapr), optional("mktcl", &D::mktcl)});
     }
 };
-
-#undef DROVO_MARKETS_RECORD_SHARED_MEMBERS
-#undef DROVO_MARKETS_RECORD_SHARED_FIELDS
 
 } // namespace drovo
