@@ -269,21 +269,6 @@ public:
         return endingDate ? marketsCreateStoreDateText(*endingDate) : std::string();
     }
 
-    // ---- helpers for the kinds' bodies
-
-    std::pair<std::optional<std::string>, std::string> nameAndColor() const {
-        return {this->marketName, this->colorHexString};
-    }
-    std::pair<std::int64_t, std::optional<std::int64_t>> startingBidParameters() const {
-        return {startingBid.id(), startingBid.value};
-    }
-    std::pair<std::int64_t, std::optional<std::int64_t>> releaseRecoveryParameters() const {
-        return {releaseRecovery.id(), releaseRecovery.value};
-    }
-    std::pair<std::int64_t, std::optional<std::int64_t>> unavailableReleaseRecoveryParameters() const {
-        return {unavailableReleaseRecovery.id(), unavailableReleaseRecovery.value};
-    }
-
     std::optional<Item> marketItem;
     std::optional<fnd::Date> endingDate;
     MarketsCreateWizardSelectionItem startingBid =
@@ -330,7 +315,8 @@ protected:
 
     // ---- hooks
 
-    virtual MarketsCreateWizardDataItemType customDataItem(const PageItem& item) const = 0;
+    // A kind without own items never asks.
+    virtual MarketsCreateWizardDataItemType customDataItem(const PageItem&) const { return Data::text(std::nullopt); }
     virtual std::optional<MarketsCreateWizardCellAvailability> customItemAvailability(const PageItem&) const {
         return std::nullopt;
     }

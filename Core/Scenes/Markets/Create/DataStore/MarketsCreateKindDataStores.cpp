@@ -18,6 +18,13 @@ MarketsCreateWizardSelectionItem marketsCreateCodedRecovery(const MarketsStandar
     return marketsCreateSelection(option, value.value);
 }
 
+// The promise of free agency's two levels.
+MarketsCreateWizardStructureType marketsCreatePromiseStructure() {
+    using P = MarketsCreateWizardPromiseFreeAgency;
+    return MarketsCreateWizardStructureType::boolSelection(
+        {std::make_shared<const P>(P::Case::basic), std::make_shared<const P>(P::Case::plus)});
+}
+
 } // namespace
 
 // ---- standard
@@ -37,11 +44,6 @@ MarketsCreateStandardDataStore::MarketsCreateStandardDataStore(const MarketsCrea
     using R = MarketsCreateStandardReleaseRecovery;
     releaseRecovery = marketsCreateCodedRecovery<R>(item.releasedPlayersRecoveryValue);
     unavailableReleaseRecovery = marketsCreateCodedRecovery<R>(item.unavailablePlayersRecoveryValue);
-}
-
-MarketsCreateWizardDataItemType MarketsCreateStandardDataStore::customDataItem(const PageItem&) const {
-    // The kind has no own items: nothing reaches here.
-    return MarketsCreateWizardDataItemType::text(std::nullopt);
 }
 
 std::optional<MarketsCreateWizardCellAvailability> MarketsCreateStandardDataStore::customItemAvailability(
@@ -240,12 +242,10 @@ MarketsCreateQuotationDataStore::MarketsCreateQuotationDataStore(const MarketsCr
                                                                  std::shared_ptr<MarketsLeagueRepository> league,
                                                                  MarketsCreateWizardState wizardState)
     : MarketsCreateKindStore(item, std::move(league), wizardState) {
-    pauseDuringMatchDay = item.pauseDuringMatchDay ? MarketsCreateWizardBoolSelectionItem::on()
-                                                   : MarketsCreateWizardBoolSelectionItem::off();
+    pauseDuringMatchDay = marketsCreateSwitch(item.pauseDuringMatchDay);
     purchases = item.purchasesType;
     playersAvailability = item.playersAvailability;
-    enableRepurchaseReleased = item.allowRepurchaseAfterRelease ? MarketsCreateWizardBoolSelectionItem::on()
-                                                                : MarketsCreateWizardBoolSelectionItem::off();
+    enableRepurchaseReleased = marketsCreateSwitch(item.allowRepurchaseAfterRelease);
     using R = MarketsCreateQuotationReleaseRecovery;
     releaseRecovery = marketsCreateCodedRecovery<R>(item.releasedPlayersRecoveryValue);
     unavailableReleaseRecovery = marketsCreateCodedRecovery<R>(item.unavailablePlayersRecoveryValue);
@@ -519,11 +519,7 @@ void MarketsCreateSmartAuctionDataStore::handleCustom(const MarketWizardCreateDa
 
 MarketsCreateWizardStructureType MarketsCreateSmartAuctionDataStore::customStructure(const PageItem& item) const {
     using S = MarketsCreateWizardStructureType;
-    if (item == SmartOwn::promiseFreeAgency)
-        return S::boolSelection({std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(
-                                     MarketsCreateWizardPromiseFreeAgency::Case::basic),
-                                 std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(
-                                     MarketsCreateWizardPromiseFreeAgency::Case::plus)});
+    if (item == SmartOwn::promiseFreeAgency) return marketsCreatePromiseStructure();
     if (item == SmartOwn::roundSize) return S::slider(std::make_shared<const Slider>(roundSizeStructure));
     if (item == SmartOwn::numberOfAuctions) return S::slider(std::make_shared<const Slider>(numberOfAuctionsStructure));
     if (item == SmartOwn::timeout) return S::slider(std::make_shared<const Slider>(timeoutStructure));
@@ -637,9 +633,7 @@ void MarketsCreateSealedBidDataStore::handleCustom(const MarketWizardCreateDataA
 
 MarketsCreateWizardStructureType MarketsCreateSealedBidDataStore::customStructure(const PageItem& item) const {
     using S = MarketsCreateWizardStructureType;
-    using P = MarketsCreateWizardPromiseFreeAgency;
-    if (item == SealedOwn::promiseFreeAgency)
-        return S::boolSelection({std::make_shared<const P>(P::Case::basic), std::make_shared<const P>(P::Case::plus)});
+    if (item == SealedOwn::promiseFreeAgency) return marketsCreatePromiseStructure();
     if (item == SealedOwn::showSealedBid) return S::boolSelection({});
     if (item == SealedOwn::newRound || item == SealedOwn::roundsList)
         return S::sealedBidRounds({previouslySavedRounds, marketsCreateRoundRoles(leagueRepository.get()), startingDate});
@@ -679,8 +673,7 @@ MarketsCreateTokenDataStore::MarketsCreateTokenDataStore(const MarketsCreateToke
                                                          MarketsCreateWizardState wizardState)
     : MarketsCreateKindStore(item, std::move(league), wizardState),
       purchasesNumber(item.numberOfPossiblePurchases),
-      repeatablePurchasesEnabled(item.arePurchasesRepeatable ? MarketsCreateWizardBoolSelectionItem::on()
-                                                             : MarketsCreateWizardBoolSelectionItem::off()),
+      repeatablePurchasesEnabled(marketsCreateSwitch(item.arePurchasesRepeatable)),
       tokenPrice(item.tokenPrice),
       excludedPlayers(item.excludedType) {}
 

@@ -28,7 +28,6 @@ public:
     std::optional<MarketsNewStandardRequest> newRequest() const override;
 
 protected:
-    MarketsCreateWizardDataItemType customDataItem(const PageItem& item) const override;
     std::optional<MarketsCreateWizardCellAvailability> customItemAvailability(const PageItem& item) const override;
     // The division as the store holds it.
     fnd::Value::Object modifyOwnKeys() const override { return {}; }

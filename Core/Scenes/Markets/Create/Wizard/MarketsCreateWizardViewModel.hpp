@@ -394,10 +394,6 @@ public:
         return marketsCreateCurrentPageHasErrors<Page, Item>(pages, *dataStore, currentPageIndex);
     }
 
-    MarketsCreateWizardCellState displayedValidationState(const PageItem& item) const {
-        return marketsCreateDisplayedValidationState<Page, Item>(item, *dataStore, currentPageIndex, pagesShowingError);
-    }
-
     void apply(const MarketWizardCreateDataAction& action, const std::optional<PageItem>& item) {
         dataStore->handle(action, item);
     }
