@@ -55,6 +55,22 @@ namespace {
 
 using Records = MarketsPlayTradesProposalsListRepository::Records;
 using Cards = MarketsPlayTradesProposalsListViewModel::Cards;
+using BuildRows = MarketsPlayKindSearchPolicy::BuildRows;
+
+// Every card chosen in a list opens its proposal.
+void tradesOpenChosen(const rx::PublishRelay<MarketsPlayTradesProposal>& chosen, ui::StrongRouter<MarketsPlayTradesRoute> router,
+                      rx::DisposeBag& bag) {
+    chosen.asObservable()
+        .subscribe([router](const MarketsPlayTradesProposal& proposal) mutable {
+            router.trigger(MarketsPlayTradesRoute::proposalDetail(proposal));
+        })
+        .disposed(bag);
+}
+
+// The rows of the records, made when the list shows them.
+BuildRows tradesCards(std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases, Records records) {
+    return [useCases, records] { return marketsPlayTradesCardRows(useCases.get(), records); };
+}
 
 } // namespace
 
@@ -146,10 +162,7 @@ MarketsPlayTradesProposalsListViewModel::MarketsPlayTradesProposalsListViewModel
                                state->updateEmpty();
                            }));
 
-    auto* self = this;
-    disposeBag_.insert(selectedProposal.asObservable().subscribe([self](const MarketsPlayTradesProposal& proposal) {
-        self->router.trigger(MarketsPlayTradesRoute::proposalDetail(proposal));
-    }));
+    tradesOpenChosen(selectedProposal, router, disposeBag_);
 }
 
 MarketsPlayTradesProposalsListViewModel::~MarketsPlayTradesProposalsListViewModel() = default;
@@ -256,11 +269,6 @@ namespace {
 
 using TradesMovementRow = MarketsPlayTradesProposalTableCellViewModel;
 using TradesRecords = MarketsPlayTradesProposalsListRepository::Records;
-using BuildRows = MarketsPlayKindSearchPolicy::BuildRows;
-
-BuildRows tradesCards(std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases, TradesRecords records) {
-    return [useCases, records] { return marketsPlayTradesCardRows(useCases.get(), records); };
-}
 
 MarketsPlayKindSearchPolicy tradesMovementsPolicy(std::shared_ptr<std::pair<std::string, std::string>> marketKey,
                                                   std::shared_ptr<MarketsPlayTradesMovementsListRepository> repository,
@@ -349,10 +357,7 @@ MarketsPlayTradesMovementsListViewModel::MarketsPlayTradesMovementsListViewModel
             proposals.accept(static_cast<const TradesMovementRow*>(row.get())->proposal);
         })
         .disposed(disposeBag_);
-    auto open = router;
-    selectedProposal.asObservable()
-        .subscribe([open](const MarketsPlayTradesProposal& proposal) mutable { open.trigger(MarketsPlayTradesRoute::proposalDetail(proposal)); })
-        .disposed(disposeBag_);
+    tradesOpenChosen(selectedProposal, router, disposeBag_);
 }
 
 MarketsPlayTradesMovementsListViewModel::~MarketsPlayTradesMovementsListViewModel() = default;
@@ -375,21 +380,13 @@ MarketsPlayTradesTeamMovementsViewModel::MarketsPlayTradesTeamMovementsViewModel
     : MarketsPlayKindTeamPageViewModel(
           {[repository] { return repository && repository->hasNextPage(); }, [repository] { return repository->isLoading(); },
            [repository, cases] {
-               return repository->loadNextPage().map(
-                   [cases](const TeamRecords& all) -> MarketsPlayKindSearchPolicy::BuildRows {
-                       return [cases, all] { return marketsPlayTradesCardRows(cases.get(), all); };
-                   });
+               return repository->loadNextPage().map([cases](const TeamRecords& all) { return tradesCards(cases, all); });
            },
            localizedString("markets_play.no_movements_available")},
           marketsPlayTradesCardRows(cases.get(), proposals.value_or(TeamRecords{}))),
       tableHeaderViewModel{team.logoURL, team.name, team.managerName, std::nullopt}, title(team.name),
       networkRepository(std::move(repository)), useCases(std::move(cases)), router(std::move(strong)) {
-    auto open = router;
-    selectedProposal.asObservable()
-        .subscribe([open](const MarketsPlayTradesProposal& proposal) mutable {
-            open.trigger(MarketsPlayTradesRoute::proposalDetail(proposal));
-        })
-        .disposed(disposeBag_);
+    tradesOpenChosen(selectedProposal, router, disposeBag_);
 }
 
 MarketsPlayTradesTeamMovementsViewModel::~MarketsPlayTradesTeamMovementsViewModel() = default;

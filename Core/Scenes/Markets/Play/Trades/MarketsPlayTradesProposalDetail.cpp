@@ -659,6 +659,34 @@ struct MarketsPlayTradesProposalDetailViewModel::State : std::enable_shared_from
     rx::Disposable roster;
     // Shown first to the screen: the failures of a compose without a team of the user.
     std::vector<Toast> bindingToasts;
+
+    // One request under the overlay, in `slot` (a newer one replaces it); `answers`: it is also
+    // the one answer running. A failure toasts, a success goes to `done`.
+    template <class T>
+    void run(rx::Disposable State::*slot, bool answers, rx::Observable<fnd::Result<T>> request,
+             std::function<void(State&, const T&)> done) {
+        if (answers) answering.accept(true);
+        overlay.onNext(true);
+        (this->*slot).dispose();
+        std::weak_ptr<State> weakState = weak_from_this();
+        this->*slot = request.take(1).subscribe([weakState, answers, done](const fnd::Result<T>& result) {
+            auto state = weakState.lock();
+            if (!state) return;
+            state->overlay.onNext(false);
+            if (answers) state->answering.accept(false);
+            if (result.isFailure())
+                state->toast.onNext(Toast({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())}));
+            else
+                done(*state, result.value());
+        });
+    }
+    // The market's item as it changes.
+    void follow(rx::Observable<MarketsPlayTradesItem> item, rx::DisposeBag& bag) {
+        std::weak_ptr<State> weakState = weak_from_this();
+        bag.insert(item.subscribe([weakState](const MarketsPlayTradesItem& value) {
+            if (auto state = weakState.lock()) state->item = value;
+        }));
+    }
 };
 
 namespace {
@@ -693,10 +721,8 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
         std::optional<MarketsTeam>(counterpart), isVelandra, underAge, false, receiverSelectedPlayers, selectPlayersTapped,
         isSenderCreditsFilled.asObservable());
 
+    state_->follow(std::move(item), disposeBag_);
     std::weak_ptr<State> weakState = state_;
-    disposeBag_.insert(item.subscribe([weakState](const MarketsPlayTradesItem& value) {
-        if (auto state = weakState.lock()) state->item = value;
-    }));
     // An amount on one side disables the other side's control.
     const auto bindCredits = [&](const std::shared_ptr<MarketsPlayTradesProposalDetailParticipantViewModel>& side,
                                  rx::BehaviorRelay<bool> flag, std::optional<std::int64_t> State::*amount) {
@@ -739,28 +765,15 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
         const auto body = MarketsPlayTradesProposalDetailUseCases::request(
             sender.id, composed.playersOffered, composed.creditsOffered, counterpart.id, composed.playersRequested,
             composed.creditsRequested);
-        state->answering.accept(true);
-        state->overlay.onNext(true);
         auto strongRouter = self->router;
-        state->running =
-            cases->createProposal(*state->item, body)
-                .take(1)
-                .subscribe([weakState, composed, strongRouter](
-                               const fnd::Result<std::optional<MarketsPlayTradesProposal>>& result) {
-                    auto state = weakState.lock();
-                    if (!state) return;
-                    state->overlay.onNext(false);
-                    state->answering.accept(false);
-                    if (result.isFailure()) {
-                        state->toast.onNext(
-                            Toast({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())}));
-                        return;
-                    }
-                    // Sent either way: teams not stored here still show what was composed.
-                    // The closing screen may hold the module's last reference: keep it for the transition.
-                    auto keep = strongRouter;
-                    keep.trigger(MarketsPlayTradesRoute::proposalPopup(result.value().value_or(composed)));
-                });
+        state->run<std::optional<MarketsPlayTradesProposal>>(
+            &State::running, true, cases->createProposal(*state->item, body),
+            [composed, strongRouter](State&, const std::optional<MarketsPlayTradesProposal>& sent) {
+                // Sent either way: teams not stored here still show what was composed.
+                // The closing screen may hold the module's last reference: keep it for the transition.
+                auto keep = strongRouter;
+                keep.trigger(MarketsPlayTradesRoute::proposalPopup(sent.value_or(composed)));
+            });
     }));
     disposeBag_.insert(selectPlayersTapped.asObservable().subscribe([weakState, cases, sender, counterpart, offered, requested,
                                                                      self](bool isSenderSide) {
@@ -768,25 +781,14 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
         if (!state || !cases || !state->item) return;
         const auto side = isSenderSide ? sender : counterpart;
         auto relay = isSenderSide ? offered : requested;
-        state->overlay.onNext(true);
         auto strongRouter = self->router;
         // A newer tap replaces the roster request still running.
-        state->roster.dispose();
-        state->roster = cases->teamRoster(*state->item, side.id)
-                            .take(1)
-                            .subscribe([weakState, side, relay, strongRouter](
-                                           const fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>& result) {
-                                auto state = weakState.lock();
-                                if (!state) return;
-                                state->overlay.onNext(false);
-                                if (result.isFailure()) {
-                                    state->toast.onNext(Toast(
-                                        {ToastView::ToastType::marketsError, marketsErrorMessage(result.error())}));
-                                    return;
-                                }
-                                auto keep = strongRouter;
-                                keep.trigger(MarketsPlayTradesRoute::playersSelection(side, relay, result.value()));
-                            });
+        state->run<std::vector<MarketsPlayGenericFreeAgent>>(
+            &State::roster, false, cases->teamRoster(*state->item, side.id),
+            [side, relay, strongRouter](State&, const std::vector<MarketsPlayGenericFreeAgent>& tradable) {
+                auto keep = strongRouter;
+                keep.trigger(MarketsPlayTradesRoute::playersSelection(side, relay, tradable));
+            });
     }));
 }
 
@@ -837,10 +839,8 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
         std::make_shared<MarketsPlayTradesProposalDetailParticipantViewModel>(proposal, isVelandra, underAge, false);
     senderViewModel = std::make_shared<MarketsPlayTradesProposalDetailParticipantViewModel>(proposal, isVelandra, underAge, true);
 
+    state_->follow(std::move(item), disposeBag_);
     std::weak_ptr<State> weakState = state_;
-    disposeBag_.insert(item.subscribe([weakState](const MarketsPlayTradesItem& value) {
-        if (auto state = weakState.lock()) state->item = value;
-    }));
 
     using Action = rx::Observable<fnd::VoidResult> (MarketsPlayTradesProposalDetailUseCases::*)(
         const MarketsPlayTradesItem&, const MarketsPlayTradesProposal&) const;
@@ -850,27 +850,15 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
     auto answer = [weakState, cases, answered, refreshTeams](Action action, bool refreshesTeams) {
         auto state = weakState.lock();
         if (!state || !cases || !state->item || state->answering.value()) return;
-        state->answering.accept(true);
-        state->overlay.onNext(true);
-        state->running = ((*cases).*action)(*state->item, answered)
-                             .take(1)
-                             .subscribe([weakState, refreshTeams, refreshesTeams](const fnd::VoidResult& result) {
-                                 auto self = weakState.lock();
-                                 if (!self) return;
-                                 self->overlay.onNext(false);
-                                 self->answering.accept(false);
-                                 if (result.isFailure()) {
-                                     self->toast.onNext(Toast({ToastView::ToastType::marketsError,
-                                                               marketsErrorMessage(result.error())}));
-                                     return;
-                                 }
-                                 self->toast.onNext(Toast({ToastView::ToastType::marketsSuccess,
+        state->run<fnd::Unit>(&State::running, true, ((*cases).*action)(*state->item, answered),
+                              [refreshTeams, refreshesTeams](State& self, const fnd::Unit&) {
+                                  self.toast.onNext(Toast({ToastView::ToastType::marketsSuccess,
                                                            localizedString("markets.toast_success_message")}));
-                                 if (refreshesTeams && refreshTeams) {
-                                     self->refresh.dispose();
-                                     self->refresh = refreshTeams->execute().subscribe([](const rx::Void&) {});
-                                 }
-                             });
+                                  if (refreshesTeams && refreshTeams) {
+                                      self.refresh.dispose();
+                                      self.refresh = refreshTeams->execute().subscribe([](const rx::Void&) {});
+                                  }
+                              });
     };
     disposeBag_.insert(acceptProposalTapped.asObservable().subscribe(
         [answer](const rx::Void&) { answer(&MarketsPlayTradesProposalDetailUseCases::acceptProposal, true); }));
