@@ -83,7 +83,6 @@ private:
 // A list of this market is the shared list over the repository above.
 using MarketsPlaySmartAuctionMovementsListNetworkRepository = MarketsPlayMovementsListNetworkRepository;
 // A team's or player's pages are the shared detail's, over the market's page services.
-using MarketsPlaySmartAuctionMovementDetailNetworkRepository = MarketsPlayMovementDetailNetworkRepository;
 using DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
 
 // What a movements list of the smart-auction market needs besides its
@@ -108,10 +107,6 @@ public:
     const std::shared_ptr<MarketsPlayRepository> playRepository;
     ui::StrongRouter<MarketsPlaySmartAuctionRoute> router;
 };
-
-// The market's rows are the shared movement rows.
-using MarketsPlaySmartAuctionMovementsCell = MarketsPlayMovementCell;
-using MarketsPlaySmartAuctionMovementsCellViewModel = MarketsPlayMovementCellViewModel;
 
 CORE_EXPORT MarketsPlayMovementsListType marketsPlayMovementsListType(MarketsPlaySmartAuctionMovementsListType type);
 CORE_EXPORT MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMovementsListType(MarketsPlayMovementsListType type);

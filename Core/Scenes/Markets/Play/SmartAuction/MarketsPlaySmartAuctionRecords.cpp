@@ -93,15 +93,6 @@ MarketsPlaySmartAuctionDetail::MarketsPlaySmartAuctionDetail(const MarketsPlaySm
     promiseReleaseValue = dto->cpidf.value_or(0);
 }
 
-MarketsPlaySmartAuctionClosed::MarketsPlaySmartAuctionClosed(const MarketsPlaySmartAuctionClosedDTO& dto)
-    : id(dto.id.value_or("")),
-      playerId(dto.pid.value_or(0)),
-      teamId(dto.tid.value_or(0)),
-      winningBid(dto.cost.value_or(0)),
-      endingDate(marketsPlaySmartAuctionAuctionDate(dto.eDate, fnd::Date::now())),
-      isDeleted(dto.del.value_or(false)),
-      deletedReason(marketsPlaySmartAuctionReason(dto.tdel)) {}
-
 // g++ 12 at -O3 takes the comparisons with the winning team and cost, optional values set
 // on both branches, for reads of uninitialised values: a false warning.
 #if defined(__GNUC__) && !defined(__clang__)
