@@ -31,10 +31,7 @@ std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(const std::vector
 }
 
 MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response) {
-    MarketsPlayMovementsResponse out;
-    if (response.auct) out.items = marketsPlayMovementRecords(*response.auct);
-    out.lastId = response.lstid;
-    return out;
+    return marketsPlayBidMovementsResponse(response);
 }
 
 std::shared_ptr<const MarketsPlaySmartAuctionMovementsResponse> sharedMarketsPlaySmartAuctionMovementsResponse(
@@ -109,8 +106,6 @@ MarketsPlaySmartAuctionMovementDetailController::MarketsPlaySmartAuctionMovement
 
 namespace {
 
-using MarketsPlaySmartAuctionPage = fnd::Result<MarketsPlaySmartAuctionMovementsResponse>;
-
 dispatch::QueuePtr marketsPlaySmartAuctionWorkQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
 // One request of the service's page per subscription, with the cursor it holds then.
@@ -122,15 +117,6 @@ rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsPlaySmartAuctio
             service->requestPage(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main(),
                                  [observer](Page page) { observer.onNext(page); });
             return rx::Disposable::empty();
-        });
-}
-
-template <class Service>
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsPlaySmartAuctionFirstPage(const Service& service) {
-    return service.requestResultObservable(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main())
-        .map([](const MarketsPlaySmartAuctionPage& page) -> fnd::Result<MarketsPlayMovementsResponse> {
-            if (!page) return page.error();
-            return marketsPlayMovementsResponse(page.value());
         });
 }
 
@@ -210,14 +196,13 @@ MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::loadNextPage() {
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::teamMovements(const std::string& division,
                                                                       const std::string& marketId, std::int64_t teamId) {
-    return marketsPlaySmartAuctionFirstPage(MarketsPlaySmartAuctionTeamMovementsService(marketId, division, teamId, listType));
+    return MarketsPlaySmartAuctionTeamMovementsService(marketId, division, teamId, listType).sharedPage();
 }
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::playerMovements(const std::string& division,
                                                                         const std::string& marketId, std::int64_t playerId) {
-    return marketsPlaySmartAuctionFirstPage(
-        MarketsPlaySmartAuctionPlayerMovementsService(marketId, division, playerId, listType));
+    return MarketsPlaySmartAuctionPlayerMovementsService(marketId, division, playerId, listType).sharedPage();
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::deleteMovement(
