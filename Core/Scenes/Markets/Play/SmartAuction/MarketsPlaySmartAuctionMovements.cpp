@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
@@ -34,25 +35,19 @@ MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmart
     return marketsPlayBidMovementsResponse(response);
 }
 
-std::shared_ptr<const MarketsPlaySmartAuctionMovementsResponse> sharedMarketsPlaySmartAuctionMovementsResponse(
-    const MarketsPlayMovementsResponse& response) {
-    return std::make_shared<const MarketsPlaySmartAuctionMovementsResponse>(marketsPlaySmartAuctionMovementsResponse(response));
-}
+namespace {
 
-MarketsPlaySmartAuctionMovementsResponse marketsPlaySmartAuctionMovementsResponse(const MarketsPlayMovementsResponse& response) {
-    MarketsPlaySmartAuctionMovementsResponse out;
-    if (response.items) {
-        out.auct.emplace();
-        for (const auto& record : *response.items) {
-            auto text = fnd::json::encode(record.json);
-            if (!text) continue;
-            auto decoded = fnd::json::decode<MarketsPlaySmartAuctionClosedDTO>(text.value());
-            if (decoded) out.auct->push_back(decoded.value());
-        }
+// The shared screens' navigation as the market's routes; an ended auction's row opens its detail.
+class MarketsPlaySmartAuctionMovementsRouter
+    : public MarketsPlayKindMovementsRouter<MarketsPlaySmartAuctionRoute, MarketsPlayKindMovementsPopups::routed> {
+public:
+    using MarketsPlayKindMovementsRouter::MarketsPlayKindMovementsRouter;
+    void auctionDetail(const MarketsPlaySmartAuctionClosedDetail& detail) override {
+        router_.trigger(MarketsPlaySmartAuctionRoute::auctionDetail(detail));
     }
-    out.lstid = response.lastId;
-    return out;
-}
+};
+
+} // namespace
 
 // ---- the list
 
@@ -68,19 +63,18 @@ MarketsPlaySmartAuctionMovementsListViewModel::MarketsPlaySmartAuctionMovementsL
           repository, cases->leagueRepository,
           MarketsPlayMovementsListUseCases{
               cases->leagueRepository, cases->userRepository, cases->playRepository,
-              std::make_shared<MarketsPlaySmartAuctionMovementsRouter<ui::StrongRouter<MarketsPlaySmartAuctionRoute>>>(
-                  cases->router)},
+              std::make_shared<MarketsPlaySmartAuctionMovementsRouter>(cases->router)},
           leagueType, marketsPlayMovementsListType(listType)),
       itemRelay(std::move(relay)), networkRepository(std::move(repository)), useCases(std::move(cases)) {}
 
 // ---- one team's or player's movements
 
 MarketsPlaySmartAuctionMovementDetailViewModel::MarketsPlaySmartAuctionMovementDetailViewModel(
-    const MarketsPlaySmartAuctionMovementsResponse& response, MarketsPlayMovementDetailType type,
+    const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
     std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
     std::shared_ptr<MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases,
     const MarketsPlaySmartAuctionItem& item, ui::WeakRouter<MarketsPlaySmartAuctionRoute> router)
-    : MarketsPlayKindOpeningDetailViewModel(marketsPlayMovementsResponse(response), std::move(type), std::move(networkRepository),
+    : MarketsPlayKindOpeningDetailViewModel(response, std::move(type), std::move(networkRepository),
                                             std::move(userRepository), std::move(useCases), MarketsType::smartAuction) {
     // Every row (a cancelled one too) opens its ended auction's detail.
     setOpen([division = item.division, marketId = item.id,
