@@ -37,27 +37,13 @@ struct MarketsPlaySealedBidRoundsDTO {
     }
 };
 
-// "mkt" of the item: the market as the play screens read it ("rnds" required),
-// the keys every kind shares first.
-struct MarketsPlaySealedBidMarketDTO : MarketsPlayMarketRecord {
-    std::vector<MarketsPlaySealedBidRoundsDTO> rnds;
-    std::optional<bool> paftw;
+// "mkt" of the item: the market as the play screens read it.
+struct MarketsPlaySealedBidMarketDTO : MarketsPlayBidMarketDTO<MarketsPlaySealedBidRoundsDTO> {
     std::optional<bool> shbid;
-    std::optional<MarketsItemStartingBidDTO> iauvs;
-    std::optional<std::int64_t> pfree;
-    std::optional<MarketsItemRecoveryDTO> frees;
-    std::optional<MarketsItemRecoveryDTO> frews;
-    std::optional<std::string> lid;
-    std::optional<std::string> tmstp;
-    std::optional<std::string> vers;
     static constexpr auto fields() {
         using namespace fnd::json;
-        using D = MarketsPlaySealedBidMarketDTO;
-        return std::tuple_cat(std::tuple{required("rnds", &D::rnds), optional("paftw", &D::paftw), optional("shbid", &D::shbid),
-                                         optional("iauvs", &D::iauvs), optional("pfree", &D::pfree), optional("frees", &D::frees),
-                                         optional("frews", &D::frews), optional("lid", &D::lid), optional("tmstp", &D::tmstp),
-                                         optional("vers", &D::vers)},
-                              MarketsPlayMarketRecord::fields());
+        return std::tuple_cat(std::tuple{optional("shbid", &MarketsPlaySealedBidMarketDTO::shbid)},
+                              MarketsPlayBidMarketDTO::fields());
     }
 };
 

@@ -17,6 +17,7 @@
 
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidState.hpp"
@@ -35,19 +36,10 @@ class MarketsPlayRepository;
 struct MarketsPlaySealedBidDTO;
 struct MarketsPlaySealedBidItemDTO;
 
-struct CORE_EXPORT MarketsPlaySealedBidItem : MarketsPlayItem {
+struct CORE_EXPORT MarketsPlaySealedBidItem : MarketsPlayKindBidKindItem {
     std::vector<MarketsCreateSealedBidRound> rounds;
-    std::int64_t remainingCredits = 0;
-    MarketsPlayRosterOptions rosterOptions;
-    // Never: a sealed-bid market has no automatic bids.
-    bool allowsAutoBid = false;
-    MarketsStartingBid startingBidType;
-    MarketsPromiseFreeAgency releasePromiseType = MarketsPromiseFreeAgency::none;
-    MarketsReleasedPlayersRecoveryValue releasedPlayersRecoveryValue;
-    MarketsReleasedPlayersRecoveryValue unavailablePlayersRecoveryValue;
     // Every team sees the other teams' envelopes.
     bool showSealedBid = false;
-    bool allowRepurchaseAfterRelease = false;
 
     MarketsPlaySealedBidItem() { type = MarketsType::sealedBid; }
     // Never fails: without "mkt" the market fields take their defaults and

@@ -153,9 +153,7 @@ std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::ownTransition(con
 
 std::vector<MarketsPlayRulesSection> MarketsPlaySealedBidRulesGetSectionsUseCase::sections(
     const MarketsPlaySealedBidItem& item) const {
-    auto rows = marketsPlayBidRulesRows(item.startingBidType, item.releasedPlayersRecoveryValue,
-                                        item.unavailablePlayersRecoveryValue, item.allowRepurchaseAfterRelease,
-                                        item.releasePromiseType);
+    auto rows = marketsPlayBidRulesRows(item);
     rows.push_back(marketsPlayBidRulesRow("markets.sealedBid_showPlayer.title", marketsPlayBidRulesYesNo(item.showSealedBid)));
     auto result = datesSection(item, {}, rows);
     MarketsPlayRulesSection rounds{MarketsPlayRulesSectionType::header(localizedString("markets.sealedBid.rounds_name")), {}};

@@ -20,22 +20,9 @@ namespace {
 
 dispatch::QueuePtr sealedMovementsQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
-MarketsPlayMovementsResponse sealedMovementsResponse(const MarketsPlaySealedBidMovementsResponse& page) {
-    MarketsPlayMovementsResponse out;
-    if (page.auct) out.items = marketsPlayMovementRecordsOf(*page.auct);
-    out.lastId = page.lstid;
-    return out;
-}
-
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> sealedSubjectMovements(
     const std::string& division, const std::string& marketId, std::int64_t id, bool isTeam, MarketsPlayMovementsListType type) {
-    using Answer = fnd::Result<MarketsPlayMovementsResponse>;
-    return marketsPlaySealedBidSubjectPage(marketId, division, id, isTeam, type)
-        .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
-        .map([](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) -> Answer {
-            if (result.isFailure()) return result.error();
-            return sealedMovementsResponse(result.value());
-        });
+    return marketsPlaySealedBidSubjectPage(marketId, division, id, isTeam, type).sharedPage();
 }
 
 fnd::Date sealedMovementDate(const std::optional<std::string>& text) {
@@ -127,30 +114,12 @@ std::optional<MarketsPlaySealedBidMovementDetail> sealedDetail(const MarketsPlay
     return detail;
 }
 
-// The shared detail screen's pager: the cursor it sets, the page after it.
-class SealedBidSubjectMovementsService : public MarketsPlayMovementDetailService {
-public:
-    explicit SealedBidSubjectMovementsService(MarketsPlaySealedBidPageService<MarketsPlaySealedBidMovementsResponse> page)
-        : page_(std::move(page)) {}
-    const std::optional<std::string>& lastId() const override { return page_.lastId; }
-    void setLastId(std::optional<std::string> cursor) override { page_.lastId = std::move(cursor); }
-    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
-                     Completion completion) const override {
-        page_.request(queue, completionQueue, [completion](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) {
-            if (result.isFailure()) return completion(result.error());
-            completion(sealedMovementsResponse(result.value()));
-        });
-    }
-
-private:
-    MarketsPlaySealedBidPageService<MarketsPlaySealedBidMovementsResponse> page_;
-};
-
 } // namespace
 
 std::shared_ptr<MarketsPlayMovementDetailService> makeMarketsPlaySealedBidSubjectMovementsService(
     std::string marketId, std::string division, std::int64_t subjectId, bool isTeam, MarketsPlayMovementsListType listType) {
-    return std::make_shared<SealedBidSubjectMovementsService>(
+    // The shared detail screen's pager: the cursor it sets, the page after it.
+    return std::make_shared<MarketsPlaySealedBidPageService<MarketsPlaySealedBidMovementsResponse>>(
         marketsPlaySealedBidSubjectPage(std::move(marketId), std::move(division), subjectId, isTeam, listType));
 }
 
@@ -222,13 +191,7 @@ rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMo
 MarketsPlaySealedBidMovementsReleasesNetworkRepository::MarketsPlaySealedBidMovementsReleasesNetworkRepository(
     std::string marketId, std::string division)
     : MarketsPlayPagedMovementsRepository([marketId, division](const std::optional<std::string>& lastId) {
-          using Answer = fnd::Result<MarketsPlayMovementsResponse>;
-          return MarketsPlaySealedBidReleasesService("purchases/freeagency/", marketId, division, lastId)
-              .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
-              .map([](const fnd::Result<MarketsPlaySmartAuctionMovementsResponse>& result) -> Answer {
-                  if (result.isFailure()) return result.error();
-                  return marketsPlayMovementsResponse(result.value());
-              });
+          return MarketsPlaySealedBidReleasesService("purchases/freeagency/", marketId, division, lastId).sharedPage();
       }) {}
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsReleasesNetworkRepository::teamMovements(

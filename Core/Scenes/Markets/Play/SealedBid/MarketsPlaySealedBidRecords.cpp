@@ -10,12 +10,6 @@ namespace drovo {
 
 namespace {
 
-MarketsPromiseFreeAgency marketsPlaySealedBidPromise(const std::optional<std::int64_t>& pfree) {
-    if (pfree == 2) return MarketsPromiseFreeAgency::basic;
-    if (pfree == 3) return MarketsPromiseFreeAgency::plus;
-    return MarketsPromiseFreeAgency::none;
-}
-
 MarketsCreateSealedBidRound marketsPlaySealedBidRound(const MarketsPlaySealedBidRoundsDTO& dto, fnd::Date now) {
     MarketsCreateSealedBidRound round;
     round.id = dto.id;
@@ -43,12 +37,8 @@ MarketsPlaySealedBidItem::MarketsPlaySealedBidItem(const MarketsPlaySealedBidIte
     rosterOptions = MarketsPlayRosterOptions::from(dto);
     if (!market) return;
     for (const auto& round : market->rnds) rounds.push_back(marketsPlaySealedBidRound(round, now));
-    startingBidType = MarketsStartingBid::make(market->iauvs);
-    releasePromiseType = marketsPlaySealedBidPromise(market->pfree);
-    releasedPlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(market->frees);
-    unavailablePlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(market->frews);
+    readMarketsPlayKindBidKindRules(*this, *market);
     showSealedBid = market->shbid.value_or(false);
-    allowRepurchaseAfterRelease = market->paftw.value_or(false);
 }
 
 std::optional<MarketsCreateSealedBidRound> MarketsPlaySealedBidItem::currentRound() const {

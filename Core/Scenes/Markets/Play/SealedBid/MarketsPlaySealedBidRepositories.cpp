@@ -25,9 +25,7 @@ std::string marketsPlaySealedBidErrorText(const fnd::Error& error) {
 
 rx::Observable<MarketsPlaySealedBidItem> NetworkMarketsPlaySealedBidRepository::getItem(const std::string& division,
                                                                                        const std::string& marketId) const {
-    MarketsPlaySealedBidItemService service(division, marketId);
-    return service.requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-        .map([](const MarketsPlaySealedBidItemDTO& dto) { return MarketsPlaySealedBidItem(dto); });
+    return marketsPlayItemRequest<MarketsPlaySealedBidItem>(MarketsPlaySealedBidItemService(division, marketId));
 }
 
 std::vector<MarketsPlaySealedBidFreeAgent> NetworkMarketsPlaySealedBidPurchaseRepository::storedFreeAgents(

@@ -12,6 +12,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindPages.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
@@ -149,24 +150,13 @@ public:
 // one team's or player's page ("purchases/closed/team/", ...) names its identifier after the market.
 
 template <class Response>
-class MarketsPlaySealedBidPageService : public MarketsService<MarketsPlaySealedBidPageService<Response>, Response> {
+class MarketsPlaySealedBidPageService : public MarketsPlayKindBidKindPageService<Response> {
 public:
     MarketsPlaySealedBidPageService(std::string words, std::string marketId, std::string division,
                                     std::optional<std::string> lastId = std::nullopt,
                                     std::optional<std::int64_t> subjectId = std::nullopt)
-        : words(std::move(words)), marketId(std::move(marketId)), division(std::move(division)), lastId(std::move(lastId)),
-          subjectId(subjectId) {}
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    std::string path() const {
-        std::string path = marketsPlaySealedBidPath(words, division, marketId);
-        if (subjectId) path += "/" + std::to_string(*subjectId);
-        return path + "?lastId=" + http::URLEncoding::escape(lastId.value_or(""));
-    }
-    std::string words;
-    std::string marketId;
-    std::string division;
-    std::optional<std::string> lastId;
-    std::optional<std::int64_t> subjectId;
+        : MarketsPlayKindBidKindPageService<Response>(marketsPlaySealedBidPrefix, std::move(words), std::move(marketId),
+                                                      std::move(division), std::move(lastId), subjectId) {}
 };
 
 // The closed envelopes' pages.

@@ -1,8 +1,7 @@
 #pragma once
 // The rules behind the outputs of the screen that opens a smart auction or
-// raises a bid: when confirming is allowed, how the round's end is written,
-// how a failed request that means "the round changed" is recognised and the
-// round asked for again, and when the activity indicator shows.
+// raises a bid: which amounts block confirming, how the round's end is
+// written, and how a failed request that means "the round changed" is recognised.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,27 +43,12 @@ public:
 
     // Under the minimum or over the budget.
     static bool isBlocking(MarketsPlayBidError error);
-    // Enabled only when neither the bid nor anything else forbids it; false after a stream error.
-    static rx::Observable<bool> isButtonEnabled(const rx::Observable<MarketsPlayBidError>& bidError,
-                                                const rx::Observable<bool>& otherwiseForbidden);
     // "dd/MM/yyyy - HH:mm" in the device's zone; "" after a stream error.
     static std::string endDateText(const MarketsPlayCreateBidRoundModel& round);
     static rx::Observable<std::string> endDate(const rx::Observable<MarketsPlayCreateBidRoundModel>& round);
     // The user information's "code", else its "responseWrapperErrorIdentifier", else the numeric code.
     static std::string errorCodeText(const fnd::Error& error);
     static bool meansRoundChanged(const fnd::Error& error) { return errorCodeText(error) == roundChangedCode; }
-    // For each failure that means the round changed: `requestRound`, whose
-    // successful answer goes into `roundModel` (failures are dropped).
-    static rx::Disposable bindRoundRefresh(
-        const rx::Observable<fnd::Error>& failures,
-        const std::function<rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>>()>& requestRound,
-        rx::BehaviorRelay<std::optional<MarketsPlayCreateBidRoundModel>> roundModel);
-    // True when a request starts (a confirm tap, a round refresh), false when
-    // a bid or round result arrives; false after a stream error.
-    static rx::Observable<bool> showActivityIndicator(const rx::Observable<rx::Void>& confirmTaps,
-                                                      const rx::Observable<rx::Void>& roundRefreshes,
-                                                      const rx::Observable<rx::Void>& bidResults,
-                                                      const rx::Observable<rx::Void>& roundResults);
 };
 
 // The bid a screen is about to make on a smart auction (an opening bid on a

@@ -15,6 +15,7 @@
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -30,41 +31,43 @@ struct MarketsPlaySmartAuctionRoundsDTO {
     }
 };
 
-// "mkt" of the item: the market as the play screens read it.
-struct MarketsPlaySmartAuctionMarketDTO : MarketsNetworkResponse {
-    std::optional<std::string> id;
+// The market keys both bid kinds read beside those every kind shares: the
+// rounds (required), the release and recovery rules, the league, stamp and version.
+template <class Round>
+struct MarketsPlayBidMarketDTO : MarketsPlayMarketRecord {
+    std::vector<Round> rnds;
+    std::optional<bool> paftw;
+    std::optional<MarketsItemStartingBidDTO> iauvs;
+    std::optional<std::int64_t> pfree;
+    std::optional<MarketsItemRecoveryDTO> frees;
+    std::optional<MarketsItemRecoveryDTO> frews;
     std::optional<std::string> lid;
-    std::optional<MarketsItemLabelDTO> mLabl;
-    std::optional<std::string> divis;
-    std::optional<std::string> msDat;
-    std::optional<std::string> meDat;
-    std::optional<std::int64_t> mType;
     std::optional<std::string> tmstp;
     std::optional<std::string> vers;
-    std::vector<MarketsPlaySmartAuctionRoundsDTO> rnds;
-    std::optional<bool> paftw;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayBidMarketDTO;
+        return std::tuple_cat(std::tuple{required("rnds", &D::rnds), optional("paftw", &D::paftw), optional("iauvs", &D::iauvs),
+                                         optional("pfree", &D::pfree), optional("frees", &D::frees), optional("frews", &D::frews),
+                                         optional("lid", &D::lid), optional("tmstp", &D::tmstp), optional("vers", &D::vers)},
+                              MarketsPlayMarketRecord::fields());
+    }
+};
+
+// "mkt" of the item: the market as the play screens read it.
+struct MarketsPlaySmartAuctionMarketDTO : MarketsNetworkResponse, MarketsPlayBidMarketDTO<MarketsPlaySmartAuctionRoundsDTO> {
     std::optional<std::int64_t> tmout;
     std::optional<std::int64_t> crnds;
     std::optional<std::int64_t> nrnds;
     std::optional<std::int64_t> timef;
     std::optional<bool> abid;
     std::optional<bool> shighb;
-    std::optional<std::int64_t> pfree;
-    std::optional<MarketsItemRecoveryDTO> frees;
-    std::optional<MarketsItemRecoveryDTO> frews;
-    std::optional<MarketsItemStartingBidDTO> iauvs;
-    std::optional<MarketsPauseDTO> brks;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionMarketDTO;
-        return std::tuple{optional("id", &D::id),         optional("lid", &D::lid),       optional("mLabl", &D::mLabl),
-                          optional("divis", &D::divis),   optional("msDat", &D::msDat),   optional("meDat", &D::meDat),
-                          optional("mType", &D::mType),   optional("tmstp", &D::tmstp),   optional("vers", &D::vers),
-                          required("rnds", &D::rnds),     optional("paftw", &D::paftw),   optional("tmout", &D::tmout),
-                          optional("crnds", &D::crnds),   optional("nrnds", &D::nrnds),   optional("timef", &D::timef),
-                          optional("abid", &D::abid),     optional("shighb", &D::shighb), optional("pfree", &D::pfree),
-                          optional("frees", &D::frees),   optional("frews", &D::frews),   optional("iauvs", &D::iauvs),
-                          optional("brks", &D::brks)};
+        return std::tuple_cat(std::tuple{optional("tmout", &D::tmout), optional("crnds", &D::crnds), optional("nrnds", &D::nrnds),
+                                         optional("timef", &D::timef), optional("abid", &D::abid), optional("shighb", &D::shighb)},
+                              MarketsPlayBidMarketDTO::fields());
     }
 };
 

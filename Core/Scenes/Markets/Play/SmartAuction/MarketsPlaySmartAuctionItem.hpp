@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
@@ -24,15 +25,9 @@ struct MarketsPlaySmartAuctionItemDTO;
 
 enum class MarketsPlaySmartAuctionState { running, noRemainingRounds, paused, closed };
 
-struct CORE_EXPORT MarketsPlaySmartAuctionItem : MarketsPlayItem {
+struct CORE_EXPORT MarketsPlaySmartAuctionItem : MarketsPlayKindBidKindItem {
     std::vector<MarketsPlaySmartAuctionOutcome> auctions;
-    std::int64_t remainingCredits = 0;
-    MarketsPlayRosterOptions rosterOptions;
     std::vector<MarketsCreateSmartAuctionRound> rounds;
-    bool allowsAutoBid = false;
-    MarketsStartingBid startingBidType;
-    MarketsPromiseFreeAgency releasePromiseType = MarketsPromiseFreeAgency::none;
-    bool allowRepurchaseAfterRelease = false;
     // Minutes.
     std::int64_t timeout = 20;
     std::int64_t roundSize = 30;
@@ -40,8 +35,6 @@ struct CORE_EXPORT MarketsPlaySmartAuctionItem : MarketsPlayItem {
     // Seconds.
     std::int64_t timeshift = 60;
     bool showHighestBidder = false;
-    MarketsReleasedPlayersRecoveryValue releasedPlayersRecoveryValue;
-    MarketsReleasedPlayersRecoveryValue unavailablePlayersRecoveryValue;
     // Always the same value as `startingBidType`.
     MarketsStartingBid startingBid;
 

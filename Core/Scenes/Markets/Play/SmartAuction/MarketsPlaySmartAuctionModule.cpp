@@ -93,11 +93,12 @@ ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsP
                                                                   WeakRouter router) const {
     const auto item = relay.value();
     auto [subject, id] = marketsPlayMovementSubject(route);
+    const auto listType = marketsPlaySmartAuctionMovementsListType(route.listType);
     std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service;
     if (route.kind == MarketsPlaySmartAuctionRoute::Kind::teamDetail)
-        service = std::make_shared<MarketsPlaySmartAuctionTeamMovementsService>(item.id, item.division, id, route.listType);
+        service = std::make_shared<MarketsPlaySmartAuctionTeamMovementsService>(item.id, item.division, id, listType);
     else
-        service = std::make_shared<MarketsPlaySmartAuctionPlayerMovementsService>(item.id, item.division, id, route.listType);
+        service = std::make_shared<MarketsPlaySmartAuctionPlayerMovementsService>(item.id, item.division, id, listType);
     // Paged from the first page's cursor on: the next page is page two, appended to page one.
     auto repository = std::make_shared<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository>(
         std::move(service), "eDate");

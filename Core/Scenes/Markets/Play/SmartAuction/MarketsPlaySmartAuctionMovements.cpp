@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
@@ -31,31 +32,22 @@ std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(const std::vector
 }
 
 MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response) {
-    MarketsPlayMovementsResponse out;
-    if (response.auct) out.items = marketsPlayMovementRecords(*response.auct);
-    out.lastId = response.lstid;
-    return out;
+    return marketsPlayBidMovementsResponse(response);
 }
 
-std::shared_ptr<const MarketsPlaySmartAuctionMovementsResponse> sharedMarketsPlaySmartAuctionMovementsResponse(
-    const MarketsPlayMovementsResponse& response) {
-    return std::make_shared<const MarketsPlaySmartAuctionMovementsResponse>(marketsPlaySmartAuctionMovementsResponse(response));
-}
+namespace {
 
-MarketsPlaySmartAuctionMovementsResponse marketsPlaySmartAuctionMovementsResponse(const MarketsPlayMovementsResponse& response) {
-    MarketsPlaySmartAuctionMovementsResponse out;
-    if (response.items) {
-        out.auct.emplace();
-        for (const auto& record : *response.items) {
-            auto text = fnd::json::encode(record.json);
-            if (!text) continue;
-            auto decoded = fnd::json::decode<MarketsPlaySmartAuctionClosedDTO>(text.value());
-            if (decoded) out.auct->push_back(decoded.value());
-        }
+// The shared screens' navigation as the market's routes; an ended auction's row opens its detail.
+class MarketsPlaySmartAuctionMovementsRouter
+    : public MarketsPlayKindMovementsRouter<MarketsPlaySmartAuctionRoute, MarketsPlayKindMovementsPopups::routed> {
+public:
+    using MarketsPlayKindMovementsRouter::MarketsPlayKindMovementsRouter;
+    void auctionDetail(const MarketsPlaySmartAuctionClosedDetail& detail) override {
+        router_.trigger(MarketsPlaySmartAuctionRoute::auctionDetail(detail));
     }
-    out.lstid = response.lastId;
-    return out;
-}
+};
+
+} // namespace
 
 // ---- the list
 
@@ -71,19 +63,18 @@ MarketsPlaySmartAuctionMovementsListViewModel::MarketsPlaySmartAuctionMovementsL
           repository, cases->leagueRepository,
           MarketsPlayMovementsListUseCases{
               cases->leagueRepository, cases->userRepository, cases->playRepository,
-              std::make_shared<MarketsPlaySmartAuctionMovementsRouter<ui::StrongRouter<MarketsPlaySmartAuctionRoute>>>(
-                  cases->router)},
+              std::make_shared<MarketsPlaySmartAuctionMovementsRouter>(cases->router)},
           leagueType, marketsPlayMovementsListType(listType)),
       itemRelay(std::move(relay)), networkRepository(std::move(repository)), useCases(std::move(cases)) {}
 
 // ---- one team's or player's movements
 
 MarketsPlaySmartAuctionMovementDetailViewModel::MarketsPlaySmartAuctionMovementDetailViewModel(
-    const MarketsPlaySmartAuctionMovementsResponse& response, MarketsPlayMovementDetailType type,
+    const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
     std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
     std::shared_ptr<MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases,
     const MarketsPlaySmartAuctionItem& item, ui::WeakRouter<MarketsPlaySmartAuctionRoute> router)
-    : MarketsPlayKindOpeningDetailViewModel(marketsPlayMovementsResponse(response), std::move(type), std::move(networkRepository),
+    : MarketsPlayKindOpeningDetailViewModel(response, std::move(type), std::move(networkRepository),
                                             std::move(userRepository), std::move(useCases), MarketsType::smartAuction) {
     // Every row (a cancelled one too) opens its ended auction's detail.
     setOpen([division = item.division, marketId = item.id,
@@ -109,8 +100,6 @@ MarketsPlaySmartAuctionMovementDetailController::MarketsPlaySmartAuctionMovement
 
 namespace {
 
-using MarketsPlaySmartAuctionPage = fnd::Result<MarketsPlaySmartAuctionMovementsResponse>;
-
 dispatch::QueuePtr marketsPlaySmartAuctionWorkQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
 // One request of the service's page per subscription, with the cursor it holds then.
@@ -122,15 +111,6 @@ rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsPlaySmartAuctio
             service->requestPage(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main(),
                                  [observer](Page page) { observer.onNext(page); });
             return rx::Disposable::empty();
-        });
-}
-
-template <class Service>
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsPlaySmartAuctionFirstPage(const Service& service) {
-    return service.requestResultObservable(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main())
-        .map([](const MarketsPlaySmartAuctionPage& page) -> fnd::Result<MarketsPlayMovementsResponse> {
-            if (!page) return page.error();
-            return marketsPlayMovementsResponse(page.value());
         });
 }
 
@@ -210,14 +190,13 @@ MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::loadNextPage() {
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::teamMovements(const std::string& division,
                                                                       const std::string& marketId, std::int64_t teamId) {
-    return marketsPlaySmartAuctionFirstPage(MarketsPlaySmartAuctionTeamMovementsService(marketId, division, teamId, listType));
+    return MarketsPlaySmartAuctionTeamMovementsService(marketId, division, teamId, listType).sharedPage();
 }
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::playerMovements(const std::string& division,
                                                                         const std::string& marketId, std::int64_t playerId) {
-    return marketsPlaySmartAuctionFirstPage(
-        MarketsPlaySmartAuctionPlayerMovementsService(marketId, division, playerId, listType));
+    return MarketsPlaySmartAuctionPlayerMovementsService(marketId, division, playerId, listType).sharedPage();
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::deleteMovement(

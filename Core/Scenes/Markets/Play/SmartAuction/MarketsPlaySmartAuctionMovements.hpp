@@ -83,7 +83,6 @@ private:
 // A list of this market is the shared list over the repository above.
 using MarketsPlaySmartAuctionMovementsListNetworkRepository = MarketsPlayMovementsListNetworkRepository;
 // A team's or player's pages are the shared detail's, over the market's page services.
-using MarketsPlaySmartAuctionMovementDetailNetworkRepository = MarketsPlayMovementDetailNetworkRepository;
 using DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
 
 // What a movements list of the smart-auction market needs besides its
@@ -109,49 +108,12 @@ public:
     ui::StrongRouter<MarketsPlaySmartAuctionRoute> router;
 };
 
-// The market's rows are the shared movement rows.
-using MarketsPlaySmartAuctionMovementsCell = MarketsPlayMovementCell;
-using MarketsPlaySmartAuctionMovementsCellViewModel = MarketsPlayMovementCellViewModel;
-
 CORE_EXPORT MarketsPlayMovementsListType marketsPlayMovementsListType(MarketsPlaySmartAuctionMovementsListType type);
 CORE_EXPORT MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMovementsListType(MarketsPlayMovementsListType type);
-// A page as the shared screens read it, and back.
+// A page as the shared screens read it.
 CORE_EXPORT MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response);
-CORE_EXPORT MarketsPlaySmartAuctionMovementsResponse marketsPlaySmartAuctionMovementsResponse(
-    const MarketsPlayMovementsResponse& response);
-// The same, shared: the router below is a template and the page is only declared here.
-CORE_EXPORT std::shared_ptr<const MarketsPlaySmartAuctionMovementsResponse> sharedMarketsPlaySmartAuctionMovementsResponse(
-    const MarketsPlayMovementsResponse& response);
 CORE_EXPORT std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(
     const std::vector<MarketsPlaySmartAuctionClosedDTO>& records);
-
-// The shared screens' navigation as the market's routes.
-template <class Router>
-class MarketsPlaySmartAuctionMovementsRouter : public MarketsPlayMovementsRouter {
-public:
-    explicit MarketsPlaySmartAuctionMovementsRouter(Router router) : router_(std::move(router)) {}
-    void popup(const std::shared_ptr<PopupViewModel>& popup) override {
-        router_.trigger(MarketsPlaySmartAuctionRoute::popup(popup));
-    }
-    void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
-                    MarketsPlayMovementsListType listType) override {
-        router_.trigger(MarketsPlaySmartAuctionRoute::teamDetail(
-            sharedMarketsPlaySmartAuctionMovementsResponse(response),
-            team, marketsPlaySmartAuctionMovementsListType(listType)));
-    }
-    void playerDetail(const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
-                      MarketsPlayMovementsListType listType) override {
-        router_.trigger(MarketsPlaySmartAuctionRoute::playerDetail(
-            sharedMarketsPlaySmartAuctionMovementsResponse(response),
-            player, marketsPlaySmartAuctionMovementsListType(listType)));
-    }
-    void auctionDetail(const MarketsPlaySmartAuctionClosedDetail& detail) override {
-        router_.trigger(MarketsPlaySmartAuctionRoute::auctionDetail(detail));
-    }
-
-private:
-    Router router_;
-};
 
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsListViewModel : public MarketsPlayMovementsListViewModel {
 public:
@@ -178,7 +140,7 @@ public:
 // The shared detail, whose rows (cancelled ones too) open the ended auction's detail.
 class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailViewModel : public MarketsPlayKindOpeningDetailViewModel {
 public:
-    MarketsPlaySmartAuctionMovementDetailViewModel(const MarketsPlaySmartAuctionMovementsResponse& response,
+    MarketsPlaySmartAuctionMovementDetailViewModel(const MarketsPlayMovementsResponse& response,
                                                    MarketsPlayMovementDetailType type,
                                                    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
                                                    std::shared_ptr<MarketsUserRepository> userRepository,

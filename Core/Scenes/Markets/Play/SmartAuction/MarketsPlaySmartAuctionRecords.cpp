@@ -31,12 +31,6 @@ MarketsPlaySmartAuctionClosedReason marketsPlaySmartAuctionReason(const std::opt
     return marketsPlaySmartAuctionClosedReasonFromRaw(*tdel).value_or(MarketsPlaySmartAuctionClosedReason::undefined);
 }
 
-MarketsPromiseFreeAgency marketsPlaySmartAuctionPromise(const std::optional<std::int64_t>& pfree) {
-    if (pfree == 2) return MarketsPromiseFreeAgency::basic;
-    if (pfree == 3) return MarketsPromiseFreeAgency::plus;
-    return MarketsPromiseFreeAgency::none;
-}
-
 MarketsCreateSmartAuctionRound marketsPlaySmartAuctionRound(const MarketsPlaySmartAuctionRoundsDTO& dto, fnd::Date now) {
     MarketsCreateSmartAuctionRound round;
     round.endDate = marketsPlaySmartAuctionMarketDate(dto.eDate, now);
@@ -93,15 +87,6 @@ MarketsPlaySmartAuctionDetail::MarketsPlaySmartAuctionDetail(const MarketsPlaySm
     promiseReleaseValue = dto->cpidf.value_or(0);
 }
 
-MarketsPlaySmartAuctionClosed::MarketsPlaySmartAuctionClosed(const MarketsPlaySmartAuctionClosedDTO& dto)
-    : id(dto.id.value_or("")),
-      playerId(dto.pid.value_or(0)),
-      teamId(dto.tid.value_or(0)),
-      winningBid(dto.cost.value_or(0)),
-      endingDate(marketsPlaySmartAuctionAuctionDate(dto.eDate, fnd::Date::now())),
-      isDeleted(dto.del.value_or(false)),
-      deletedReason(marketsPlaySmartAuctionReason(dto.tdel)) {}
-
 // g++ 12 at -O3 takes the comparisons with the winning team and cost, optional values set
 // on both branches, for reads of uninitialised values: a false warning.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -138,17 +123,13 @@ MarketsPlaySmartAuctionItem::MarketsPlaySmartAuctionItem(const MarketsPlaySmartA
     rosterOptions = MarketsPlayRosterOptions(dto.rosterKeys());
     if (!market) return;
     for (const auto& round : market->rnds) rounds.push_back(marketsPlaySmartAuctionRound(round, now));
+    readMarketsPlayKindBidKindRules(*this, *market);
     allowsAutoBid = market->abid.value_or(false);
     showHighestBidder = market->shighb.value_or(false);
-    allowRepurchaseAfterRelease = market->paftw.value_or(false);
-    releasePromiseType = marketsPlaySmartAuctionPromise(market->pfree);
     timeout = market->tmout.value_or(20);
     roundSize = market->crnds.value_or(30);
     auctionsPerRound = market->nrnds.value_or(30);
     timeshift = market->timef.value_or(60);
-    releasedPlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(market->frees);
-    unavailablePlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(market->frews);
-    startingBidType = MarketsStartingBid::make(market->iauvs);
     startingBid = startingBidType;
 }
 
@@ -184,9 +165,7 @@ std::optional<MarketsPlayGenericFreeAgent> NetworkMarketsPlaySmartAuctionReposit
 
 rx::Observable<MarketsPlaySmartAuctionItem> NetworkMarketsPlaySmartAuctionRepository::fetchItem(
     const std::string& division, const std::string& marketId) const {
-    MarketsPlaySmartAuctionItemService service(division, marketId);
-    return service.requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-        .map([](const MarketsPlaySmartAuctionItemDTO& dto) { return MarketsPlaySmartAuctionItem(dto); });
+    return marketsPlayItemRequest<MarketsPlaySmartAuctionItem>(MarketsPlaySmartAuctionItemService(division, marketId));
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> NetworkMarketsPlaySmartAuctionRepository::fetchAuctionDetail(

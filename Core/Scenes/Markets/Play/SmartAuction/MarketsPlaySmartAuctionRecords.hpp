@@ -1,8 +1,7 @@
 #pragma once
 // The records of single smart auctions: why an auction ended without a
 // purchase, the user's latest outcomes, a running auction in the list and in
-// detail, an ended auction with its bids and winner, and the two movement
-// lists. Each is built from its wire record (MarketsPlaySmartAuctionDTO.hpp,
+// detail, an ended auction with its bids, and the two movement lists. Each is built from its wire record (MarketsPlaySmartAuctionDTO.hpp,
 // .cpp files only) and never fails: a missing value takes its default, a
 // missing or unreadable date is the clock's now at conversion.
 #include <cstdint>
@@ -20,7 +19,6 @@ namespace drovo {
 struct MarketsPlaySmartAuctionOutcomeDTO;
 struct MarketsPlaySmartAuctionDTO;
 struct MarketsPlaySmartAuctionDetailDTO;
-struct MarketsPlaySmartAuctionClosedDTO;
 struct MarketsPlaySmartAuctionClosedDetailDTO;
 struct MarketsPlaySmartAuctionCreateRoundDTO;
 struct MarketsPlayCreateBidRoundModel;
@@ -96,21 +94,6 @@ struct CORE_EXPORT MarketsPlaySmartAuctionDetail {
     bool operator==(const MarketsPlaySmartAuctionDetail&) const = default;
 };
 
-// One ended auction or released player of the movements lists.
-struct CORE_EXPORT MarketsPlaySmartAuctionClosed {
-    std::string id;
-    std::int64_t playerId = 0;
-    std::int64_t teamId = 0;
-    std::int64_t winningBid = 0;
-    fnd::Date endingDate;
-    bool isDeleted = false;
-    MarketsPlaySmartAuctionClosedReason deletedReason = MarketsPlaySmartAuctionClosedReason::undefined;
-
-    MarketsPlaySmartAuctionClosed() = default;
-    explicit MarketsPlaySmartAuctionClosed(const MarketsPlaySmartAuctionClosedDTO& dto);
-    bool operator==(const MarketsPlaySmartAuctionClosed&) const = default;
-};
-
 struct MarketsPlaySmartAuctionClosedDetailBid {
     std::int64_t teamId = 0;
     std::int64_t value = 0;
@@ -130,16 +113,6 @@ struct CORE_EXPORT MarketsPlaySmartAuctionClosedDetail {
     // without team and amount would.
     explicit MarketsPlaySmartAuctionClosedDetail(const MarketsPlaySmartAuctionClosedDetailDTO& dto);
     bool operator==(const MarketsPlaySmartAuctionClosedDetail&) const = default;
-};
-
-// The winner of an ended auction as the movement screens show it.
-struct MarketsPlaySmartAuctionWinner {
-    std::string teamName;
-    MarketsPlayer player;
-    LeagueType leagueType = LeagueType::classic;
-    bool isAdmin = false;
-    bool isUser = false;
-    bool operator==(const MarketsPlaySmartAuctionWinner&) const = default;
 };
 
 enum class MarketsPlaySmartAuctionMovementsListType { auctions, releasedPlayers };

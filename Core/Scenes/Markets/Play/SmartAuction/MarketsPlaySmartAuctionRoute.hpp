@@ -10,6 +10,7 @@
 
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
@@ -20,7 +21,7 @@
 
 namespace drovo {
 
-struct MarketsPlaySmartAuctionMovementsResponse;
+struct MarketsPlayMovementsResponse;
 
 // The auction just opened: on whom, with which opening bid.
 struct MarketsPlaySmartAuctionCreated {
@@ -50,9 +51,8 @@ struct MarketsPlaySmartAuctionRaisePayload {
 
 struct MarketsPlaySmartAuctionRoute
     : MarketsPlayRouteCases<MarketsPlaySmartAuctionRoute>,
-      MarketsPlayMovementRouteCases<MarketsPlaySmartAuctionRoute,
-                                    std::shared_ptr<const MarketsPlaySmartAuctionMovementsResponse>,
-                                    MarketsPlaySmartAuctionMovementsListType> {
+      MarketsPlayMovementRouteCases<MarketsPlaySmartAuctionRoute, std::shared_ptr<const MarketsPlayMovementsResponse>,
+                                    MarketsPlayMovementsListType> {
     enum class Kind {
         createAuction,
         raise,

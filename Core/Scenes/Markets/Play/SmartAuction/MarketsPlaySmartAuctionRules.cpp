@@ -17,18 +17,19 @@ std::string marketsPlayBidRulesPercentText(const char* key, std::int64_t percent
 
 } // namespace
 
-std::vector<MarketsPlayRulesCellType> marketsPlayBidRulesRows(const MarketsStartingBid& startingBid,
-                                                              const MarketsReleasedPlayersRecoveryValue& released,
-                                                              const MarketsReleasedPlayersRecoveryValue& unavailable,
-                                                              bool repurchase, MarketsPromiseFreeAgency promise) {
+std::vector<MarketsPlayRulesCellType> marketsPlayBidRulesRows(const MarketsPlayKindBidKindItem& item) {
     return {
-        marketsPlayBidRulesRow("markets_wizard.market_starting_bid_description", marketsPlayBidRulesStartingBid(startingBid)),
-        marketsPlayBidRulesRow("markets_wizard.market_release_recovery_description", recoveryValueShortText(released)),
+        marketsPlayBidRulesRow("markets_wizard.market_starting_bid_description",
+                               marketsPlayBidRulesStartingBid(item.startingBidType)),
+        marketsPlayBidRulesRow("markets_wizard.market_release_recovery_description",
+                               recoveryValueShortText(item.releasedPlayersRecoveryValue)),
         marketsPlayBidRulesRow("markets_wizard.market_unavailable_release_recovery_description",
-                               recoveryValueShortText(unavailable),
+                               recoveryValueShortText(item.unavailablePlayersRecoveryValue),
                                "markets_wizard.market_unavailable_release_recovery_sub_description"),
-        marketsPlayBidRulesRow("markets_wizard.market_enable_repurchase_released_description", marketsPlayBidRulesYesNo(repurchase)),
-        marketsPlayBidRulesRow("markets.smart_auction_promiseFreeAgency.title", marketsPlayBidRulesPromise(promise)),
+        marketsPlayBidRulesRow("markets_wizard.market_enable_repurchase_released_description",
+                               marketsPlayBidRulesYesNo(item.allowRepurchaseAfterRelease)),
+        marketsPlayBidRulesRow("markets.smart_auction_promiseFreeAgency.title",
+                               marketsPlayBidRulesPromise(item.releasePromiseType)),
     };
 }
 
@@ -90,9 +91,7 @@ std::string marketsPlaySmartAuctionMinutesText(std::int64_t minutes) {
 
 std::vector<MarketsPlayRulesSection> MarketsPlaySmartAuctionRulesGetSectionsUseCase::sections(
     const MarketsPlaySmartAuctionItem& item) const {
-    auto rows = marketsPlayBidRulesRows(item.startingBidType, item.releasedPlayersRecoveryValue,
-                                        item.unavailablePlayersRecoveryValue, item.allowRepurchaseAfterRelease,
-                                        item.releasePromiseType);
+    auto rows = marketsPlayBidRulesRows(item);
     rows.insert(rows.end(), {
         marketsPlayBidRulesRow("markets.smart_auction_roundSize.title",
                                localizedString("markets_play.rules.round_size.value", {std::to_string(item.roundSize)})),

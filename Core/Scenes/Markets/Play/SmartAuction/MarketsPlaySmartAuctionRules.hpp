@@ -21,10 +21,7 @@ CORE_EXPORT std::string marketsPlayBidRulesPromise(MarketsPromiseFreeAgency prom
 CORE_EXPORT MarketsPlayRulesCellType marketsPlayBidRulesRow(const char* titleKey, std::string value,
                                                             const char* descriptionKey = nullptr);
 // The rows both bid markets open with: the starting bid, the two release recoveries, the repurchase, the promise.
-CORE_EXPORT std::vector<MarketsPlayRulesCellType> marketsPlayBidRulesRows(const MarketsStartingBid& startingBid,
-                                                                          const MarketsReleasedPlayersRecoveryValue& released,
-                                                                          const MarketsReleasedPlayersRecoveryValue& unavailable,
-                                                                          bool repurchase, MarketsPromiseFreeAgency promise);
+CORE_EXPORT std::vector<MarketsPlayRulesCellType> marketsPlayBidRulesRows(const MarketsPlayKindBidKindItem& item);
 
 // "markets.time_minute.value.description" for 1, else the plural key's text.
 CORE_EXPORT std::string marketsPlaySmartAuctionMinutesUnitText(std::int64_t minutes);

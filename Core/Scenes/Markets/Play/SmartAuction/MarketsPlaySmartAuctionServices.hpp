@@ -13,6 +13,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindPages.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
@@ -24,12 +25,6 @@
 #include "Platform/Http/URLEncoding.hpp"
 
 namespace drovo {
-
-// "v1/smartauction/" + the section's words, then division "/" market.
-inline std::string marketsPlaySmartAuctionPath(const std::string& words, const std::string& division,
-                                               const std::string& marketId) {
-    return marketsPlayKindPath(marketsPlaySmartAuctionPrefix, words, division, marketId);
-}
 
 template <class Derived, class Response>
 using MarketsPlaySmartAuctionMarketEndpoint = MarketsPlayBidMarketEndpoint<Derived, Response, marketsPlaySmartAuctionPrefix>;
@@ -113,78 +108,42 @@ public:
     std::string path() const { return marketPath("purchases/freeagency/"); }
 };
 
-// ---- the movement lists
+// ---- the movement lists: ended auctions ("purchases/closed/") or released
+// players ("purchases/freeagency/"), one team's ("team/") or player's
+// ("player/") after the list's words.
 
 // A paged list of ended auctions or released players, as the shared detail
 // pages it (the records as JSON objects): its owner rewrites the cursor between pages.
 using MarketsPlaySmartAuctionMovementDetailService = MarketsPlayMovementDetailService;
+using MarketsPlaySmartAuctionPageService = MarketsPlayKindBidKindPageService<MarketsPlaySmartAuctionMovementsResponse>;
 
-template <class Derived>
-class MarketsPlaySmartAuctionMovementsEndpoint
-    : public MarketsService<Derived, MarketsPlaySmartAuctionMovementsResponse>,
-      public MarketsPlaySmartAuctionMovementDetailService {
+inline std::string marketsPlaySmartAuctionListWords(MarketsPlaySmartAuctionMovementsListType listType, const char* owner) {
+    return std::string(listType == MarketsPlaySmartAuctionMovementsListType::auctions ? "purchases/closed/"
+                                                                                      : "purchases/freeagency/") +
+           owner;
+}
+
+class MarketsPlaySmartAuctionMovementsService : public MarketsPlaySmartAuctionPageService {
 public:
-    MarketsPlaySmartAuctionMovementsEndpoint(std::string marketId, std::string division,
-                                             MarketsPlaySmartAuctionMovementsListType listType,
-                                             std::optional<std::string> cursor = std::nullopt)
-        : marketId(std::move(marketId)), division(std::move(division)), listType(listType), cursor(std::move(cursor)) {}
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    const std::optional<std::string>& lastId() const override { return cursor; }
-    void setLastId(std::optional<std::string> value) override { cursor = std::move(value); }
-    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
-                     Completion completion) const override {
-        this->request(queue, completionQueue,
-                      [completion = std::move(completion)](fnd::Result<MarketsPlaySmartAuctionMovementsResponse> page) {
-                          if (!page) return completion(page.error());
-                          completion(marketsPlayMovementsResponse(page.value()));
-                      });
-    }
-    using MarketsService<Derived, MarketsPlaySmartAuctionMovementsResponse>::request;
-
-    std::string marketId;
-    std::string division;
-    MarketsPlaySmartAuctionMovementsListType listType;
-    std::optional<std::string> cursor;
-
-protected:
-    // "purchases/closed/" or "purchases/freeagency/", the variant's word, the
-    // division and market, the trailing segment, then "?lastId=" and the cursor.
-    std::string listPath(const std::string& variant, const std::optional<std::int64_t>& id) const {
-        const std::string list =
-            listType == MarketsPlaySmartAuctionMovementsListType::auctions ? "purchases/closed/" : "purchases/freeagency/";
-        std::string path = marketsPlaySmartAuctionPath(list + variant, division, marketId);
-        if (id) path += "/" + std::to_string(*id);
-        return path + "?lastId=" + http::URLEncoding::escape(cursor.value_or(""));
-    }
+    MarketsPlaySmartAuctionMovementsService(std::string marketId, std::string division,
+                                            MarketsPlaySmartAuctionMovementsListType listType,
+                                            std::optional<std::string> cursor = std::nullopt)
+        : MarketsPlaySmartAuctionPageService(marketsPlaySmartAuctionPrefix, marketsPlaySmartAuctionListWords(listType, ""),
+                                             std::move(marketId), std::move(division), std::move(cursor)) {}
 };
 
-class MarketsPlaySmartAuctionMovementsService
-    : public MarketsPlaySmartAuctionMovementsEndpoint<MarketsPlaySmartAuctionMovementsService> {
+template <MarketsPlayKindPageOwner Owner>
+class MarketsPlaySmartAuctionOwnerMovementsService : public MarketsPlaySmartAuctionPageService {
 public:
-    using MarketsPlaySmartAuctionMovementsEndpoint::MarketsPlaySmartAuctionMovementsEndpoint;
-    std::string path() const { return listPath("", std::nullopt); }
+    MarketsPlaySmartAuctionOwnerMovementsService(std::string marketId, std::string division, std::int64_t ownerId,
+                                                 MarketsPlaySmartAuctionMovementsListType listType)
+        : MarketsPlaySmartAuctionPageService(
+              marketsPlaySmartAuctionPrefix,
+              marketsPlaySmartAuctionListWords(listType, Owner == MarketsPlayKindPageOwner::team ? "team/" : "player/"),
+              std::move(marketId), std::move(division), std::nullopt, ownerId) {}
 };
-
-class MarketsPlaySmartAuctionPlayerMovementsService
-    : public MarketsPlaySmartAuctionMovementsEndpoint<MarketsPlaySmartAuctionPlayerMovementsService> {
-public:
-    MarketsPlaySmartAuctionPlayerMovementsService(std::string marketId, std::string division, std::int64_t playerId,
-                                                  MarketsPlaySmartAuctionMovementsListType listType)
-        : MarketsPlaySmartAuctionMovementsEndpoint(std::move(marketId), std::move(division), listType),
-          playerId(playerId) {}
-    std::string path() const { return listPath("player/", playerId); }
-    std::int64_t playerId = 0;
-};
-
-class MarketsPlaySmartAuctionTeamMovementsService
-    : public MarketsPlaySmartAuctionMovementsEndpoint<MarketsPlaySmartAuctionTeamMovementsService> {
-public:
-    MarketsPlaySmartAuctionTeamMovementsService(std::string marketId, std::string division, std::int64_t teamId,
-                                                MarketsPlaySmartAuctionMovementsListType listType)
-        : MarketsPlaySmartAuctionMovementsEndpoint(std::move(marketId), std::move(division), listType), teamId(teamId) {}
-    std::string path() const { return listPath("team/", teamId); }
-    std::int64_t teamId = 0;
-};
+using MarketsPlaySmartAuctionPlayerMovementsService = MarketsPlaySmartAuctionOwnerMovementsService<MarketsPlayKindPageOwner::player>;
+using MarketsPlaySmartAuctionTeamMovementsService = MarketsPlaySmartAuctionOwnerMovementsService<MarketsPlayKindPageOwner::team>;
 
 // The item request of this kind ("v1/smartauction/action/" + division + "/" + market) and
 // its record. Included by .cpp files only.

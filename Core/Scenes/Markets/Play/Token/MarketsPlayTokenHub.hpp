@@ -128,37 +128,17 @@ public:
     rx::DisposeBag disposeBag;
 };
 
-class MarketsPlayTokenHubViewModelInput {
-public:
-    virtual ~MarketsPlayTokenHubViewModelInput() = default;
-    virtual const rx::PublishRelay<rx::Void>& refreshData() const = 0;
-};
-
-class MarketsPlayTokenHubViewModelOutput {
-public:
-    virtual ~MarketsPlayTokenHubViewModelOutput() = default;
-    virtual rx::Driver<std::vector<MarketsPlayTokenHubSection>> dataSource() const = 0;
-};
-
-class MarketsPlayTokenHubViewModelDependencies {
-public:
-    virtual ~MarketsPlayTokenHubViewModelDependencies() = default;
-    virtual const rx::BehaviorRelay<MarketsPlayTokenItem>& itemRelay() const = 0;
-};
-
-class CORE_EXPORT MarketsPlayTokenHubViewModel : public MarketsPlayTokenHubViewModelInput,
-                                                 public MarketsPlayTokenHubViewModelOutput,
-                                                 public MarketsPlayTokenHubViewModelDependencies {
+class CORE_EXPORT MarketsPlayTokenHubViewModel {
 public:
     MarketsPlayTokenHubViewModel(rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
                                  std::shared_ptr<MarketsPlayTokenRepository> repository,
                                  std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                  std::shared_ptr<MarketsUserRepository> userRepository);
-    ~MarketsPlayTokenHubViewModel() override;
+    ~MarketsPlayTokenHubViewModel();
 
-    const rx::PublishRelay<rx::Void>& refreshData() const override { return refreshData_; }
-    rx::Driver<std::vector<MarketsPlayTokenHubSection>> dataSource() const override { return dataSource_; }
-    const rx::BehaviorRelay<MarketsPlayTokenItem>& itemRelay() const override { return itemRelay_; }
+    const rx::PublishRelay<rx::Void>& refreshData() const { return refreshData_; }
+    rx::Driver<std::vector<MarketsPlayTokenHubSection>> dataSource() const { return dataSource_; }
+    const rx::BehaviorRelay<MarketsPlayTokenItem>& itemRelay() const { return itemRelay_; }
 
     const std::shared_ptr<MarketsPlayTokenRepository> repository;
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;

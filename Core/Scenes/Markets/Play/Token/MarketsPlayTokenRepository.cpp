@@ -50,9 +50,7 @@ std::optional<MarketsPlayGenericFreeAgent> NetworkMarketsPlayTokenRepository::fr
 
 rx::Observable<MarketsPlayTokenItem> NetworkMarketsPlayTokenRepository::getItem(const std::string& division,
                                                                                 const std::string& marketId) const {
-    MarketsPlayTokenItemService service(division, marketId);
-    return service.requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-        .map([](const MarketsPlayTokenItemDTO& dto) { return MarketsPlayTokenItem(dto); });
+    return marketsPlayItemRequest<MarketsPlayTokenItem>(MarketsPlayTokenItemService(division, marketId));
 }
 
 rx::Observable<fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>> NetworkMarketsPlayTokenRepository::getFreeAgents(

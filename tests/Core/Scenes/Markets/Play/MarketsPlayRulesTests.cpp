@@ -93,28 +93,11 @@ TEST_F(MarketsPlayRulesTest, AnEmptyPageMovesTheCursorAndAGoneRepositoryDelivers
     EXPECT_EQ(smartAuctionOpenDetailPath("m1", "d2", "a3"), "v1/smartauction/action/open/detail/m1/d2/a3");
 }
 
-TEST_F(MarketsPlayRulesTest, TheConfirmButtonAndTheEndDate) {
+TEST_F(MarketsPlayRulesTest, BlockingAmountsAndTheEndDate) {
     using E = MarketsPlayBidError;
     EXPECT_TRUE(MarketsPlayCreateBidRules::isBlocking(E::overBudget));
     EXPECT_TRUE(MarketsPlayCreateBidRules::isBlocking(E::underMinimum));
     EXPECT_FALSE(MarketsPlayCreateBidRules::isBlocking(E::noValue));
-
-    rx::BehaviorRelay<E> bid(E::overBudget);
-    rx::BehaviorRelay<bool> busy(false);
-    std::vector<bool> enabled;
-    auto subscription = MarketsPlayCreateBidRules::isButtonEnabled(bid.asObservable(), busy.asObservable())
-                            .subscribe([&](bool e) { enabled.push_back(e); });
-    bid.accept(E::none);
-    busy.accept(true);
-    EXPECT_EQ(enabled, (std::vector<bool>{false, true, false}));
-    subscription.dispose();
-
-    rx::PublishSubject<E> failing;
-    std::vector<bool> afterError;
-    MarketsPlayCreateBidRules::isButtonEnabled(failing.asObservable(), rx::Observable<bool>::just(false))
-        .subscribe([&](bool e) { afterError.push_back(e); });
-    failing.onError(fnd::Error("x", 1));
-    EXPECT_EQ(afterError, (std::vector<bool>{false}));
 
     fnd::TimeZone::setCurrent(fnd::TimeZone::named("Europe/Rome"));
     // 5 March 2024, 08:07 UTC: 09:07 in Rome.
@@ -123,7 +106,7 @@ TEST_F(MarketsPlayRulesTest, TheConfirmButtonAndTheEndDate) {
     fnd::TimeZone::setCurrent(std::nullopt);
 }
 
-TEST_F(MarketsPlayRulesTest, ARoundChangeAsksForTheRoundOnce) {
+TEST_F(MarketsPlayRulesTest, ARoundChangeIsKnownByItsCode) {
     fnd::Error byCode("Errore", 1, {{"code", fnd::Value("AB033")}});
     fnd::Error byIdentifier("Errore", 1, {{"responseWrapperErrorIdentifier", fnd::Value("AB033")}});
     fnd::Error numeric("Errore", 33);
@@ -131,39 +114,8 @@ TEST_F(MarketsPlayRulesTest, ARoundChangeAsksForTheRoundOnce) {
     EXPECT_EQ(MarketsPlayCreateBidRules::errorCodeText(byIdentifier), "AB033");
     EXPECT_EQ(MarketsPlayCreateBidRules::errorCodeText(numeric), "33");
 
-    rx::PublishRelay<fnd::Error> failures;
-    rx::BehaviorRelay<std::optional<MarketsPlayCreateBidRoundModel>> roundModel(std::nullopt);
-    int asked = 0;
-    auto binding = MarketsPlayCreateBidRules::bindRoundRefresh(
-        failures.asObservable(),
-        [&] {
-            ++asked;
-            if (asked == 2) return rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>>::just(fnd::Error("x", 2));
-            return rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>>::just(
-                MarketsPlayCreateBidRoundModel{"r" + std::to_string(asked), fnd::Date()});
-        },
-        roundModel);
-    failures.accept(numeric);
-    EXPECT_EQ(asked, 0);
-    failures.accept(byCode);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(roundModel.value()->roundId, "r1");
-    failures.accept(byIdentifier);
-    EXPECT_EQ(asked, 2);
-    EXPECT_EQ(roundModel.value()->roundId, "r1") << "a failed round request is dropped";
-    binding.dispose();
-
-    rx::PublishRelay<rx::Void> taps, refreshes, bids, rounds;
-    std::vector<bool> shown;
-    auto indicator = MarketsPlayCreateBidRules::showActivityIndicator(taps.asObservable(), refreshes.asObservable(),
-                                                                      bids.asObservable(), rounds.asObservable())
-                         .subscribe([&](bool s) { shown.push_back(s); });
-    taps.accept({});
-    bids.accept({});
-    refreshes.accept({});
-    rounds.accept({});
-    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));
-    indicator.dispose();
+    EXPECT_TRUE(MarketsPlayCreateBidRules::meansRoundChanged(byCode));
+    EXPECT_FALSE(MarketsPlayCreateBidRules::meansRoundChanged(numeric));
 }
 
 TEST(HonoursOrder, MostTrophiesFirstAndTiesInTheServersOrder) {

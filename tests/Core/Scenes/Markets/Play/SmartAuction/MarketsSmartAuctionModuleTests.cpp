@@ -221,12 +221,12 @@ TEST_F(MarketsSmartAuctionModuleTest, SecondaryScreensPushOnAPhoneAndPresentInTh
     MarketsPlayer player;
     player.id = 10;
     player.name = "Rossi";
-    const auto response = std::make_shared<const MarketsPlaySmartAuctionMovementsResponse>();
+    const auto response = std::make_shared<const MarketsPlayMovementsResponse>();
     const std::vector<MarketsPlaySmartAuctionRoute> adaptive = {
         MarketsPlaySmartAuctionRoute::rules(),
         MarketsPlaySmartAuctionRoute::myRoster(MarketsPlayRosterInfo(std::nullopt), std::nullopt),
-        MarketsPlaySmartAuctionRoute::teamDetail(response, team, MarketsPlaySmartAuctionMovementsListType::auctions),
-        MarketsPlaySmartAuctionRoute::playerDetail(response, player, MarketsPlaySmartAuctionMovementsListType::releasedPlayers)};
+        MarketsPlaySmartAuctionRoute::teamDetail(response, team, MarketsPlayMovementsListType::movements),
+        MarketsPlaySmartAuctionRoute::playerDetail(response, player, MarketsPlayMovementsListType::releasedPlayers)};
     for (bool tablet : {false, true}) {
         if (tablet) useTablet();
         for (const auto& route : adaptive) {
@@ -725,8 +725,9 @@ TEST_F(MarketsSmartAuctionModuleTest, ATeamDetailOfTwoPagesShowsPageOneThenPageT
     const std::string teamPath = "/ms/market/v1/smartauction/purchases/closed/team/A/m1/1";
     answer(teamPath + "?lastId=c2",
            R"({"auct":[{"id":"a3","pid":10,"tid":1,"cost":5,"eDate":"20240301090500","del":true}]})");
-    coordinator->trigger(MarketsPlaySmartAuctionRoute::teamDetail(firstPage, *DefaultMarketsLeagueRepository().team(1),
-                                                                   MarketsPlaySmartAuctionMovementsListType::auctions));
+    coordinator->trigger(MarketsPlaySmartAuctionRoute::teamDetail(
+        std::make_shared<const MarketsPlayMovementsResponse>(marketsPlayMovementsResponse(*firstPage)),
+        *DefaultMarketsLeagueRepository().team(1), MarketsPlayMovementsListType::movements));
     settle();
     auto detail = std::dynamic_pointer_cast<MarketsPlayMovementDetailController>(navigation->topViewController());
     ASSERT_TRUE(detail) << "pushed on a phone";

@@ -143,15 +143,7 @@ TEST_F(MarketsSmartAuctionRecordsTest, OutcomesAndClosedAuctionsReadTheirReason)
     for (const auto& [tdel, reason] : reasons) {
         auto outcome = decodeSmartAuctionRecord<MarketsPlaySmartAuctionOutcomeDTO>(R"({"tdel":)" + tdel + "}");
         EXPECT_EQ(MarketsPlaySmartAuctionOutcome(outcome).deletedReason, reason) << tdel;
-        auto closed = decodeSmartAuctionRecord<MarketsPlaySmartAuctionClosedDTO>(R"({"tdel":)" + tdel + "}");
-        EXPECT_EQ(MarketsPlaySmartAuctionClosed(closed).deletedReason, reason) << tdel;
     }
-    MarketsPlaySmartAuctionClosed closed(decodeSmartAuctionRecord<MarketsPlaySmartAuctionClosedDTO>(
-        R"({"id":"c1","del":true,"tdel":1,"pid":4,"tid":2,"cost":17,"eDate":"20240301090530"})"));
-    EXPECT_TRUE(closed.isDeleted);
-    EXPECT_EQ(closed.deletedReason, MarketsPlaySmartAuctionClosedReason::marketClosedByAdmin);
-    EXPECT_EQ(closed.endingDate, marketsSmartUTC("20240301090530"));
-
     fnd::LocalizationTable::main().addTexts({{"markets.smart_auction.closed_reason.0.description", "Annullata"}});
     EXPECT_EQ(descriptionKey(MarketsPlaySmartAuctionClosedReason::undefined),
               "markets.smart_auction.closed_reason.-1.description");
