@@ -27,13 +27,26 @@ std::shared_ptr<MarketsPlayRosterRepository> marketsPlayRosterRepository(const M
     return std::make_shared<MarketsPlayRosterRepository>(std::make_shared<const Service>(item.division, item.id));
 }
 
-// The kind's coordinator on the same stack, its `main` triggered; it lives
-// through its screens' strong routers only.
-template <class Coordinator, class Container, class Route>
-ui::Transition marketsPlayHandOver(const std::shared_ptr<ui::ViewController>& root, std::shared_ptr<Container> container,
-                                   Route main) {
-    auto coordinator = std::make_shared<Coordinator>(root, std::move(container));
-    coordinator->trigger(main);
+// A kind's container over the shared services, the kind's repository, the
+// stored players (the kind's repository itself where it is one) and the
+// roster repository of this market.
+template <class Container, class RosterService, class Repository, class Item>
+std::shared_ptr<Container> marketsPlayKindContainer(const MarketsPlayDIContainer& shared, const Item& item,
+                                                    std::shared_ptr<Repository> repository,
+                                                    std::shared_ptr<MarketsPlayRepository> players) {
+    return std::make_shared<Container>(shared.leagueRepository, shared.userRepository, std::move(repository),
+                                       std::move(players), marketsPlayRosterRepository<RosterService>(item),
+                                       shared.sponsorUseCase, item);
+}
+
+// The kind's coordinator on the same stack over the container made for the
+// route's item, its `main` triggered; it lives through its screens' strong
+// routers only. Nothing for an item of another type.
+template <class Coordinator, class Item, class Container, class Main>
+ui::Transition marketsPlayHandOver(const MarketsPlayRoute& route, const std::shared_ptr<ui::ViewController>& root,
+                                   const MarketsPlayDIContainer& shared,
+                                   std::shared_ptr<Container> (MarketsPlayDIContainer::*make)(const Item&) const, Main main) {
+    if (const auto* item = route.itemAs<Item>()) std::make_shared<Coordinator>(root, (shared.*make)(*item))->trigger(main);
     return ui::Transition::none();
 }
 
@@ -74,41 +87,34 @@ MarketsPlayDIContainer::makeTokenDIContainer(const MarketsPlayTokenItem& item) c
 std::shared_ptr<MarketsPlayQuotationDIContainer>
 MarketsPlayDIContainer::makeQuotationDIContainer(const MarketsPlayQuotationItem& item) const {
     auto repository = std::make_shared<DefaultMarketsPlayQuotationRepository>();
-    return std::make_shared<MarketsPlayQuotationDIContainer>(
-        leagueRepository, userRepository, repository, repository,
-        marketsPlayRosterRepository<MarketsPlayQuotationRosterService>(item), sponsorUseCase, item);
+    return marketsPlayKindContainer<MarketsPlayQuotationDIContainer, MarketsPlayQuotationRosterService>(*this, item, repository,
+                                                                                                       repository);
 }
 
 std::shared_ptr<MarketsPlayStandardDIContainer>
 MarketsPlayDIContainer::makeStandardDIContainer(const MarketsPlayStandardItem& item) const {
     auto repository = std::make_shared<DefaultMarketsPlayStandardRepository>();
-    return std::make_shared<MarketsPlayStandardDIContainer>(
-        leagueRepository, userRepository, repository, repository,
-        marketsPlayRosterRepository<MarketsPlayStandardRosterInfoService>(item), sponsorUseCase, item);
+    return marketsPlayKindContainer<MarketsPlayStandardDIContainer, MarketsPlayStandardRosterInfoService>(*this, item, repository,
+                                                                                                         repository);
 }
 
 std::shared_ptr<MarketsPlaySealedBidDIContainer>
 MarketsPlayDIContainer::makeSealedBidDIContainer(const MarketsPlaySealedBidItem& item) const {
-    return std::make_shared<MarketsPlaySealedBidDIContainer>(
-        leagueRepository, userRepository, std::make_shared<NetworkMarketsPlaySealedBidRepository>(),
-        std::make_shared<RealmMarketsPlayRepository>(), marketsPlayRosterRepository<MarketsPlaySealedBidRosterService>(item),
-        sponsorUseCase, item);
+    return marketsPlayKindContainer<MarketsPlaySealedBidDIContainer, MarketsPlaySealedBidRosterService>(
+        *this, item, std::make_shared<NetworkMarketsPlaySealedBidRepository>(), std::make_shared<RealmMarketsPlayRepository>());
 }
 
 std::shared_ptr<MarketsPlayTradesDIContainer>
 MarketsPlayDIContainer::makeTradesDIContainer(const MarketsPlayTradesItem& item) const {
-    return std::make_shared<MarketsPlayTradesDIContainer>(
-        leagueRepository, userRepository, std::make_shared<DefaultMarketsPlayTradesRepository>(),
-        std::make_shared<RealmMarketsPlayRepository>(), marketsPlayRosterRepository<MarketsPlayTradesRosterService>(item),
-        sponsorUseCase, item);
+    return marketsPlayKindContainer<MarketsPlayTradesDIContainer, MarketsPlayTradesRosterService>(
+        *this, item, std::make_shared<DefaultMarketsPlayTradesRepository>(), std::make_shared<RealmMarketsPlayRepository>());
 }
 
 std::shared_ptr<MarketsPlayHiddenReleasesDIContainer>
 MarketsPlayDIContainer::makeHiddenReleasesDIContainer(const MarketsPlayHiddenReleasesItem& item) const {
-    return std::make_shared<MarketsPlayHiddenReleasesDIContainer>(
-        leagueRepository, userRepository, std::make_shared<DefaultMarketsPlayHiddenReleasesRepository>(),
-        std::make_shared<RealmMarketsPlayRepository>(),
-        marketsPlayRosterRepository<MarketsPlayHiddenReleasesRosterService>(item), sponsorUseCase, item);
+    return marketsPlayKindContainer<MarketsPlayHiddenReleasesDIContainer, MarketsPlayHiddenReleasesRosterService>(
+        *this, item, std::make_shared<DefaultMarketsPlayHiddenReleasesRepository>(),
+        std::make_shared<RealmMarketsPlayRepository>());
 }
 
 MarketsPlayCoordinator::MarketsPlayCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
@@ -117,44 +123,30 @@ MarketsPlayCoordinator::MarketsPlayCoordinator(std::shared_ptr<ui::ViewControlle
 
 ui::Transition MarketsPlayCoordinator::prepareTransition(MarketsPlayRoute route) {
     using K = MarketsPlayRoute::Kind;
+    using D = MarketsPlayDIContainer;
     const auto& root = rootViewController();
-    const auto main = MarketsPlayHubRoute::main();
+    const auto& c = *diContainer;
     switch (route.kind) {
     case K::smartAuction:
-        if (auto* item = route.itemAs<MarketsPlaySmartAuctionItem>())
-            return marketsPlayHandOver<MarketsPlaySmartAuctionCoordinator>(root, diContainer->makeSmartAuctionDIContainer(*item),
-                                                                           MarketsPlaySmartAuctionRoute::main());
-        break;
+        return marketsPlayHandOver<MarketsPlaySmartAuctionCoordinator>(route, root, c, &D::makeSmartAuctionDIContainer,
+                                                                       MarketsPlaySmartAuctionRoute::main());
     case K::token:
-        if (auto* item = route.itemAs<MarketsPlayTokenItem>())
-            return marketsPlayHandOver<MarketsPlayTokenCoordinator>(root, diContainer->makeTokenDIContainer(*item),
-                                                                    MarketsPlayTokenRoute{});
-        break;
+        return marketsPlayHandOver<MarketsPlayTokenCoordinator>(route, root, c, &D::makeTokenDIContainer, MarketsPlayTokenRoute{});
     case K::quotation:
-        if (auto* item = route.itemAs<MarketsPlayQuotationItem>())
-            return marketsPlayHandOver<MarketsPlayQuotationCoordinator>(root, diContainer->makeQuotationDIContainer(*item),
-                                                                        MarketsPlayQuotationRoute::main());
-        break;
+        return marketsPlayHandOver<MarketsPlayQuotationCoordinator>(route, root, c, &D::makeQuotationDIContainer,
+                                                                    MarketsPlayQuotationRoute::main());
     case K::standard:
-        if (auto* item = route.itemAs<MarketsPlayStandardItem>())
-            return marketsPlayHandOver<MarketsPlayStandardCoordinator>(root, diContainer->makeStandardDIContainer(*item),
-                                                                       MarketsPlayStandardRoute::main());
-        break;
+        return marketsPlayHandOver<MarketsPlayStandardCoordinator>(route, root, c, &D::makeStandardDIContainer,
+                                                                   MarketsPlayStandardRoute::main());
     case K::sealedBid:
-        if (auto* item = route.itemAs<MarketsPlaySealedBidItem>())
-            return marketsPlayHandOver<MarketsPlaySealedBidCoordinator>(root, diContainer->makeSealedBidDIContainer(*item),
-                                                                        MarketsPlaySealedBidRoute::main());
-        break;
+        return marketsPlayHandOver<MarketsPlaySealedBidCoordinator>(route, root, c, &D::makeSealedBidDIContainer,
+                                                                    MarketsPlaySealedBidRoute::main());
     case K::trades:
-        if (auto* item = route.itemAs<MarketsPlayTradesItem>())
-            return marketsPlayHandOver<MarketsPlayTradesCoordinator>(root, diContainer->makeTradesDIContainer(*item),
-                                                                     MarketsPlayTradesRoute::main());
-        break;
+        return marketsPlayHandOver<MarketsPlayTradesCoordinator>(route, root, c, &D::makeTradesDIContainer,
+                                                                 MarketsPlayTradesRoute::main());
     case K::hiddenReleases:
-        if (auto* item = route.itemAs<MarketsPlayHiddenReleasesItem>())
-            return marketsPlayHandOver<MarketsPlayHiddenReleasesCoordinator>(
-                root, diContainer->makeHiddenReleasesDIContainer(*item), MarketsPlayHiddenReleasesRoute::main());
-        break;
+        return marketsPlayHandOver<MarketsPlayHiddenReleasesCoordinator>(route, root, c, &D::makeHiddenReleasesDIContainer,
+                                                                         MarketsPlayHiddenReleasesRoute::main());
     }
     return ui::Transition::none();
 }

@@ -62,16 +62,10 @@ public:
     std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
 };
 
-class CORE_EXPORT MarketsPlayHiddenReleasesCoordinator : public MarketsPlayKindCoordinator<MarketsPlayHiddenReleasesRoute> {
+class CORE_EXPORT MarketsPlayHiddenReleasesCoordinator
+    : public MarketsPlayKindDetailCoordinator<MarketsPlayHiddenReleasesRoute, MarketsPlayHiddenReleasesDIContainer> {
 public:
-    MarketsPlayHiddenReleasesCoordinator(std::shared_ptr<ui::ViewController> root,
-                                         std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> container);
-
-    const std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> diContainer;
-
-protected:
-    std::optional<ui::Transition> kindTransition(const MarketsPlayHiddenReleasesRoute& route) override;
-    std::shared_ptr<ui::TabBarController> makeTabs() override;
+    using MarketsPlayKindDetailCoordinator::MarketsPlayKindDetailCoordinator;
 };
 
 } // namespace drovo

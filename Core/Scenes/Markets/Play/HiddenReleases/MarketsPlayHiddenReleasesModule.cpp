@@ -125,18 +125,4 @@ std::shared_ptr<ui::TabBarController> MarketsPlayHiddenReleasesDIContainer::make
     return tabs;
 }
 
-MarketsPlayHiddenReleasesCoordinator::MarketsPlayHiddenReleasesCoordinator(
-    std::shared_ptr<ui::ViewController> root, std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> container)
-    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
-
-std::shared_ptr<ui::TabBarController> MarketsPlayHiddenReleasesCoordinator::makeTabs() {
-    return diContainer->makeTabs(strongRouter());
-}
-
-std::optional<ui::Transition> MarketsPlayHiddenReleasesCoordinator::kindTransition(const MarketsPlayHiddenReleasesRoute& route) {
-    using K = MarketsPlayHiddenReleasesRoute::Kind;
-    if (route.kind == K::teamDetail || route.kind == K::playerDetail) return diContainer->movementDetail(route);
-    return std::nullopt;
-}
-
 } // namespace drovo

@@ -28,32 +28,14 @@ rx::Observable<fnd::VoidResult> MarketsPlayHiddenReleasesReleasePlayersRepositor
 }
 
 MarketsPlayHiddenReleasesMovementsNetworkRepository::MarketsPlayHiddenReleasesMovementsNetworkRepository(
-    std::shared_ptr<MarketsPlayHiddenReleasesMovementsService> service, MarketsPlayMovementsListType listType)
-    : MarketsPlayPagedMovementsRepository([service](const std::optional<std::string>& lastId) {
-          service->lastId = lastId;
-          return marketsPlayMovementsPage(*service);
-      }),
-      service(service), listType(listType) {}
-
-MarketsPlayHiddenReleasesMovementsNetworkRepository::~MarketsPlayHiddenReleasesMovementsNetworkRepository() = default;
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayHiddenReleasesMovementsNetworkRepository::teamMovements(
-    const std::string& division, const std::string& marketId, std::int64_t teamId) {
-    return marketsPlayMovementsPage(MarketsPlayHiddenReleasesTeamMovementsService(marketId, division, teamId, listType));
-}
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-MarketsPlayHiddenReleasesMovementsNetworkRepository::playerMovements(const std::string& division,
-                                                                     const std::string& marketId, std::int64_t playerId) {
-    return marketsPlayMovementsPage(
-        MarketsPlayHiddenReleasesPlayerMovementsService(marketId, division, playerId, listType));
-}
-
-rx::Observable<fnd::VoidResult> MarketsPlayHiddenReleasesMovementsNetworkRepository::deleteMovement(
-    const std::string& division, const std::string& marketId, const std::string& movementId) {
-    return confirmedDeletion(
-        marketsPlayRequest(MarketsPlayHiddenReleasesDeleteMovementService(division, marketId, movementId)));
-}
+    std::shared_ptr<MarketsPlayKindMovementsService> service, MarketsPlayMovementsListType pagesListType)
+    : MarketsPlayKindMovementsRepository(
+          std::move(service),
+          [](const std::string& division, const std::string& marketId, const std::string& movementId) {
+              return confirmedDeletion(
+                  marketsPlayRequest(MarketsPlayHiddenReleasesDeleteMovementService(division, marketId, movementId)));
+          },
+          pagesListType, "eDate") {}
 
 MarketsPlayHiddenReleasesItem::MarketsPlayHiddenReleasesItem(const MarketsPlayHiddenReleasesItemDTO& dto) {
     const auto now = fnd::Date::now();

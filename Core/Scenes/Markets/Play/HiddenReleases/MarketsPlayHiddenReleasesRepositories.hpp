@@ -9,14 +9,13 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
-
-class MarketsPlayHiddenReleasesMovementsService;
 
 class MarketsPlayHiddenReleasesRepository {
 public:
@@ -48,25 +47,14 @@ public:
         : DefaultMarketsPlayMovementDetailNetworkRepository(std::move(service), "eDate") {}
 };
 
-// A list of the market (pending or executed, by its service's list type) page by page.
-class CORE_EXPORT MarketsPlayHiddenReleasesMovementsNetworkRepository : public MarketsPlayPagedMovementsRepository {
+// A list of the market (pending or executed, by its service's list type) page
+// by page; one team's or player's page of the list type given. A withdrawal's
+// decoded `false` is a failure ("general.error"): the server kept the release.
+class CORE_EXPORT MarketsPlayHiddenReleasesMovementsNetworkRepository : public MarketsPlayKindMovementsRepository {
 public:
-    MarketsPlayHiddenReleasesMovementsNetworkRepository(std::shared_ptr<MarketsPlayHiddenReleasesMovementsService> service,
-                                                        MarketsPlayMovementsListType listType = MarketsPlayMovementsListType::movements);
-    ~MarketsPlayHiddenReleasesMovementsNetworkRepository() override;
-
-    std::string dateKey() const override { return "eDate"; }
-    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-    teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) override;
-    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-    playerMovements(const std::string& division, const std::string& marketId, std::int64_t playerId) override;
-    // A decoded `false` is a failure ("general.error"): the server kept the release.
-    rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
-                                                   const std::string& movementId) override;
-
-    const std::shared_ptr<MarketsPlayHiddenReleasesMovementsService> service;
-    // The list type of the per-team and per-player requests.
-    const MarketsPlayMovementsListType listType;
+    explicit MarketsPlayHiddenReleasesMovementsNetworkRepository(
+        std::shared_ptr<MarketsPlayKindMovementsService> service,
+        MarketsPlayMovementsListType pagesListType = MarketsPlayMovementsListType::movements);
 };
 
 } // namespace drovo

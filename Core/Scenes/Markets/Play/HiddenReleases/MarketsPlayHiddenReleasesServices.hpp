@@ -26,48 +26,6 @@ using MarketsPlayHiddenReleasesItemService = MarketsPlayKindItemService<marketsH
 // The playing team's roster in a market of this kind (GET "v1/hiddenrelease/action/roster/" + division + "/" + market).
 using MarketsPlayHiddenReleasesRosterService = MarketsPlayKindRosterService<MarketsType::hiddenReleases>;
 
-inline std::string marketsHiddenReleasesPath(const std::string& word, const std::string& division,
-                                             const std::string& marketId) {
-    return "v1/hiddenrelease/" + word + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
-}
-
-class MarketsPlayHiddenReleasesReleasePlayersService
-    : public MarketsService<MarketsPlayHiddenReleasesReleasePlayersService,
-                            std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>> {
-public:
-    using Body = std::vector<MarketsPlayQuotationReleasePlayerRequestItem>;
-    MarketsPlayHiddenReleasesReleasePlayersService(http::HTTPMethod method, std::optional<Body> request,
-                                                   std::string division, std::string marketId)
-        : httpMethod(method), body(std::move(request)), division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const { return marketsHiddenReleasesPath("action/release/", division, marketId); }
-    http::HTTPMethod method() const { return httpMethod; }
-    std::optional<Body> request() const { return body; }
-    using MarketsService::request;
-
-    http::HTTPMethod httpMethod;
-    std::optional<Body> body;
-    std::string division;
-    std::string marketId;
-};
-
-class MarketsPlayHiddenReleasesDeleteMovementService
-    : public MarketsService<MarketsPlayHiddenReleasesDeleteMovementService, bool> {
-public:
-    MarketsPlayHiddenReleasesDeleteMovementService(std::string division, std::string marketId, std::string movementId,
-                                                   http::HTTPMethod method = http::HTTPMethod::delete_)
-        : division(std::move(division)), marketId(std::move(marketId)), movementId(std::move(movementId)),
-          httpMethod(method) {}
-    std::string path() const {
-        return marketsHiddenReleasesPath("action/release/", division, marketId) + "/" + marketsPathSegment(movementId);
-    }
-    http::HTTPMethod method() const { return httpMethod; }
-
-    std::string division;
-    std::string marketId;
-    std::string movementId;
-    http::HTTPMethod httpMethod;
-};
-
 // The pending ("releasedPlayers": "releases/open/") or executed ("movements":
 // "releases/closed/") releases, page by page; one team's or player's page only
 // of the executed ones.
@@ -80,21 +38,27 @@ inline const char* marketsHiddenReleasesPageWord(MarketsPlayMovementsListType li
 inline constexpr MarketsPlayKindListPaths marketsHiddenReleasesLists{"v1/hiddenrelease/", &marketsHiddenReleasesListWord,
                                                                      &marketsHiddenReleasesPageWord};
 
-class MarketsPlayHiddenReleasesMovementsService : public MarketsPlayKindMovementsServiceOf<marketsHiddenReleasesLists> {
+class MarketsPlayHiddenReleasesReleasePlayersService
+    : public MarketsPlayKindChangeService<MarketsPlayQuotationReleasePlayerRequestItem,
+                                          std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>> {
 public:
-    using MarketsPlayKindMovementsServiceOf::MarketsPlayKindMovementsServiceOf;
+    MarketsPlayHiddenReleasesReleasePlayersService(http::HTTPMethod method, std::optional<Body> request,
+                                                   std::string division, std::string marketId)
+        : MarketsPlayKindChangeService(marketsHiddenReleasesLists.prefix, "action/release/", std::move(division),
+                                       std::move(marketId), std::move(request), method) {}
 };
 
-class MarketsPlayHiddenReleasesTeamMovementsService
-    : public MarketsPlayKindPageMovementsServiceOf<marketsHiddenReleasesLists, MarketsPlayKindPageOwner::team> {
+class MarketsPlayHiddenReleasesDeleteMovementService : public MarketsPlayKindCancelService {
 public:
-    using MarketsPlayKindPageMovementsServiceOf::MarketsPlayKindPageMovementsServiceOf;
+    MarketsPlayHiddenReleasesDeleteMovementService(std::string division, std::string marketId, std::string movementId)
+        : MarketsPlayKindCancelService(marketsHiddenReleasesLists.prefix, "action/release/", std::move(division),
+                                       std::move(marketId), std::move(movementId)) {}
 };
 
-class MarketsPlayHiddenReleasesPlayerMovementsService
-    : public MarketsPlayKindPageMovementsServiceOf<marketsHiddenReleasesLists, MarketsPlayKindPageOwner::player> {
-public:
-    using MarketsPlayKindPageMovementsServiceOf::MarketsPlayKindPageMovementsServiceOf;
-};
+using MarketsPlayHiddenReleasesMovementsService = MarketsPlayKindMovementsServiceOf<marketsHiddenReleasesLists>;
+using MarketsPlayHiddenReleasesTeamMovementsService =
+    MarketsPlayKindPageMovementsServiceOf<marketsHiddenReleasesLists, MarketsPlayKindPageOwner::team>;
+using MarketsPlayHiddenReleasesPlayerMovementsService =
+    MarketsPlayKindPageMovementsServiceOf<marketsHiddenReleasesLists, MarketsPlayKindPageOwner::player>;
 
 } // namespace drovo

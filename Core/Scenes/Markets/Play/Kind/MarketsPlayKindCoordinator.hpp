@@ -76,24 +76,36 @@ protected:
     std::shared_ptr<ui::TabBarController> makeTabs() override { return diContainer->makeTabs(this->strongRouter()); }
 };
 
-// Whose purchases go through a cart (the quotation and standard kinds): the
-// cart over the route's selection (`cartRelay`, opened adaptively; nothing
-// without one) and a team's or player's page of a list (the container's
-// `movementDetail(route)`).
+// A kind whose lists open a team's or player's page (the container's
+// `movementDetail(route)`); it answers its other own cases in `ownTransition`
+// (none by default), as the hidden releases do.
 template <class Route, class Container>
-class MarketsPlayKindCartCoordinator : public MarketsPlayKindContainerCoordinatorBase<Route, Container> {
+class MarketsPlayKindDetailCoordinator : public MarketsPlayKindContainerCoordinatorBase<Route, Container> {
 public:
     using MarketsPlayKindContainerCoordinatorBase<Route, Container>::MarketsPlayKindContainerCoordinatorBase;
 
 protected:
+    std::optional<ui::Transition> ownTransition(const Route&) override { return std::nullopt; }
     std::optional<ui::Transition> kindTransition(const Route& route) override {
         using K = typename Route::Kind;
-        if (route.kind == K::cart) {
-            if (!route.cartRelay) return ui::Transition::none();
-            return adaptiveNavigationTransition(this->diContainer->makePurchaseCartController(*route.cartRelay));
-        }
         if (route.kind == K::teamDetail || route.kind == K::playerDetail) return this->diContainer->movementDetail(route);
         return this->ownTransition(route);
+    }
+};
+
+// Whose purchases go through a cart (the quotation and standard kinds): the
+// cart over the route's selection (`cartRelay`, opened adaptively; nothing
+// without one), then the pages of the lists.
+template <class Route, class Container>
+class MarketsPlayKindCartCoordinator : public MarketsPlayKindDetailCoordinator<Route, Container> {
+public:
+    using MarketsPlayKindDetailCoordinator<Route, Container>::MarketsPlayKindDetailCoordinator;
+
+protected:
+    std::optional<ui::Transition> kindTransition(const Route& route) override {
+        if (route.kind != Route::Kind::cart) return MarketsPlayKindDetailCoordinator<Route, Container>::kindTransition(route);
+        if (!route.cartRelay) return ui::Transition::none();
+        return adaptiveNavigationTransition(this->diContainer->makePurchaseCartController(*route.cartRelay));
     }
 };
 

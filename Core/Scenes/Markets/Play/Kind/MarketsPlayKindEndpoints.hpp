@@ -137,6 +137,28 @@ public:
     http::HTTPMethod httpMethod;
 };
 
+// The withdrawal of one movement under the kind's prefix and word (DELETE
+// unless its creator says, no body): division "/" market "/" the movement,
+// each one percent-encoded path segment; `true` is the server's yes.
+class MarketsPlayKindCancelService : public MarketsService<MarketsPlayKindCancelService, bool> {
+public:
+    MarketsPlayKindCancelService(const char* prefix, const char* word, std::string division, std::string marketId,
+                                 std::string movementId, http::HTTPMethod method = http::HTTPMethod::delete_)
+        : prefix(prefix), word(word), division(std::move(division)), marketId(std::move(marketId)),
+          movementId(std::move(movementId)), httpMethod(method) {}
+    std::string path() const {
+        return marketsPlayKindPath(prefix, word, division, marketId) + "/" + marketsPathSegment(movementId);
+    }
+    http::HTTPMethod method() const { return httpMethod; }
+
+    const char* prefix;
+    const char* word;
+    std::string division;
+    std::string marketId;
+    std::string movementId;
+    http::HTTPMethod httpMethod;
+};
+
 // The bid markets' endpoints of one shape on the markets API: the kind's
 // prefix ("v1/smartauction/", "v1/sealedbid/") and the endpoint's words, then
 // division "/" market, each one percent-encoded path segment (a record's

@@ -354,8 +354,9 @@ public:
     const std::shared_ptr<Provider> layoutProvider;
 };
 
-// The hub tab of a kind's container: a new model over the container's item,
-// repositories and sponsor, its screen the layout's delegate once made.
+// The hub tab of a kind's container (the bid and the top players' kinds): a
+// new model over the container's item, repositories and sponsor, its screen
+// the layout's delegate once made.
 template <class Controller, class Provider, class Container, class Router>
 std::shared_ptr<Controller> marketsPlayKindBidHubScreen(const Container& c, Router router) {
     using ViewModel = typename std::remove_cvref_t<decltype(Controller::viewModel)>::element_type;

@@ -6,12 +6,15 @@
 namespace drovo {
 
 MarketsPlayKindMovementsRepository::MarketsPlayKindMovementsRepository(std::shared_ptr<MarketsPlayKindMovementsService> service,
-                                                                       Cancel cancel)
+                                                                       Cancel cancel,
+                                                                       std::optional<MarketsPlayMovementsListType> pages,
+                                                                       std::string dateKey)
     : MarketsPlayPagedMovementsRepository([service](const std::optional<std::string>& lastId) {
           service->lastId = lastId;
           return marketsPlayMovementsPage(*service);
       }),
-      service(service), cancel_(std::move(cancel)) {}
+      service(service), pagesListType(pages.value_or(service->listType)), cancel_(std::move(cancel)),
+      dateKey_(std::move(dateKey)) {}
 
 MarketsPlayKindMovementsRepository::~MarketsPlayKindMovementsRepository() = default;
 
@@ -20,13 +23,13 @@ MarketsPlayMovementsListType MarketsPlayKindMovementsRepository::listType() cons
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
 MarketsPlayKindMovementsRepository::teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) {
     return marketsPlayMovementsPage(
-        MarketsPlayKindPageMovementsService(service->paths, "team/", marketId, division, teamId, service->listType, std::nullopt));
+        MarketsPlayKindPageMovementsService(service->paths, "team/", marketId, division, teamId, pagesListType, std::nullopt));
 }
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayKindMovementsRepository::playerMovements(
     const std::string& division, const std::string& marketId, std::int64_t playerId) {
     return marketsPlayMovementsPage(MarketsPlayKindPageMovementsService(service->paths, "player/", marketId, division, playerId,
-                                                                        service->listType, std::nullopt));
+                                                                        pagesListType, std::nullopt));
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlayKindMovementsRepository::deleteMovement(const std::string& division,

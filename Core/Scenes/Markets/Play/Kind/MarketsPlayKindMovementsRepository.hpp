@@ -3,9 +3,12 @@
 // paths (`MarketsPlayKindListPaths`), and one team's or player's first page of
 // the same list. The kind gives how a movement is cancelled; a kind that
 // cancels none gives a hook answering its error at once, without a request.
+// A list whose own type has no pages may ask them of another type's
+// (`pagesListType`), and its dates may come under another key.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
@@ -19,10 +22,13 @@ class CORE_EXPORT MarketsPlayKindMovementsRepository : public MarketsPlayPagedMo
 public:
     using Cancel = std::function<rx::Observable<fnd::VoidResult>(const std::string& division, const std::string& marketId,
                                                                  const std::string& movementId)>;
-    MarketsPlayKindMovementsRepository(std::shared_ptr<MarketsPlayKindMovementsService> service, Cancel cancel);
+    MarketsPlayKindMovementsRepository(std::shared_ptr<MarketsPlayKindMovementsService> service, Cancel cancel,
+                                       std::optional<MarketsPlayMovementsListType> pagesListType = std::nullopt,
+                                       std::string dateKey = "date");
     ~MarketsPlayKindMovementsRepository() override;
 
     MarketsPlayMovementsListType listType() const;
+    std::string dateKey() const override { return dateKey_; }
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
     teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) override;
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
@@ -31,9 +37,12 @@ public:
                                                    const std::string& movementId) override;
 
     const std::shared_ptr<MarketsPlayKindMovementsService> service;
+    // The list type of the per-team and per-player requests.
+    const MarketsPlayMovementsListType pagesListType;
 
 private:
     Cancel cancel_;
+    std::string dateKey_;
 };
 
 } // namespace drovo

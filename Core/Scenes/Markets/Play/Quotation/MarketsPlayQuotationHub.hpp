@@ -17,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
@@ -31,7 +32,6 @@ class BodyLarge;
 class LabelMedium;
 class MarketsLeagueRepository;
 class MarketsPlayPlayerView;
-class MarketsPlayQuotationRepository;
 class MarketsPlayUnderView;
 class TitleMedium;
 

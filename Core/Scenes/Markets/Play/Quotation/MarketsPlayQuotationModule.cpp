@@ -93,13 +93,7 @@ MarketsPlayKindFlow MarketsPlayQuotationDIContainer::flow() const {
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeHubController(Router router) const {
-    auto provider = std::make_shared<MarketsPlayQuotationHubLayoutProvider>();
-    auto controller = std::make_shared<MarketsPlayQuotationHubController>(
-        std::make_shared<MarketsPlayQuotationHubViewModel>(relay, repository, rosterRepository, leagueRepository, userRepository,
-                                                     sponsorUseCase, std::move(router)),
-        provider);
-    provider->delegate = controller;
-    return controller;
+    return marketsPlayKindBidHubScreen<MarketsPlayQuotationHubController, MarketsPlayQuotationHubLayoutProvider>(*this, std::move(router));
 }
 
 std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> MarketsPlayQuotationDIContainer::makePurchaseViewModel(Router router) const {

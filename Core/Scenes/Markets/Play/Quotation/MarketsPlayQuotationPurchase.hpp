@@ -22,6 +22,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
@@ -40,7 +41,6 @@ class LabelLarge;
 class LabelMedium;
 class MarketsPlayPlayerView;
 class MarketsPlayQuotationPurchaseCartRepository;
-class MarketsPlayQuotationRepository;
 class MarketsPlayRefreshFantaTeamsUseCase;
 class MarketsPlayUnderView;
 class TitleMedium;

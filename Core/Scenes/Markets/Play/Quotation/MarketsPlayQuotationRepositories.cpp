@@ -2,11 +2,8 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
@@ -16,22 +13,6 @@
 namespace drovo {
 
 namespace {
-
-std::vector<MarketsPlayGenericFreeAgent> marketsQuotationJoinFreeAgents(const std::vector<MarketsPlayerIdentifier>& ids,
-                                                                         bool isVelandra) {
-    std::vector<MarketsPlayGenericFreeAgent> agents;
-    if (ids.empty()) return agents;
-    auto realm = RealmManager::shared().realm();
-    if (!realm) return agents;
-    const MarketsPlayStoredFreeAgentReader reader(*realm);
-    agents.reserve(ids.size());
-    for (const auto& id : ids) {
-        auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(static_cast<long long>(id.value)));
-        if (!stored) continue;
-        reader.fill(agents.emplace_back(), *stored, isVelandra);
-    }
-    return agents;
-}
 
 std::vector<MarketsPlayQuotationReleasePlayerRequestItem>
 marketsQuotationPurchaseBody(const std::vector<MarketsPlayGenericFreeAgent>& players) {
@@ -43,45 +24,14 @@ marketsQuotationPurchaseBody(const std::vector<MarketsPlayGenericFreeAgent>& pla
 
 } // namespace
 
-rx::Observable<MarketsPlayQuotationItem> DefaultMarketsPlayQuotationRepository::getItem(const std::string& division,
-                                                                                        const std::string& marketId) const {
-    return marketsPlayItemRequest<MarketsPlayQuotationItem>(MarketsPlayQuotationItemService(division, marketId));
-}
-
-rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
-marketsPlayJoinedFreeAgents(const rx::Observable<fnd::Result<std::vector<MarketsPlayerIdentifier>>>& identifiers,
-                            std::weak_ptr<const void> owner, bool isVelandra) {
-    using Answer = fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>;
-    return identifiers.map([owner, isVelandra](const fnd::Result<std::vector<MarketsPlayerIdentifier>>& result) -> Answer {
-        if (result.isFailure()) return result.error();
-        if (owner.expired()) return std::vector<MarketsPlayGenericFreeAgent>{};
-        return marketsQuotationJoinFreeAgents(result.value(), isVelandra);
-    });
-}
-
-std::vector<std::pair<MarketsPlayer, std::int64_t>>
-marketsPlayStoredTopPlayers(const RealmMarketsPlayRepository& stored, const std::vector<MarketsPlayQuotationItemPlayer>& tops) {
-    std::vector<std::int64_t> ids;
-    ids.reserve(tops.size());
-    for (const auto& top : tops) ids.push_back(top.id);
-    const auto players = stored.players(ids);
-    std::vector<std::pair<MarketsPlayer, std::int64_t>> out;
-    for (std::size_t i = 0; i < players.size() && i < tops.size(); ++i)
-        if (players[i]) out.emplace_back(*players[i], tops[i].quotation);
-    return out;
-}
-
-rx::Observable<fnd::Result<MarketsPlayQuotationRepository::FreeAgents>>
-DefaultMarketsPlayQuotationRepository::getFreeAgents(const std::string& division, const std::string& marketId,
-                                                     bool isVelandra) const {
-    return marketsPlayJoinedFreeAgents(marketsPlayRequest(MarketsPlayQuotationFreeAgentsService(division, marketId)),
-                                       weak_from_this(), isVelandra);
-}
-
-std::vector<std::pair<MarketsPlayer, std::int64_t>>
-DefaultMarketsPlayQuotationRepository::topPlayers(const MarketsPlayQuotationItem& item) const {
-    return marketsPlayStoredTopPlayers(*this, item.topPlayers);
-}
+DefaultMarketsPlayQuotationRepository::DefaultMarketsPlayQuotationRepository()
+    : DefaultMarketsPlayKindTopPlayersRepository(
+          [](const std::string& division, const std::string& marketId) {
+              return marketsPlayItemRequest<MarketsPlayQuotationItem>(MarketsPlayQuotationItemService(division, marketId));
+          },
+          [](const std::string& division, const std::string& marketId) {
+              return marketsPlayRequest(MarketsPlayQuotationFreeAgentsService(division, marketId));
+          }) {}
 
 rx::Observable<fnd::Result<MarketsPlayQuotationItem>> DefaultMarketsPlayQuotationPurchaseCartRepository::purchase(
     const std::vector<MarketsPlayGenericFreeAgent>& players, const std::string& division, const std::string& marketId) const {
@@ -117,7 +67,7 @@ MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository::getPurchases(std::
 }
 
 MarketsPlayQuotationMovementsNetworkRepository::MarketsPlayQuotationMovementsNetworkRepository(
-    std::shared_ptr<MarketsPlayQuotationMovementsService> service)
+    std::shared_ptr<MarketsPlayKindMovementsService> service)
     : MarketsPlayKindMovementsRepository(
           std::move(service), [](const std::string& division, const std::string& marketId, const std::string& movementId) {
               return confirmedDeletion(marketsPlayRequest(MarketsPlayQuotationDeleteMovementService(division, marketId, movementId)));

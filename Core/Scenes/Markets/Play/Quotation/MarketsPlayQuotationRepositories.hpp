@@ -17,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWqsTopPlayersRepository.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "CoreExport.hpp"
@@ -25,45 +26,14 @@
 
 namespace drovo {
 
-class MarketsPlayQuotationMovementsService;
 class MarketsPlayQuotationAvailablePurchasesService;
-struct MarketsPlayerIdentifier;
 
-// The server's free agents completed from the stored players, in its order (the
-// stored ones only); an answer that arrives after `owner` is gone is an empty list.
-CORE_EXPORT rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
-marketsPlayJoinedFreeAgents(const rx::Observable<fnd::Result<std::vector<MarketsPlayerIdentifier>>>& identifiers,
-                            std::weak_ptr<const void> owner, bool isVelandra);
-// The top players that are stored, in order, with their quotations.
-CORE_EXPORT std::vector<std::pair<MarketsPlayer, std::int64_t>>
-marketsPlayStoredTopPlayers(const RealmMarketsPlayRepository& stored, const std::vector<MarketsPlayQuotationItemPlayer>& tops);
+using MarketsPlayQuotationRepository = MarketsPlayKindTopPlayersRepository<MarketsPlayQuotationItem>;
 
-class MarketsPlayQuotationRepository {
+// Over the kind's item and free-agents requests.
+class CORE_EXPORT DefaultMarketsPlayQuotationRepository : public DefaultMarketsPlayKindTopPlayersRepository<MarketsPlayQuotationItem> {
 public:
-    using FreeAgents = std::vector<MarketsPlayGenericFreeAgent>;
-    virtual ~MarketsPlayQuotationRepository() = default;
-    // One request per subscription: the item, then nothing more; a failure ends the stream with its error.
-    virtual rx::Observable<MarketsPlayQuotationItem> getItem(const std::string& division,
-                                                             const std::string& marketId) const = 0;
-    // One request per subscription and one value: the stored players among the
-    // server's identifiers, in its order, or the failure.
-    virtual rx::Observable<fnd::Result<FreeAgents>> getFreeAgents(const std::string& division, const std::string& marketId,
-                                                                  bool isVelandra) const = 0;
-    // The item's top players that are stored, in order, with their quotations.
-    virtual std::vector<std::pair<MarketsPlayer, std::int64_t>> topPlayers(const MarketsPlayQuotationItem& item) const = 0;
-};
-
-class CORE_EXPORT DefaultMarketsPlayQuotationRepository
-    : public RealmMarketsPlayRepository,
-      public MarketsPlayQuotationRepository,
-      public std::enable_shared_from_this<DefaultMarketsPlayQuotationRepository> {
-public:
-    rx::Observable<MarketsPlayQuotationItem> getItem(const std::string& division,
-                                                     const std::string& marketId) const override;
-    // An answer that arrives after the repository is gone is an empty list.
-    rx::Observable<fnd::Result<FreeAgents>> getFreeAgents(const std::string& division, const std::string& marketId,
-                                                          bool isVelandra) const override;
-    std::vector<std::pair<MarketsPlayer, std::int64_t>> topPlayers(const MarketsPlayQuotationItem& item) const override;
+    DefaultMarketsPlayQuotationRepository();
 };
 
 class MarketsPlayQuotationPurchaseCartRepository {
@@ -110,18 +80,14 @@ public:
 };
 
 // One team's or player's movements after the first page.
-class CORE_EXPORT MarketsPlayQuotationMovementDetailNetworkRepository : public DefaultMarketsPlayMovementDetailNetworkRepository {
-public:
-    explicit MarketsPlayQuotationMovementDetailNetworkRepository(std::shared_ptr<MarketsPlayMovementDetailService> service)
-        : DefaultMarketsPlayMovementDetailNetworkRepository(std::move(service), "date") {}
-};
+using MarketsPlayQuotationMovementDetailNetworkRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
 
 // The purchases or released-players list of the market, page by page; a
 // cancellation's decoded `false` is a failure ("general.error"): the server
 // kept the movement.
 class CORE_EXPORT MarketsPlayQuotationMovementsNetworkRepository : public MarketsPlayKindMovementsRepository {
 public:
-    explicit MarketsPlayQuotationMovementsNetworkRepository(std::shared_ptr<MarketsPlayQuotationMovementsService> service);
+    explicit MarketsPlayQuotationMovementsNetworkRepository(std::shared_ptr<MarketsPlayKindMovementsService> service);
 };
 
 } // namespace drovo

@@ -78,39 +78,16 @@ public:
     std::int64_t teamId;
 };
 
-class MarketsPlayQuotationMovementsService : public MarketsPlayKindMovementsServiceOf<marketsQuotationLists> {
-public:
-    using MarketsPlayKindMovementsServiceOf::MarketsPlayKindMovementsServiceOf;
-};
+using MarketsPlayQuotationMovementsService = MarketsPlayKindMovementsServiceOf<marketsQuotationLists>;
+using MarketsPlayQuotationTeamMovementsService = MarketsPlayKindPageMovementsServiceOf<marketsQuotationLists, MarketsPlayKindPageOwner::team>;
+using MarketsPlayQuotationPlayerMovementsService =
+    MarketsPlayKindPageMovementsServiceOf<marketsQuotationLists, MarketsPlayKindPageOwner::player>;
 
-class MarketsPlayQuotationTeamMovementsService
-    : public MarketsPlayKindPageMovementsServiceOf<marketsQuotationLists, MarketsPlayKindPageOwner::team> {
+class MarketsPlayQuotationDeleteMovementService : public MarketsPlayKindCancelService {
 public:
-    using MarketsPlayKindPageMovementsServiceOf::MarketsPlayKindPageMovementsServiceOf;
-};
-
-class MarketsPlayQuotationPlayerMovementsService
-    : public MarketsPlayKindPageMovementsServiceOf<marketsQuotationLists, MarketsPlayKindPageOwner::player> {
-public:
-    using MarketsPlayKindPageMovementsServiceOf::MarketsPlayKindPageMovementsServiceOf;
-};
-
-class MarketsPlayQuotationDeleteMovementService : public MarketsService<MarketsPlayQuotationDeleteMovementService, bool> {
-public:
-    MarketsPlayQuotationDeleteMovementService(std::string division, std::string marketId, std::string movementId,
-                                              http::HTTPMethod method = http::HTTPMethod::delete_)
-        : division(std::move(division)), marketId(std::move(marketId)), movementId(std::move(movementId)),
-          httpMethod(method) {}
-    std::string path() const {
-        return marketsPlayKindPath(marketsQuotationLists.prefix, "action/cancel/", division, marketId) + "/" +
-               marketsPathSegment(movementId);
-    }
-    http::HTTPMethod method() const { return httpMethod; }
-
-    std::string division;
-    std::string marketId;
-    std::string movementId;
-    http::HTTPMethod httpMethod;
+    MarketsPlayQuotationDeleteMovementService(std::string division, std::string marketId, std::string movementId)
+        : MarketsPlayKindCancelService(marketsQuotationLists.prefix, "action/cancel/", std::move(division),
+                                       std::move(marketId), std::move(movementId)) {}
 };
 
 } // namespace drovo

@@ -25,7 +25,6 @@ namespace drovo {
 
 class MarketsPlayStandardReleasablePlayersViewModel;
 class MarketsPlayStandardReleaseCartViewModel;
-class MarketsPlayStandardRepository;
 
 class CORE_EXPORT MarketsPlayStandardDIContainer
     : public MarketsPlayKindDIContainer<MarketsPlayStandardItem, MarketsPlayStandardRepository> {

@@ -23,13 +23,7 @@ MarketsPlayKindFlow MarketsPlayStandardDIContainer::flow() const {
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makeHubController(Router router) const {
-    auto provider = std::make_shared<MarketsPlayQuotationHubLayoutProvider>();
-    auto controller = std::make_shared<MarketsPlayStandardHubController>(
-        std::make_shared<MarketsPlayStandardHubViewModel>(relay, repository, rosterRepository, leagueRepository, userRepository,
-                                                     sponsorUseCase, std::move(router)),
-        provider);
-    provider->delegate = controller;
-    return controller;
+    return marketsPlayKindBidHubScreen<MarketsPlayStandardHubController, MarketsPlayQuotationHubLayoutProvider>(*this, std::move(router));
 }
 
 std::shared_ptr<MarketsPlayStandardPurchaseViewModel> MarketsPlayStandardDIContainer::makePurchaseViewModel(Router router) const {

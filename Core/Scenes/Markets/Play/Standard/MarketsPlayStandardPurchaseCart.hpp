@@ -21,6 +21,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
@@ -32,7 +33,6 @@ namespace drovo {
 
 class MarketsPlayRefreshFantaTeamsUseCase;
 class MarketsPlayStandardPurchaseCartRepository;
-class MarketsPlayStandardRepository;
 
 // The standard market's purchase tab ("Acquista") on the quotation purchase
 // row: the market's free agents (loaded at every appearance and every new

@@ -5,7 +5,6 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
@@ -23,22 +22,14 @@ std::optional<std::int64_t> marketsStandardValue(const MarketsPlayStandardValues
 
 } // namespace
 
-rx::Observable<MarketsPlayStandardItem> DefaultMarketsPlayStandardRepository::getItem(const std::string& division,
-                                                                                      const std::string& marketId) const {
-    return marketsPlayItemRequest<MarketsPlayStandardItem>(MarketsPlayStandardItemService(division, marketId));
-}
-
-rx::Observable<fnd::Result<MarketsPlayStandardRepository::FreeAgents>>
-DefaultMarketsPlayStandardRepository::getFreeAgents(const std::string& division, const std::string& marketId,
-                                                    bool isVelandra) const {
-    return marketsPlayJoinedFreeAgents(marketsPlayRequest(MarketsPlayStandardFreeAgentsService(division, marketId)),
-                                       weak_from_this(), isVelandra);
-}
-
-std::vector<std::pair<MarketsPlayer, std::int64_t>>
-DefaultMarketsPlayStandardRepository::topPlayers(const MarketsPlayStandardItem& item) const {
-    return marketsPlayStoredTopPlayers(*this, item.topPlayers);
-}
+DefaultMarketsPlayStandardRepository::DefaultMarketsPlayStandardRepository()
+    : DefaultMarketsPlayKindTopPlayersRepository(
+          [](const std::string& division, const std::string& marketId) {
+              return marketsPlayItemRequest<MarketsPlayStandardItem>(MarketsPlayStandardItemService(division, marketId));
+          },
+          [](const std::string& division, const std::string& marketId) {
+              return marketsPlayRequest(MarketsPlayStandardFreeAgentsService(division, marketId));
+          }) {}
 
 std::vector<MarketsPlayStandardPurchasePlayerRequest>
 DefaultMarketsPlayStandardPurchaseCartRepository::body(const MarketsPlayStandardSelection& players,
@@ -98,7 +89,7 @@ rx::Observable<fnd::VoidResult> MarketsPlayStandardReleaseNetworkRepository::rel
 }
 
 MarketsPlayStandardMovementsNetworkRepository::MarketsPlayStandardMovementsNetworkRepository(
-    std::shared_ptr<MarketsPlayStandardMovementsService> service)
+    std::shared_ptr<MarketsPlayKindMovementsService> service)
     : MarketsPlayKindMovementsRepository(std::move(service), [](const std::string&, const std::string&, const std::string&) {
           return rx::Observable<fnd::VoidResult>::just(fnd::Error("You can't delete operations in a standard market", 0));
       }) {}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWqsTopPlayersRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
@@ -27,34 +28,14 @@
 
 namespace drovo {
 
-class MarketsPlayStandardMovementsService;
 struct MarketsPlayKindPlayerValue;
 
-class MarketsPlayStandardRepository {
-public:
-    using FreeAgents = std::vector<MarketsPlayGenericFreeAgent>;
-    virtual ~MarketsPlayStandardRepository() = default;
-    // One request per subscription: the item, then nothing more; a failure ends the stream with its error.
-    virtual rx::Observable<MarketsPlayStandardItem> getItem(const std::string& division, const std::string& marketId) const = 0;
-    // One request per subscription and one value: the stored players among the
-    // server's identifiers, in its order, or the failure.
-    virtual rx::Observable<fnd::Result<FreeAgents>> getFreeAgents(const std::string& division, const std::string& marketId,
-                                                                  bool isVelandra) const = 0;
-    // The item's top players that are stored, in order, with their quotations.
-    virtual std::vector<std::pair<MarketsPlayer, std::int64_t>> topPlayers(const MarketsPlayStandardItem& item) const = 0;
-};
+using MarketsPlayStandardRepository = MarketsPlayKindTopPlayersRepository<MarketsPlayStandardItem>;
 
-// One object serves as the module's repository and, through its base, as its stored-players look-up.
-class CORE_EXPORT DefaultMarketsPlayStandardRepository
-    : public RealmMarketsPlayRepository,
-      public MarketsPlayStandardRepository,
-      public std::enable_shared_from_this<DefaultMarketsPlayStandardRepository> {
+// Over the kind's item and free-agents requests.
+class CORE_EXPORT DefaultMarketsPlayStandardRepository : public DefaultMarketsPlayKindTopPlayersRepository<MarketsPlayStandardItem> {
 public:
-    rx::Observable<MarketsPlayStandardItem> getItem(const std::string& division, const std::string& marketId) const override;
-    // An answer that arrives after the repository is gone is an empty list.
-    rx::Observable<fnd::Result<FreeAgents>> getFreeAgents(const std::string& division, const std::string& marketId,
-                                                          bool isVelandra) const override;
-    std::vector<std::pair<MarketsPlayer, std::int64_t>> topPlayers(const MarketsPlayStandardItem& item) const override;
+    DefaultMarketsPlayStandardRepository();
 };
 
 class MarketsPlayStandardPurchaseCartRepository {
@@ -110,17 +91,13 @@ public:
 // Movements cannot be deleted here, and no closed-auction detail exists: both
 // fail at once, without a request.
 // One team's or player's movements after the first page.
-class CORE_EXPORT MarketsPlayStandardMovementDetailNetworkRepository : public DefaultMarketsPlayMovementDetailNetworkRepository {
-public:
-    explicit MarketsPlayStandardMovementDetailNetworkRepository(std::shared_ptr<MarketsPlayMovementDetailService> service)
-        : DefaultMarketsPlayMovementDetailNetworkRepository(std::move(service), "date") {}
-};
+using MarketsPlayStandardMovementDetailNetworkRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
 
 // The list of one type, page by page; a delete answers "You can't delete
 // operations in a standard market" (0) at once.
 class CORE_EXPORT MarketsPlayStandardMovementsNetworkRepository : public MarketsPlayKindMovementsRepository {
 public:
-    explicit MarketsPlayStandardMovementsNetworkRepository(std::shared_ptr<MarketsPlayStandardMovementsService> service);
+    explicit MarketsPlayStandardMovementsNetworkRepository(std::shared_ptr<MarketsPlayKindMovementsService> service);
 };
 
 } // namespace drovo

@@ -73,21 +73,9 @@ public:
     std::string marketId;
 };
 
-class MarketsPlayStandardMovementsService : public MarketsPlayKindMovementsServiceOf<marketsStandardLists> {
-public:
-    using MarketsPlayKindMovementsServiceOf::MarketsPlayKindMovementsServiceOf;
-};
-
-class MarketsPlayStandardTeamMovementsService
-    : public MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::team> {
-public:
-    using MarketsPlayKindPageMovementsServiceOf::MarketsPlayKindPageMovementsServiceOf;
-};
-
-class MarketsPlayStandardPlayerMovementsService
-    : public MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::player> {
-public:
-    using MarketsPlayKindPageMovementsServiceOf::MarketsPlayKindPageMovementsServiceOf;
-};
+using MarketsPlayStandardMovementsService = MarketsPlayKindMovementsServiceOf<marketsStandardLists>;
+using MarketsPlayStandardTeamMovementsService = MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::team>;
+using MarketsPlayStandardPlayerMovementsService =
+    MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::player>;
 
 } // namespace drovo
