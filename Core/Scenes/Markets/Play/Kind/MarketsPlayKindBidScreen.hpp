@@ -15,6 +15,7 @@
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
+#include "Platform/UI/View.hpp"
 
 namespace pictoran {
 class DownloadableImageView;
@@ -24,7 +25,6 @@ class Button;
 class Label;
 class ScrollView;
 class StackView;
-class View;
 } // namespace ui
 
 namespace drovo {

@@ -4,6 +4,10 @@
 // the player the winner promised to release, and "Riepilogo offerte" with
 // every offer of a league team, highest first. Computed once from the
 // detail; nothing is requested. The sealed-bid screens and the inbox open it.
+// Beside it, one team's or one player's closed envelopes: the shared detail
+// screen whose rows open the envelope's detail (the player of the row, or of
+// the screen, at the row's end). The newest tap wins; a failure toasts, a
+// detail that names no round of the market opens nothing.
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +16,10 @@
 #include <cstdint>
 
 #include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOpeningDetail.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
@@ -93,6 +100,24 @@ public:
 
 private:
     std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> viewModel_;
+};
+
+class CORE_EXPORT MarketsPlaySealedBidMovementDetailsViewModel : public MarketsPlayKindOpeningDetailViewModel {
+public:
+    MarketsPlaySealedBidMovementDetailsViewModel(const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
+                                                 std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
+                                                 std::shared_ptr<const MarketsUserRepository> userRepository,
+                                                 MarketsPlayMovementDetailUseCases useCases, const MarketsPlaySealedBidItem& item,
+                                                 ui::WeakRouter<MarketsPlaySealedBidRoute> router);
+    ~MarketsPlaySealedBidMovementDetailsViewModel() override;
+};
+
+class CORE_EXPORT MarketsPlaySealedBidMovementDetailsController : public MarketsPlayKindOpeningDetailController {
+public:
+    static constexpr const char* typeName = "MarketsPlaySealedBidMovementDetailsController";
+    explicit MarketsPlaySealedBidMovementDetailsController(std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> viewModel);
+
+    const std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> sealedBidViewModel;
 };
 
 } // namespace drovo

@@ -252,7 +252,6 @@ rx::Driver<std::string> OfferVM::endDate() const {
 const MarketsPlayCreateBidHeaderViewModel& OfferVM::headerViewModel() const { return impl_->headerViewModel; }
 rx::Driver<bool> OfferVM::isButtonEnabled() const { return impl_->isButtonEnabled; }
 bool OfferVM::isDeleteButtonHidden() const { return !impl_->isChange(); }
-rx::Driver<bool> OfferVM::isEndDateHidden() const { return rx::Observable<bool>::just(false).asDriver(false); }
 rx::Driver<bool> OfferVM::isEnvelopeIndicatorHidden() const {
     const bool hidden = impl_->offer.step.kind != MarketsPlaySealedBidOfferStep::Kind::otherPlayer;
     return rx::Observable<bool>::just(hidden).asDriver(true);

@@ -94,7 +94,6 @@ public:
     const MarketsPlayCreateBidHeaderViewModel& headerViewModel() const;
     rx::Driver<bool> isButtonEnabled() const;
     bool isDeleteButtonHidden() const;
-    rx::Driver<bool> isEndDateHidden() const;
     rx::Driver<bool> isEnvelopeIndicatorHidden() const;
     bool isReleasePromiseViewHidden() const;
     std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel() const;

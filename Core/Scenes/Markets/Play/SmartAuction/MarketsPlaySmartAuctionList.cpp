@@ -117,17 +117,6 @@ MarketsPlaySmartAuctionListCellViewModel::MarketsPlaySmartAuctionListCellViewMod
       winningBidContentColor(assetColor(isOwnTeam ? "onPrimary" : "primary")), isFavourite(isFavourite),
       underViewModel(smartAuctionListUnder(underAgeLimit, player.age)) {}
 
-MarketsPlaySmartAuctionListCellViewModel MarketsPlaySmartAuctionListCellViewModel::make(
-    const MarketsPlaySmartAuction& auction, const MarketsPlayer& player, const MarketsLeagueRepository& league,
-    bool isFavourite) {
-    std::optional<std::string> teamName;
-    if (auto team = league.team(auction.teamId)) teamName = team->name;
-    const auto userTeam = league.userTeam();
-    const bool isOwnTeam = userTeam && userTeam->id == auction.teamId;
-    return {auction, player, league.underLimit(), league.leagueType() == LeagueType::velandra, std::move(teamName),
-            isFavourite, isOwnTeam};
-}
-
 std::vector<MarketsPlaySmartAuctionListSection> marketsPlaySmartAuctionListSections(
     const std::vector<MarketsPlaySmartAuction>& auctions, const std::vector<std::string>& favouriteIds,
     const std::string& searchText, const MarketsPlayRepository& players, const MarketsLeagueRepository& league) {

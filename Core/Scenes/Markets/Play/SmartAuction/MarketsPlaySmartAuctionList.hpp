@@ -72,11 +72,6 @@ struct CORE_EXPORT MarketsPlaySmartAuctionListCellViewModel {
                                              std::optional<std::int64_t> underAgeLimit, bool isVelandra,
                                              std::optional<std::string> winningTeamName, bool isFavourite,
                                              bool isOwnTeam, const fnd::DateFormatter* endingFormatter = nullptr);
-    // Asks the league for the leading team, the user's team, the under limit and the role system.
-    static MarketsPlaySmartAuctionListCellViewModel make(const MarketsPlaySmartAuction& auction,
-                                                         const MarketsPlayer& player,
-                                                         const MarketsLeagueRepository& leagueRepository,
-                                                         bool isFavourite);
     bool operator==(const MarketsPlaySmartAuctionListCellViewModel&) const = default;
 };
 
