@@ -2,9 +2,7 @@
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Helper/Formatting.hpp"
-#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/NetworkError.hpp"
-#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -13,7 +11,6 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -65,7 +62,7 @@ struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State : MarketsPlayKindL
     MarketsPlayMovementCellViewModel::DeleteRelay deleteMovementRelay = std::make_shared<rx::PublishRelay<std::string>>();
     rx::PublishRelay<rx::Void> loadNext;
     rx::PublishRelay<rx::Void> refreshData;
-    rx::PublishRelay<rx::Void> confirmed;
+    std::optional<MarketsPlayKindDeletion> deletion;
 
     std::optional<MarketsPlayHiddenReleasesItem> latestItem;
     std::optional<std::string> latestMovementId;
@@ -148,53 +145,26 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
         })
         .disposed(s.disposeBag);
 
+    s.deletion.emplace(state_, MarketsPlayKindDeletionPolicy{
+        true, "Attenzione", "Sei sicuro di voler eliminare questo svincolo?",
+        [weak](const std::shared_ptr<PopupViewModel>& popup) {
+            if (auto self = weak.lock()) self->useCases.showPopup(popup);
+        },
+        [weak]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
+            auto self = weak.lock();
+            if (!self || !self->latestItem || !self->latestMovementId || !self->repository) return std::nullopt;
+            return marketsPlayFailureOf(
+                self->repository->deleteMovement(self->latestItem->division, self->latestItem->id, *self->latestMovementId));
+        },
+        marketsPlayDeletionErrorText, [weak] {
+            if (auto self = weak.lock()) self->refreshData.accept(rx::Void{});
+        }});
     s.deleteMovementRelay->asObservable()
         .subscribe([weak](const std::string& movementId) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->latestMovementId = movementId;
-            PopupDoubleActionConfiguration configuration{
-                PopupStyle::destructive(),
-                ui::AttributedString("Attenzione"),
-                ui::AttributedString("Sei sicuro di voler eliminare questo svincolo?"),
-                localizedString("popup.button_confirm"),
-                localizedString("popup.button_cancel"),
-                [weak] {
-                    if (auto model = weak.lock()) model->confirmed.accept(rx::Void{});
-                },
-                nullptr};
-            self->useCases.showPopup(std::make_shared<PopupViewModel>(configuration));
-        })
-        .disposed(s.disposeBag);
-
-    s.confirmed.asObservable()
-        .filter([weak](const rx::Void&) {
-            auto self = weak.lock();
-            if (!self || !self->latestItem || !self->latestMovementId || !self->repository) return false;
-            self->showFullScreenActivityIndicator.onNext(true);
-            return true;
-        })
-        .flatMapLatest([weak](const rx::Void&) -> rx::Observable<fnd::VoidResult> {
-            auto self = weak.lock();
-            if (!self) return rx::Observable<fnd::VoidResult>::never();
-            return self->repository->deleteMovement(self->latestItem->division, self->latestItem->id,
-                                                    *self->latestMovementId);
-        })
-        .subscribe([weak](const fnd::VoidResult& result) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->showFullScreenActivityIndicator.onNext(false);
-            if (result.isFailure()) {
-                // A kept release says so plainly; other failures by their server code.
-                const auto& error = result.error();
-                const bool kept = error.code() == 0 && error.domain() == localizedString("general.error");
-                self->toastMessage.onNext(std::make_pair(ToastView::ToastType::marketsError,
-                                                  kept ? error.domain() : marketsErrorMessage(error)));
-                return;
+            if (auto self = weak.lock()) {
+                self->latestMovementId = movementId;
+                self->deletion->ask();
             }
-            self->refreshData.accept(rx::Void{});
-            self->toastMessage.onNext(std::make_pair(ToastView::ToastType::marketsSuccess,
-                                              localizedString("markets.toast_success_message")));
         })
         .disposed(s.disposeBag);
 

@@ -19,7 +19,6 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
@@ -43,6 +42,20 @@ class MarketsPlayFreeAgentsFilter;
 class MarketsPlayFreeAgentsFilterView;
 class MarketsPlayFreeAgentsFilterViewModel;
 class MarketsPlayFreeAgentsShoppingCartButton;
+
+// A purchase tab's row: the shared purchase row and whether the player is in
+// the selection (the under badge then highlighted).
+enum class MarketsPlayQuotationPurchasePlayerState { selected, normal };
+
+struct CORE_EXPORT MarketsPlayQuotationPurchaseCellViewModel {
+    MarketsPlayGenericPurchaseCellViewModel row;
+    MarketsPlayQuotationPurchasePlayerState state = MarketsPlayQuotationPurchasePlayerState::normal;
+    MarketsPlayQuotationPurchaseCellViewModel(const MarketsPlayGenericFreeAgent& player, bool isVelandra,
+                                              MarketsPlayFreeAgentsSortingCriteria currentSorting,
+                                              MarketsPlayFreeAgentsSortingCriteria defaultSorting,
+                                              std::optional<std::int64_t> underAgeLimit, bool isSelected);
+    const MarketsPlayGenericFreeAgent& player() const { return row.player; }
+};
 
 using MarketsPlayFreeAgentsPurchaseRows = std::vector<MarketsPlayQuotationPurchaseCellViewModel>;
 

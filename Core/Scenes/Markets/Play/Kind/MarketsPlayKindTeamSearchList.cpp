@@ -1,12 +1,16 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/PopupViewModel.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -316,6 +320,61 @@ MarketsPlayKindMovementsListViewModel::MarketsPlayKindMovementsListViewModel(std
     : channels_(std::move(channels)) {}
 
 MarketsPlayKindMovementsListViewModel::~MarketsPlayKindMovementsListViewModel() = default;
+
+struct MarketsPlayKindDeletion::State : MarketsPlayRequests<State> {
+    std::weak_ptr<MarketsPlayKindListChannels> channels;
+    MarketsPlayKindDeletionPolicy policy;
+    bool isDeleting = false;
+    rx::SerialDisposable deletion;
+
+    ~State() { deletion.dispose(); }
+
+    void confirmed() {
+        auto sent = isDeleting ? std::nullopt : policy.send();
+        auto list = channels.lock();
+        if (!sent || !list) return;
+        isDeleting = true;
+        list->showFullScreenActivityIndicator.onNext(true);
+        request(deletion, *sent, [](State& self, const std::optional<fnd::Error>& failure) {
+            self.isDeleting = false;
+            auto list = self.channels.lock();
+            if (!list) return;
+            list->showFullScreenActivityIndicator.onNext(false);
+            if (failure) list->toastMessage.onNext(std::pair{ToastView::ToastType::marketsError, self.policy.errorText(*failure)});
+            else list->toastMessage.onNext(std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
+            if (!failure || self.policy.reloadsAfterFailure) self.policy.reload();
+        });
+    }
+};
+
+MarketsPlayKindDeletion::MarketsPlayKindDeletion(std::weak_ptr<MarketsPlayKindListChannels> channels,
+                                                 MarketsPlayKindDeletionPolicy policy)
+    : state_(std::make_shared<State>()) {
+    state_->channels = std::move(channels);
+    state_->policy = std::move(policy);
+}
+
+MarketsPlayKindDeletion::~MarketsPlayKindDeletion() = default;
+
+void MarketsPlayKindDeletion::ask() {
+    std::weak_ptr<State> weak = state_;
+    const auto& policy = state_->policy;
+    PopupDoubleActionConfiguration configuration{policy.destructive ? PopupStyle::destructive() : PopupStyle::standard(),
+                                                 ui::AttributedString(policy.title),
+                                                 ui::AttributedString(policy.message),
+                                                 localizedString("popup.button_confirm"),
+                                                 localizedString("popup.button_cancel"),
+                                                 [weak] {
+                                                     if (auto self = weak.lock()) self->confirmed();
+                                                 },
+                                                 nullptr};
+    policy.showPopup(std::make_shared<PopupViewModel>(configuration));
+}
+
+std::string marketsPlayDeletionErrorText(const fnd::Error& error) {
+    const auto general = localizedString("general.error");
+    return error.code() == 0 && error.domain() == general ? general : marketsErrorMessage(error);
+}
 
 struct MarketsPlayKindTeamPageViewModel::State : MarketsPlayRequests<State> {
     MarketsPlayKindTeamPagePolicy policy;

@@ -68,6 +68,50 @@ protected:
     const std::shared_ptr<MarketsPlayKindListChannels> channels_;
 };
 
+class PopupViewModel;
+
+// A row's cancellation: asked in a popup, then, on its confirmation, one
+// request at a time behind the overlay, the markets error or the success
+// toast, and the list reloaded. The kind keeps which row was asked.
+struct MarketsPlayKindDeletionPolicy {
+    // The popup's destructive style, its title and its message.
+    bool destructive = false;
+    std::string title;
+    std::string message;
+    std::function<void(const std::shared_ptr<PopupViewModel>&)> showPopup;
+    // The request for the row asked last, answered with its failure if any; none sends nothing.
+    std::function<std::optional<rx::Observable<std::optional<fnd::Error>>>()> send;
+    std::function<std::string(const fnd::Error&)> errorText;
+    std::function<void()> reload;
+    // The list reloads after a failure too.
+    bool reloadsAfterFailure = false;
+};
+
+class CORE_EXPORT MarketsPlayKindDeletion {
+public:
+    // The channels are held weakly: the list's state that owns the deletion is often its channels.
+    MarketsPlayKindDeletion(std::weak_ptr<MarketsPlayKindListChannels> channels, MarketsPlayKindDeletionPolicy policy);
+    ~MarketsPlayKindDeletion();
+    // Shows the popup; the first confirmation sends, a later one while it runs is dropped.
+    void ask();
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+// A request's answer as its failure, if any.
+template <class Result>
+rx::Observable<std::optional<fnd::Error>> marketsPlayFailureOf(const rx::Observable<Result>& answers) {
+    return answers.map([](const Result& answer) -> std::optional<fnd::Error> {
+        if (answer.isFailure()) return answer.error();
+        return std::nullopt;
+    });
+}
+
+// A refused cancellation (the server answered false) says so plainly; other failures give the markets text.
+CORE_EXPORT std::string marketsPlayDeletionErrorText(const fnd::Error& error);
+
 // What the movements lists share of their search: the query (three
 // characters or more, lower-cased), the found teams, the empty view while
 // searching, and the search bar's begin and cancel steps.

@@ -45,11 +45,6 @@ std::optional<fnd::Date> marketsMovementCompactUTCDate(const std::string& text) 
     return fnd::Date::fromTimeIntervalSince1970(static_cast<double>(days) * 86400.0 + hour * 3600.0 + minute * 60.0 + second);
 }
 
-std::string marketsMovementsListWord(MarketsPlayMovementsListType type, bool hiddenReleases) {
-    if (type == MarketsPlayMovementsListType::movements) return "closed";
-    return hiddenReleases ? "open" : "freeagency";
-}
-
 namespace {
 
 // One formatter serves a whole page: building one per record is most of a rebuild's time.

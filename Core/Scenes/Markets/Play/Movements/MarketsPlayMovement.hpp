@@ -59,12 +59,9 @@ struct MarketsPlayMovementWinner {
 
 enum class MarketsPlayMovementsListType { movements, releasedPlayers };
 
-// The list word of the kinds' paths: "closed" / "freeagency" ("open" for
-// the hidden releases' pending releases).
 // "yyyyMMddHHmmss" in UTC read directly: asking a formatter to parse costs far more than the rest of a
 // row. None for anything but a valid date of fourteen digits (left to a formatter).
 CORE_EXPORT std::optional<fnd::Date> marketsMovementCompactUTCDate(const std::string& text);
-CORE_EXPORT std::string marketsMovementsListWord(MarketsPlayMovementsListType type, bool hiddenReleases = false);
 
 // One operation from its JSON record ("id", "del", "pid", "tid", "cost" and
 // the kind's date key, "date" or "eDate", read as "yyyyMMddHHmmss" in UTC;

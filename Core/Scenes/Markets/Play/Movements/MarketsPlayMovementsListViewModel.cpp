@@ -13,7 +13,6 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
-#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -97,13 +96,13 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
     bool defaultIsEmpty = true;
     bool hasDefault = false;
     std::optional<std::string> pendingDelete;
-    bool isDeleting = false;
+    std::optional<MarketsPlayKindDeletion> deletion;
 
-    rx::SerialDisposable firstPage, nextPage, deletion, teamRequest, playerRequest, detailRequest;
+    rx::SerialDisposable firstPage, nextPage, teamRequest, playerRequest, detailRequest;
     rx::DisposeBag disposeBag;
 
     ~State() {
-        for (auto* d : {&firstPage, &nextPage, &deletion, &teamRequest, &playerRequest, &detailRequest}) d->dispose();
+        for (auto* d : {&firstPage, &nextPage, &teamRequest, &playerRequest, &detailRequest}) d->dispose();
     }
 
     void toast(ToastView::ToastType type, std::string text) { toastMessage.onNext(std::pair{type, std::move(text)}); }
@@ -224,44 +223,6 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
         });
     }
 
-    void confirmDeletion(const std::string& movementId) {
-        pendingDelete = movementId;
-        std::weak_ptr<State> weak = weak_from_this();
-        PopupDoubleActionConfiguration configuration{
-            PopupStyle::standard(),
-            ui::AttributedString("Sei sicuro di voler eliminare questa asta?"),
-            ui::AttributedString("Se nell\u2019asta era inclusa una promessa di svincolo il calciatore svincolato non "
-                                 "tornerà in rosa."),
-            localizedString("popup.button_confirm"),
-            localizedString("popup.button_cancel"),
-            [weak] {
-                if (auto self = weak.lock()) self->deleteConfirmed();
-            },
-            nullptr};
-        useCases.router->popup(std::make_shared<PopupViewModel>(configuration));
-    }
-
-    void deleteConfirmed() {
-        // The first confirmation wins: a later one would drop its answer and send a second request.
-        if (!pendingDelete || isDeleting) return;
-        isDeleting = true;
-        showFullScreenActivityIndicator.onNext(true);
-        request(deletion, repository->deleteMovement(division, marketId, *pendingDelete),
-                [](State& self, const fnd::VoidResult& result) {
-                    self.isDeleting = false;
-                    self.showFullScreenActivityIndicator.onNext(false);
-                    if (result.isFailure()) {
-                        // A kept operation (the server answered false) says so plainly; other failures by their code.
-                        const auto& error = result.error();
-                        const auto general = localizedString("general.error");
-                        const bool kept = error.code() == 0 && error.domain() == general;
-                        return self.toast(ToastView::ToastType::marketsError, kept ? general : marketsErrorMessage(error));
-                    }
-                    self.toast(ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message"));
-                    self.refreshData.accept(rx::Void{});
-                });
-    }
-
     void openTeam(std::int64_t teamId) {
         showFullScreenActivityIndicator.onNext(true);
         request(teamRequest, repository->teamMovements(division, marketId, teamId),
@@ -338,7 +299,24 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
             else self.publishListState();
         }))
         .disposed(s.disposeBag);
-    s.deleteMovementRelay->subscribe(with([](State& self, const std::string& id) { self.confirmDeletion(id); }))
+    s.deletion.emplace(state_, MarketsPlayKindDeletionPolicy{
+        false, "Sei sicuro di voler eliminare questa asta?",
+        "Se nell\u2019asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa.",
+        [weak](const std::shared_ptr<PopupViewModel>& popup) {
+            if (auto self = weak.lock()) self->useCases.router->popup(popup);
+        },
+        [weak]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
+            auto self = weak.lock();
+            if (!self || !self->pendingDelete) return std::nullopt;
+            return marketsPlayFailureOf(self->repository->deleteMovement(self->division, self->marketId, *self->pendingDelete));
+        },
+        marketsPlayDeletionErrorText, [weak] {
+            if (auto self = weak.lock()) self->refreshData.accept(rx::Void{});
+        }});
+    s.deleteMovementRelay->subscribe(with([](State& self, const std::string& id) {
+            self.pendingDelete = id;
+            self.deletion->ask();
+        }))
         .disposed(s.disposeBag);
     s.selectedTeamId.subscribe(with([](State& self, std::int64_t id) { self.openTeam(id); })).disposed(s.disposeBag);
     s.selectedPlayerId.subscribe(with([](State& self, std::int64_t id) { self.openPlayer(id); })).disposed(s.disposeBag);

@@ -20,8 +20,8 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
@@ -104,6 +104,41 @@ public:
     explicit MarketsPlayQuotationPurchaseController(std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> viewModel);
 
     const std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> viewModel;
+};
+
+// The derived values of the quotation market's purchase cart (the standard
+// cart shares the sum and the empty state): totals of the selection, the live
+// summary, the cart's rows and its empty state.
+
+// The roster before the cart, as the market item gives it.
+struct MarketsPlayRosterCounts {
+    std::int64_t playersInRoster = 0;
+    std::vector<std::int64_t> playersPerRole;
+    bool operator==(const MarketsPlayRosterCounts&) const = default;
+};
+
+class CORE_EXPORT MarketsPlayQuotationPurchaseCart {
+public:
+    MarketsPlayQuotationPurchaseCart() = delete;
+
+    // Element by element, as long as the shorter list.
+    static std::vector<std::int64_t> elementwiseSum(const std::vector<std::int64_t>& a,
+                                                    const std::vector<std::int64_t>& b);
+    // The credits the selection costs: the sum of the current quotations.
+    static std::int64_t cost(const std::vector<MarketsPlayGenericFreeAgent>& selection);
+    // `selectedPerRole` is the selection counted per role by the market's rule.
+    static MarketsPlaySummaryLiveModel liveSummary(const MarketsPlayRosterCounts& roster,
+                                                   const std::vector<MarketsPlayGenericFreeAgent>& selection,
+                                                   const std::vector<std::int64_t>& selectedPerRole);
+    // The selection in ascending order of name.
+    static std::vector<MarketsPlayGenericFreeAgent> cartOrder(std::vector<MarketsPlayGenericFreeAgent> selection);
+    // "Il carrello è vuoto" over "markets_placeholder_cart" for no rows, hidden otherwise.
+    static MarketsPlayEmptyViewModel emptyState(bool noRows);
+
+    // The roster before the cart as the market item gives it.
+    static MarketsPlayRosterCounts rosterCounts(const MarketsPlayQuotationItem& item);
+    // The age limit of the rows' young-player badge; none without an under-age rule.
+    static std::optional<std::int64_t> underAgeLimit(const MarketsPlayQuotationItem& item);
 };
 
 class CORE_EXPORT MarketsPlayQuotationPurchaseCartViewModel

@@ -9,7 +9,6 @@
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindReleasableRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -451,16 +450,6 @@ MarketsPlayReleaseValues MarketsPlayStandardReleaseCart::recording(std::pair<std
     return values;
 }
 
-std::vector<std::int64_t> MarketsPlayStandardReleaseCart::cartValues(const std::vector<MarketsPlayReleasablePlayer>& cart,
-                                                                     const MarketsPlayReleaseValues& values) {
-    std::vector<std::int64_t> out;
-    for (const auto& player : cart) {
-        auto it = values.find(player.playerModel.id);
-        if (it != values.end() && it->second) out.push_back(*it->second);
-    }
-    return out;
-}
-
 std::vector<std::optional<std::int64_t>>
 MarketsPlayStandardReleaseCart::cartEntries(const std::vector<MarketsPlayReleasablePlayer>& cart,
                                             const MarketsPlayReleaseValues& values) {
@@ -494,7 +483,5 @@ MarketsPlayStandardReleaseCart::rowOrder(std::vector<MarketsPlayReleasablePlayer
     std::stable_sort(cart.begin(), cart.end(), [](const auto& a, const auto& b) { return a.playerModel.name < b.playerModel.name; });
     return cart;
 }
-
-std::string MarketsPlayStandardReleaseCart::errorToastText(const fnd::Error& error) { return error.localizedDescription(); }
 
 } // namespace drovo

@@ -149,10 +149,6 @@ public:
     // The identifier mapped to the value; an empty value stays as an entry.
     static MarketsPlayReleaseValues recording(std::pair<std::int64_t, std::optional<std::int64_t>> value,
                                               MarketsPlayReleaseValues values);
-    // The values recorded for the cart's players, in the cart's order; players
-    // without an entry or with an empty one are skipped.
-    static std::vector<std::int64_t> cartValues(const std::vector<MarketsPlayReleasablePlayer>& cart,
-                                                const MarketsPlayReleaseValues& values);
     // The entered value of each of the cart's players, none where missing.
     static std::vector<std::optional<std::int64_t>> cartEntries(const std::vector<MarketsPlayReleasablePlayer>& cart,
                                                                 const MarketsPlayReleaseValues& values);
@@ -166,8 +162,6 @@ public:
                                  bool hasPlayersCountError, bool otherBlockingFlag);
     // The cart in ascending order of name.
     static std::vector<MarketsPlayReleasablePlayer> rowOrder(std::vector<MarketsPlayReleasablePlayer> cart);
-    // The markets error toast's text: the error's description.
-    static std::string errorToastText(const fnd::Error& error);
 };
 
 // The button is disabled and the summary empty until the first roster arrives.

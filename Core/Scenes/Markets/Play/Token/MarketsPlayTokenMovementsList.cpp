@@ -7,17 +7,14 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
-#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/Rx/Observable.hpp"
-#include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -112,52 +109,11 @@ MarketsPlayKindTeamSearchScreen tokenMovementsScreen() {
 
 } // namespace
 
-// An administrator's cancellation: confirmed in a popup, one at a time, then the list reloads.
-struct MarketsPlayTokenMovementsListViewModel::Deletion : MarketsPlayRequests<Deletion> {
-    std::shared_ptr<MarketsPlayKindListChannels> channels;
-    std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository;
-    ui::StrongRouter<MarketsPlayTokenRoute> router;
-    rx::PublishRelay<rx::Void> refreshData;
+// An administrator's cancellation: confirmed in a popup, one at a time, then the list reloads (after a failure too).
+struct MarketsPlayTokenMovementsListViewModel::Deletion {
     std::optional<MarketsPlayTokenMovementsPurchaser> lastPurchaser;
-    bool isDeleting = false;
-    rx::SerialDisposable deletion;
+    std::optional<MarketsPlayKindDeletion> deletion;
     rx::DisposeBag disposeBag;
-
-    ~Deletion() { deletion.dispose(); }
-
-    void ask(const MarketsPlayTokenMovementsPurchaser& purchaser) {
-        lastPurchaser = purchaser;
-        std::weak_ptr<Deletion> weak = weak_from_this();
-        PopupDoubleActionConfiguration configuration{PopupStyle::standard(),
-                                                     ui::AttributedString(localizedString("popup.title")),
-                                                     ui::AttributedString(localizedString("popup.message_delete")),
-                                                     localizedString("popup.button_confirm"),
-                                                     localizedString("popup.button_cancel"),
-                                                     [weak] {
-                                                         if (auto self = weak.lock()) self->confirmed();
-                                                     },
-                                                     nullptr};
-        router.trigger(MarketsPlayTokenRoute::popup(std::make_shared<PopupViewModel>(configuration)));
-    }
-
-    void confirmed() {
-        if (!lastPurchaser || isDeleting) return;
-        isDeleting = true;
-        channels->showFullScreenActivityIndicator.onNext(true);
-        const auto purchaser = *lastPurchaser;
-        request(deletion, repository->deletePurchase(purchaser.playerId, purchaser.teamId, purchaser.matchDay),
-                [](Deletion& self, const fnd::Result<MarketsPlayTokenItem>& result) {
-                    self.isDeleting = false;
-                    self.channels->showFullScreenActivityIndicator.onNext(false);
-                    if (result.isFailure())
-                        self.channels->toastMessage.onNext(
-                            std::pair{ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
-                    else
-                        self.channels->toastMessage.onNext(std::pair{ToastView::ToastType::marketsSuccess,
-                                                                     localizedString("markets.toast_success_message")});
-                    self.refreshData.accept(rx::Void{});
-                });
-    }
 };
 
 MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
@@ -174,17 +130,27 @@ MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
           tokenMovementsPolicy(TokenRows{relay, cases, isVelandra, deletes}, repository, router)),
       deleteMovementRelay(deletes), itemRelay(std::move(relay)), networkRepository(std::move(repository)), useCases(std::move(cases)),
       deletion_(std::make_shared<Deletion>()) {
-    auto& d = *deletion_;
-    d.channels = channels_;
-    d.repository = networkRepository;
-    d.router = std::move(router);
-    d.refreshData = refreshData;
     std::weak_ptr<Deletion> weak = deletion_;
+    auto repo = networkRepository;
+    auto reload = refreshData;
+    deletion_->deletion.emplace(channels_, MarketsPlayKindDeletionPolicy{
+        false, localizedString("popup.title"), localizedString("popup.message_delete"),
+        [router](const std::shared_ptr<PopupViewModel>& popup) mutable { router.trigger(MarketsPlayTokenRoute::popup(popup)); },
+        [weak, repo]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
+            auto self = weak.lock();
+            if (!self || !self->lastPurchaser) return std::nullopt;
+            const auto purchaser = *self->lastPurchaser;
+            return marketsPlayFailureOf(repo->deletePurchase(purchaser.playerId, purchaser.teamId, purchaser.matchDay));
+        },
+        [](const fnd::Error& error) { return marketsErrorMessage(error); }, [reload] { reload.accept(rx::Void{}); }, true});
     deleteMovementRelay.asObservable()
         .subscribe([weak](const MarketsPlayTokenMovementsPurchaser& purchaser) {
-            if (auto self = weak.lock()) self->ask(purchaser);
+            if (auto self = weak.lock()) {
+                self->lastPurchaser = purchaser;
+                self->deletion->ask();
+            }
         })
-        .disposed(d.disposeBag);
+        .disposed(deletion_->disposeBag);
 }
 
 MarketsPlayTokenMovementsListViewModel::~MarketsPlayTokenMovementsListViewModel() = default;

@@ -212,7 +212,5 @@ TEST(MarketsPlayMovements, OneConversionForEveryDateKey) {
     auto separators = fnd::json::parse(R"({"date":"2024-09-01 12:30:05","del":false})");
     ASSERT_TRUE(separators.isSuccess());
     EXPECT_EQ(toMovement(separators.value(), "date").endingDate, fnd::Date::now());
-    EXPECT_EQ(marketsMovementsListWord(MarketsPlayMovementsListType::releasedPlayers, true), "open");
-    EXPECT_EQ(marketsMovementsListWord(MarketsPlayMovementsListType::releasedPlayers), "freeagency");
     dispatch::TestMode::disable();
 }
