@@ -4,7 +4,8 @@
 // being ignored. The button goes off and the overlay shows while `send()`
 // runs; at its answer the overlay hides, then a failure toasts its markets
 // text and runs `failed`, a success runs `done` with the answer, refreshes
-// the league's teams and toasts. Included by .cpp files only.
+// the league's teams and toasts; `canSend`, when given, may turn a tap down
+// before anything changes. Included by .cpp files only.
 #include <functional>
 #include <memory>
 
@@ -22,9 +23,10 @@ template <class Result, class Outputs>
 void marketsPlayBindCartConfirm(const rx::PublishRelay<rx::Void>& taps, std::shared_ptr<Outputs> outputs,
                                 std::function<rx::Observable<Result>()> send, std::function<void()> failed,
                                 std::function<void(const Result&)> done,
-                                std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, rx::DisposeBag& bag) {
+                                std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, rx::DisposeBag& bag,
+                                std::function<bool()> canSend = nullptr) {
     taps.asObservable()
-        .filter([outputs](const rx::Void&) { return !outputs->isSending; })
+        .filter([outputs, canSend](const rx::Void&) { return !outputs->isSending && (!canSend || canSend()); })
         .flatMap([outputs, send](const rx::Void&) {
             outputs->isSending = true;
             outputs->enabled.accept(false);

@@ -39,6 +39,11 @@ public:
         bool isSending = false;
         // The teams' refreshes after a change, whose outcome nobody reads.
         rx::DisposeBag refreshes;
+        // The roster carts' timing: the overlay says it is hidden as soon as
+        // it is watched, and the overlay and the toasts reach the main thread
+        // through its queue.
+        bool overlayFromStart = false;
+        bool feedbackOnMain = false;
     };
 
     explicit MarketsPlayKindCartModel(bool enabledAtStart) : outputs_(std::make_shared<Outputs>(enabledAtStart)) {}
@@ -50,16 +55,24 @@ public:
     rx::Observable<bool> isButtonEnabled() const {
         return outputs_->enabled.asObservable().observeOn(rx::MainScheduler::instance());
     }
-    rx::Observable<bool> showActivityIndicator() const { return outputs_->overlay.asObservable().skip(1); }
+    rx::Observable<bool> showActivityIndicator() const {
+        return onMainIfAsked(outputs_->overlay.asObservable().skip(outputs_->overlayFromStart ? 0 : 1));
+    }
     rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const {
         return outputs_->summary.asObservable()
             .compactMap([](const std::optional<MarketsPlaySummaryViewModel>& summary) { return summary; })
             .observeOn(rx::MainScheduler::instance());
     }
-    rx::Observable<MarketsPlayQuotationCartToast> toastMessage() const { return outputs_->toasts.asObservable(); }
+    rx::Observable<MarketsPlayQuotationCartToast> toastMessage() const { return onMainIfAsked(outputs_->toasts.asObservable()); }
 
 protected:
     const std::shared_ptr<Outputs> outputs_;
+
+private:
+    template <class T>
+    rx::Observable<T> onMainIfAsked(const rx::Observable<T>& source) const {
+        return outputs_->feedbackOnMain ? source.observeOn(rx::MainScheduler::instance()) : source;
+    }
 };
 
 // Per role, the players of a cart, `roles(player, isVelandra)` giving a

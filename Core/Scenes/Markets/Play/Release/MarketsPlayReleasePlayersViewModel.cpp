@@ -369,48 +369,12 @@ ui::Color releaseCellBackgroundColor(MarketsPlayReleasePlayerCellState state) {
 
 // ---- row
 
-MarketsPlayReleasePlayersCell::MarketsPlayReleasePlayersCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    auto& content = *contentView();
-    containerView = marketsPlayOutlet<ui::View>(content, typeName, "containerView");
-    containerView->layer().cornerRadius = 12;
-    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView");
-    playerNameLabel = marketsPlayOutlet<TitleMedium>(*containerView, typeName, "playerNameLabel");
-    teamAbbreviationLabel = marketsPlayOutlet<LabelMedium>(*containerView, typeName, "teamAbbreviationLabel");
-    underView = marketsPlayOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {0, 0, 36, 20});
-    releaseValueContainer = marketsPlayOutlet<ui::View>(*containerView, typeName, "releaseValueContainer");
-    releaseValueLabel = marketsPlayOutlet<TitleMedium>(*releaseValueContainer, typeName, "releaseValueLabel");
-    creditsIcon = marketsPlayOutlet<ui::ImageView>(*releaseValueContainer, typeName, "creditsIcon");
-    creditsIcon->image = ui::Image::named("markets_play_credits_icon");
-    markets_layout::valueBox(*releaseValueContainer, *releaseValueLabel, *creditsIcon);
-    markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
-                                  .texts = {playerNameLabel, teamAbbreviationLabel},
-                                  .trailing = {releaseValueContainer}, .besideLastText = underView,
-                                  .card = containerView, .cardInsets = {4, 16, 4, 16},
-                                  .spacing = markets_layout::cardRowSpacing});
-}
-
-MarketsPlayReleasePlayersCell::~MarketsPlayReleasePlayersCell() = default;
-
-void MarketsPlayReleasePlayersCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
-}
+MarketsPlayReleasePlayersCell::MarketsPlayReleasePlayersCell()
+    : MarketsPlayKindSquadTickedRow({typeName, "containerView", "releaseValueContainer", "releaseValueLabel"}) {}
 
 void MarketsPlayReleasePlayersCell::configure(const MarketsPlayReleasePlayerCellViewModel& model) {
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamAbbreviationLabel->setText(model.teamAbbreviation);
-    releaseValueLabel->setText(model.releaseValue);
-    const MarketsPlayReleaseRowColors colors(model.state == MarketsPlayReleasePlayerCellState::selected);
-    containerView->layer().borderWidth = 1;
-    containerView->layer().borderColor = colors.border;
-    containerView->setBackgroundColor(colors.background);
-    releaseValueContainer->setBackgroundColor(colors.valueBackground);
-    releaseValueLabel->textColor = colors.valueText;
-    if (creditsIcon->image) creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
-    creditsIcon->setTintColor(colors.valueText);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    showRow(model.playerViewModel, model.playerName, model.teamAbbreviation, model.releaseValue,
+         model.state == MarketsPlayReleasePlayerCellState::selected, model.underViewModel);
 }
 
 // ---- screen

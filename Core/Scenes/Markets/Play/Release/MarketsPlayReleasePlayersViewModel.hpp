@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindSquadTickedRow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
@@ -171,23 +172,12 @@ CORE_EXPORT std::string recoveryValueShortText(const MarketsReleasedPlayersRecov
 // of the user's releasable players, the "Svincola" button under it, the
 // empty view in place of the list. The list reloads every time the screen is
 // about to appear.
-class CORE_EXPORT MarketsPlayReleasePlayersCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsPlayReleasePlayersCell : public MarketsPlayKindSquadTickedRow {
 public:
     static constexpr const char* typeName = "MarketsPlayReleasePlayersCell";
     MarketsPlayReleasePlayersCell();
-    ~MarketsPlayReleasePlayersCell() override;
     std::string className() const override { return typeName; }
-    void prepareForReuse() override;
     void configure(const MarketsPlayReleasePlayerCellViewModel& model);
-
-    std::shared_ptr<ui::View> containerView;
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<TitleMedium> playerNameLabel;
-    std::shared_ptr<LabelMedium> teamAbbreviationLabel;
-    std::shared_ptr<ui::View> releaseValueContainer;
-    std::shared_ptr<TitleMedium> releaseValueLabel;
-    std::shared_ptr<ui::ImageView> creditsIcon;
-    std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
 class CORE_EXPORT MarketsPlayReleasePlayersController : public BaseXIBController {

@@ -221,48 +221,14 @@ bool MarketsPlayReleasePromiseListViewModel::confirm() const {
 
 // ---- row
 
-MarketsPlayReleasePromiseListCell::MarketsPlayReleasePromiseListCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    auto& content = *contentView();
-    container = marketsPlayOutlet<ui::View>(content, typeName, "container");
-    container->layer().cornerRadius = 12;
-    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(*container, typeName, "playerView");
-    playerNameLabel = marketsPlayOutlet<TitleMedium>(*container, typeName, "playerNameLabel");
-    teamAbbreviationLabel = marketsPlayOutlet<LabelMedium>(*container, typeName, "teamAbbreviationLabel");
-    underView = marketsPlayOutlet<MarketsPlayUnderView>(*container, typeName, "underView", {0, 0, 36, 20});
-    valueContainer = marketsPlayOutlet<ui::View>(*container, typeName, "valueContainer");
-    valueLabel = marketsPlayOutlet<BodyLarge>(*valueContainer, typeName, "valueLabel");
-    creditsIcon = marketsPlayOutlet<ui::ImageView>(*valueContainer, typeName, "creditsIcon");
-    creditsIcon->image = ui::Image::named("markets_play_credits_icon");
-    markets_layout::valueBox(*valueContainer, *valueLabel, *creditsIcon);
-    markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
-                                  .texts = {playerNameLabel, teamAbbreviationLabel}, .trailing = {valueContainer},
-                                  .besideLastText = underView, .card = container, .cardInsets = {4, 16, 4, 16},
-                                  .spacing = markets_layout::cardRowSpacing});
-}
-
-MarketsPlayReleasePromiseListCell::~MarketsPlayReleasePromiseListCell() = default;
-
-void MarketsPlayReleasePromiseListCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
-}
+MarketsPlayReleasePromiseListCell::MarketsPlayReleasePromiseListCell()
+    : MarketsPlayKindSquadTickedRow({.owner = typeName, .card = "container", .valueBox = "valueContainer",
+                                     .value = "valueLabel", .bodyValue = true}) {}
 
 void MarketsPlayReleasePromiseListCell::configure(const MarketsPlayReleasePromiseListCellViewModel& model) {
     const auto& row = model.releaseablePlayerViewModel;
-    playerView->configure(row.playerViewModel);
-    playerNameLabel->setText(row.playerName);
-    teamAbbreviationLabel->setText(row.teamAbbreviation);
-    valueLabel->setText("+" + std::to_string(row.releaseValue));
-    const MarketsPlayReleaseRowColors colors(model.isSelected);
-    valueLabel->textColor = colors.valueText;
-    if (creditsIcon->image) creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
-    creditsIcon->setTintColor(colors.valueText);
-    container->layer().borderWidth = 1;
-    container->layer().borderColor = colors.border;
-    container->setBackgroundColor(colors.background);
-    valueContainer->setBackgroundColor(colors.valueBackground);
-    underView->setHidden(!row.underViewModel);
-    if (row.underViewModel) underView->configure(*row.underViewModel);
+    showRow(row.playerViewModel, row.playerName, row.teamAbbreviation, "+" + std::to_string(row.releaseValue), model.isSelected,
+         row.underViewModel);
 }
 
 // ---- screen

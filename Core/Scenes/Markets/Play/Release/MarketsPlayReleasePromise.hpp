@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindSquadTickedRow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
@@ -97,23 +98,12 @@ struct CORE_EXPORT MarketsPlayReleasePromiseListCellViewModel {
     bool operator==(const MarketsPlayReleasePromiseListCellViewModel&) const = default;
 };
 
-class CORE_EXPORT MarketsPlayReleasePromiseListCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsPlayReleasePromiseListCell : public MarketsPlayKindSquadTickedRow {
 public:
     static constexpr const char* typeName = "MarketsPlayReleasePromiseListCell";
     MarketsPlayReleasePromiseListCell();
-    ~MarketsPlayReleasePromiseListCell() override;
     std::string className() const override { return typeName; }
-    void prepareForReuse() override;
     void configure(const MarketsPlayReleasePromiseListCellViewModel& model);
-
-    std::shared_ptr<ui::View> container;
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<TitleMedium> playerNameLabel;
-    std::shared_ptr<LabelMedium> teamAbbreviationLabel;
-    std::shared_ptr<ui::ImageView> creditsIcon;
-    std::shared_ptr<ui::View> valueContainer;
-    std::shared_ptr<BodyLarge> valueLabel;
-    std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
 class CORE_EXPORT MarketsPlayReleasePromiseListViewModel {

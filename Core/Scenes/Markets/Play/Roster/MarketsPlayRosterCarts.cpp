@@ -9,8 +9,8 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -48,16 +48,10 @@
 
 namespace drovo {
 
-// What both carts keep: rows, empty state, summary, enabled flag, overlay,
-// toasts, the latest roster info and whether a request runs.
-struct MarketsRosterCartOutputs {
-    rx::BehaviorRelay<std::vector<MarketsPlayRosterPurchaseCartCellViewModel>> rows{
-        std::vector<MarketsPlayRosterPurchaseCartCellViewModel>{}};
-    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
-    rx::BehaviorRelay<std::optional<MarketsPlaySummaryViewModel>> summary{std::nullopt};
-    rx::BehaviorRelay<std::optional<bool>> enabled{std::nullopt};
-    rx::PublishRelay<bool> overlay;
-    rx::BehaviorRelay<MarketsPlayRosterCartToast> toasts{MarketsPlayRosterCartToast{}};
+// What both carts keep besides the market cart's outputs: the latest roster
+// info, every load's answer, and whether a request runs (the button's rule
+// reads it).
+struct MarketsRosterCartRoster {
     rx::BehaviorRelay<std::optional<MarketsPlayRosterMarketInfo>> info{std::nullopt};
     rx::PublishRelay<std::optional<MarketsPlayRosterMarketInfo>> infos;
     rx::BehaviorRelay<bool> inFlight{false};
@@ -91,21 +85,13 @@ std::vector<std::int64_t> marketsRosterElementwise(const std::vector<std::int64_
     return out;
 }
 
-MarketsPlayRosterCartToast marketsRosterSuccessToast() {
-    return std::make_pair(ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message"));
-}
-
-MarketsPlayRosterCartToast marketsRosterErrorToast(const fnd::Error& error) {
-    return std::make_pair(ToastView::ToastType::marketsError, marketsErrorMessage(error));
-}
-
 // The roster info at once and after every refresh, a newer load dropping the
 // older; an absent one (a failure) changes nothing.
-void marketsRosterLoadInfo(MarketsRosterCartOutputs& outputs, const rx::PublishRelay<rx::Void>& refresh,
+void marketsRosterLoadInfo(MarketsRosterCartRoster& roster, const rx::PublishRelay<rx::Void>& refresh,
                            std::shared_ptr<const MarketsPlayRosterCartRepository> repository, std::string division,
                            std::int64_t teamId, rx::DisposeBag& bag) {
-    auto info = outputs.info;
-    auto infos = outputs.infos;
+    auto info = roster.info;
+    auto infos = roster.infos;
     refresh.asObservable()
         .startWith(rx::Void{})
         .flatMapLatest([repository, division, teamId](const rx::Void&) {
@@ -115,45 +101,6 @@ void marketsRosterLoadInfo(MarketsRosterCartOutputs& outputs, const rx::PublishR
         .subscribe([info, infos](const std::optional<MarketsPlayRosterMarketInfo>& loaded) {
             infos.accept(loaded);
             if (loaded) info.accept(loaded);
-        })
-        .disposed(bag);
-}
-
-template <class T>
-rx::Observable<T> marketsRosterOnMain(const rx::Observable<T>& source) {
-    return source.observeOn(rx::MainScheduler::instance());
-}
-
-// One request at a time from the confirming taps (a tap while one runs, or
-// with an empty cart, is ignored): `send(selection, values)` answers; a
-// failure toasts and keeps cart and values, a success reloads the roster
-// info, empties the cart, refreshes the league's teams and toasts.
-template <class Selection, class Send>
-void marketsRosterConfirm(const rx::PublishRelay<rx::Void>& taps, std::shared_ptr<MarketsRosterCartOutputs> outputs,
-                          rx::BehaviorRelay<Selection> selected, rx::BehaviorRelay<MarketsPlayRosterCartValues> values,
-                          rx::PublishRelay<rx::Void> refreshInfo, std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> teams,
-                          Send send, rx::DisposeBag& bag) {
-    taps.asObservable()
-        .subscribe([outputs, selected, values, refreshInfo, teams, send](const rx::Void&) {
-            if (outputs->inFlight.value()) return;
-            const auto selection = selected.value();
-            if (selection.empty()) return;
-            auto request = send(selection, values.value());
-            if (!request) return;
-            outputs->inFlight.accept(true);
-            outputs->overlay.accept(true);
-            request->take(1).subscribe([outputs, selected, refreshInfo, teams](const fnd::VoidResult& result) {
-                outputs->inFlight.accept(false);
-                outputs->overlay.accept(false);
-                if (result.isFailure()) {
-                    outputs->toasts.accept(marketsRosterErrorToast(result.error()));
-                    return;
-                }
-                refreshInfo.accept(rx::Void{});
-                selected.accept(Selection{});
-                if (teams) teams->execute().take(1).subscribe([](const rx::Void&) {});
-                outputs->toasts.accept(marketsRosterSuccessToast());
-            });
         })
         .disposed(bag);
 }
@@ -172,15 +119,18 @@ struct MarketsRosterCartKind {
                                               const std::vector<std::vector<MarketsPlayerRole>>& roles, std::int64_t spent)>
         summary;
     std::string emptyText;
-    std::function<std::optional<rx::Observable<fnd::VoidResult>>(const Selection&, const MarketsPlayRosterCartValues&)> send;
+    std::function<rx::Observable<fnd::VoidResult>(const Selection&, const MarketsPlayRosterCartValues&)> send;
 };
 
 // A cart's rules over its selection and amounts: a row's actions (take the
 // player out, or change his amount), the rows by name and the empty state,
 // the summary and the enabled flag once the roster info is known, and the
-// confirming taps.
-template <class Player>
-void marketsRosterBindCart(const MarketsRosterCartKind<Player>& kind, std::shared_ptr<MarketsRosterCartOutputs> outputs,
+// confirming taps: one request at a time (a tap while one runs, or with an
+// empty cart, is ignored); a failure keeps cart and values, a success reloads
+// the roster info and empties the cart.
+template <class Player, class Outputs>
+void marketsRosterBindCart(const MarketsRosterCartKind<Player>& kind, std::shared_ptr<Outputs> outputs,
+                           std::shared_ptr<MarketsRosterCartRoster> roster,
                            rx::BehaviorRelay<std::unordered_set<Player>> selected,
                            rx::BehaviorRelay<MarketsPlayRosterCartValues> values,
                            const MarketsPlayRosterPurchaseCartActionRelay& actions, const rx::PublishRelay<rx::Void>& taps,
@@ -217,9 +167,9 @@ void marketsRosterBindCart(const MarketsRosterCartKind<Player>& kind, std::share
         })
         .disposed(bag);
 
-    marketsRosterLoadInfo(*outputs, refreshInfo, repository, division, teamId, bag);
-    rx::combineLatest(selected.asObservable(), values.asObservable(), outputs->info.asObservable(),
-                      outputs->inFlight.asObservable())
+    marketsRosterLoadInfo(*roster, refreshInfo, repository, division, teamId, bag);
+    rx::combineLatest(selected.asObservable(), values.asObservable(), roster->info.asObservable(),
+                      roster->inFlight.asObservable())
         .subscribe([kind, outputs](const std::tuple<Selection, MarketsPlayRosterCartValues,
                                                     std::optional<MarketsPlayRosterMarketInfo>, bool>& input) {
             const auto& [selection, amounts, info, inFlight] = input;
@@ -237,33 +187,33 @@ void marketsRosterBindCart(const MarketsRosterCartKind<Player>& kind, std::share
         })
         .disposed(bag);
 
-    // One request at a time: a tap while one runs is ignored.
-    marketsRosterConfirm(taps, outputs, selected, values, refreshInfo, teams, kind.send, bag);
+    auto send = kind.send;
+    marketsPlayBindCartConfirm<fnd::VoidResult>(
+        taps, outputs,
+        [roster, selected, values, send] {
+            roster->inFlight.accept(true);
+            return send(selected.value(), values.value());
+        },
+        [roster] { roster->inFlight.accept(false); },
+        [roster, selected, refreshInfo](const fnd::VoidResult&) {
+            roster->inFlight.accept(false);
+            refreshInfo.accept(rx::Void{});
+            selected.accept(std::unordered_set<Player>{});
+        },
+        teams, bag, [selected, repository] { return repository && !selected.value().empty(); });
 }
 
 } // namespace
 
-MarketsPlayRosterCartViewModel::MarketsPlayRosterCartViewModel() : outputs_(std::make_shared<MarketsRosterCartOutputs>()) {}
+MarketsPlayRosterCartViewModel::MarketsPlayRosterCartViewModel()
+    : MarketsPlayKindCartModel(false), roster_(std::make_shared<MarketsRosterCartRoster>()) {
+    outputs_->overlayFromStart = true;
+    outputs_->feedbackOnMain = true;
+}
 MarketsPlayRosterCartViewModel::~MarketsPlayRosterCartViewModel() = default;
 
-using RosterCartVM = MarketsPlayRosterCartViewModel;
-rx::Observable<RosterCartVM::Rows> RosterCartVM::dataSource() const { return marketsRosterOnMain(outputs_->rows.asObservable()); }
-rx::Observable<MarketsPlayEmptyViewModel> RosterCartVM::emptyViewModel() const {
-    return marketsRosterOnMain(outputs_->empty.asObservable());
-}
-rx::Observable<bool> RosterCartVM::isButtonEnabled() const {
-    return marketsRosterOnMain(outputs_->enabled.asObservable().compactMap([](const std::optional<bool>& e) { return e; }));
-}
-rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> RosterCartVM::rosterInfo() const { return outputs_->infos.asObservable(); }
-rx::Observable<bool> RosterCartVM::showActivityIndicator() const {
-    return marketsRosterOnMain(outputs_->overlay.asObservable().startWith(false));
-}
-rx::Observable<MarketsPlaySummaryViewModel> RosterCartVM::summaryViewModel() const {
-    return marketsRosterOnMain(
-        outputs_->summary.asObservable().compactMap([](const std::optional<MarketsPlaySummaryViewModel>& s) { return s; }));
-}
-rx::Observable<MarketsPlayRosterCartToast> RosterCartVM::toastMessage() const {
-    return marketsRosterOnMain(outputs_->toasts.asObservable());
+rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterCartViewModel::rosterInfo() const {
+    return roster_->infos.asObservable();
 }
 
 std::vector<std::int64_t> marketsPlayRosterCountPerRole(const std::vector<std::vector<MarketsPlayerRole>>& playersRoles,
@@ -306,12 +256,10 @@ MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
             marketsRosterElementwise(info.playersInRole, marketsPlayRosterCountPerRole(roles, isVelandra), 1));
     };
     kind.emptyText = "Il carrello è vuoto";
-    kind.send = [cart = repository, code = division, team](const Selection& selection, const MarketsPlayRosterCartValues& typed)
-        -> std::optional<rx::Observable<fnd::VoidResult>> {
-        if (!cart) return std::nullopt;
+    kind.send = [cart = repository, code = division, team](const Selection& selection, const MarketsPlayRosterCartValues& typed) {
         return cart->purchase(selection, typed, code, team);
     };
-    marketsRosterBindCart(kind, outputs_, selectedPlayers, playersValue, playerActionsRelay, purchaseButtonTapped,
+    marketsRosterBindCart(kind, outputs_, roster_, selectedPlayers, playersValue, playerActionsRelay, purchaseButtonTapped,
                           refreshRosterInfo, repository, division, teamId, refreshTeamsUseCase, disposeBag_);
 }
 
@@ -428,12 +376,10 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
             marketsRosterElementwise(info.playersInRole, marketsPlayRosterCountPerRole(roles, isVelandra), -1));
     };
     kind.emptyText = "Nessun calciatore da svincolare";
-    kind.send = [cart = repository, code = division, team](const Selection& selection, const MarketsPlayRosterCartValues& typed)
-        -> std::optional<rx::Observable<fnd::VoidResult>> {
-        if (!cart) return std::nullopt;
+    kind.send = [cart = repository, code = division, team](const Selection& selection, const MarketsPlayRosterCartValues& typed) {
         return cart->release(selection, typed, code, team);
     };
-    marketsRosterBindCart(kind, outputs_, selectedPlayers, playersValue, playerActionsRelay, releaseButtonTapped,
+    marketsRosterBindCart(kind, outputs_, roster_, selectedPlayers, playersValue, playerActionsRelay, releaseButtonTapped,
                           refreshRosterInfo, repository, division, teamId, refreshTeamsUseCase, disposeBag_);
 
     // A preset is one value action per selected player.
@@ -524,34 +470,20 @@ void MarketsPlayRosterCartController::keyboardWillHide(double duration) {
     marketsPlayAnimateInsets(tableView, duration, {0, 0, bottomInset_, 0});
 }
 
-void MarketsPlayRosterCartController::bindCart(
-    const rx::Observable<std::vector<MarketsPlayRosterPurchaseCartCellViewModel>>& rows,
-    const rx::Observable<MarketsPlaySummaryViewModel>& summary, const rx::Observable<bool>& enabled,
-    const rx::Observable<MarketsPlayEmptyViewModel>& empty, const rx::Observable<bool>& activity,
-    const rx::Observable<MarketsPlayRosterCartToast>& toasts) {
-    marketsPlayBindCartRows(rows, disposeBag, rows_, tableView);
+void MarketsPlayRosterCartController::bindCart(const MarketsPlayRosterCartViewModel& model, rx::PublishRelay<rx::Void> taps) {
+    marketsPlayBindCartRows(model.dataSource(), disposeBag, rows_, tableView);
     // The cart kit's drawing; a success pops the cart off the roster's stack.
-    auto shown = toasts.compactMap([](const MarketsPlayRosterCartToast& toast) -> std::optional<MarketsPlayQuotationCartToast> {
-        if (!toast) return std::nullopt;
-        return MarketsPlayQuotationCartToast{toast->first, toast->second};
-    });
-    marketsPlayBindCart({summary, enabled, empty, activity, shown}, disposeBag, shared_from_this(), summaryView, confirmButton,
-                        emptyView);
+    marketsPlayBindCart({model.summaryViewModel(), model.isButtonEnabled(), model.emptyViewModel(),
+                         model.showActivityIndicator(), model.toastMessage()},
+                        disposeBag, shared_from_this(), summaryView, confirmButton, emptyView);
+    confirmButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
 }
 
 MarketsPlayRosterPurchaseCartController::MarketsPlayRosterPurchaseCartController(
     std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> model)
     : MarketsPlayRosterCartController(typeName, "Acquista calciatori", "Acquista"), viewModel(std::move(model)) {}
 
-void MarketsPlayRosterPurchaseCartController::bindOutputs() {
-    bindCart(viewModel->dataSource(), viewModel->summaryViewModel(), viewModel->isButtonEnabled(),
-             viewModel->emptyViewModel(), viewModel->showActivityIndicator(), viewModel->toastMessage());
-}
-
-void MarketsPlayRosterPurchaseCartController::bindInputs() {
-    auto taps = viewModel->purchaseButtonTapped;
-    confirmButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-}
+void MarketsPlayRosterPurchaseCartController::bindOutputs() { bindCart(*viewModel, viewModel->purchaseButtonTapped); }
 
 namespace markets_play_roster_carts {
 using Chip = MarketsPlayRosterReleaseCartSetValueCellViewModel;
@@ -649,13 +581,10 @@ void MarketsPlayRosterReleaseCartController::bindOutputs() {
     chips_->apply(*collectionView, {{0, viewModel->presetsDatasource()}});
     collectionViewContainer->setHidden(!viewModel->showPresets());
     tableView->contentInset = {4, 0, bottomInset_, 0};
-    bindCart(viewModel->dataSource(), viewModel->summaryViewModel(), viewModel->isButtonEnabled(),
-             viewModel->emptyViewModel(), viewModel->showActivityIndicator(), viewModel->toastMessage());
+    bindCart(*viewModel, viewModel->releaseButtonTapped);
 }
 
 void MarketsPlayRosterReleaseCartController::bindInputs() {
-    auto taps = viewModel->releaseButtonTapped;
-    confirmButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
     chips_->tapped.asObservable().bind(viewModel->presetTapped).disposed(disposeBag);
 }
 

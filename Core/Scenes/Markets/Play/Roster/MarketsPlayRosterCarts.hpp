@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
@@ -58,7 +59,7 @@ class PrimaryLargeWithShadowButton;
 class TitleMedium;
 struct MarketsPlayGenericFreeAgent;
 struct MarketsPlayer;
-struct MarketsRosterCartOutputs;
+struct MarketsRosterCartRoster;
 
 // One row of a roster cart (the purchase cart, the release carts, the
 // standard market's release cart): the player's badge, name and club, the
@@ -175,30 +176,23 @@ private:
 };
 
 using MarketsPlayRosterCartValues = std::map<std::int64_t, std::optional<std::int64_t>>;
-using MarketsPlayRosterCartToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
+using MarketsPlayRosterCartToast = MarketsPlayQuotationCartToast;
 
 // The cart's players per role: P, D, C, A in a classic league; Por and the
 // others in a Velandra league.
 CORE_EXPORT std::vector<std::int64_t> marketsPlayRosterCountPerRole(
     const std::vector<std::vector<MarketsPlayerRole>>& playersRoles, bool isVelandra);
 
-// What both carts' screens read (on main but the roster infos).
-class CORE_EXPORT MarketsPlayRosterCartViewModel {
+// What both carts' screens read, all on main: the market cart's outputs, the
+// overlay hidden from the start, and the roster infos as they load.
+class CORE_EXPORT MarketsPlayRosterCartViewModel : public MarketsPlayKindCartModel<MarketsPlayRosterPurchaseCartCellViewModel> {
 public:
-    using Rows = std::vector<MarketsPlayRosterPurchaseCartCellViewModel>;
     virtual ~MarketsPlayRosterCartViewModel();
-
-    rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isButtonEnabled() const;
     rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo() const;
-    rx::Observable<bool> showActivityIndicator() const;
-    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
-    rx::Observable<MarketsPlayRosterCartToast> toastMessage() const;
 
 protected:
     MarketsPlayRosterCartViewModel();
-    const std::shared_ptr<MarketsRosterCartOutputs> outputs_;
+    const std::shared_ptr<MarketsRosterCartRoster> roster_;
 };
 
 // A preset's chip in the release cart.
@@ -315,10 +309,8 @@ public:
     std::shared_ptr<ui::View> header;
 
 protected:
-    void bindCart(const rx::Observable<std::vector<MarketsPlayRosterPurchaseCartCellViewModel>>& rows,
-                  const rx::Observable<MarketsPlaySummaryViewModel>& summary, const rx::Observable<bool>& enabled,
-                  const rx::Observable<MarketsPlayEmptyViewModel>& empty, const rx::Observable<bool>& activity,
-                  const rx::Observable<MarketsPlayRosterCartToast>& toasts);
+    // The model drawn, the confirm button's taps into `taps`.
+    void bindCart(const MarketsPlayRosterCartViewModel& model, rx::PublishRelay<rx::Void> taps);
     double bottomInset_ = 80;
     // The list's top edge under the summary; a cart with a row of its own over the list moves it.
     std::shared_ptr<ui::LayoutConstraint> tableTop_;
@@ -337,7 +329,6 @@ public:
     explicit MarketsPlayRosterPurchaseCartController(std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> viewModel);
     std::optional<std::string> screenName() const override { return "mkt_adm_cart"; }
     void bindOutputs() override;
-    void bindInputs() override;
     // The confirm button, "Acquista".
     const std::shared_ptr<PrimaryLargeWithShadowButton>& purchaseButton() const { return confirmButton; }
     const std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> viewModel;

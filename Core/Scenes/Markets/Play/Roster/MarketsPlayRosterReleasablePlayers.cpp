@@ -140,8 +140,8 @@ rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::isSearchBarHid
 rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::showActivityIndicator() const {
     return outputs_->activity.asObservable().observeOn(rx::MainScheduler::instance());
 }
-rx::Observable<MarketsPlayRosterCartToast> MarketsPlayRosterReleasablePlayersViewModel::toastMessage() const {
-    return rx::Observable<MarketsPlayRosterCartToast>::just(MarketsPlayRosterCartToast{});
+rx::Observable<MarketsPlayReleaseToast> MarketsPlayRosterReleasablePlayersViewModel::toastMessage() const {
+    return rx::Observable<MarketsPlayReleaseToast>::just(MarketsPlayReleaseToast{});
 }
 
 // ---- screen

@@ -62,7 +62,7 @@ public:
     rx::Observable<bool> isButtonEnabled() const;
     rx::Observable<bool> isSearchBarHidden() const;
     rx::Observable<bool> showActivityIndicator() const;
-    rx::Observable<MarketsPlayRosterCartToast> toastMessage() const;
+    rx::Observable<MarketsPlayReleaseToast> toastMessage() const;
 
     // Inputs.
     const rx::PublishRelay<rx::Void> buttonTapped;

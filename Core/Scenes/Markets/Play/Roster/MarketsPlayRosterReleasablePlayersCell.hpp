@@ -7,18 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindSquadTickedRow.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/TableViewCell.hpp"
 
 namespace drovo {
 
-class LabelMedium;
-class MarketsPlayPlayerView;
-class MarketsPlayUnderView;
-class TitleMedium;
 struct MarketsPlayer;
 
 struct CORE_EXPORT MarketsPlayRosterReleasablePlayersCellViewModel {
@@ -39,21 +35,12 @@ struct CORE_EXPORT MarketsPlayRosterReleasablePlayersCellViewModel {
 };
 
 // Built in code (identifiers "<Class>.<outlet>"), dequeued under its class name.
-class CORE_EXPORT MarketsPlayRosterReleasablePlayersCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsPlayRosterReleasablePlayersCell : public MarketsPlayKindSquadTickedRow {
 public:
     static constexpr const char* typeName = "MarketsPlayRosterReleasablePlayersCell";
     MarketsPlayRosterReleasablePlayersCell();
-    ~MarketsPlayRosterReleasablePlayersCell() override;
     std::string className() const override { return typeName; }
-    // Drops the previous player's photo and its pending download.
-    void prepareForReuse() override;
     void configure(const MarketsPlayRosterReleasablePlayersCellViewModel& model);
-
-    std::shared_ptr<ui::View> containerView;
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<TitleMedium> playerNameLabel;
-    std::shared_ptr<LabelMedium> teamAbbreviationLabel;
-    std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
 } // namespace drovo

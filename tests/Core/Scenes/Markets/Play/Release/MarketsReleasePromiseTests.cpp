@@ -114,10 +114,10 @@ TEST_F(MarketsReleasePromiseTest, OnAPhoneTheListPicksOnePlayerAndPops) {
     settle(0.1);
     EXPECT_TRUE(list->button->isEnabled());
     auto selected = std::dynamic_pointer_cast<MarketsPlayReleasePromiseListCell>(list->tableView->cellForRow({0, 1}));
-    EXPECT_EQ(selected->container->backgroundColor(), assetColor("secondaryContainer"));
-    EXPECT_EQ(selected->valueContainer->backgroundColor(), assetColor("secondary"));
-    EXPECT_EQ(selected->valueLabel->textColor, assetColor("onSecondary"));
-    EXPECT_EQ(labelText(selected->valueLabel), "+5");
+    EXPECT_EQ(selected->containerView->backgroundColor(), assetColor("secondaryContainer"));
+    EXPECT_EQ(selected->releaseValueContainer->backgroundColor(), assetColor("secondary"));
+    EXPECT_EQ(selected->releaseValueLabel->textColor, assetColor("onSecondary"));
+    EXPECT_EQ(labelText(selected->releaseValueLabel), "+5");
     ASSERT_TRUE(driver().tap("Alfa"));
     settle(0.1);
     EXPECT_FALSE(list->button->isEnabled()) << "a second tap clears the choice";

@@ -294,9 +294,9 @@ TEST_F(MarketsRosterCarts, ThePurchaseWaitsForEveryCostAndSendsOneRequestForTheC
     // Two quick taps: one request.
     cart->purchaseButtonTapped.accept(rx::Void{});
     cart->purchaseButtonTapped.accept(rx::Void{});
-    pumpUntil([&] { return toast && *toast; });
-    ASSERT_TRUE(toast && *toast);
-    EXPECT_EQ((*toast)->first, ToastView::ToastType::marketsSuccess);
+    pumpUntil([&] { return toast.has_value(); });
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->type, ToastView::ToastType::marketsSuccess);
     const auto sent = requestsTo("v1/admin/action/purchase/A/42");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
@@ -333,9 +333,9 @@ TEST_F(MarketsRosterCarts, ARoleOverItsLimitDisablesAndAFailureKeepsTheCart) {
     std::optional<MarketsPlayRosterCartToast> toast;
     auto c = cart->toastMessage().subscribe([&](const MarketsPlayRosterCartToast& t) { toast = t; });
     cart->purchaseButtonTapped.accept(rx::Void{});
-    pumpUntil([&] { return toast && *toast; });
-    ASSERT_TRUE(toast && *toast);
-    EXPECT_EQ((*toast)->first, ToastView::ToastType::marketsError);
+    pumpUntil([&] { return toast.has_value(); });
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->type, ToastView::ToastType::marketsError);
     EXPECT_EQ(selection.value().size(), 1u) << "the cart stays";
     EXPECT_EQ(cart->playersValue.value().at(2), 1);
     a.dispose();
@@ -386,7 +386,7 @@ TEST_F(MarketsRosterCarts, PresetsSetEveryValueAndTheReleaseIsOneRequest) {
     std::optional<MarketsPlayRosterCartToast> toast;
     auto b = cart.toastMessage().subscribe([&](const MarketsPlayRosterCartToast& t) { toast = t; });
     cart.releaseButtonTapped.accept(rx::Void{});
-    pumpUntil([&] { return toast && *toast; });
+    pumpUntil([&] { return toast.has_value(); });
     const auto sent = requestsTo("v1/admin/action/free/A/42");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "PUT");
