@@ -1,8 +1,9 @@
 // Composing a proposal as a person does, over a loopback server: the send
 // button follows the players only, credits on one side dim the other's, the
 // credits field's typing rules, the players buttons open the selection with
-// the side's relay, one send for a double tap then the sent popup (also when
-// the answer names teams not stored here), a failure keeps everything.
+// the side's relay (a failed roster ask only toasts), one send for a double tap
+// then the sent popup (also when the answer names teams not stored here), a
+// failure keeps everything.
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
@@ -337,6 +338,22 @@ TEST_F(MarketsTradesCompose, AFailedSendToastsAndKeepsEverything) {
     EXPECT_EQ(creditsText(true), "5");
     EXPECT_TRUE(isSendEnabled()) << "the user may try again";
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+}
+
+TEST_F(MarketsTradesCompose, AFailedRosterAskToastsOpensNothingAndLeavesTheSendAsItWas) {
+    answer("v1/trades/action/players/A/m1/40", 500, R"({"code":"MK1"})");
+    composeRecorded();
+    detail->viewModel->senderSelectedPlayers.accept({player(11)});
+    settle();
+    const auto before = ToastView::currentToast();
+    ASSERT_TRUE(screen().tap(sideIdentifier(false) + ".playersView.selectButton"));
+    ASSERT_TRUE(pumpUntil([&] { return ToastView::currentToast() && ToastView::currentToast() != before; }));
+    settle();
+    EXPECT_TRUE(recorder->routes.empty());
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+    // A roster ask is no answer under way: the send waits for nothing.
+    EXPECT_TRUE(isSendEnabled());
+    EXPECT_TRUE(isShown(UIDriver(side(false)).findByText("Seleziona")));
 }
 
 TEST_F(MarketsTradesCompose, WithoutATeamOfTheUserTwoToastsShowAndTapsStartNothing) {
