@@ -155,12 +155,9 @@ void MarketsListCell::registerLayout() {
         auto lower = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{dates, pauseContainer});
         lower->axis = ui::StackView::Axis::vertical;
         lower->spacing = 8;
-        for (ui::ViewPtr v : {ui::ViewPtr(color), ui::ViewPtr(icon), ui::ViewPtr(info), ui::ViewPtr(more), ui::ViewPtr(lower)}) {
-            v->translatesAutoresizingMaskIntoConstraints = false;
-            container->addSubview(v);
-        }
-        container->translatesAutoresizingMaskIntoConstraints = false;
-        content.addSubview(container);
+        for (ui::ViewPtr v : {ui::ViewPtr(color), ui::ViewPtr(icon), ui::ViewPtr(info), ui::ViewPtr(more), ui::ViewPtr(lower)})
+            layout::adopt(v, *container);
+        layout::adopt(container, content);
         layout::activate({
             layout::edgesTo(*container, content, {8, 16, 8, 16}),
             layout::edgesTo(*color, *container, {}, layout::edges::top | layout::edges::leading | layout::edges::bottom),

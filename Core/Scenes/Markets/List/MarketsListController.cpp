@@ -265,10 +265,7 @@ void MarketsListController::registerLayout() {
         });
         auto collection = marketsPlayNamed<ui::CollectionView>("MarketsList.collectionView", ui::Rect{}, layout);
         auto selector = std::make_shared<MarketsListDivisionSelector>(ui::Rect{});
-        for (ui::ViewPtr v : {ui::ViewPtr(collection), ui::ViewPtr(selector)}) {
-            v->translatesAutoresizingMaskIntoConstraints = false;
-            root->addSubview(v);
-        }
+        for (ui::ViewPtr v : {ui::ViewPtr(collection), ui::ViewPtr(selector)}) layout::adopt(v, *root);
         layout::activate({
             layout::edgesTo(*collection, *root),
             layout::edgesTo(*selector, *root, {}, layout::edges::top | layout::edges::sides),

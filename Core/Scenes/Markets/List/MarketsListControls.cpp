@@ -11,6 +11,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -40,23 +41,16 @@ MarketsListToolbarItem::MarketsListToolbarItem(std::string identifier, std::stri
     auto pair = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{iconImageView, label});
     pair->spacing = 6;
     pair->alignment = ui::StackView::Alignment::center;
-    for (ui::ViewPtr v : {ui::ViewPtr(selectedView), ui::ViewPtr(pair)}) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        addSubview(v);
-    }
+    for (ui::ViewPtr v : {ui::ViewPtr(selectedView), ui::ViewPtr(pair)}) layout::adopt(v, *this);
     onOwnEdges([=, this] {
-        return std::vector<ui::LayoutConstraintPtr>{
-        selectedView->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        selectedView->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        selectedView->topAnchor().constraintEqualTo(topAnchor()),
-        selectedView->bottomAnchor().constraintEqualTo(bottomAnchor()),
-        iconImageView->widthAnchor().constraintEqualToConstant(20),
-        iconImageView->heightAnchor().constraintEqualToConstant(20),
-        pair->centerYAnchor().constraintEqualTo(centerYAnchor()),
-        pair->leadingAnchor().constraint(leadingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        pair->trailingAnchor().constraint(trailingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        heightAnchor().constraintEqualToConstant(48),
-        };
+        return layout::join({
+            layout::edgesTo(*selectedView, *this),
+            layout::sizeOf(*iconImageView, 20, 20),
+            layout::edgesTo(*pair, *this, {}, layout::edges::centerY),
+            pair->leadingAnchor().constraint(leadingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+            pair->trailingAnchor().constraint(trailingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+            layout::heightOf(*this, 48),
+        });
     });
     // Which of the two holds is the size classes' choice (updateTextAlignment).
     onOwnEdges([=, this] {
@@ -131,16 +125,8 @@ MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : ui::Control(frame) {
     row->distribution = ui::StackView::Distribution::fillEqually;
     row->spacing = 8;
     row_ = row;
-    row->translatesAutoresizingMaskIntoConstraints = false;
-    addSubview(row);
-    onOwnEdges([=, this] {
-        return std::vector<ui::LayoutConstraintPtr>{
-        row->leadingAnchor().constraintEqualTo(leadingAnchor(), 8),
-        row->trailingAnchor().constraintEqualTo(trailingAnchor(), -8),
-        row->topAnchor().constraintEqualTo(topAnchor(), 6),
-        row->bottomAnchor().constraintEqualTo(bottomAnchor(), -6),
-        };
-    });
+    layout::adopt(row, *this);
+    onOwnEdges([=, this] { return layout::edgesTo(*row, *this, {6, 8, 6, 8}); });
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const int index = static_cast<int>(i);
         ui::Control* self = this;
@@ -259,27 +245,17 @@ MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : ui::V
     label->textColor = assetColor("onSurface");
     button = marketsPlayNamed<ui::MenuButton>("MarketsListDivisionSelector.button", ui::Rect{});
     button->showsMenuAsPrimaryAction = true;
-    for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(button)}) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        container->addSubview(v);
-    }
-    container->translatesAutoresizingMaskIntoConstraints = false;
-    addSubview(container);
+    for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(button)}) layout::adopt(v, *container);
+    layout::adopt(container, *this);
     // The rounded box 16 points in from the leading side, as wide as its text.
     onOwnEdges([=, this] {
-        return std::vector<ui::LayoutConstraintPtr>{
-        container->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-        container->topAnchor().constraintEqualTo(topAnchor(), 8),
-        container->heightAnchor().constraintEqualToConstant(44),
-        container->trailingAnchor().constraint(trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
-        label->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
-        label->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
-        label->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
-        button->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
-        button->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
-        button->topAnchor().constraintEqualTo(container->topAnchor()),
-        button->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
-        };
+        return layout::join({
+            layout::edgesTo(*container, *this, {8, 16, 0, 0}, layout::edges::leading | layout::edges::top),
+            layout::heightOf(*container, 44),
+            container->trailingAnchor().constraint(trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+            layout::edgesTo(*label, *container, {0, 16, 0, 16}, layout::edges::sides | layout::edges::centerY),
+            layout::edgesTo(*button, *container),
+        });
     });
 }
 
@@ -347,30 +323,19 @@ MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : ui::View(fram
     button->titleLabel()->setHidden(true);
     // The plus and the name lie on the button, which takes the taps.
     stackViewMarketAndPLus->setUserInteractionEnabled(false);
-    button->translatesAutoresizingMaskIntoConstraints = false;
-    containerView->addSubview(button);
-    stackViewMarketAndPLus->translatesAutoresizingMaskIntoConstraints = false;
-    button->addSubview(stackViewMarketAndPLus);
-    containerView->translatesAutoresizingMaskIntoConstraints = false;
-    addSubview(containerView);
+    layout::adopt(button, *containerView);
+    layout::adopt(stackViewMarketAndPLus, *button);
+    layout::adopt(containerView, *this);
     onOwnEdges([=, this] {
-        return std::vector<ui::LayoutConstraintPtr>{
-        containerView->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        containerView->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        containerView->topAnchor().constraintEqualTo(topAnchor()),
-        containerView->bottomAnchor().constraintEqualTo(bottomAnchor()),
-        buttonImage->widthAnchor().constraintEqualToConstant(24),
-        buttonImage->heightAnchor().constraintEqualToConstant(24),
-        // The plus keeps its place at the leading side as the button narrows to it.
-        stackViewMarketAndPLus->leadingAnchor().constraintEqualTo(containerView->leadingAnchor(), 13),
-        stackViewMarketAndPLus->centerYAnchor().constraintEqualTo(containerView->centerYAnchor()),
-        stackViewMarketAndPLus->trailingAnchor().constraint(containerView->trailingAnchor(), -8,
-                                                            ui::LayoutRelation::lessThanOrEqual),
-        button->leadingAnchor().constraintEqualTo(containerView->leadingAnchor()),
-        button->trailingAnchor().constraintEqualTo(containerView->trailingAnchor()),
-        button->topAnchor().constraintEqualTo(containerView->topAnchor()),
-        button->bottomAnchor().constraintEqualTo(containerView->bottomAnchor()),
-        };
+        return layout::join({
+            layout::edgesTo(*containerView, *this),
+            layout::sizeOf(*buttonImage, 24, 24),
+            // The plus keeps its place at the leading side as the button narrows to it.
+            layout::edgesTo(*stackViewMarketAndPLus, *containerView, {0, 13, 0, 0}, layout::edges::leading | layout::edges::centerY),
+            stackViewMarketAndPLus->trailingAnchor().constraint(containerView->trailingAnchor(), -8,
+                                                                ui::LayoutRelation::lessThanOrEqual),
+            layout::edgesTo(*button, *containerView),
+        });
     });
     updateCornerRadius();
 }

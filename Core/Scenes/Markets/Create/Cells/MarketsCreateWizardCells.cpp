@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -20,6 +21,7 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
@@ -129,16 +131,12 @@ MarketsCreateWizardProgressBarItem::MarketsCreateWizardProgressBarItem(ui::Rect 
     auto badge = marketsPlayNamed<ui::View>("MarketsCreateWizardProgressBarItem.stepLabelContainer", ui::Rect{});
     auto step = marketsPlayNamed<LabelMedium>("MarketsCreateWizardProgressBarItem.stepLabel", ui::Rect{});
     step->textAlignment = ui::TextAlignment::center;
-    step->translatesAutoresizingMaskIntoConstraints = false;
-    badge->addSubview(step);
+    layout::adopt(step, *badge);
     auto description = marketsPlayNamed<LabelMedium>("MarketsCreateWizardProgressBarItem.descriptionLabel", ui::Rect{});
     description->textAlignment = ui::TextAlignment::center;
     description->adjustsFontSizeToFitWidth = true;
     description->minimumScaleFactor = 0.7;
-    for (ui::ViewPtr v : {ui::ViewPtr(badge), ui::ViewPtr(description)}) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        addSubview(v);
-    }
+    for (ui::ViewPtr v : {ui::ViewPtr(badge), ui::ViewPtr(description)}) layout::adopt(v, *this);
     stepLabelContainer = badge;
     stepLabel = step;
     descriptionLabel = description;
@@ -208,8 +206,7 @@ MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame) :
     auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{back, forward});
     row->distribution = ui::StackView::Distribution::fillEqually;
     row->spacing = 16;
-    row->translatesAutoresizingMaskIntoConstraints = false;
-    addSubview(row);
+    layout::adopt(row, *this);
     onOwnEdges([=, this] {
         return layout::join({
         layout::edgesTo(*row, *this, {16, 0, 0, 0}, layout::edges::sides | layout::edges::top),
@@ -403,10 +400,7 @@ MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
     swatches->setBackgroundColor(ui::Color::clear());
     // The title over a row of swatches across the whole cell.
     auto& content = *contentView();
-    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(swatches)}) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        content.addSubview(v);
-    }
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(swatches)}) layout::adopt(v, content);
     layout::activate({
         layout::edgesTo(*title, content, {0, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         layout::below(*swatches, *title, 4),
@@ -478,10 +472,7 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame) : Marke
     });
     // The placeholder over the picker, whose faint date would show through, letting the touches through to it.
     placeholder->setUserInteractionEnabled(false);
-    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(picker), ui::ViewPtr(placeholder)}) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        addSubview(v);
-    }
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(picker), ui::ViewPtr(placeholder)}) layout::adopt(v, *this);
     onOwnEdges([=, this] {
         return layout::join({
         heightAnchor().constraintGreaterThanOrEqualToConstant(52),
@@ -587,10 +578,7 @@ MarketsCreateWizardContextualCell::MarketsCreateWizardContextualCell(ui::Rect fr
     button->setImage(ui::Image::systemNamed("chevron.down"), ui::controlStateNormal);
     button->setTintColor(assetColor("onSurface"));
     auto& content = *contentView();
-    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(selection), ui::ViewPtr(button)}) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        content.addSubview(v);
-    }
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(selection), ui::ViewPtr(button)}) layout::adopt(v, content);
     // The title over the choice, the menu's button at the choice's trailing side.
     layout::activate({
         layout::edgesTo(*title, content, {0, 16, 0, 16}, layout::edges::top | layout::edges::sides),
@@ -640,10 +628,7 @@ MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect fram
     selection->textAlignment = ui::TextAlignment::right;
     selection->numberOfLines = 0;
     selection->textColor = assetColor("primary");
-    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(selection)}) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        addSubview(v);
-    }
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(selection)}) layout::adopt(v, *this);
     // The title in the leading half, the choice in the trailing one.
     onOwnEdges([=, this] {
         return layout::join({
@@ -705,10 +690,7 @@ MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame)
     // The check before the description over its note; the whole row takes the tap.
     auto texts = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{description, info});
     texts->axis = ui::StackView::Axis::vertical;
-    for (ui::ViewPtr v : {ui::ViewPtr(check), ui::ViewPtr(texts), ui::ViewPtr(tapArea)}) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        addSubview(v);
-    }
+    for (ui::ViewPtr v : {ui::ViewPtr(check), ui::ViewPtr(texts), ui::ViewPtr(tapArea)}) layout::adopt(v, *this);
     onOwnEdges([=, this] {
         return layout::join({
         layout::edgesTo(*check, *this, {12, 0, 0, 0}, layout::edges::top | layout::edges::leading),
@@ -749,10 +731,7 @@ MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame)
     items->setHidden(true);
     // The title beside the switch, the variants (when on) under both.
     auto head = std::make_shared<ui::View>(ui::Rect{});
-    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(toggle)}) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        head->addSubview(v);
-    }
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(toggle)}) layout::adopt(v, *head);
     auto rows = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{head, items});
     rows->axis = ui::StackView::Axis::vertical;
     addPinnedToOwnEdges(*this, rows, {0, 16, 0, 16});
@@ -903,10 +882,7 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     field->textColor = assetColor("onPrimaryContainer");
     // Its own box: with no number yet it is otherwise nothing a person can find.
     field->borderStyle = ui::BorderStyle::roundedRect;
-    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(field)}) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        addSubview(v);
-    }
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(field)}) layout::adopt(v, *this);
     // The title, then the number field at the trailing side.
     onOwnEdges([=, this] {
         return layout::join({
@@ -1127,6 +1103,182 @@ void MarketsCreateWizardMaxNumberCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
     viewModel = nullptr;
     disposeBag_ = rx::DisposeBag();
+}
+
+// ---- typing rules
+
+namespace {
+
+// The digits without their last one.
+std::string marketsCreateDigitsDroppingLast(std::string_view text) {
+    auto digits = marketsCreateDigits(text);
+    if (!digits.empty()) digits.pop_back();
+    return digits;
+}
+
+bool marketsCreateWithin(const std::optional<std::int64_t>& value, std::int64_t lower, std::int64_t upper) {
+    return value && *value >= lower && *value <= upper;
+}
+
+// The digits of the replacement alone, for an edit whose whole number is out
+// of range: no digits read as 0.
+std::optional<std::int64_t> marketsCreateReplacementNumber(const MarketsCreateTextEdit& edit) {
+    auto digits = marketsCreateDigits(edit.replacement);
+    if (digits.empty()) return 0;
+    return marketsCreateDigitsNumber(digits);
+}
+
+// The purchases fields' insertion: the whole number below 1000, else the
+// typed digits alone, "0" without digits.
+std::optional<std::string> marketsCreatePurchasesInsertion(std::string_view text, const MarketsCreateTextEdit& edit) {
+    auto edited = marketsCreateEditedText(text, edit);
+    if (!edited) return std::nullopt;
+    auto digits = marketsCreateDigits(*edited);
+    if (digits.empty()) return "0";
+    auto whole = marketsCreateDigitsNumber(digits);
+    if (marketsCreateWithin(whole, 0, 999)) return std::to_string(*whole);
+    auto typed = marketsCreateReplacementNumber(edit);
+    if (marketsCreateWithin(typed, 0, 999)) return std::to_string(*typed);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> marketsCreateEditedText(std::string_view text, const MarketsCreateTextEdit& edit) {
+    if (edit.location > text.size() || edit.length > text.size() - edit.location) return std::nullopt;
+    std::string out(text.substr(0, edit.location));
+    out += edit.replacement;
+    out += text.substr(edit.location + edit.length);
+    return out;
+}
+
+std::string marketsCreateDigits(std::string_view text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits.push_back(c);
+    return digits;
+}
+
+std::optional<std::int64_t> marketsCreateDigitsNumber(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
+    constexpr auto max = std::numeric_limits<std::int64_t>::max();
+    std::int64_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        auto digit = static_cast<std::int64_t>(c - '0');
+        if (value > (max - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+bool marketsCreateTextEditFits(std::string_view text, const MarketsCreateTextEdit& edit,
+                               std::optional<std::int64_t> limit) {
+    if (!marketsCreateEditedText(text, edit)) return false;
+    if (!limit) return true;
+    auto current = fnd::characterCount(text);
+    auto removed = fnd::characterCount(text.substr(edit.location, edit.length));
+    auto added = fnd::characterCount(edit.replacement);
+    auto length = static_cast<std::int64_t>(current) - static_cast<std::int64_t>(removed) + static_cast<std::int64_t>(added);
+    return length <= *limit;
+}
+
+std::optional<std::string> marketsCreateIntInputTyping(std::string_view text, const MarketsCreateTextEdit& edit,
+                                                       std::int64_t lower, std::int64_t upper) {
+    std::optional<std::int64_t> candidate;
+    if (edit.replacement.empty()) {
+        auto digits = marketsCreateDigitsDroppingLast(text);
+        if (digits.empty()) return std::string();
+        // Digits that no 64-bit number holds read as 0.
+        candidate = marketsCreateDigitsNumber(digits).value_or(0);
+    } else {
+        auto edited = marketsCreateEditedText(text, edit);
+        if (!edited) return std::nullopt;
+        auto digits = marketsCreateDigits(*edited);
+        auto whole = marketsCreateDigitsNumber(digits);
+        if (marketsCreateWithin(whole, lower, upper)) candidate = whole;
+        else if (!whole && marketsCreateWithin(0, lower, upper)) candidate = 0; // no digits, or too many to read
+        else candidate = marketsCreateReplacementNumber(edit);
+    }
+    if (!marketsCreateWithin(candidate, lower, upper)) return std::nullopt;
+    return std::to_string(*candidate);
+}
+
+std::optional<MarketsCreatePopupTyping> marketsCreatePopupRowTyping(std::string_view text, const MarketsCreateTextEdit& edit,
+                                                                   std::optional<std::int64_t> lower,
+                                                                   std::optional<std::int64_t> upper, bool percent) {
+    auto inRange = [&](const std::optional<std::int64_t>& value) {
+        return lower && upper && marketsCreateWithin(value, *lower, *upper);
+    };
+    std::optional<std::int64_t> candidate;
+    if (edit.replacement.empty()) {
+        auto digits = marketsCreateDigitsDroppingLast(text);
+        if (digits.empty()) return MarketsCreatePopupTyping{"", std::nullopt};
+        candidate = marketsCreateDigitsNumber(digits);
+    } else {
+        auto edited = marketsCreateEditedText(text, edit);
+        if (!edited) return std::nullopt;
+        auto digits = marketsCreateDigits(*edited);
+        candidate = digits.empty() ? std::optional<std::int64_t>(0) : marketsCreateDigitsNumber(digits);
+        if (!inRange(candidate)) candidate = marketsCreateReplacementNumber(edit);
+    }
+    if (!inRange(candidate)) return std::nullopt;
+    return MarketsCreatePopupTyping{std::to_string(*candidate) + (percent ? "%" : ""), candidate};
+}
+
+std::optional<std::string> marketsCreatePurchasesTyping(std::string_view text, const MarketsCreateTextEdit& edit) {
+    if (!edit.replacement.empty()) return marketsCreatePurchasesInsertion(text, edit);
+    auto digits = marketsCreateDigitsDroppingLast(text);
+    if (digits.empty()) return std::string();
+    auto number = marketsCreateDigitsNumber(digits);
+    if (!marketsCreateWithin(number, 0, 999)) return std::nullopt;
+    return std::to_string(*number);
+}
+
+std::optional<std::string> marketsCreateAvailabilityTyping(std::string_view text, const MarketsCreateTextEdit& edit,
+                                                           std::int64_t maxTeams) {
+    if (maxTeams <= 0) return std::nullopt;
+    std::optional<std::int64_t> candidate;
+    if (edit.replacement.empty()) {
+        auto digits = marketsCreateDigitsDroppingLast(text);
+        if (digits.empty()) return std::string();
+        candidate = marketsCreateDigitsNumber(digits);
+    } else {
+        auto edited = marketsCreateEditedText(text, edit);
+        if (!edited) return std::nullopt;
+        auto whole = marketsCreateDigitsNumber(marketsCreateDigits(*edited));
+        candidate = marketsCreateWithin(whole, 1, maxTeams) ? whole : marketsCreateReplacementNumber(edit);
+    }
+    if (!marketsCreateWithin(candidate, 1, maxTeams)) return std::nullopt;
+    return std::to_string(*candidate);
+}
+
+std::optional<std::string> marketsCreateTeamPurchasesTyping(std::string_view text, const MarketsCreateTextEdit& edit) {
+    if (!edit.replacement.empty()) return marketsCreatePurchasesInsertion(text, edit);
+    auto digits = marketsCreateDigitsDroppingLast(text);
+    if (digits.empty()) return "0";
+    auto number = marketsCreateDigitsNumber(digits);
+    if (!marketsCreateWithin(number, 0, 999)) return std::nullopt;
+    return std::to_string(*number);
+}
+
+std::optional<std::string> marketsCreateTokenThresholdTyping(std::string_view text, const MarketsCreateTextEdit& edit,
+                                                              std::int64_t lower, std::int64_t upper) {
+    auto shown = [lower, upper](std::int64_t value) -> std::optional<std::string> {
+        if (value < lower || value > upper) return std::nullopt;
+        return std::to_string(value);
+    };
+    if (edit.replacement.empty()) {
+        auto digits = marketsCreateDigits(text);
+        if (!digits.empty()) digits.pop_back();
+        if (digits.empty()) return std::string();
+        return shown(marketsCreateDigitsNumber(digits).value_or(0));
+    }
+    auto edited = marketsCreateEditedText(text, edit);
+    if (!edited) return std::nullopt;
+    if (auto number = marketsCreateDigitsNumber(marketsCreateDigits(*edited)))
+        if (auto result = shown(*number)) return result;
+    return shown(marketsCreateDigitsNumber(marketsCreateDigits(edit.replacement)).value_or(0));
 }
 
 } // namespace drovo

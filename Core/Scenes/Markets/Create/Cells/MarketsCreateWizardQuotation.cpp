@@ -722,8 +722,16 @@ public:
 
 MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeamsSelectionsListController(
     std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> model)
-    : BaseViewController(ClassName("MarketsCreateQuotationTeamsSelectionsListController")), viewModel(std::move(model)),
-      link_(std::make_shared<Link>()) {
+    : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSelectionsListController"),
+                                      {[](ui::TableView& table) {
+                                           table.registerClass<MarketsCreateQuotationTeamsSelectionListCell>(
+                                               "MarketsCreateQuotationTeamsSelectionListCell");
+                                       },
+                                       "placeHolderStackView", "markets.exclude_team.placeholder", true,
+                                       "MarketsCreateQuotationTeamsSelectionsListController.closeButton", 30,
+                                       [this] { viewModel->commit(); }},
+                                      std::make_shared<Link>()),
+      viewModel(std::move(model)) {
     if (!viewModel) std::abort();
     addTeamsButton =
         marketsPlayNamed<ui::BarButtonItem>("MarketsCreateQuotationTeamsSelectionsListController.addTeamsButton",
@@ -732,31 +740,14 @@ MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeams
 
 MarketsCreateQuotationTeamsSelectionsListController::~MarketsCreateQuotationTeamsSelectionsListController() = default;
 
-void MarketsCreateQuotationTeamsSelectionsListController::loadView() {
-    auto views = markets_create_lists::listScreen("MarketsCreateQuotationTeamsSelectionsListController.", "placeHolderStackView");
-    setView(views.root);
-    tableView = views.table;
-    placeHolderStackView = views.placeholder;
-    placeHolderLabel = views.label;
-}
-
 void MarketsCreateQuotationTeamsSelectionsListController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    if (auto table = tableView.lock()) table->contentInset = {8, 0, 8, 0};
-    if (auto label = placeHolderLabel.lock()) label->setText(localizedString("markets.exclude_team.placeholder"));
+    MarketsCreateKindListController::viewDidLoad();
     navigationItem().setRightBarButtonItem(addTeamsButton);
-    navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
     setTitle("Acquisti per squadra");
-    observeKeyboardNotifications();
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::bindOutputs() {
-    auto table = tableView.lock();
-    auto placeholder = placeHolderStackView.lock();
-    if (!table || !placeholder) return;
-    table->registerClass<MarketsCreateQuotationTeamsSelectionListCell>("MarketsCreateQuotationTeamsSelectionListCell");
-    table->setDataSource(link_);
-    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderStackView));
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), rowsSource<Link>(), tableView, placeholder));
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::bindInputs() {
@@ -765,24 +756,6 @@ void MarketsCreateQuotationTeamsSelectionsListController::bindInputs() {
         if (auto screen = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSelectionsListController>(weak.lock()))
             screen->showSearch();
     };
-}
-
-void MarketsCreateQuotationTeamsSelectionsListController::viewWillAppear(bool animated) {
-    BaseViewController::viewWillAppear(animated);
-    markets_create_lists::closeButtonWhenPresented(*this, "MarketsCreateQuotationTeamsSelectionsListController.closeButton");
-}
-
-void MarketsCreateQuotationTeamsSelectionsListController::viewWillDisappear(bool animated) {
-    BaseViewController::viewWillDisappear(animated);
-    viewModel->commit();
-}
-
-void MarketsCreateQuotationTeamsSelectionsListController::keyboardWillShow(ui::Rect frame, double) {
-    markets_create_lists::setBottomInset(tableView, frame.height() + 30);
-}
-
-void MarketsCreateQuotationTeamsSelectionsListController::keyboardWillHide(double) {
-    markets_create_lists::setBottomInset(tableView, 0);
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::showSearch() {
@@ -801,23 +774,30 @@ class MarketsCreateQuotationTeamsSearchController::Link final
       public ui::SearchResultsUpdating,
       public ui::SearchControllerDelegate {
 public:
-    explicit Link(MarketsCreateQuotationTeamsSearchViewModel& model)
-        : RowsSource("MarketsCreateQuotationTeamsSearchListCell"), model(model) {}
+    Link() : RowsSource("MarketsCreateQuotationTeamsSearchListCell") {}
     void updateSearchResults(ui::SearchController& controller) override {
         const auto& text = controller.searchBar()->text();
-        model.updateSearchResults(text.empty() ? std::nullopt : std::optional<std::string>(text));
+        if (auto alive = model.lock()) alive->updateSearchResults(text.empty() ? std::nullopt : std::optional<std::string>(text));
     }
-    MarketsCreateQuotationTeamsSearchViewModel& model;
+    std::weak_ptr<MarketsCreateQuotationTeamsSearchViewModel> model;
 };
 
 MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchController(
     std::shared_ptr<MarketsCreateQuotationTeamsSearchViewModel> model)
-    : BaseViewController(ClassName("MarketsCreateQuotationTeamsSearchController")), viewModel(std::move(model)) {
+    : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSearchController"),
+                                      {[](ui::TableView& table) {
+                                           table.registerClass<MarketsCreateQuotationTeamsSearchListCell>(
+                                               "MarketsCreateQuotationTeamsSearchListCell");
+                                       },
+                                       "placeHolderView", "markets.search_team_to_exclude.placeholder", false, "", 0, {}},
+                                      std::make_shared<Link>()),
+      viewModel(std::move(model)) {
     if (!viewModel) std::abort();
-    link_ = std::make_shared<Link>(*viewModel);
+    auto link = rowsSource<Link>();
+    link->model = viewModel;
     searchController = ui::SearchController::create();
-    searchController->searchResultsUpdater = link_;
-    searchController->delegate = link_;
+    searchController->searchResultsUpdater = link;
+    searchController->delegate = link;
     searchController->obscuresBackgroundDuringPresentation = false;
     searchController->hidesNavigationBarDuringPresentation = false;
     searchController->setActive(true);
@@ -825,39 +805,15 @@ MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchCo
 
 MarketsCreateQuotationTeamsSearchController::~MarketsCreateQuotationTeamsSearchController() = default;
 
-void MarketsCreateQuotationTeamsSearchController::loadView() {
-    auto views = markets_create_lists::listScreen("MarketsCreateQuotationTeamsSearchController.", "placeHolderView");
-    setView(views.root);
-    tableView = views.table;
-    placeHolderView = views.placeholder;
-    placeHolderLabel = views.label;
-}
-
 void MarketsCreateQuotationTeamsSearchController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
+    MarketsCreateKindListController::viewDidLoad();
     navigationItem().searchController = searchController;
     navigationItem().hidesSearchBarWhenScrolling = false;
     markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.team_title");
-    if (auto label = placeHolderLabel.lock()) label->setText(localizedString("markets.search_team_to_exclude.placeholder"));
-    if (auto table = tableView.lock()) table->contentInset = {8, 0, 8, 0};
-    observeKeyboardNotifications();
 }
 
 void MarketsCreateQuotationTeamsSearchController::bindOutputs() {
-    auto table = tableView.lock();
-    auto placeholder = placeHolderView.lock();
-    if (!table || !placeholder) return;
-    table->registerClass<MarketsCreateQuotationTeamsSearchListCell>("MarketsCreateQuotationTeamsSearchListCell");
-    table->setDataSource(link_);
-    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderView));
-}
-
-void MarketsCreateQuotationTeamsSearchController::keyboardWillShow(ui::Rect frame, double) {
-    markets_create_lists::setBottomInset(tableView, frame.height());
-}
-
-void MarketsCreateQuotationTeamsSearchController::keyboardWillHide(double) {
-    markets_create_lists::setBottomInset(tableView, 0);
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), rowsSource<Link>(), tableView, placeholder));
 }
 
 } // namespace drovo

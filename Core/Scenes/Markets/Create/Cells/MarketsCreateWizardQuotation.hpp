@@ -13,7 +13,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -314,53 +314,39 @@ private:
 
 // "Acquisti per squadra": commits the entries whenever it disappears, also
 // under the pushed search.
-class CORE_EXPORT MarketsCreateQuotationTeamsSelectionsListController : public BaseViewController {
+class CORE_EXPORT MarketsCreateQuotationTeamsSelectionsListController : public MarketsCreateKindListController {
 public:
     explicit MarketsCreateQuotationTeamsSelectionsListController(
         std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> viewModel);
     ~MarketsCreateQuotationTeamsSelectionsListController() override;
 
-    std::weak_ptr<ui::TableView> tableView;
-    std::weak_ptr<ui::StackView> placeHolderStackView;
-    std::weak_ptr<BodyLarge> placeHolderLabel;
+    std::weak_ptr<ui::StackView>& placeHolderStackView = placeholder;
     const std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> viewModel;
     std::shared_ptr<ui::BarButtonItem> addTeamsButton;
 
-    void loadView() override;
     void viewDidLoad() override;
     void bindOutputs() override;
     void bindInputs() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
-    void keyboardWillShow(ui::Rect frame, double duration) override;
-    void keyboardWillHide(double duration) override;
     void showSearch();
 
 private:
     class Link;
-    std::shared_ptr<Link> link_;
 };
 
-class CORE_EXPORT MarketsCreateQuotationTeamsSearchController : public BaseViewController {
+class CORE_EXPORT MarketsCreateQuotationTeamsSearchController : public MarketsCreateKindListController {
 public:
     explicit MarketsCreateQuotationTeamsSearchController(std::shared_ptr<MarketsCreateQuotationTeamsSearchViewModel> viewModel);
     ~MarketsCreateQuotationTeamsSearchController() override;
 
-    std::weak_ptr<ui::TableView> tableView;
-    std::weak_ptr<ui::StackView> placeHolderView;
-    std::weak_ptr<BodyLarge> placeHolderLabel;
+    std::weak_ptr<ui::StackView>& placeHolderView = placeholder;
     std::shared_ptr<ui::SearchController> searchController;
     const std::shared_ptr<MarketsCreateQuotationTeamsSearchViewModel> viewModel;
 
-    void loadView() override;
     void viewDidLoad() override;
     void bindOutputs() override;
-    void keyboardWillShow(ui::Rect frame, double duration) override;
-    void keyboardWillHide(double duration) override;
 
 private:
     class Link;
-    std::shared_ptr<Link> link_;
 };
 
 } // namespace drovo

@@ -4,7 +4,8 @@
 // (none: the text stays as it was). The five number fields look alike but
 // differ on purpose; each rule is its own function. Ranges are UTF-8 byte
 // ranges of the current text; the digits of a text are its ASCII "0" to "9"
-// in order, and digits beyond 64 bits count as out of range.
+// in order, and digits beyond 64 bits count as out of range. The rules are
+// defined with the cell kit that uses them (MarketsCreateWizardCells.cpp).
 #include <cstddef>
 #include <cstdint>
 #include <optional>

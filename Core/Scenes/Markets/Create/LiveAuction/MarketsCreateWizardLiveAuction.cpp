@@ -365,31 +365,16 @@ public:
 };
 
 MarketsCreateWizardTeamsListController::MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
-                                                                               std::function<void(ui::TableView&)> registerCell)
-    : BaseViewController(std::move(name)), cellName_(cellName), registerCell_(std::move(registerCell)),
-      link_(std::make_shared<Link>(std::move(cellName))) {}
+                                                                               std::function<void(ui::TableView&)> registerCell,
+                                                                               std::function<void()> commit)
+    : MarketsCreateKindListController(std::move(name), {std::move(registerCell), "", "", true, "", std::nullopt, std::move(commit)},
+                                      std::make_shared<Link>(std::move(cellName))),
+      link_(rowsSource<Link>()) {}
 
 MarketsCreateWizardTeamsListController::~MarketsCreateWizardTeamsListController() = default;
 
-void MarketsCreateWizardTeamsListController::loadView() {
-    auto parts = markets_create_lists::listScreen(className() + ".");
-    registerCell_(*parts.table);
-    parts.table->setDataSource(link_);
-    setView(parts.root);
-    tableView = parts.table;
-}
-
-void MarketsCreateWizardTeamsListController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    if (auto table = tableView.lock()) {
-        table->contentInset.top = 8;
-        table->contentInset.bottom = 8;
-    }
-    navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
-}
-
 void MarketsCreateWizardTeamsListController::viewWillAppear(bool animated) {
-    BaseViewController::viewWillAppear(animated);
+    MarketsCreateKindListController::viewWillAppear(animated);
     auto navigation = navigationController();
     if (!navigation || !navigation->isNavigationBarHidden()) return;
     barWasHidden_ = true;
@@ -409,10 +394,9 @@ void MarketsCreateWizardTeamsListController::viewWillAppear(bool animated) {
 }
 
 void MarketsCreateWizardTeamsListController::viewWillDisappear(bool animated) {
-    BaseViewController::viewWillDisappear(animated);
     if (auto navigation = navigationController(); navigation && barWasHidden_) navigation->setNavigationBarHidden(true, animated);
     barWasHidden_ = false;
-    commit();
+    MarketsCreateKindListController::viewWillDisappear(animated);
 }
 
 void MarketsCreateWizardTeamsListController::bindRows(const rx::Observable<std::vector<MarketsCreateWizardTeamsListCellViewModel>>& rows) {
@@ -426,7 +410,8 @@ MarketsCreateWizardParticipantsListController::MarketsCreateWizardParticipantsLi
                                              [](ui::TableView& table) {
                                                  table.registerClass<MarketsCreateWizardParticipantsListCell>(
                                                      MarketsCreateWizardParticipantsListCell::typeName);
-                                             }),
+                                             },
+                                             [this] { viewModel->confirmSelection(); }),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
 }
@@ -440,7 +425,8 @@ MarketsCreateWizardAuctionManagerListController::MarketsCreateWizardAuctionManag
                                              [](ui::TableView& table) {
                                                  table.registerClass<MarketsCreateWizardAuctionManagerListCell>(
                                                      MarketsCreateWizardAuctionManagerListCell::typeName);
-                                             }),
+                                             },
+                                             [this] { viewModel->commitSelection(); }),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
 }

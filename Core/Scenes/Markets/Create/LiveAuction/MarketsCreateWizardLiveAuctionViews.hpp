@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
@@ -100,15 +100,10 @@ public:
     MarketsCreateWizardAuctionManagerListCell() : MarketsCreateWizardTeamsListCell(typeName) {}
 };
 
-// A table of team rows, insets 8 above and below, large title never; its
-// choice goes to the wizard each time the screen is about to disappear.
-class CORE_EXPORT MarketsCreateWizardTeamsListController : public BaseViewController {
+// A list of team rows; its choice goes to the wizard each time the screen is about to disappear.
+class CORE_EXPORT MarketsCreateWizardTeamsListController : public MarketsCreateKindListController {
 public:
     ~MarketsCreateWizardTeamsListController() override;
-    std::weak_ptr<ui::TableView> tableView;
-
-    void loadView() override;
-    void viewDidLoad() override;
     // Its bar, with the way back, even where the screen under it hides the bar (a tablet's wizard).
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
@@ -116,14 +111,11 @@ public:
 protected:
     // `registerCell` registers the row class under `cellName`.
     MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
-                                           std::function<void(ui::TableView&)> registerCell);
+                                           std::function<void(ui::TableView&)> registerCell, std::function<void()> commit);
     void bindRows(const rx::Observable<std::vector<MarketsCreateWizardTeamsListCellViewModel>>& rows);
-    virtual void commit() = 0;
 
 private:
     class Link;
-    std::string cellName_;
-    std::function<void(ui::TableView&)> registerCell_;
     bool barWasHidden_ = false;
     std::shared_ptr<Link> link_;
 };
@@ -134,9 +126,6 @@ public:
     explicit MarketsCreateWizardParticipantsListController(std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel);
     const std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel;
     void bindOutputs() override;
-
-protected:
-    void commit() override { viewModel->confirmSelection(); }
 };
 
 class CORE_EXPORT MarketsCreateWizardAuctionManagerListController : public MarketsCreateWizardTeamsListController {
@@ -144,9 +133,6 @@ public:
     explicit MarketsCreateWizardAuctionManagerListController(std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel);
     const std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel;
     void bindOutputs() override;
-
-protected:
-    void commit() override { viewModel->commitSelection(); }
 };
 
 } // namespace drovo

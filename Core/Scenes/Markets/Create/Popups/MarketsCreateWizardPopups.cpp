@@ -216,8 +216,7 @@ void MarketsCreateWizardPopupController::loadView() {
     stack->spacing = 16;
     stack->setCustomSpacing(24, rows.back());
     layout::fill(stack, *card, {16, 16, 16, 16});
-    card->translatesAutoresizingMaskIntoConstraints = false;
-    root->addSubview(card);
+    layout::adopt(card, *root);
     auto width = card->widthAnchor().constraintEqualTo(root->widthAnchor(), -48);
     width->priority = ui::LayoutPriority::defaultHigh;
     cardCenter_ = card->centerYAnchor().constraintEqualTo(root->centerYAnchor());

@@ -587,34 +587,22 @@ public:
 
 MarketsCreateWizardPlayersSearchController::MarketsCreateWizardPlayersSearchController(
     std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> model)
-    : BaseViewController(ClassName("MarketsCreateWizardPlayersSearchController")), viewModel(std::move(model)),
-      link_(std::make_shared<Link>()) {
+    : MarketsCreateKindListController(ClassName("MarketsCreateWizardPlayersSearchController"),
+                                      {[](ui::TableView& table) {
+                                           table.registerClass<MarketsCreateWizardPlayersSearchListCell>(
+                                               MarketsCreateWizardPlayersSearchListCell::typeName);
+                                       },
+                                       "placeHolderView", "markets.search_player_to_exclude.placeholder", false, "",
+                                       std::nullopt, {}},
+                                      std::make_shared<Link>()),
+      viewModel(std::move(model)) {
     if (!viewModel) std::abort();
 }
 
 MarketsCreateWizardPlayersSearchController::~MarketsCreateWizardPlayersSearchController() = default;
 
-void MarketsCreateWizardPlayersSearchController::loadView() {
-    auto parts = markets_create_lists::listScreen("MarketsCreateWizardPlayersSearchController.", "placeHolderView");
-    parts.table->registerClass<MarketsCreateWizardPlayersSearchListCell>(MarketsCreateWizardPlayersSearchListCell::typeName);
-    parts.table->setDataSource(link_);
-    setView(parts.root);
-    tableView = parts.table;
-    placeHolderView = parts.placeholder;
-    placeHolderLabel = parts.label;
-}
-
-void MarketsCreateWizardPlayersSearchController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    if (auto label = placeHolderLabel.lock()) label->setText(localizedString("markets.search_player_to_exclude.placeholder"));
-    if (auto table = tableView.lock()) {
-        table->contentInset.top = 8;
-        table->contentInset.bottom = 8;
-    }
-}
-
 void MarketsCreateWizardPlayersSearchController::bindOutputs() {
-    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderView));
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), rowsSource<Link>(), tableView, placeholder));
 }
 
 // ---- the list
@@ -642,8 +630,16 @@ public:
 
 MarketsCreateWizardPlayersSelectionsListController::MarketsCreateWizardPlayersSelectionsListController(
     std::shared_ptr<MarketsCreateWizardPlayersSelectionsListViewModel> model)
-    : BaseViewController(ClassName("MarketsCreateWizardPlayersSelectionsListController")), viewModel(std::move(model)),
-      link_(std::make_shared<Link>()) {
+    : MarketsCreateKindListController(ClassName("MarketsCreateWizardPlayersSelectionsListController"),
+                                      {[](ui::TableView& table) {
+                                           table.registerClass<MarketsCreateWizardPlayerSelectionListCell>(
+                                               MarketsCreateWizardPlayerSelectionListCell::typeName);
+                                       },
+                                       "placeHolderStackView", "markets.exclude_player.placeholder", true,
+                                       "MarketsCreateWizardPlayersSelectionsListController.closeButton", std::nullopt,
+                                       [this] { viewModel->confirmSelection(); }},
+                                      std::make_shared<Link>()),
+      viewModel(std::move(model)) {
     if (!viewModel) std::abort();
     addPlayerButton =
         marketsPlayNamed<ui::BarButtonItem>("MarketsCreateWizardPlayersSelectionsListController.addPlayerButton",
@@ -651,52 +647,32 @@ MarketsCreateWizardPlayersSelectionsListController::MarketsCreateWizardPlayersSe
     searchViewModel = std::make_shared<MarketsCreateWizardPlayersSearchViewModel>(viewModel->leagueType, viewModel->addedPlayers,
                                                                                   viewModel->releasedPlayers);
     searchController = ui::SearchController::create(std::make_shared<MarketsCreateWizardPlayersSearchController>(searchViewModel));
-    link_->search = searchViewModel;
-    searchController->searchResultsUpdater = link_;
+    rowsSource<Link>()->search = searchViewModel;
+    searchController->searchResultsUpdater = rowsSource<Link>();
 }
 
 MarketsCreateWizardPlayersSelectionsListController::~MarketsCreateWizardPlayersSelectionsListController() = default;
 
-void MarketsCreateWizardPlayersSelectionsListController::loadView() {
-    auto parts = markets_create_lists::listScreen("MarketsCreateWizardPlayersSelectionsListController.", "placeHolderStackView");
-    parts.table->registerClass<MarketsCreateWizardPlayerSelectionListCell>(MarketsCreateWizardPlayerSelectionListCell::typeName);
-    parts.table->setDataSource(link_);
-    setView(parts.root);
-    tableView = parts.table;
-    placeHolderStackView = parts.placeholder;
-    placeHolderLabel = parts.label;
-}
-
 void MarketsCreateWizardPlayersSelectionsListController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    if (auto table = tableView.lock()) {
-        table->contentInset.top = 8;
-        table->contentInset.bottom = 8;
-    }
+    MarketsCreateKindListController::viewDidLoad();
     setupSearchController();
-    setupTexts();
+    searchController->searchBar()->setPlaceholder(localizedString("searchMarket.searchBar.title"));
     definesPresentationContext = false;
     navigationItem().setRightBarButtonItem(addPlayerButton);
-    navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
 }
 
 void MarketsCreateWizardPlayersSelectionsListController::setupSearchController() {
     searchController->obscuresBackgroundDuringPresentation = false;
-    link_->owner = weak_from_this();
-    searchController->delegate = link_;
+    rowsSource<Link>()->owner = weak_from_this();
+    searchController->delegate = rowsSource<Link>();
     markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.title");
     if (auto field = searchController->searchBar()->searchTextField())
         field->accessibilityIdentifier = "MarketsCreateWizardPlayersSelectionsListController.searchTextField";
     navigationItem().searchController = searchController;
 }
 
-void MarketsCreateWizardPlayersSelectionsListController::setupTexts() {
-    if (auto label = placeHolderLabel.lock()) label->setText(localizedString("markets.exclude_player.placeholder"));
-    searchController->searchBar()->setPlaceholder(localizedString("searchMarket.searchBar.title"));
-}
-
 void MarketsCreateWizardPlayersSelectionsListController::bindOutputs() {
-    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderStackView));
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), rowsSource<Link>(), tableView, placeholder));
 }
 
 void MarketsCreateWizardPlayersSelectionsListController::bindInputs() {
@@ -712,16 +688,6 @@ void MarketsCreateWizardPlayersSelectionsListController::activateSearch() {
     if (auto field = searchController->searchBar()->searchTextField()) field->textColor = assetColor("surface");
     searchController->setActive(true);
     if (auto navigation = navigationController()) navigation->navigationBar()->sizeToFit();
-}
-
-void MarketsCreateWizardPlayersSelectionsListController::viewWillAppear(bool animated) {
-    BaseViewController::viewWillAppear(animated);
-    markets_create_lists::closeButtonWhenPresented(*this, "MarketsCreateWizardPlayersSelectionsListController.closeButton");
-}
-
-void MarketsCreateWizardPlayersSelectionsListController::viewWillDisappear(bool animated) {
-    BaseViewController::viewWillDisappear(animated);
-    viewModel->confirmSelection();
 }
 
 } // namespace drovo

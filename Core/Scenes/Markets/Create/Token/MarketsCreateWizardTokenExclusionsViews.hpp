@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
@@ -110,53 +110,41 @@ public:
 
 // The players excluded one by one; "+" brings back the search, which the
 // search's dismissal takes away. Commits whenever it disappears.
-class CORE_EXPORT MarketsCreateWizardPlayersSelectionsListController : public BaseViewController {
+class CORE_EXPORT MarketsCreateWizardPlayersSelectionsListController : public MarketsCreateKindListController {
 public:
     explicit MarketsCreateWizardPlayersSelectionsListController(
         std::shared_ptr<MarketsCreateWizardPlayersSelectionsListViewModel> viewModel);
     ~MarketsCreateWizardPlayersSelectionsListController() override;
 
-    std::weak_ptr<ui::TableView> tableView;
-    std::weak_ptr<ui::StackView> placeHolderStackView;
-    std::weak_ptr<BodyLarge> placeHolderLabel;
+    std::weak_ptr<ui::StackView>& placeHolderStackView = placeholder;
     const std::shared_ptr<MarketsCreateWizardPlayersSelectionsListViewModel> viewModel;
     std::shared_ptr<ui::SearchController> searchController;
     std::shared_ptr<ui::BarButtonItem> addPlayerButton;
     std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> searchViewModel;
 
-    void loadView() override;
     void viewDidLoad() override;
     void bindOutputs() override;
     void bindInputs() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     void activateSearch();
 
 private:
     class Link;
     void setupSearchController();
-    void setupTexts();
-    std::shared_ptr<Link> link_;
 };
 
 // The search's results: what the list's search controller shows.
-class CORE_EXPORT MarketsCreateWizardPlayersSearchController : public BaseViewController {
+class CORE_EXPORT MarketsCreateWizardPlayersSearchController : public MarketsCreateKindListController {
 public:
     explicit MarketsCreateWizardPlayersSearchController(std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> viewModel);
     ~MarketsCreateWizardPlayersSearchController() override;
 
-    std::weak_ptr<ui::TableView> tableView;
-    std::weak_ptr<ui::StackView> placeHolderView;
-    std::weak_ptr<BodyLarge> placeHolderLabel;
+    std::weak_ptr<ui::StackView>& placeHolderView = placeholder;
     const std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> viewModel;
 
-    void loadView() override;
-    void viewDidLoad() override;
     void bindOutputs() override;
 
 private:
     class Link;
-    std::shared_ptr<Link> link_;
 };
 
 } // namespace drovo

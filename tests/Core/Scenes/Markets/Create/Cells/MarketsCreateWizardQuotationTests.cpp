@@ -212,6 +212,34 @@ TEST_F(MarketsCreateWizardQuotationTest, TheTeamsListCommitsOnEveryDisappearance
     EXPECT_EQ(*sent[1].first.payload<Purchases>(), Purchases::fixed(3, {{99, 1}, {2, 3}}));
 }
 
+TEST_F(MarketsCreateWizardQuotationTest, TheTeamScreensKeepTheirListsEndAboveTheKeyboard) {
+    using Title = ui::NavigationItem::LargeTitleDisplayMode;
+    auto model = std::make_shared<MarketsCreateQuotationTeamsSelectionsListViewModel>(
+        std::vector<MarketsCreateQuotationPurchasesCustomTeam>{{2, 4}}, 3, relay, leagueTeams());
+    std::shared_ptr<MarketsCreateKindListController> list =
+        std::make_shared<MarketsCreateQuotationTeamsSelectionsListController>(model);
+    std::shared_ptr<MarketsCreateKindListController> search = std::make_shared<MarketsCreateQuotationTeamsSearchController>(
+        std::make_shared<MarketsCreateQuotationTeamsSearchViewModel>(model->selectedTeams, model->allTeams(),
+                                                                     model->cellActionRelay));
+    struct Case {
+        std::shared_ptr<MarketsCreateKindListController> screen;
+        double gap;
+        Title title;
+    };
+    for (const auto& [screen, gap, title] : {Case{list, 30, Title::never}, Case{search, 0, Title::automatic}}) {
+        SCOPED_TRACE(screen->className());
+        window->setRootViewController(std::make_shared<ui::NavigationController>(screen));
+        dispatch::TestMode::runUntilIdle();
+        EXPECT_EQ(screen->navigationItem().largeTitleDisplayMode, title);
+        auto table = screen->tableView.lock();
+        screen->keyboardWillShow({0, 544, 390, 300}, 0.25);
+        EXPECT_EQ(table->contentInset.bottom, 300 + gap);
+        EXPECT_EQ(table->verticalScrollIndicatorInsets.bottom, 300 + gap);
+        screen->keyboardWillHide(0.25);
+        EXPECT_EQ(table->contentInset.bottom, 0);
+    }
+}
+
 TEST_F(MarketsCreateWizardQuotationTest, TeamSearchMatchesNameOrManagerInAnyCaseFromThreeCharacters) {
     auto teams = leagueTeams();
     EXPECT_EQ(marketsCreateMatchingTeams(teams, std::nullopt).size(), 3u);
