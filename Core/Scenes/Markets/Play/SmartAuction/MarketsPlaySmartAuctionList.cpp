@@ -635,11 +635,6 @@ MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     winningBidContainer->layer().cornerRadius = 8;
     layout::fixSize(*winningBidContainer, 96, -1);
     favouriteButton = marketsPlayOutlet<ui::Button>(content, typeName, "favouriteButton");
-    placeholderLabel = marketsPlayOutlet<ui::Label>(content, typeName, "placeholderLabel");
-    placeholderLabel->setText("Nessuna asta seguita");
-    placeholderLabel->textColor = assetColor("onSurface");
-    layout::pin(placeholderLabel, content, {16, 16, 16, 16});
-    placeholderLabel->setHidden(true);
     layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
                 {winningBidContainer});
     // Following is the row's swipe; the star stays out of sight.
@@ -651,21 +646,10 @@ MarketsPlaySmartAuctionListCell::~MarketsPlaySmartAuctionListCell() = default;
 void MarketsPlaySmartAuctionListCell::prepareForReuse() {
     ui::TableViewCell::prepareForReuse();
     playerView->playerImageView->prepareForReuse();
-    onFavouriteTap = nullptr;
-    model_.reset();
 }
 
 void MarketsPlaySmartAuctionListCell::configure(const MarketsPlaySmartAuctionListCellType& row) {
-    model_ = row.model;
-    const bool placeholder = !row.model;
-    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{
-             playerView, playerNameLabel, teamAbbreviationLabel, endingTimeLabel, winningBidContainer})
-        view->setHidden(placeholder);
-    placeholderLabel->setHidden(!placeholder);
-    if (placeholder) {
-        underView->setHidden(true);
-        return;
-    }
+    if (!row.model) return;
     const auto& model = *row.model;
     playerView->configure(model.playerViewModel);
     playerNameLabel->setText(model.playerName);

@@ -325,7 +325,7 @@ public:
     ~MarketsPlaySmartAuctionListCell() override;
     std::string className() const override { return typeName; }
     void prepareForReuse() override;
-    // No model: the placeholder of a followed section without auctions.
+    // An auction's row; the followed section's placeholder is the shared info row.
     void configure(const MarketsPlaySmartAuctionListCellType& row);
 
     std::shared_ptr<MarketsPlayPlayerView> playerView;
@@ -337,12 +337,6 @@ public:
     std::shared_ptr<ui::Label> winningBidLabel;
     std::shared_ptr<ui::Button> favouriteButton;
     std::shared_ptr<MarketsPlayUnderView> underView;
-    std::shared_ptr<ui::Label> placeholderLabel;
-    // The star's tap: the row's auction and whether it is followed now.
-    std::function<void(const std::string&, bool)> onFavouriteTap;
-
-private:
-    std::optional<MarketsPlaySmartAuctionListCellViewModel> model_;
 };
 
 class CORE_EXPORT MarketsPlaySmartAuctionListController : public BaseViewController {
