@@ -190,16 +190,7 @@ void MarketsPlayQuotationRulesAvailablePurchasesController::viewDidLoad() {
 }
 
 void MarketsPlayQuotationRulesAvailablePurchasesController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->show(*table, rows);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
     marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
     marketsPlayShowMovementFeedback(viewModel->showFullScreenActivityIndicator(), viewModel->toastMessage(), disposeBag);
 }

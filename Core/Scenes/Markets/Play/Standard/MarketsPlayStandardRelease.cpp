@@ -253,22 +253,8 @@ void MarketsPlayStandardReleasablePlayersController::bindOutputs() {
         .disposed(disposeBag);
     // The button's own style fades it while disabled; fading its container too made its title unreadable.
     viewModel->isButtonEnabled().bind(ui::reactive::enabledBinder(releaseButton)).disposed(disposeBag);
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const MarketsPlayStandardReleasablePlayersViewModel::Rows& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->show(*table, rows);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
     marketsPlayBindOverlay(viewModel->showActivityIndicator().distinctUntilChanged(), disposeBag);
 }
 
