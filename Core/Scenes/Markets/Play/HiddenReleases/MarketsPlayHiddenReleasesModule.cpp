@@ -21,20 +21,8 @@
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Image.hpp"
-#include "Platform/UI/TabBarItem.hpp"
 
 namespace drovo {
-
-namespace {
-
-void marketsHiddenReleasesTab(ui::ViewController& controller, const char* title, const char* image, int tag) {
-    controller.tabBarItem() = ui::TabBarItem(title, ui::Image::named(image));
-    controller.tabBarItem().imageInsets = {6, 0, -6, 0};
-    controller.tabBarItem().tag = tag;
-}
-
-} // namespace
 
 std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> MarketsPlayHiddenReleasesDIContainer::makeHubViewModel(Router router) const {
     MarketsPlayHubSectionsContext context{leagueRepository, userRepository, sponsorUseCase, {}};
@@ -117,12 +105,10 @@ std::shared_ptr<ui::TabBarController> MarketsPlayHiddenReleasesDIContainer::make
                 router),
             MarketsPlayMovementsListType::movements));
     }
-    marketsHiddenReleasesTab(*hub, "Hub", "markets_play_hub_tabbar_icon", 0);
-    marketsHiddenReleasesTab(*picker, "Svincola", "markets_play_release_tabbar_icon", 1);
-    marketsHiddenReleasesTab(*movements, movementsTitle, "markets_play_movements_tabbar_icon", 1);
-    auto tabs = std::make_shared<MarketsPlayTabBarController>(sponsorUseCase, SectionSponsor::Section::hiddenReleasesMarket);
-    tabs->setViewControllers({hub, picker, movements}, true);
-    return tabs;
+    return MarketsPlayTabBarBuilder::build({{hub, "Hub", "markets_play_hub_tabbar_icon", 0},
+                                            {picker, "Svincola", "markets_play_release_tabbar_icon", 1},
+                                            {movements, movementsTitle, "markets_play_movements_tabbar_icon", 1}},
+                                           sponsorUseCase, SectionSponsor::Section::hiddenReleasesMarket);
 }
 
 } // namespace drovo

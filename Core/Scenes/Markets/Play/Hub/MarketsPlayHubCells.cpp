@@ -272,6 +272,7 @@ void MarketsPlaySponsorTopCell::configure(const MarketsPlaySponsorTopCellViewMod
         if (target) ui::Application::shared().open(*target);
         logSponsorTag(tag);
     }));
+    backButton->setHidden(model.isBackButtonHidden);
     auto relay = model.actionRelay;
     disposeBag.insert(ui::reactive::tap(backButton).subscribe(
         [relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::goBack); }));

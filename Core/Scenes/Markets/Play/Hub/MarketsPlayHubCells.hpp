@@ -96,6 +96,8 @@ struct CORE_EXPORT MarketsPlaySponsorTopCellViewModel {
     std::optional<std::string> viewAnalyticsTag;
     std::optional<std::string> tapAnalyticsTag;
     rx::PublishRelay<MarketsPlayHubAction> actionRelay;
+    // Where the navigation bar's back button leaves (the token market on a phone).
+    bool isBackButtonHidden = false;
 
     // A sponsor gives an image model of its picture for the key window's
     // idiom (without an address when that picture is missing), its tap's link

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
@@ -41,8 +42,9 @@ ui::LayoutSection marketsPlayKindHubRowsSection(ui::LayoutDimension rowHeight) {
     return section;
 }
 
-MarketsPlayKindHubLayoutProvider::MarketsPlayKindHubLayoutProvider(ui::LayoutSection rowsSection)
-    : rowsSection_(std::move(rowsSection)) {}
+MarketsPlayKindHubLayoutProvider::MarketsPlayKindHubLayoutProvider(ui::LayoutSection rowsSection,
+                                                                   std::optional<ui::LayoutSection> stateSection)
+    : rowsSection_(std::move(rowsSection)), stateSection_(std::move(stateSection)) {}
 
 std::shared_ptr<ui::CollectionViewCompositionalLayout> MarketsPlayKindHubLayoutProvider::makeLayout() {
     std::weak_ptr<MarketsPlayKindHubLayoutProvider> weak = weak_from_this();
@@ -53,7 +55,7 @@ std::shared_ptr<ui::CollectionViewCompositionalLayout> MarketsPlayKindHubLayoutP
             if (!delegate) return std::nullopt;
             switch (delegate->sectionType(index)) {
             case MarketsPlayHubSectionKind::header: return self->headerSection();
-            case MarketsPlayHubSectionKind::hubState: return self->hubStateSection();
+            case MarketsPlayHubSectionKind::hubState: return self->stateSection_.value_or(self->hubStateSection());
             case MarketsPlayHubSectionKind::info: return self->infoSection();
             case MarketsPlayHubSectionKind::kind: break;
             }
@@ -122,6 +124,7 @@ void MarketsPlayKindHubController::loadView() {
     if (!state_->layoutProvider->delegate.lock())
         state_->layoutProvider->delegate = std::static_pointer_cast<MarketsPlayKindHubController>(shared_from_this());
     collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, state_->layoutProvider->makeLayout());
+    collectionView->setBackgroundColor(assetColor("background"));
     collectionView->accessibilityIdentifier = state_->kind.collectionIdentifier;
     collectionView->registerClass<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName);
     collectionView->registerClass<MarketsPlayGenericHubStateCell>(MarketsPlayGenericHubStateCell::typeName);
@@ -130,9 +133,15 @@ void MarketsPlayKindHubController::loadView() {
         if (cell->registerCell) cell->registerCell(*collectionView);
     collectionView->registerSupplementaryClass<MarketsPlayHubGenericHeader>(MarketsPlayHubGenericHeader::typeName,
                                                                             MarketsPlayHubGenericHeader::typeName);
-    if (!marketsKindHubIsPhone()) collectionView->contentInset.top = 16;
     root->addSubview(collectionView);
-    markets_layout::pinHubCollection(*root, *collectionView);
+    if (state_->kind.headerOnEveryDevice) {
+        markets_layout::pinToSafeArea(collectionView, *root, {}, markets_layout::edges::sides | markets_layout::edges::bottom);
+        markets_layout::pin(collectionView, *root, {}, markets_layout::edges::top);
+        collectionView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
+    } else {
+        if (!marketsKindHubIsPhone()) collectionView->contentInset.top = 16;
+        markets_layout::pinHubCollection(*root, *collectionView);
+    }
     setView(root);
 }
 
@@ -143,13 +152,14 @@ void MarketsPlayKindHubController::bindOutputs() {
 void MarketsPlayKindHubController::viewWillAppear(bool animated) {
     state_->viewModel->refreshData.accept(rx::Void{});
     if (marketsKindHubIsPhone())
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+        if (auto navigation = navigationController())
+            navigation->setNavigationBarHidden(!state_->kind.headerOnEveryDevice, animated);
     BaseViewController::viewWillAppear(animated);
 }
 
 void MarketsPlayKindHubController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
-    if (collectionView) collectionView->contentInset.bottom = collectionView->safeAreaInsets().bottom + 90;
+    if (collectionView && !state_->kind.headerOnEveryDevice) collectionView->contentInset.bottom = collectionView->safeAreaInsets().bottom + 90;
 }
 
 std::optional<std::string> MarketsPlayKindHubController::screenName() const { return state_->kind.screenName; }
@@ -197,6 +207,7 @@ MarketsPlayKindHubViewModel::~MarketsPlayKindHubViewModel() = default;
 
 std::vector<MarketsPlayHubSection> MarketsPlayKindHubViewModel::sections(const MarketsPlayItem& item) const {
     MarketsPlayHubSectionsContext context{leagueRepository, userRepository, sponsorUseCase_, actionRelay};
+    if (policy_.sections) return policy_.sections(item, context);
     std::function<std::vector<MarketsPlayHubSection>()> kind;
     if (policy_.kindSections) kind = [this, &item] { return policy_.kindSections(item); };
     std::function<MarketsPlayHubCellType(MarketsPlayGenericState, bool)> state;

@@ -62,6 +62,8 @@ struct MarketsPlayKindHubPolicy {
         stateRow;
     // Opens a route on the kind's coordinator.
     std::function<void(const MarketsPlayHubRoute&)> open;
+    // Every section of an item in place of the shared order (the token market's own header, card and rows).
+    std::function<std::vector<MarketsPlayHubSection>(const MarketsPlayItem&, const MarketsPlayHubSectionsContext&)> sections;
 };
 
 class CORE_EXPORT MarketsPlayKindHubViewModel {
@@ -106,18 +108,21 @@ public:
     virtual MarketsPlayHubSectionKind sectionType(int index) const = 0;
 };
 
-// The shared sections' layouts and, for the kind's sections, `rowsSection`;
+// The shared sections' layouts and, for the kind's sections, `rowsSection`
+// (and `stateSection` for the state card, where the kind's is its own);
 // no section once the screen the delegate names is gone.
 class CORE_EXPORT MarketsPlayKindHubLayoutProvider : public MarketsPlayHubLayoutProvider,
                                                      public std::enable_shared_from_this<MarketsPlayKindHubLayoutProvider> {
 public:
-    explicit MarketsPlayKindHubLayoutProvider(ui::LayoutSection rowsSection);
+    explicit MarketsPlayKindHubLayoutProvider(ui::LayoutSection rowsSection,
+                                              std::optional<ui::LayoutSection> stateSection = std::nullopt);
     std::shared_ptr<ui::CollectionViewCompositionalLayout> makeLayout();
     const ui::LayoutSection& rowsSection() const { return rowsSection_; }
     std::weak_ptr<MarketsPlayKindHubSectionKinds> delegate;
 
 private:
     ui::LayoutSection rowsSection_;
+    std::optional<ui::LayoutSection> stateSection_;
 };
 
 class CORE_EXPORT MarketsPlayKindHubController : public BaseViewController, public MarketsPlayKindHubSectionKinds {
@@ -132,11 +137,15 @@ public:
     // the headers over its sections (the n-th of them over the n-th, the last
     // over any further), the cell of its rows and, if it has one, of its own state card.
     struct Kind {
-        std::string screenName;
+        std::optional<std::string> screenName;
         std::string collectionIdentifier;
         std::vector<std::string> headerTitles;
         KindCell rowCell;
         KindCell stateCell;
+        // The token market shows its header on every device: under the status
+        // bar on a tablet too, with the navigation bar shown on a phone and
+        // no room kept under the rows for a floating tab bar.
+        bool headerOnEveryDevice = false;
     };
 
     MarketsPlayKindHubController(ClassName name, std::shared_ptr<MarketsPlayKindHubViewModel> viewModel,

@@ -49,14 +49,25 @@ struct CORE_EXPORT MarketsPlayTabBarBannerViewModel {
     explicit MarketsPlayTabBarBannerViewModel(const rx::Observable<std::optional<SectionSponsorItem>>& sponsor);
 };
 
-// The four-tab bar the standard and quotation markets show as their main
-// screen: "Hub" (tag 0), "Acquista", "Svincola" and "Movimenti" (tag 1), the
-// images inset 6 from the top and -6 from the bottom, over the kind's sponsor
-// section. Wrapping it for a tablet and pushing it stay with the module.
+// A market's tab bar over the kind's sponsor section, its tabs in order: each
+// screen under its title, image (inset 6 from the top and -6 from the bottom)
+// and tag. The four-tab bar the standard and quotation markets show as their
+// main screen is "Hub" (tag 0), "Acquista", "Svincola" and "Movimenti" (tag 1).
+// Wrapping it for a tablet and pushing it stay with the module.
 class MarketsPlayTabBarController;
 class SectionSponsorGetSponsorItemUseCase;
 
+struct MarketsPlayTab {
+    std::shared_ptr<ui::ViewController> controller;
+    const char* title = "";
+    const char* image = "";
+    int tag = 0;
+};
+
 struct CORE_EXPORT MarketsPlayTabBarBuilder {
+    static std::shared_ptr<MarketsPlayTabBarController> build(const std::vector<MarketsPlayTab>& tabs,
+                                                              std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase,
+                                                              SectionSponsor::Section section);
     static std::shared_ptr<MarketsPlayTabBarController> build(std::shared_ptr<ui::ViewController> hub,
                                                               std::shared_ptr<ui::ViewController> purchase,
                                                               std::shared_ptr<ui::ViewController> release,

@@ -46,7 +46,8 @@ public:
                                      nullptr, nullptr, item) {}
     virtual ~MarketsPlayTokenDIContainer() = default;
 
-    virtual std::shared_ptr<MarketsPlayTokenHubController> makeHubController() const;
+    virtual std::shared_ptr<MarketsPlayTokenHubController> makeHubController(
+        ui::StrongRouter<MarketsPlayTokenRoute> router) const;
     // All five sortings, XEVp first and chosen; teams, roles of the league's system, age, purchasable only.
     virtual std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
     virtual std::shared_ptr<MarketsPlayTokenPurchaseViewModel> makePurchaseViewModel(

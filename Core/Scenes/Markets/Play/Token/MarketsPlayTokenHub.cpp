@@ -17,15 +17,11 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Button.hpp"
-#include "Platform/UI/CollectionView.hpp"
-#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
-#include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 
@@ -99,66 +95,54 @@ std::optional<MarketsPlayInfoHubCellViewModel> marketsPlayTokenHubInfo(const Mar
 
 namespace {
 
-std::vector<MarketsPlayTokenHubSection> marketsPlayTokenHubSections(const MarketsPlayTokenItem& item,
-                                                                    const rx::Observable<double>& remainingSeconds,
-                                                                    const MarketsPlayTokenRepository& repository,
-                                                                    const MarketsLeagueRepository& league,
-                                                                    const MarketsUserRepository& user) {
-    using T = MarketsPlayTokenHubSectionType;
-    const bool otherDivision = user.isOtherDivision(item);
-    std::vector<MarketsPlayTokenHubSection> sections;
-    MarketsPlayTokenHubCellType header;
-    header.kind = T::header;
-    header.header = std::make_shared<MarketsPlaySponsorTopCellViewModel>(
-        std::nullopt, rx::PublishRelay<MarketsPlayHubAction>(), "markets_nav_bar_image");
+// The header, the token's own card, the information line and the bought
+// player, each in a section of its own.
+std::vector<MarketsPlayHubSection> marketsPlayTokenHubSections(const MarketsPlayTokenItem& item,
+                                                               const rx::Observable<double>& remainingSeconds,
+                                                               const MarketsPlayTokenRepository& repository,
+                                                               const MarketsPlayHubSectionsContext& context) {
+    using T = MarketsPlayHubSectionKind;
+    using K = MarketsPlayHubCellType::Kind;
+    const bool otherDivision = context.userRepository->isOtherDivision(item);
+    std::vector<MarketsPlayHubSection> sections;
+    MarketsPlayHubCellType header;
+    header.kind = K::sponsorTop;
+    auto sponsor = std::make_shared<MarketsPlaySponsorTopCellViewModel>(std::nullopt, context.actionRelay,
+                                                                        "markets_nav_bar_image");
+    // On a phone the navigation bar's back button leaves the market. A tablet
+    // shows no bar here (the markets list hid it): the header's back button
+    // leaves instead, or the market would be a dead end.
+    sponsor->isBackButtonHidden = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
+    header.sponsorTop = std::move(sponsor);
     sections.push_back({T::header, {header}});
-    MarketsPlayTokenHubCellType state;
-    state.kind = T::hubState;
-    state.hubState = std::make_shared<MarketsPlayTokenHubStateCellViewModel>(item, remainingSeconds);
+    MarketsPlayHubCellType state;
+    state.kind = K::kindState;
+    state.kindRow = std::make_shared<const MarketsPlayTokenHubStateCellViewModel>(item, remainingSeconds);
     sections.push_back({T::hubState, {state}});
     if (auto info = marketsPlayTokenHubInfo(item, item.hubState(), otherDivision)) {
-        MarketsPlayTokenHubCellType row;
-        row.kind = T::info;
+        MarketsPlayHubCellType row;
         row.info = std::make_shared<MarketsPlayInfoHubCellViewModel>(*info);
         sections.push_back({T::info, {row}});
     }
     if (item.purchase && !otherDivision)
         if (auto player = repository.player(item.purchase->playerId)) {
-            MarketsPlayTokenHubCellType row;
-            row.kind = T::player;
-            row.player = std::make_shared<MarketsPlayTokenPlayerCellViewModel>(
-                *player, item.purchase->matchDay, league.leagueType() == LeagueType::velandra);
-            sections.push_back({T::player, {row}});
+            MarketsPlayHubCellType row;
+            row.kind = K::kind;
+            row.kindRow = std::make_shared<const MarketsPlayTokenPlayerCellViewModel>(
+                *player, item.purchase->matchDay, context.leagueRepository->leagueType() == LeagueType::velandra);
+            sections.push_back({T::kind, {row}});
         }
     return sections;
 }
 
-} // namespace
-
-MarketsPlayTokenHubViewModel::MarketsPlayTokenHubViewModel(rx::BehaviorRelay<MarketsPlayTokenItem> relay,
-                                                           std::shared_ptr<MarketsPlayTokenRepository> tokenRepository,
-                                                           std::shared_ptr<MarketsLeagueRepository> league,
-                                                           std::shared_ptr<MarketsUserRepository> user)
-    : repository(std::move(tokenRepository)), leagueRepository(std::move(league)), userRepository(std::move(user)),
-      itemRelay_(std::move(relay)) {
-    const auto first = itemRelay_.value();
-    const std::string division = first.division;
-    const std::string marketId = first.id;
-
-    // Latest wins; a failed reload writes the relay's item back as it is then.
-    auto items = itemRelay_;
-    auto repo = repository;
-    using Loaded = std::optional<MarketsPlayTokenItem>;
-    refreshData_.asObservable()
-        .flatMapLatest([repo, division, marketId](const rx::Void&) {
-            return repo->getItem(division, marketId)
-                .map([](const MarketsPlayTokenItem& item) { return Loaded(item); })
-                .catchAndReturn(Loaded());
-        })
-        .subscribe([items](const Loaded& item) { items.accept(item ? *item : items.value()); })
-        .disposed(disposeBag_);
-
-    auto remaining = itemRelay_.asObservable()
+MarketsPlayKindHubPolicy marketsPlayTokenHubPolicy(const rx::BehaviorRelay<MarketsPlayTokenItem>& relay,
+                                                   std::shared_ptr<MarketsPlayTokenRepository> repository,
+                                                   ui::StrongRouter<MarketsPlayTokenRoute>* router) {
+    MarketsPlayKindHubPolicy policy;
+    policy.items = relay.asObservable().map([](const MarketsPlayTokenItem& item) -> std::shared_ptr<const MarketsPlayItem> {
+        return std::make_shared<const MarketsPlayTokenItem>(item);
+    });
+    auto remaining = relay.asObservable()
                          .map([](const MarketsPlayTokenItem& item) { return item.endMatchDay; })
                          // An item written back with the same deadline keeps the ticker's phase.
                          .distinctUntilChanged()
@@ -167,41 +151,49 @@ MarketsPlayTokenHubViewModel::MarketsPlayTokenHubViewModel(rx::BehaviorRelay<Mar
                          })
                          // A card built after a reload shows the latest second at once, not a blank one.
                          .share(1);
-    // Once in the model's life: the first time the matchday has started.
-    auto refresh = refreshData_;
-    remaining.filter([](double seconds) { return seconds < 0; })
-        .take(1)
-        .subscribe([refresh](double) { refresh.accept(rx::Void{}); })
-        .disposed(disposeBag_);
-
-    const auto* self = this;
-    dataSource_ = itemRelay_.asObservable()
-                      .map([self, remaining](const MarketsPlayTokenItem& item) {
-                          return marketsPlayTokenHubSections(item, remaining, *self->repository,
-                                                             *self->leagueRepository, *self->userRepository);
-                      })
-                      .asDriver(std::vector<MarketsPlayTokenHubSection>{});
+    policy.reloads = [relay, repository, remaining](const rx::PublishRelay<rx::Void>& refreshData) {
+        const auto first = relay.value();
+        // Latest wins; a failed reload writes the relay's item back as it is then.
+        using Loaded = std::optional<MarketsPlayTokenItem>;
+        auto reloads = refreshData.asObservable()
+                           .flatMapLatest([repository, division = first.division, marketId = first.id](const rx::Void&) {
+                               return repository->getItem(division, marketId)
+                                   .map([](const MarketsPlayTokenItem& item) { return Loaded(item); })
+                                   .catchAndReturn(Loaded());
+                           })
+                           .subscribe([relay](const Loaded& item) { relay.accept(item ? *item : relay.value()); });
+        // Once in the model's life: the first time the matchday has started.
+        auto refresh = refreshData;
+        auto started = remaining.filter([](double seconds) { return seconds < 0; }).take(1).subscribe([refresh](double) {
+            refresh.accept(rx::Void{});
+        });
+        return rx::Disposable::create([reloads, started] {
+            reloads.dispose();
+            started.dispose();
+        });
+    };
+    policy.sections = [remaining, repository](const MarketsPlayItem& item, const MarketsPlayHubSectionsContext& context) {
+        return marketsPlayTokenHubSections(static_cast<const MarketsPlayTokenItem&>(item), remaining, *repository, context);
+    };
+    // The router is the view model's own: the policy must not keep it.
+    policy.open = [router](const MarketsPlayHubRoute& route) {
+        if (route.kind == MarketsPlayHubRoute::Kind::pop) router->trigger(MarketsPlayTokenRoute::pop());
+    };
+    return policy;
 }
+
+} // namespace
+
+MarketsPlayTokenHubViewModel::MarketsPlayTokenHubViewModel(rx::BehaviorRelay<MarketsPlayTokenItem> relay,
+                                                           std::shared_ptr<MarketsPlayTokenRepository> tokenRepository,
+                                                           std::shared_ptr<MarketsLeagueRepository> league,
+                                                           std::shared_ptr<MarketsUserRepository> user,
+                                                           ui::StrongRouter<MarketsPlayTokenRoute> strong)
+    : MarketsPlayKindHubViewModel(marketsPlayTokenHubPolicy(relay, tokenRepository, &router), nullptr, std::move(league),
+                                  std::move(user), nullptr),
+      repository(std::move(tokenRepository)), router(std::move(strong)), itemRelay_(std::move(relay)) {}
 
 MarketsPlayTokenHubViewModel::~MarketsPlayTokenHubViewModel() = default;
-
-ui::LayoutSection MarketsPlayTokenHubLayoutProvider::tokenStateSection() const {
-    const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(300)};
-    ui::LayoutSection section;
-    section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
-    section.contentInsets = {-20, 0, 0, 0};
-    return section;
-}
-
-std::optional<ui::LayoutSection> MarketsPlayTokenHubLayoutProvider::section(int index) const {
-    switch (index) {
-    case 0: return headerSection();
-    case 1: return tokenStateSection();
-    case 2:
-    case 3: return infoSection();
-    default: return std::nullopt;
-    }
-}
 
 MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
     namespace layout = markets_layout;
@@ -307,107 +299,23 @@ void MarketsPlayTokenHubStateCell::configure(const MarketsPlayTokenHubStateCellV
         .disposed(disposeBag);
 }
 
-namespace {
-
-using MarketsTokenHubDataSource = ui::CollectionViewSectionedReloadDataSource<MarketsPlayTokenHubSection>;
-
-bool marketsTokenHubIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
-
-// `leave` answers the header's back button; without it the button is hidden.
-std::shared_ptr<ui::CollectionViewCell> marketsTokenHubCell(ui::CollectionView& collection, ui::IndexPath path,
-                                                            const MarketsPlayTokenHubCellType& row,
-                                                            const std::function<void()>& leave) {
-    using T = MarketsPlayTokenHubSectionType;
-    switch (row.kind) {
-    case T::header: {
-        auto cell = collection.dequeue<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName, path);
-        if (!cell) return cell;
-        if (row.header) cell->configure(*row.header);
-        cell->backButton->setHidden(!leave || !row.header);
-        if (leave && row.header)
-            cell->disposeBag.insert(row.header->actionRelay.asObservable().subscribe([leave](MarketsPlayHubAction action) {
-                if (action == MarketsPlayHubAction::goBack) leave();
-            }));
-        return cell;
-    }
-    case T::hubState: {
-        auto cell = collection.dequeue<MarketsPlayTokenHubStateCell>(MarketsPlayTokenHubStateCell::typeName, path);
-        if (cell && row.hubState) cell->configure(*row.hubState);
-        return cell;
-    }
-    case T::player: {
-        auto cell = collection.dequeue<MarketsPlayTokenPlayerCell>(MarketsPlayTokenPlayerCell::typeName, path);
-        if (cell && row.player) cell->configure(*row.player);
-        return cell;
-    }
-    case T::info: break;
-    }
-    auto cell = collection.dequeue<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName, path);
-    if (cell && row.info) cell->configure(*row.info);
-    return cell;
-}
-
-} // namespace
-
-struct MarketsPlayTokenHubController::State {
-    // The controller, once it is owned (loadView).
-    std::shared_ptr<std::weak_ptr<ui::ViewController>> owner = std::make_shared<std::weak_ptr<ui::ViewController>>();
-    std::shared_ptr<MarketsTokenHubDataSource> dataSource;
-    MarketsPlayTokenHubLayoutProvider layoutProvider;
-};
-
 MarketsPlayTokenHubController::MarketsPlayTokenHubController(std::shared_ptr<MarketsPlayTokenHubViewModel> model)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_unique<State>()) {
-    // On a phone the navigation bar's back button leaves the market. A tablet
-    // shows no bar here (the markets list hid it): the header's back button
-    // leaves instead, or the market would be a dead end.
-    std::function<void()> leave;
-    if (!marketsTokenHubIsPhone()) {
-        auto owner = state_->owner;
-        leave = [owner]() {
-            if (auto self = owner->lock())
-                if (auto navigation = self->navigationController()) navigation->popViewController(true);
-        };
-    }
-    state_->dataSource = std::make_shared<MarketsTokenHubDataSource>(
-        [leave](MarketsTokenHubDataSource&, ui::CollectionView& collection, ui::IndexPath path,
-                const MarketsPlayTokenHubCellType& row) { return marketsTokenHubCell(collection, path, row, leave); });
-}
+    : MarketsPlayKindHubController(ClassName(typeName), model, [] {
+          const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(300)};
+          ui::LayoutSection state;
+          state.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
+          state.contentInsets = {-20, 0, 0, 0};
+          return std::make_shared<MarketsPlayKindHubLayoutProvider>(MarketsPlayHubLayoutProvider().infoSection(), state);
+      }(), [] {
+          auto kind = marketsPlayKindHubKind<MarketsPlayTokenPlayerCell, MarketsPlayTokenPlayerCellViewModel>(
+              "", "MarketsPlayTokenHub.collectionView", {});
+          kind.screenName = std::nullopt;
+          kind.stateCell = marketsPlayKindHubCell<MarketsPlayTokenHubStateCell, MarketsPlayTokenHubStateCellViewModel>();
+          kind.headerOnEveryDevice = true;
+          return kind;
+      }()),
+      viewModel(std::move(model)) {}
 
 MarketsPlayTokenHubController::~MarketsPlayTokenHubController() = default;
-
-void MarketsPlayTokenHubController::loadView() {
-    *state_->owner = weak_from_this();
-    auto root = std::make_shared<ui::View>();
-    root->setBackgroundColor(assetColor("background"));
-    const auto* provider = &state_->layoutProvider;
-    auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>(
-        [provider](int section, const ui::LayoutEnvironment&) { return provider->section(section); });
-    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
-    collectionView->setBackgroundColor(assetColor("background"));
-    collectionView->accessibilityIdentifier = "MarketsPlayTokenHub.collectionView";
-    collectionView->registerClass<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName);
-    collectionView->registerClass<MarketsPlayTokenHubStateCell>(MarketsPlayTokenHubStateCell::typeName);
-    collectionView->registerClass<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName);
-    collectionView->registerClass<MarketsPlayTokenPlayerCell>(MarketsPlayTokenPlayerCell::typeName);
-    // The token market shows its tabs at every size, so its sponsor header
-    // runs under the status bar from the top on a tablet too, as the other
-    // kinds' headers do; a safe-area inset would leave a band above it.
-    markets_layout::pinToSafeArea(collectionView, *root, {}, markets_layout::edges::sides | markets_layout::edges::bottom);
-    markets_layout::pin(collectionView, *root, {}, markets_layout::edges::top);
-    collectionView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
-    setView(root);
-}
-
-void MarketsPlayTokenHubController::bindOutputs() {
-    disposeBag.insert(ui::bindSections(viewModel->dataSource().asObservable(), collectionView, state_->dataSource));
-}
-
-void MarketsPlayTokenHubController::viewWillAppear(bool animated) {
-    viewModel->refreshData().accept(rx::Void{});
-    if (marketsTokenHubIsPhone())
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-    BaseViewController::viewWillAppear(animated);
-}
 
 } // namespace drovo

@@ -4,6 +4,8 @@
 // its start and the price), an information line, and the player bought on
 // the current matchday. It keeps the shared item fresh: it reloads it at
 // every appearance and once, the first time the countdown passes zero.
+// The state card's section is estimated 300 high, risen 20 points into the
+// header; the bought player's is the information line's.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,17 +13,17 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/Coordinator.hpp"
 
 namespace ui {
-class CollectionView;
 class ImageView;
 class Label;
 } // namespace ui
@@ -79,26 +81,6 @@ CORE_EXPORT std::optional<MarketsPlayInfoHubCellViewModel> marketsPlayTokenHubIn
                                                                                    MarketsPlayTokenHubState state,
                                                                                    bool isAdminInOtherDivision);
 
-enum class MarketsPlayTokenHubSectionType { header, hubState, info, player };
-
-struct MarketsPlayTokenHubCellType {
-    MarketsPlayTokenHubSectionType kind = MarketsPlayTokenHubSectionType::info;
-    std::shared_ptr<const MarketsPlaySponsorTopCellViewModel> header;
-    std::shared_ptr<const MarketsPlayTokenHubStateCellViewModel> hubState;
-    std::shared_ptr<const MarketsPlayInfoHubCellViewModel> info;
-    std::shared_ptr<const MarketsPlayTokenPlayerCellViewModel> player;
-};
-
-using MarketsPlayTokenHubSection = ui::SectionModel<MarketsPlayTokenHubSectionType, MarketsPlayTokenHubCellType>;
-
-// Header and info sections from the shared provider, the token state card
-// (estimated 300, risen 20 points into the header) in section 1.
-class CORE_EXPORT MarketsPlayTokenHubLayoutProvider : public MarketsPlayHubLayoutProvider {
-public:
-    std::optional<ui::LayoutSection> section(int index) const;
-    ui::LayoutSection tokenStateSection() const;
-};
-
 class CORE_EXPORT MarketsPlayTokenHubStateCell : public ui::CollectionViewCell {
 public:
     static constexpr const char* typeName = "MarketsPlayTokenHubStateCell";
@@ -128,44 +110,34 @@ public:
     rx::DisposeBag disposeBag;
 };
 
-class CORE_EXPORT MarketsPlayTokenHubViewModel {
+// The token hub over the kinds' hub: its own header (shown on every device,
+// its back button on a tablet only), state card, information line and the
+// bought player's card. Every appearance reloads the item (a failure writes
+// the relay's item back as it is then).
+class CORE_EXPORT MarketsPlayTokenHubViewModel : public MarketsPlayKindHubViewModel {
 public:
     MarketsPlayTokenHubViewModel(rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
                                  std::shared_ptr<MarketsPlayTokenRepository> repository,
                                  std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                 std::shared_ptr<MarketsUserRepository> userRepository);
-    ~MarketsPlayTokenHubViewModel();
+                                 std::shared_ptr<MarketsUserRepository> userRepository,
+                                 ui::StrongRouter<MarketsPlayTokenRoute> router);
+    ~MarketsPlayTokenHubViewModel() override;
 
-    const rx::PublishRelay<rx::Void>& refreshData() const { return refreshData_; }
-    rx::Driver<std::vector<MarketsPlayTokenHubSection>> dataSource() const { return dataSource_; }
     const rx::BehaviorRelay<MarketsPlayTokenItem>& itemRelay() const { return itemRelay_; }
-
     const std::shared_ptr<MarketsPlayTokenRepository> repository;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
+    ui::StrongRouter<MarketsPlayTokenRoute> router;
 
 private:
-    rx::PublishRelay<rx::Void> refreshData_;
     rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay_;
-    rx::Driver<std::vector<MarketsPlayTokenHubSection>> dataSource_;
-    rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlayTokenHubController : public BaseViewController {
+class CORE_EXPORT MarketsPlayTokenHubController : public MarketsPlayKindHubController {
 public:
     static constexpr const char* typeName = "MarketsPlayTokenHubController";
     explicit MarketsPlayTokenHubController(std::shared_ptr<MarketsPlayTokenHubViewModel> viewModel);
     ~MarketsPlayTokenHubController() override;
-    void loadView() override;
-    void bindOutputs() override;
-    void viewWillAppear(bool animated) override;
 
     const std::shared_ptr<MarketsPlayTokenHubViewModel> viewModel;
-    std::shared_ptr<ui::CollectionView> collectionView;
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
 };
 
 } // namespace drovo

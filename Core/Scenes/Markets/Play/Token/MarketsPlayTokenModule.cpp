@@ -9,15 +9,14 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopup.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Platform/UI/Image.hpp"
 #include "Platform/UI/TabBarController.hpp"
-#include "Platform/UI/TabBarItem.hpp"
 
 namespace drovo {
 
-std::shared_ptr<MarketsPlayTokenHubController> MarketsPlayTokenDIContainer::makeHubController() const {
+std::shared_ptr<MarketsPlayTokenHubController> MarketsPlayTokenDIContainer::makeHubController(
+    ui::StrongRouter<MarketsPlayTokenRoute> router) const {
     return std::make_shared<MarketsPlayTokenHubController>(
-        std::make_shared<MarketsPlayTokenHubViewModel>(relay, repository, leagueRepository, userRepository));
+        std::make_shared<MarketsPlayTokenHubViewModel>(relay, repository, leagueRepository, userRepository, std::move(router)));
 }
 
 std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlayTokenDIContainer::makeFreeAgentsFilterViewModel() const {
@@ -83,20 +82,12 @@ MarketsPlayKindFlow MarketsPlayTokenDIContainer::flow() const {
 }
 
 std::shared_ptr<ui::TabBarController> MarketsPlayTokenDIContainer::makeTabs(ui::StrongRouter<MarketsPlayTokenRoute> router) const {
-    auto tabs = std::make_shared<MarketsPlayTabBarController>(std::make_shared<SectionSponsorGetSponsorItemUseCase>(),
-                                                              SectionSponsor::Section::tokenMarket);
-    const std::pair<const char*, const char*> items[] = {{"Hub", "markets_play_hub_tabbar_icon"},
-                                                         {"Acquista", "markets_play_purchase_tabbar_icon"},
-                                                         {"Movimenti", "markets_play_movements_tabbar_icon"}};
-    std::vector<std::shared_ptr<ui::ViewController>> controllers{
-        makeHubController(), makePurchaseController(router),
-        std::make_shared<MarketsPlayTokenMovementsListController>(makeMovementsListViewModel(router))};
-    for (std::size_t i = 0; i < controllers.size(); ++i) {
-        controllers[i]->tabBarItem() = ui::TabBarItem(items[i].first, ui::Image::named(items[i].second));
-        controllers[i]->tabBarItem().imageInsets = {6, 0, -6, 0};
-    }
-    tabs->setViewControllers(controllers, true);
-    return tabs;
+    return MarketsPlayTabBarBuilder::build(
+        {{makeHubController(router), "Hub", "markets_play_hub_tabbar_icon"},
+         {makePurchaseController(router), "Acquista", "markets_play_purchase_tabbar_icon"},
+         {std::make_shared<MarketsPlayTokenMovementsListController>(makeMovementsListViewModel(router)), "Movimenti",
+          "markets_play_movements_tabbar_icon"}},
+        std::make_shared<SectionSponsorGetSponsorItemUseCase>(), SectionSponsor::Section::tokenMarket);
 }
 
 MarketsPlayTokenCoordinator::MarketsPlayTokenCoordinator(std::shared_ptr<ui::ViewController> root,
@@ -127,6 +118,7 @@ std::optional<ui::Transition> MarketsPlayTokenCoordinator::kindTransition(const 
             flow.isVelandra());
         return ui::Transition::push(std::make_shared<MarketsPlayTokenTeamMovementsListController>(model));
     }
+    case K::pop: return ui::Transition::pop();
     case K::popup: break;
     }
     return std::nullopt;

@@ -2,7 +2,7 @@
 // The transitions the token screens ask their coordinator for: the purchase
 // popup for a tapped row (with the item current at the tap), a fantasy
 // team's purchases from a first page the movements list loaded, a generic
-// popup, and the tab bar on opening.
+// popup, the tab bar on opening, and leaving.
 #include <memory>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
@@ -14,7 +14,7 @@ struct MarketsPlayTokenMovementsResponse;
 struct MarketsPlayTokenPurchaseCellViewModel;
 
 struct MarketsPlayTokenRoute : MarketsPlayRouteCases<MarketsPlayTokenRoute> {
-    enum class Kind { purchasePopup, teamMovements, popup, main };
+    enum class Kind { purchasePopup, teamMovements, popup, main, pop };
     Kind kind = Kind::main;
     MarketsPlayTokenItem item;
     std::shared_ptr<const MarketsPlayTokenPurchaseCellViewModel> cell;
