@@ -27,7 +27,6 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationItem.hpp"
-#include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
 
@@ -150,21 +149,9 @@ MarketsPlayHiddenReleasesHubViewModel::~MarketsPlayHiddenReleasesHubViewModel() 
 
 // ---- state card
 
-MarketsPlayHiddenReleasesHubCell::MarketsPlayHiddenReleasesHubCell() {
+MarketsPlayHiddenReleasesHubCell::MarketsPlayHiddenReleasesHubCell() : MarketsPlayHubStateCardCell(typeName) {
     auto& content = *contentView();
-    content.setBackgroundColor(assetColor("background"));
-    content.layer().cornerRadius = 20;
     const std::string owner = typeName;
-    marketIconContainer = marketsPlayOutlet<ui::View>(content, owner, "marketIconContainer");
-    marketIconContainer->layer().cornerRadius = 20;
-    marketIcon = marketsPlayOutlet<ui::ImageView>(*marketIconContainer, owner, "marketIcon");
-    // The kind's glyph is a template: white on the kind's coloured circle.
-    marketIcon->setTintColor(ui::Color::white());
-    marketNameLabel = marketsPlayOutlet<TitleMedium>(content, owner, "marketNameLabel");
-    marketTypeLabel = marketsPlayOutlet<LabelMedium>(content, owner, "marketTypeLabel");
-    infoButton = marketsPlayOutlet<ui::Button>(content, owner, "infoButton");
-    infoButton->setImage(ui::Image::systemNamed("info.circle"), ui::controlStateNormal);
-    infoButton->setTintColor(assetColor("primary"));
     summaryView = marketsPlayOutlet<MarketsPlaySummaryView>(content, owner, "summaryView");
     infoContainer = marketsPlayOutlet<ui::View>(content, owner, "infoContainer");
     // Under the summary three columns, each a caption over its value: the
@@ -227,11 +214,6 @@ MarketsPlayHiddenReleasesHubCell::MarketsPlayHiddenReleasesHubCell() {
 
 MarketsPlayHiddenReleasesHubCell::~MarketsPlayHiddenReleasesHubCell() = default;
 
-void MarketsPlayHiddenReleasesHubCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
-}
-
 void MarketsPlayHiddenReleasesHubCell::configure(const MarketsPlayHiddenReleasesHubCellViewModel& model) {
     marketNameLabel->setText(model.marketName);
     marketIconContainer->setBackgroundColor(model.iconContainerColor);
@@ -241,9 +223,7 @@ void MarketsPlayHiddenReleasesHubCell::configure(const MarketsPlayHiddenReleases
     closeDateLabel->setText(model.closeDate);
     remainingOperationsLabel->setText(model.remainingOperations);
     summaryView->configure(model.summaryViewModel);
-    auto relay = model.actionRelay;
-    disposeBag.insert(ui::reactive::tap(infoButton).subscribe(
-        [relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::openMarketInfo); }));
+    bindInfoButton(model.actionRelay);
 }
 
 // ---- released player

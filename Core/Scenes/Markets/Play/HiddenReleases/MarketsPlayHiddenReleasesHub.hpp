@@ -76,27 +76,18 @@ CORE_EXPORT std::vector<MarketsPlayHiddenReleasesHubSection> marketsPlayHiddenRe
 
 // The state card: the market's icon and kind, name, summary strip, closing
 // time, releases made and, while limited, the releases still allowed.
-class CORE_EXPORT MarketsPlayHiddenReleasesHubCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsPlayHiddenReleasesHubCell : public MarketsPlayHubStateCardCell {
 public:
     static constexpr const char* typeName = "MarketsPlayHiddenReleasesHubCell";
     MarketsPlayHiddenReleasesHubCell();
     ~MarketsPlayHiddenReleasesHubCell() override;
     std::string className() const override { return typeName; }
-    void prepareForReuse() override;
     void configure(const MarketsPlayHiddenReleasesHubCellViewModel& model);
 
-    std::shared_ptr<ui::View> marketIconContainer;
-    std::shared_ptr<ui::ImageView> marketIcon;
-    std::shared_ptr<ui::Label> marketNameLabel;
-    std::shared_ptr<ui::Label> marketTypeLabel;
-    std::shared_ptr<ui::Button> infoButton;
-    std::shared_ptr<MarketsPlaySummaryView> summaryView;
-    std::shared_ptr<ui::View> infoContainer;
     std::shared_ptr<LabelLarge> closeDateLabel;
     std::shared_ptr<LabelLarge> activeOperationsLabel;
     std::shared_ptr<ui::View> remainingOperationsContainer;
     std::shared_ptr<LabelLarge> remainingOperationsLabel;
-    rx::DisposeBag disposeBag;
 };
 
 class CORE_EXPORT MarketsPlayHiddenReleasesHubPlayerCell : public MarketsPlayHubPlayerCell {

@@ -132,11 +132,10 @@ void MarketsPlayHubPlayerCell::configure(const MarketsPlayHubPlayerRow& row) {
 
 // ---- state cell
 
-MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() {
+MarketsPlayHubStateCardCell::MarketsPlayHubStateCardCell(const std::string& owner) {
     auto& content = *contentView();
     content.setBackgroundColor(assetColor("background"));
     content.layer().cornerRadius = 20;
-    const std::string owner = typeName;
     marketIconContainer = marketsPlayOutlet<ui::View>(content, owner, "marketIconContainer");
     marketIconContainer->layer().cornerRadius = 20;
     marketIcon = marketsPlayOutlet<ui::ImageView>(*marketIconContainer, owner, "marketIcon");
@@ -147,6 +146,23 @@ MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() {
     infoButton = marketsPlayOutlet<ui::Button>(content, owner, "infoButton");
     infoButton->setImage(ui::Image::systemNamed("info.circle"), ui::controlStateNormal);
     infoButton->setTintColor(assetColor("primary"));
+}
+
+MarketsPlayHubStateCardCell::~MarketsPlayHubStateCardCell() = default;
+
+void MarketsPlayHubStateCardCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+void MarketsPlayHubStateCardCell::bindInfoButton(rx::PublishRelay<MarketsPlayHubAction> relay) {
+    disposeBag.insert(ui::reactive::tap(infoButton).subscribe(
+        [relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::openMarketInfo); }));
+}
+
+MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() : MarketsPlayHubStateCardCell(typeName) {
+    auto& content = *contentView();
+    const std::string owner = typeName;
     infoContainer = marketsPlayOutlet<ui::View>(content, owner, "infoContainer");
     summaryView = std::make_shared<MarketsPlaySummaryView>();
     content.addSubview(summaryView);
@@ -172,11 +188,6 @@ MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() {
 
 MarketsPlayGenericHubStateCell::~MarketsPlayGenericHubStateCell() = default;
 
-void MarketsPlayGenericHubStateCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
-}
-
 void MarketsPlayGenericHubStateCell::configure(const MarketsPlayGenericHubStateCellViewModel& model) {
     marketIconContainer->setBackgroundColor(model.iconContainerColor);
     marketIcon->image = ui::Image::named(model.iconImageName);
@@ -191,9 +202,7 @@ void MarketsPlayGenericHubStateCell::configure(const MarketsPlayGenericHubStateC
     // not: both at once would squeeze the counter to nothing.
     summaryBottom_->setActive(model.isOperationsContainerHidden);
     operationsBottom_->setActive(!model.isOperationsContainerHidden);
-    auto relay = model.actionRelay;
-    disposeBag.insert(ui::reactive::tap(infoButton).subscribe(
-        [relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::openMarketInfo); }));
+    bindInfoButton(model.actionRelay);
 }
 
 // ---- information cell

@@ -138,14 +138,17 @@ public:
     std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
-class CORE_EXPORT MarketsPlayGenericHubStateCell : public ui::CollectionViewCell {
+// The head of a hub's state card, its outlets named "<owner>.<outlet>": the
+// card on the screen's ground with rounded corners, the kind's white glyph on
+// the market's coloured circle, the name over the kind and the information
+// button, whose taps open the market's rules.
+class CORE_EXPORT MarketsPlayHubStateCardCell : public ui::CollectionViewCell {
 public:
-    static constexpr const char* typeName = "MarketsPlayGenericHubStateCell";
-    MarketsPlayGenericHubStateCell();
-    ~MarketsPlayGenericHubStateCell() override;
-    std::string className() const override { return typeName; }
+    explicit MarketsPlayHubStateCardCell(const std::string& owner);
+    ~MarketsPlayHubStateCardCell() override;
     void prepareForReuse() override;
-    void configure(const MarketsPlayGenericHubStateCellViewModel& model);
+    // Until the next reuse.
+    void bindInfoButton(rx::PublishRelay<MarketsPlayHubAction> actionRelay);
 
     std::shared_ptr<ui::View> marketIconContainer;
     std::shared_ptr<ui::ImageView> marketIcon;
@@ -154,9 +157,19 @@ public:
     std::shared_ptr<ui::Button> infoButton;
     std::shared_ptr<MarketsPlaySummaryView> summaryView;
     std::shared_ptr<ui::View> infoContainer;
+    rx::DisposeBag disposeBag;
+};
+
+class CORE_EXPORT MarketsPlayGenericHubStateCell : public MarketsPlayHubStateCardCell {
+public:
+    static constexpr const char* typeName = "MarketsPlayGenericHubStateCell";
+    MarketsPlayGenericHubStateCell();
+    ~MarketsPlayGenericHubStateCell() override;
+    std::string className() const override { return typeName; }
+    void configure(const MarketsPlayGenericHubStateCellViewModel& model);
+
     std::shared_ptr<ui::View> operationsContainer;
     std::shared_ptr<LabelLarge> operationLabel;
-    rx::DisposeBag disposeBag;
 
 private:
     // The cell ends under the operations counter when it shows, else under the summary.

@@ -159,7 +159,8 @@ void MarketsPlayKindHubController::viewWillAppear(bool animated) {
 
 void MarketsPlayKindHubController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
-    if (collectionView && !state_->kind.headerOnEveryDevice) collectionView->contentInset.bottom = collectionView->safeAreaInsets().bottom + 90;
+    if (collectionView && !state_->kind.headerOnEveryDevice)
+        collectionView->contentInset.bottom = collectionView->safeAreaInsets().bottom + 90;
 }
 
 std::optional<std::string> MarketsPlayKindHubController::screenName() const { return state_->kind.screenName; }
