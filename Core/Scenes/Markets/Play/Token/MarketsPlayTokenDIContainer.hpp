@@ -73,17 +73,16 @@ private:
         const std::string& marketId, const std::string& division) const;
 };
 
-// The tabs are pushed as they are on every device; the purchase popup and a
-// team's purchases are the market's own.
-class CORE_EXPORT MarketsPlayTokenCoordinator : public MarketsPlayKindCoordinator<MarketsPlayTokenRoute> {
+// The tabs are pushed as they are on every device; the purchase popup, a
+// team's purchases and leaving are the market's own.
+class CORE_EXPORT MarketsPlayTokenCoordinator
+    : public MarketsPlayKindContainerCoordinatorBase<MarketsPlayTokenRoute, MarketsPlayTokenDIContainer> {
 public:
-    MarketsPlayTokenCoordinator(std::shared_ptr<ui::ViewController> root,
-                                std::shared_ptr<MarketsPlayTokenDIContainer> container);
-    const std::shared_ptr<MarketsPlayTokenDIContainer> diContainer;
+    using MarketsPlayKindContainerCoordinatorBase::MarketsPlayKindContainerCoordinatorBase;
 
 protected:
-    std::optional<ui::Transition> kindTransition(const MarketsPlayTokenRoute& route) override;
-    std::shared_ptr<ui::TabBarController> makeTabs() override;
+    std::optional<ui::Transition> kindTransition(const MarketsPlayTokenRoute& route) override { return ownTransition(route); }
+    std::optional<ui::Transition> ownTransition(const MarketsPlayTokenRoute& route) override;
 };
 
 } // namespace drovo

@@ -90,13 +90,7 @@ std::shared_ptr<ui::TabBarController> MarketsPlayTokenDIContainer::makeTabs(ui::
         std::make_shared<SectionSponsorGetSponsorItemUseCase>(), SectionSponsor::Section::tokenMarket);
 }
 
-MarketsPlayTokenCoordinator::MarketsPlayTokenCoordinator(std::shared_ptr<ui::ViewController> root,
-                                                         std::shared_ptr<MarketsPlayTokenDIContainer> container)
-    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
-
-std::shared_ptr<ui::TabBarController> MarketsPlayTokenCoordinator::makeTabs() { return diContainer->makeTabs(strongRouter()); }
-
-std::optional<ui::Transition> MarketsPlayTokenCoordinator::kindTransition(const MarketsPlayTokenRoute& route) {
+std::optional<ui::Transition> MarketsPlayTokenCoordinator::ownTransition(const MarketsPlayTokenRoute& route) {
     using K = MarketsPlayTokenRoute::Kind;
     switch (route.kind) {
     case K::main: return ui::Transition::push(makeTabs());
