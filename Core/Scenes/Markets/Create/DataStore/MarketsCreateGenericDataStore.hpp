@@ -18,7 +18,6 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardDataTypes.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardState.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"

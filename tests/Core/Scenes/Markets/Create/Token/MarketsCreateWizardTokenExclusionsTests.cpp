@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
