@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusionsViews.hpp"
+#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
 
 #include <algorithm>
 
