@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include "CoreExport.hpp"

@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardDataTypes.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"

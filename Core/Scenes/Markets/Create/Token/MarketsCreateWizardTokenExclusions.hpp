@@ -13,7 +13,7 @@
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

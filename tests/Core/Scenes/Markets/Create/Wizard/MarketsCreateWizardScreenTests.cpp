@@ -16,7 +16,6 @@
 #include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
