@@ -2,6 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
@@ -21,7 +22,8 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 
-namespace drovo::markets_create_lists {
+namespace drovo {
+namespace markets_create_lists {
 
 ListScreen listScreen(const std::string& id, const std::string& placeholderOutlet) {
     ListScreen parts;
@@ -132,4 +134,54 @@ std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& captio
     return column;
 }
 
-} // namespace drovo::markets_create_lists
+} // namespace markets_create_lists
+
+// ---- the list screens
+
+MarketsCreateKindListController::MarketsCreateKindListController(ClassName name, MarketsCreateKindListLook look,
+                                                                 std::shared_ptr<ui::TableViewDataSource> rows)
+    : BaseViewController(std::move(name)), look_(std::move(look)), rows_(std::move(rows)) {}
+
+MarketsCreateKindListController::~MarketsCreateKindListController() = default;
+
+void MarketsCreateKindListController::loadView() {
+    auto parts = markets_create_lists::listScreen(className() + ".", look_.placeholderOutlet);
+    look_.registerCell(*parts.table);
+    parts.table->setDataSource(rows_);
+    setView(parts.root);
+    tableView = parts.table;
+    placeholder = parts.placeholder;
+    placeHolderLabel = parts.label;
+}
+
+void MarketsCreateKindListController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    if (auto table = tableView.lock()) {
+        table->contentInset.top = 8;
+        table->contentInset.bottom = 8;
+    }
+    if (auto label = placeHolderLabel.lock(); label && !look_.placeholderKey.empty())
+        label->setText(localizedString(look_.placeholderKey));
+    if (look_.neverLargeTitle) navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
+    if (look_.keyboardGap) observeKeyboardNotifications();
+}
+
+void MarketsCreateKindListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (!look_.closeButton.empty()) markets_create_lists::closeButtonWhenPresented(*this, look_.closeButton);
+}
+
+void MarketsCreateKindListController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    if (look_.commit) look_.commit();
+}
+
+void MarketsCreateKindListController::keyboardWillShow(ui::Rect frame, double) {
+    if (look_.keyboardGap) markets_create_lists::setBottomInset(tableView, frame.height() + *look_.keyboardGap);
+}
+
+void MarketsCreateKindListController::keyboardWillHide(double) {
+    if (look_.keyboardGap) markets_create_lists::setBottomInset(tableView, 0);
+}
+
+} // namespace drovo

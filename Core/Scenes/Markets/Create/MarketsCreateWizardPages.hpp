@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

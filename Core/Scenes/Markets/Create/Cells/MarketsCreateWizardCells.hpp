@@ -6,17 +6,19 @@
 // its view model holds and sends one action with its page item; it never
 // changes its own display. Outlets are built in code, named "<View>.<outlet>",
 // and held weakly (the view tree owns them).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
-#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindCellView.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -232,6 +234,31 @@ struct MarketsCreateWizardProgressBarItemViewModel {
 };
 
 // ---- frame
+
+// A view of the cell kit: named once (its class name, and unless told
+// otherwise its accessibility identifier), it lays its content out against
+// its own edges when it first enters a superview, since its anchors are not
+// owned while it is being made.
+class MarketsCreateKindCellView : public ui::View, protected MarketsOwnEdges {
+public:
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        placeContent();
+        installOwnEdges();
+    }
+    std::string className() const override { return name_; }
+
+protected:
+    MarketsCreateKindCellView(std::string name, ui::Rect frame, bool identified = true)
+        : ui::View(frame), name_(std::move(name)) {
+        if (identified) accessibilityIdentifier = name_;
+    }
+    // What the view places only once it is held (its column or row form is known by then).
+    virtual void placeContent() {}
+
+private:
+    std::string name_;
+};
 
 // The wizard's screen: measures its list again after a cell changed height.
 class MarketsCreateWizardCellDelegate {
@@ -560,5 +587,71 @@ private:
     rx::DisposeBag disposeBag_;
     std::shared_ptr<ui::LayoutConstraint> height_;
 };
+
+// ---- typing
+
+// How the wizard's fields take a keystroke or a paste. Number fields never
+// let the platform change their text: each answers the text to show instead
+// (none: the text stays as it was). The five number fields look alike but
+// differ on purpose; each rule is its own function. Ranges are UTF-8 byte
+// ranges of the current text; the digits of a text are its ASCII "0" to "9"
+// in order, and digits beyond 64 bits count as out of range. The rules are
+// defined with the cell kit that uses them (its .cpp).
+
+struct MarketsCreateTextEdit {
+    std::size_t location = 0;
+    std::size_t length = 0;
+    std::string replacement;
+};
+
+// The text with the edit applied; none when the range does not fall within it.
+CORE_EXPORT std::optional<std::string> marketsCreateEditedText(std::string_view text, const MarketsCreateTextEdit& edit);
+// The ASCII digits of a text, in order.
+CORE_EXPORT std::string marketsCreateDigits(std::string_view text);
+// Digits as a number; none for no digits or more than 64 bits hold.
+CORE_EXPORT std::optional<std::int64_t> marketsCreateDigitsNumber(std::string_view digits);
+
+// The text cell: whether the edit keeps the text within the limit, counting
+// characters as a person sees them (an emoji is one). No limit: always.
+CORE_EXPORT bool marketsCreateTextEditFits(std::string_view text, const MarketsCreateTextEdit& edit,
+                                           std::optional<std::int64_t> limit);
+
+// The integer input, lower...upper: an edit whose number falls outside takes
+// the typed digits alone when those are in range; a deletion that leaves an
+// out-of-range number is refused; an edit without digits, or with more than
+// a 64-bit number holds, gives 0 when 0 is in range (a deletion reads those
+// as 0 too).
+CORE_EXPORT std::optional<std::string> marketsCreateIntInputTyping(std::string_view text, const MarketsCreateTextEdit& edit,
+                                                                   std::int64_t lower, std::int64_t upper);
+
+// A selection popup row: the text shown and the number it now holds.
+struct MarketsCreatePopupTyping {
+    std::string text;
+    std::optional<std::int64_t> value;
+    bool operator==(const MarketsCreatePopupTyping&) const = default;
+};
+// A percentage row shows the number followed by "%"; a row without a range
+// takes nothing. Deleting the only digit empties the row and its number.
+CORE_EXPORT std::optional<MarketsCreatePopupTyping> marketsCreatePopupRowTyping(
+    std::string_view text, const MarketsCreateTextEdit& edit, std::optional<std::int64_t> lower,
+    std::optional<std::int64_t> upper, bool percent);
+
+// The quotation purchases field, 0 to 999: an insertion without digits gives "0".
+CORE_EXPORT std::optional<std::string> marketsCreatePurchasesTyping(std::string_view text, const MarketsCreateTextEdit& edit);
+// The players-availability limit, 1 to maxTeams (0 is refused); nothing
+// changes while maxTeams is not positive.
+CORE_EXPORT std::optional<std::string> marketsCreateAvailabilityTyping(std::string_view text, const MarketsCreateTextEdit& edit,
+                                                                       std::int64_t maxTeams);
+// A team's own purchases, 0 to 999: like the purchases field, but deleting
+// never empties it ("0").
+CORE_EXPORT std::optional<std::string> marketsCreateTeamPurchasesTyping(std::string_view text,
+                                                                        const MarketsCreateTextEdit& edit);
+
+// A token market's exclusion threshold, lower...upper: an insertion whose
+// number falls outside restarts the field with the typed digits alone when
+// those are in range (none typed counts as 0); a deletion of any range drops
+// exactly the last digit (an empty field when none is left).
+CORE_EXPORT std::optional<std::string> marketsCreateTokenThresholdTyping(std::string_view text, const MarketsCreateTextEdit& edit,
+                                                                         std::int64_t lower, std::int64_t upper);
 
 } // namespace drovo

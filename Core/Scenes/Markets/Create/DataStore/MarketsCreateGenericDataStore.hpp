@@ -13,12 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardDataTypes.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardState.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"

@@ -5,7 +5,6 @@
 // an information item opening the kind's guide. Everything it shows comes
 // from its view model; a success toast disables the buttons and pops the
 // wizard when it ends. Size classes are read once, at load.
-#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindCellView.hpp"
 #include <memory>
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationKey.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Scenes/Markets/Create/Services/MarketsPlayRosterOpenStateNetworkRepository.hpp"
+#include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"

@@ -2,7 +2,7 @@
 // kinds' pages and page items, and the payloads of data items and actions.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardDataTypes.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 

@@ -2,7 +2,7 @@
 // of (text, edit) → shown text: each rule has its own corner cases.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
 using namespace drovo;
 

@@ -2,7 +2,7 @@
 // counter and error (4 to 14 teams), the manager cell, and the two team lists
 // over a navigation stack, which hand their choice to the wizard each time
 // they go away.
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"

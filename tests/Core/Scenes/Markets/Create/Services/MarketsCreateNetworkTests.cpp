@@ -10,7 +10,6 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateServices.hpp"
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
-#include "Core/Scenes/Markets/Create/Services/MarketsPlayRosterOpenStateNetworkRepository.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
 #include "Platform/Rx/Rx.hpp"
 
