@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsSealedBidTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/PopupStyle.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -206,15 +207,23 @@ TEST_F(MarketsSealedBidMovements, ACancelIsAskedFirstSentOnceAndAFalseAnswerKeep
     model.dataSource().subscribe([&](const auto& sections) { shown.push_back(sections); }).disposed(bag);
     model.toastMessage().subscribe([&](const auto& toast) { toasts.push_back(toast); }).disposed(bag);
     answerMarket("v1/sealedbid/purchases/closed/A/m1?lastId=", R"({"auct":[{"id":"b9","rndid":"r1","pid":101,"tid":1,"cost":30}]})");
-    model.refreshData.accept({});
+    model.refreshData().accept({});
     ASSERT_TRUE(pumpUntil([&] { return !shown.empty(); }));
     ASSERT_EQ(shown.back().size(), 1u);
     ASSERT_EQ(shown.back()[0].items.size(), 1u);
     EXPECT_FALSE(shown.back()[0].items[0].movement->isDeleteButtonHidden);
 
-    model.deleteMovementRelay->accept("b9");
+    model.deleteMovementRelay()->accept("b9");
     ASSERT_EQ(router->popups.size(), 1u);
     EXPECT_EQ(router->popups[0]->title.string, "Sei sicuro di voler eliminare questa asta?");
+    EXPECT_EQ(router->popups[0]->description.string,
+              "Se nell’asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa.");
+    EXPECT_EQ(router->popups[0]->numberOfButtons, PopupViewModel::PopupButtonsNumber::two);
+    EXPECT_EQ(router->popups[0]->titleStyle, PopupStyle::standard().titleStyle) << "the standard style";
+    EXPECT_EQ(router->popups[0]->leftButtonStyle, PopupStyle::standard().primaryButtonStyle);
+    if (router->popups[0]->rightCompletionBlock) router->popups[0]->rightCompletionBlock();
+    settle();
+    EXPECT_EQ(requestCount("v1/sealedbid/action/cancel/A/m1/b9"), 0u) << "the right button only closes";
     answerMarket("v1/sealedbid/action/cancel/A/m1/b9", "false", 200, 0.3);
     router->popups[0]->leftCompletionBlock();
     router->popups[0]->leftCompletionBlock();
