@@ -3,6 +3,8 @@
 // rows and cancellation, and the envelope detail.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
@@ -239,6 +241,34 @@ TEST_F(MarketsSealedBidMovements, ACancelIsAskedFirstSentOnceAndAFalseAnswerKeep
     ASSERT_TRUE(pumpUntil([&] { return toasts.size() == 2; }));
     EXPECT_EQ(toasts[1]->first, ToastView::ToastType::marketsSuccess);
     ASSERT_TRUE(pumpUntil([&] { return requestCount("v1/sealedbid/purchases/closed/A/m1?lastId=") == 2; })) << "reloads";
+}
+
+TEST_F(MarketsSealedBidMovements, TheSearchListsTeamsOrPlayersWithTheirClubAndTheYoungPlayersBadge) {
+    storeOptions(21, false);
+    storePlayer(103, "Rossini", "C", 5, "", 0, 21);
+    rx::BehaviorRelay<MarketsPlaySealedBidItem> relay(roundsMarket(1));
+    MarketsPlaySealedBidMovementsListViewModel model(relay, std::make_shared<MarketsPlaySealedBidMovementsNetworkRepository>("m1", "A"),
+                                                     std::make_shared<DefaultMarketsLeagueRepository>(), useCases(), false);
+    std::optional<std::vector<MarketsPlayMovementsListSection>> shown;
+    rx::DisposeBag bag;
+    model.dataSource().subscribe([&](const auto& sections) { shown = sections; }).disposed(bag);
+    model.isSearchBarActive().accept(true);
+    model.searchText().accept(std::string("team"));
+    ASSERT_TRUE(shown && shown->size() == 1u);
+    EXPECT_EQ((*shown)[0].type, MarketsPlayMovementsListSectionType::teams);
+    ASSERT_EQ((*shown)[0].items.size(), 2u);
+    EXPECT_EQ((*shown)[0].items[1].team->teamName, "Team 2");
+
+    model.searchText().accept(std::string("ross"));
+    ASSERT_TRUE(shown && shown->size() == 1u);
+    EXPECT_EQ((*shown)[0].type, MarketsPlayMovementsListSectionType::players);
+    std::map<std::string, MarketsPlayPlayersSearchCellViewModel> players;
+    for (const auto& row : (*shown)[0].items) players.emplace(row.player->playerName, *row.player);
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players.at("Rossi").teamAbbreviation, "CLB") << "the club's abbreviation, not its name";
+    EXPECT_FALSE(players.at("Rossi").underViewModel) << "25, over the limit";
+    EXPECT_EQ(players.at("Rossini").underViewModel, MarketsPlayUnderViewModel(21, false)) << "21, at the limit";
+    EXPECT_EQ(players.at("Rossini").playerViewModel->playerImageContainerColor, assetColor("onSurface").withAlpha(0.05));
 }
 
 TEST_F(MarketsSealedBidMovements, TheEnvelopeDetailNeedsARoundOfTheItemAndShowsOffersInTheirOrder) {
