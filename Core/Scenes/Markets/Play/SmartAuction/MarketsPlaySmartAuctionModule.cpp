@@ -10,7 +10,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
@@ -238,14 +237,9 @@ ui::Transition MarketsPlaySmartAuctionBidCoordinator::prepareTransition(MarketsP
         auto model = diContainer->makeRaiseViewModel(*route.raising, weakRouter());
         return ui::Transition::set({std::make_shared<MarketsPlaySmartAuctionRaiseController>(std::move(model))});
     }
-    case K::addReleasePlayer: {
-        // The picker writes its choice into the bid screen's own relay.
-        if (!route.selectedPlayerToRelease) return ui::Transition::none();
-        auto model = std::make_shared<MarketsPlayReleasePromiseListViewModel>(
-            std::move(route.releasablePlayers), *route.selectedPlayerToRelease, diContainer->isVelandra(),
-            MarketsType::smartAuction);
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlayReleasePromiseListController>(std::move(model)));
-    }
+    case K::addReleasePlayer:
+        return marketsPlayKindPromisePicker(std::move(route.releasablePlayers), route.selectedPlayerToRelease,
+                                            diContainer->isVelandra(), MarketsType::smartAuction);
     case K::dismiss:
         // The whole flow, picker included: its presenter ends the presentation.
         if (auto presenter = rootViewController()->presentingViewController()) presenter->dismiss(true);
