@@ -4,8 +4,11 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofBidUseCases.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -60,6 +63,20 @@ void marketsPlayBindBidEntry(MarketsPlayKindBidEntryState& state, MarketsPlayKin
         }).disposed(state.disposeBag);
     if (hooks.close)
         state.closeButtonTapped.subscribe([close = std::move(hooks.close)](const rx::Void&) { close(); }).disposed(state.disposeBag);
+}
+
+MarketsPlayKindBidUseCases::MarketsPlayKindBidUseCases(std::shared_ptr<MarketsPlayRosterRepository> roster,
+                                                       std::shared_ptr<MarketsPlayRepository> players,
+                                                       std::shared_ptr<MarketsLeagueRepository> league)
+    : rosterRepository(std::move(roster)), playersRepository(std::move(players)), leagueRepository(std::move(league)) {}
+
+rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlayKindBidUseCases::releasablePlayers() const {
+    std::weak_ptr<MarketsPlayRepository> weakPlayers = playersRepository;
+    return rosterRepository->getRosterInfo().map([weakPlayers](const fnd::Result<MarketsPlayRosterInfo>& result) {
+        auto held = weakPlayers.lock();
+        if (!held) return std::vector<MarketsPlayReleasablePlayer>{};
+        return MarketsPlayReleasablePlayer::list(result, *held);
+    });
 }
 
 ui::Transition marketsPlayKindPromisePicker(std::vector<MarketsPlayReleasablePlayerViewModel> players,

@@ -38,19 +38,6 @@
 
 namespace drovo {
 
-MarketsPlaySealedBidOfferUseCases::MarketsPlaySealedBidOfferUseCases(
-    std::shared_ptr<MarketsPlaySealedBidOfferRepository> repo, std::shared_ptr<MarketsPlayRosterRepository> roster,
-    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsLeagueRepository> league)
-    : repository(std::move(repo)), rosterRepository(std::move(roster)), playersRepository(std::move(players)),
-      leagueRepository(std::move(league)) {}
-
-rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlaySealedBidOfferUseCases::releasablePlayers() const {
-    auto players = playersRepository;
-    return rosterRepository->getRosterInfo().take(1).map([players](const fnd::Result<MarketsPlayRosterInfo>& roster) {
-        return MarketsPlayReleasablePlayer::list(roster, *players);
-    });
-}
-
 std::int64_t marketsPlaySealedBidMinimumOffer(const MarketsPlaySealedBidItem& item, const MarketsPlayGenericFreeAgent& player) {
     return marketsPlayMinimumOpeningBid(item.startingBidType, player.currentQuotation, player.xevQuotation);
 }

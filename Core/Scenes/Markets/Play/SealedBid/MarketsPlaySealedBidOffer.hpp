@@ -18,6 +18,7 @@
 
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofBidUseCases.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
@@ -29,28 +30,12 @@
 namespace drovo {
 
 class LabelMedium;
-class MarketsLeagueRepository;
-class MarketsPlayRepository;
-class MarketsPlayRosterRepository;
 class MarketsPlaySealedBidOfferRepository;
 struct MarketsPlaySealedBidItem;
 
 using MarketsPlaySealedBidToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
 
-class CORE_EXPORT MarketsPlaySealedBidOfferUseCases {
-public:
-    MarketsPlaySealedBidOfferUseCases(std::shared_ptr<MarketsPlaySealedBidOfferRepository> repository,
-                                      std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
-                                      std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                      std::shared_ptr<MarketsLeagueRepository> leagueRepository);
-    // The roster's stored players in order with their release values and cost 0; a failed roster gives none.
-    rx::Observable<std::vector<MarketsPlayReleasablePlayer>> releasablePlayers() const;
-
-    const std::shared_ptr<MarketsPlaySealedBidOfferRepository> repository;
-    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
-    const std::shared_ptr<MarketsPlayRepository> playersRepository;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-};
+using MarketsPlaySealedBidOfferUseCases = MarketsPlayKindBidUseCasesOf<MarketsPlaySealedBidOfferRepository>;
 
 // The smallest offer by the market's starting-bid rule (halves toward zero, at least 1; `free` 1).
 CORE_EXPORT std::int64_t marketsPlaySealedBidMinimumOffer(const MarketsPlaySealedBidItem& item,

@@ -210,18 +210,10 @@ MarketsPlaySmartAuctionBidCoordinator::MarketsPlaySmartAuctionBidCoordinator(
           std::move(initial)),
       diContainer(std::move(container)) {}
 
-std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> MarketsPlaySmartAuctionBidCoordinator::create(
-    MarketsPlaySmartAuctionCreatePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container) {
-    std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> coordinator(new MarketsPlaySmartAuctionBidCoordinator(
-        MarketsPlaySmartAuctionBidRoute::createBid(std::move(payload)), std::move(container)));
-    coordinator->start();
-    return coordinator;
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> MarketsPlaySmartAuctionBidCoordinator::raise(
-    MarketsPlaySmartAuctionRaisePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container) {
-    std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> coordinator(new MarketsPlaySmartAuctionBidCoordinator(
-        MarketsPlaySmartAuctionBidRoute::raise(std::move(payload)), std::move(container)));
+std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> MarketsPlaySmartAuctionBidCoordinator::started(
+    MarketsPlaySmartAuctionBidRoute initial, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container) {
+    std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> coordinator(
+        new MarketsPlaySmartAuctionBidCoordinator(std::move(initial), std::move(container)));
     coordinator->start();
     return coordinator;
 }

@@ -96,8 +96,8 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : MarketsPlayKindBidEntryStat
 
     void rebuild(const MarketsPlaySmartAuctionDetail& auction) {
         std::optional<MarketsPlayer> promised;
-        if (auction.promiseReleasePlayerId != 0 && useCases.repository)
-            promised = useCases.repository->player(auction.promiseReleasePlayerId);
+        if (auction.promiseReleasePlayerId != 0 && useCases.auctionRepository)
+            promised = useCases.auctionRepository->player(auction.promiseReleasePlayerId);
         const auto next = bidModel(auction, userTeamId, promised, startingCredits);
         model.accept(next);
         selectedPlayerToRelease.accept(next.promisedRelease);
@@ -127,7 +127,7 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : MarketsPlayKindBidEntryStat
                                                                  auctionRelay.value().id, promise());
         setSending(true);
         std::weak_ptr<Impl> weak = shared_from_this();
-        raising.set(useCases.networkRepository->raise(division, marketId, request)
+        raising.set(useCases.repository->raise(division, marketId, request)
                         .subscribe([weak](const fnd::Result<MarketsPlaySmartAuctionDetail>& result) {
                             if (auto self = weak.lock()) self->answered(result);
                         }));
@@ -157,7 +157,7 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
                                                               std::move(completionRelay), std::move(router))),
       impl_(std::static_pointer_cast<Impl>(entry_)) {
     auto& s = *impl_;
-    if (s.useCases.repository) s.player = s.useCases.repository->freeAgent(auction.playerId, isVelandra);
+    if (s.useCases.auctionRepository) s.player = s.useCases.auctionRepository->freeAgent(auction.playerId, isVelandra);
     if (s.useCases.leagueRepository)
         if (auto team = s.useCases.leagueRepository->userTeam()) s.userTeamId = team->id;
     s.startingCredits = rosterInfo ? rosterInfo->availableCredits : item.remainingCredits;
@@ -200,7 +200,7 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
                 }});
     if (!s.player) return;
     // The first refresh tick is the one that comes at once with the opened auction.
-    auto repository = s.useCases.repository;
+    auto repository = s.useCases.auctionRepository;
     const auto division = s.division, marketId = s.marketId, auctionId = auction.id;
     rx::merge(s.smartTimer.refreshTimer.skip(1), s.refreshAuction.asObservable())
         .flatMapLatest([repository, division, marketId, auctionId](const rx::Void&) {
