@@ -19,7 +19,16 @@ namespace drovo {
 MarketsPlayKindBidEntryState::MarketsPlayKindBidEntryState(const MarketsPlayKindBidKindItem& item,
                                                            std::optional<MarketsPlayReleasablePlayer> promised)
     : division(item.division), marketId(item.id), promiseKind(item.releasePromiseType), allowsAutoBid(item.allowsAutoBid),
-      selectedPlayerToRelease(std::move(promised)) {}
+      selectedPlayerToRelease(std::move(promised)) {
+    const auto kind = promiseKind;
+    availableCredits =
+        rx::combineLatest(selectedPlayerToRelease.asObservable(), bidModel.asObservable().unwrap())
+            .map([kind](const std::tuple<std::optional<MarketsPlayReleasablePlayer>, MarketsPlayCreateBidModel>& values) {
+                const auto& release = std::get<0>(values);
+                return std::get<1>(values).availableCredits(kind, release ? release->releaseValue : 0);
+            })
+            .share(1);
+}
 
 MarketsPlayKindBidEntryState::~MarketsPlayKindBidEntryState() = default;
 

@@ -13,6 +13,7 @@
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofPromiseRoute.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -37,6 +38,8 @@ struct CORE_EXPORT MarketsPlayKindBidEntryState {
     const MarketsPromiseFreeAgency promiseKind;
     const bool allowsAutoBid;
 
+    // The bid the screen is about to make, once known; the credits follow it and the chosen promise.
+    rx::BehaviorRelay<std::optional<MarketsPlayCreateBidModel>> bidModel{std::nullopt};
     // Inputs.
     rx::Observable<std::int64_t> availableCredits;
     rx::PublishRelay<rx::Void> buttonTapped;

@@ -42,14 +42,6 @@ std::int64_t marketsPlaySealedBidMinimumOffer(const MarketsPlaySealedBidItem& it
     return marketsPlayMinimumOpeningBid(item.startingBidType, player.currentQuotation, player.xevQuotation);
 }
 
-std::int64_t marketsPlaySealedBidAvailableCredits(const MarketsPlaySealedBidOffer& offer, MarketsPromiseFreeAgency promiseKind,
-                                                  std::int64_t selectedReleaseValue) {
-    // The user's own envelope holds its amount, whoever leads the round.
-    const std::int64_t committed = offer.step.isUser() ? offer.step.previousBid : 0;
-    const std::int64_t promised = offer.promisedRelease ? offer.promisedRelease->releaseValue : 0;
-    return marketsPlayAvailableCredits(offer.startingCredits, committed, promised, selectedReleaseValue, promiseKind);
-}
-
 struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, std::enable_shared_from_this<Impl> {
     Impl(const MarketsPlaySealedBidOffer& offer, bool isVelandra, const MarketsPlaySealedBidItem& item,
          MarketsPlaySealedBidOfferUseCases useCases, MarketsPlaySealedBidOfferResultRelay resultRelay,
@@ -136,11 +128,13 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
                                                               std::move(resultRelay), std::move(router))),
       impl_(std::static_pointer_cast<Impl>(entry_)) {
     auto& s = *impl_;
-    const auto kind = s.promiseKind;
-    s.availableCredits = s.selectedPlayerToRelease.asObservable().map(
-        [offer, kind](const std::optional<MarketsPlayReleasablePlayer>& release) {
-            return marketsPlaySealedBidAvailableCredits(offer, kind, release ? release->releaseValue : 0);
-        });
+    // The user's own envelope holds its amount, whoever leads the round, as a raise on the user's own bid does.
+    MarketsPlayCreateBidModel envelope;
+    envelope.type = MarketsPlayCreateBidModel::BidType::envelope;
+    if (offer.step.isUser()) envelope.step = MarketsPlayCreateBidModel::Step::raise(offer.step.previousBid, true);
+    envelope.promisedRelease = offer.promisedRelease;
+    envelope.startingCredits = offer.startingCredits;
+    s.bidModel.accept(envelope);
     auto bid = std::make_shared<MarketsPlayBidViewModel>(s.availableCredits, marketsPlaySealedBidMinimumOffer(item, offer.player),
                                                          item, false);
     bid->bidTitle = "Offerta";

@@ -40,10 +40,6 @@ using MarketsPlaySealedBidOfferUseCases = MarketsPlayKindBidUseCasesOf<MarketsPl
 // The smallest offer by the market's starting-bid rule (halves toward zero, at least 1; `free` 1).
 CORE_EXPORT std::int64_t marketsPlaySealedBidMinimumOffer(const MarketsPlaySealedBidItem& item,
                                                           const MarketsPlayGenericFreeAgent& player);
-// The credits an offer may use with a promised player worth `selectedReleaseValue` chosen now.
-CORE_EXPORT std::int64_t marketsPlaySealedBidAvailableCredits(const MarketsPlaySealedBidOffer& offer,
-                                                              MarketsPromiseFreeAgency promiseKind,
-                                                              std::int64_t selectedReleaseValue);
 
 // Beside every bid entry's inputs and outputs (MarketsPlayKindBidEntryViewModel), the envelope's own.
 class CORE_EXPORT MarketsPlaySealedBidOfferViewModel : public MarketsPlayKindBidEntryViewModel {

@@ -46,13 +46,11 @@ struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::
          MarketsPlayCreateBidUseCases useCases, MarketsPlaySmartAuctionCreateResultRelay resultRelay,
          MarketsPlaySmartAuctionBidRouter router)
         : MarketsPlayKindBidEntryState(item, bidModel.promisedRelease), freeAgent(freeAgent), isVelandra(isVelandra),
-          bidModel(bidModel),
           roundModel(round), headerViewModel(freeAgent, isVelandra), useCases(std::move(useCases)),
           resultRelay(std::move(resultRelay)), router(std::move(router)) {}
 
     const MarketsPlayGenericFreeAgent freeAgent;
     const bool isVelandra;
-    const MarketsPlayCreateBidModel bidModel;
     rx::BehaviorRelay<MarketsPlayCreateBidRoundModel> roundModel;
     rx::Driver<std::string> endDate;
     const MarketsPlayCreateBidHeaderViewModel headerViewModel;
@@ -118,12 +116,7 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
                                                               std::move(useCases), std::move(resultRelay), std::move(router))),
       impl_(std::static_pointer_cast<Impl>(entry_)) {
     auto& s = *impl_;
-    const auto model = s.bidModel;
-    const auto kind = s.promiseKind;
-    s.availableCredits = s.selectedPlayerToRelease.asObservable().map(
-        [model, kind](const std::optional<MarketsPlayReleasablePlayer>& release) {
-            return model.availableCredits(kind, release ? release->releaseValue : 0);
-        });
+    s.bidModel.accept(bidModel);
     const auto bid = std::make_shared<MarketsPlayBidViewModel>(
         s.availableCredits,
         marketsPlayMinimumOpeningBid(item.startingBidType, freeAgent.currentQuotation, freeAgent.xevQuotation), item,

@@ -83,7 +83,6 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : MarketsPlayKindBidEntryStat
     std::int64_t startingCredits = 0;
 
     rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> auctionRelay;
-    rx::BehaviorRelay<std::optional<MarketsPlayCreateBidModel>> model{std::nullopt};
     rx::BehaviorRelay<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> headerViewModel{std::nullopt};
     rx::PublishRelay<std::optional<MarketsPlayToastMessage>> toastMessage;
     rx::PublishRelay<rx::Void> refreshAuction;
@@ -98,8 +97,8 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : MarketsPlayKindBidEntryStat
         std::optional<MarketsPlayer> promised;
         if (auction.promiseReleasePlayerId != 0 && useCases.auctionRepository)
             promised = useCases.auctionRepository->player(auction.promiseReleasePlayerId);
-        const auto next = bidModel(auction, userTeamId, promised, startingCredits);
-        model.accept(next);
+        const auto next = MarketsPlaySmartAuctionRaiseViewModel::bidModel(auction, userTeamId, promised, startingCredits);
+        bidModel.accept(next);
         selectedPlayerToRelease.accept(next.promisedRelease);
         if (player) {
             bidViewModel.accept(std::make_shared<MarketsPlayBidViewModel>(availableCredits, next.raiseMinimumBid(), item, true));
@@ -161,15 +160,6 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
     if (s.useCases.leagueRepository)
         if (auto team = s.useCases.leagueRepository->userTeam()) s.userTeamId = team->id;
     s.startingCredits = rosterInfo ? rosterInfo->availableCredits : item.remainingCredits;
-
-    const auto kind = item.releasePromiseType;
-    s.availableCredits = rx::combineLatest(s.selectedPlayerToRelease.asObservable(), s.model.asObservable().unwrap())
-                             .map([kind](const std::tuple<std::optional<MarketsPlayReleasablePlayer>,
-                                                          MarketsPlayCreateBidModel>& values) {
-                                 const auto& release = std::get<0>(values);
-                                 return std::get<1>(values).availableCredits(kind, release ? release->releaseValue : 0);
-                             })
-                             .share(1);
 
     std::weak_ptr<Impl> weak = impl_;
     s.auctionRelay.asObservable()
