@@ -146,23 +146,13 @@ rx::Observable<fnd::VoidResult> MarketsPlayCreateBidUseCases::createAuction(
 MarketsPlaySmartAuctionCreateRequest marketsPlaySmartAuctionCreateRequest(
     std::int64_t playerId, std::int64_t bid, std::optional<std::int64_t> autoBid, const std::string& roundId,
     const std::optional<MarketsPlayReleasablePlayer>& release) {
-    MarketsPlaySmartAuctionCreateRequest request;
-    request.abid = autoBid.value_or(0);
-    request.plyr = {playerId, bid};
-    request.rndid = roundId;
-    request.plyrf = marketsPlayCreateBidPromise(release);
-    return request;
+    return {autoBid.value_or(0), {playerId, bid}, roundId, marketsPlayCreateBidPromise(release)};
 }
 
 MarketsPlaySmartAuctionRaiseRequest marketsPlaySmartAuctionRaiseRequest(
     std::int64_t playerId, std::int64_t bid, std::optional<std::int64_t> autoBid, const std::string& auctionId,
     const std::optional<MarketsPlayReleasablePlayer>& release) {
-    MarketsPlaySmartAuctionRaiseRequest request;
-    request.abid = autoBid.value_or(0);
-    request.plyr = {playerId, bid};
-    request.auid = auctionId;
-    request.plyrf = marketsPlayCreateBidPromise(release);
-    return request;
+    return {autoBid.value_or(0), {playerId, bid}, auctionId, marketsPlayCreateBidPromise(release)};
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> NetworkMarketsPlaySmartAuctionRaiseRepository::raise(

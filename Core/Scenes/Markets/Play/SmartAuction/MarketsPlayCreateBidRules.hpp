@@ -128,8 +128,12 @@ class MarketsLeagueRepository;
 class MarketsPlayRepository;
 class MarketsPlayRosterRepository;
 class MarketsPlaySmartAuctionRepository;
-struct MarketsPlaySmartAuctionCreateRequest;
-struct MarketsPlaySmartAuctionRaiseRequest;
+struct MarketsPlaySmartAuctionAuctionKey;
+struct MarketsPlaySmartAuctionRoundKey;
+template <class Key>
+struct MarketsPlaySmartAuctionBidRequest;
+using MarketsPlaySmartAuctionCreateRequest = MarketsPlaySmartAuctionBidRequest<MarketsPlaySmartAuctionRoundKey>;
+using MarketsPlaySmartAuctionRaiseRequest = MarketsPlaySmartAuctionBidRequest<MarketsPlaySmartAuctionAuctionKey>;
 
 class MarketsPlayCreateBidRepository {
 public:
