@@ -2,39 +2,140 @@
 
 #include <tuple>
 
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofBidUseCases.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Platform/Rx/Combine.hpp"
-#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
-#include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 
-void marketsPlayBindReleasePicker(const rx::Observable<rx::Void>& taps,
-                                  std::function<rx::Observable<std::vector<MarketsPlayReleasablePlayer>>()> load,
-                                  bool isVelandra, std::optional<std::int64_t> underAgeLimit,
-                                  std::function<void(std::vector<MarketsPlayReleasablePlayerViewModel>)> open,
-                                  rx::DisposeBag& bag) {
-    taps.flatMapLatest([load = std::move(load)](const rx::Void&) { return load(); })
-        .observeOn(rx::MainScheduler::asyncInstance())
-        .subscribe([open = std::move(open), isVelandra, underAgeLimit](const std::vector<MarketsPlayReleasablePlayer>& list) {
-            std::vector<MarketsPlayReleasablePlayerViewModel> rows;
-            rows.reserve(list.size());
-            for (const auto& player : list) rows.emplace_back(player, isVelandra, underAgeLimit);
-            open(std::move(rows));
-        })
-        .disposed(bag);
+MarketsPlayKindBidEntryState::MarketsPlayKindBidEntryState(const MarketsPlayKindBidKindItem& item,
+                                                           std::optional<MarketsPlayReleasablePlayer> promised)
+    : division(item.division), marketId(item.id), promiseKind(item.releasePromiseType), allowsAutoBid(item.allowsAutoBid),
+      selectedPlayerToRelease(std::move(promised)) {
+    const auto kind = promiseKind;
+    availableCredits =
+        rx::combineLatest(selectedPlayerToRelease.asObservable(), bidModel.asObservable().unwrap())
+            .map([kind](const std::tuple<std::optional<MarketsPlayReleasablePlayer>, MarketsPlayCreateBidModel>& values) {
+                const auto& release = std::get<0>(values);
+                return std::get<1>(values).availableCredits(kind, release ? release->releaseValue : 0);
+            })
+            .share(1);
 }
 
-rx::Driver<bool> marketsPlayBidConfirmEnabled(const rx::Observable<MarketsPlayBidError>& bid,
-                                              const rx::Observable<MarketsPlayBidError>& autoBid,
-                                              const rx::Observable<bool>& sending) {
-    return rx::combineLatest(bid, autoBid, sending)
+MarketsPlayKindBidEntryState::~MarketsPlayKindBidEntryState() = default;
+
+std::optional<MarketsPlayReleasablePlayer> MarketsPlayKindBidEntryState::promise() const {
+    if (promiseKind == MarketsPromiseFreeAgency::none) return std::nullopt;
+    return selectedPlayerToRelease.value();
+}
+
+std::optional<std::int64_t> MarketsPlayKindBidEntryState::autoBid() const {
+    const auto model = autoBidViewModel.value();
+    return model ? model->autoBidValue.value() : std::nullopt;
+}
+
+void MarketsPlayKindBidEntryState::setSending(bool sending) {
+    isSending.accept(sending);
+    activity.accept(sending);
+}
+
+void marketsPlayBindBidEntry(MarketsPlayKindBidEntryState& state, MarketsPlayKindBidEntryHooks hooks) {
+    const auto limit = hooks.league ? hooks.league->underLimit() : std::nullopt;
+    if (limit && hooks.playerAge <= *limit) state.underViewModel = MarketsPlayUnderViewModel(*limit, false);
+    if (state.promiseKind != MarketsPromiseFreeAgency::none) {
+        state.releasePromiseViewModel =
+            std::make_shared<MarketsPlayReleasePromiseViewModel>(state.selectedPlayerToRelease, hooks.isVelandra, limit);
+        state.releasePromiseViewModel->addPlayerTapped().asObservable().bind(state.addReleasePlayerTapped).disposed(state.disposeBag);
+    }
+    state.addReleasePlayerTapped.asObservable()
+        .flatMapLatest([load = std::move(hooks.releasablePlayers)](const rx::Void&) { return load(); })
+        .observeOn(rx::MainScheduler::asyncInstance())
+        .subscribe([open = std::move(hooks.openPicker), selected = state.selectedPlayerToRelease, isVelandra = hooks.isVelandra,
+                    limit](const std::vector<MarketsPlayReleasablePlayer>& list) {
+            std::vector<MarketsPlayReleasablePlayerViewModel> rows;
+            rows.reserve(list.size());
+            for (const auto& player : list) rows.emplace_back(player, isVelandra, limit);
+            open(std::move(rows), selected);
+        })
+        .disposed(state.disposeBag);
+    if (hooks.send)
+        state.buttonTapped.subscribe([sending = state.isSending, send = std::move(hooks.send)](const rx::Void&) {
+            if (!sending.value()) send();
+        }).disposed(state.disposeBag);
+    if (hooks.close)
+        state.closeButtonTapped.subscribe([close = std::move(hooks.close)](const rx::Void&) { close(); }).disposed(state.disposeBag);
+}
+
+MarketsPlayKindBidUseCases::MarketsPlayKindBidUseCases(std::shared_ptr<MarketsPlayRosterRepository> roster,
+                                                       std::shared_ptr<MarketsPlayRepository> players,
+                                                       std::shared_ptr<MarketsLeagueRepository> league)
+    : rosterRepository(std::move(roster)), playersRepository(std::move(players)), leagueRepository(std::move(league)) {}
+
+rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlayKindBidUseCases::releasablePlayers() const {
+    std::weak_ptr<MarketsPlayRepository> weakPlayers = playersRepository;
+    return rosterRepository->getRosterInfo().map([weakPlayers](const fnd::Result<MarketsPlayRosterInfo>& result) {
+        auto held = weakPlayers.lock();
+        if (!held) return std::vector<MarketsPlayReleasablePlayer>{};
+        return MarketsPlayReleasablePlayer::list(result, *held);
+    });
+}
+
+ui::Transition marketsPlayKindPromisePicker(std::vector<MarketsPlayReleasablePlayerViewModel> players,
+                                            const std::optional<MarketsPlaySelectedReleaseRelay>& selected, bool isVelandra,
+                                            MarketsType type) {
+    if (!selected) return ui::Transition::none();
+    return adaptiveNavigationTransition(std::make_shared<MarketsPlayReleasePromiseListController>(
+        std::make_shared<MarketsPlayReleasePromiseListViewModel>(std::move(players), *selected, isVelandra, type)));
+}
+
+// ---- the models' shared inputs and outputs
+
+MarketsPlayKindBidEntryViewModel::MarketsPlayKindBidEntryViewModel(std::shared_ptr<MarketsPlayKindBidEntryState> entry)
+    : entry_(std::move(entry)) {}
+
+MarketsPlayKindBidEntryViewModel::~MarketsPlayKindBidEntryViewModel() = default;
+
+using EntryVM = MarketsPlayKindBidEntryViewModel;
+rx::Observable<std::int64_t> EntryVM::availableCredits() const { return entry_->availableCredits; }
+rx::PublishRelay<rx::Void> EntryVM::buttonTapped() const { return entry_->buttonTapped; }
+rx::PublishRelay<rx::Void> EntryVM::closeButtonTapped() const { return entry_->closeButtonTapped; }
+MarketsPlaySelectedReleaseRelay EntryVM::selectedPlayerToRelease() const { return entry_->selectedPlayerToRelease; }
+rx::PublishRelay<rx::Void> EntryVM::addReleasePlayerTapped() const { return entry_->addReleasePlayerTapped; }
+std::shared_ptr<MarketsPlayBidViewModel> EntryVM::bidViewModel() const { return entry_->bidViewModel.value(); }
+std::shared_ptr<MarketsPlayAutoBidViewModel> EntryVM::autoBidViewModel() const { return entry_->autoBidViewModel.value(); }
+rx::Driver<std::shared_ptr<MarketsPlayBidViewModel>> EntryVM::bidViewModels() const {
+    return entry_->bidViewModel.asObservable().asDriver(nullptr);
+}
+rx::Driver<std::shared_ptr<MarketsPlayAutoBidViewModel>> EntryVM::autoBidViewModels() const {
+    return entry_->autoBidViewModel.asObservable().asDriver(nullptr);
+}
+bool EntryVM::isAutoBidViewHidden() const { return !entry_->allowsAutoBid; }
+rx::Driver<bool> EntryVM::isButtonEnabled() const {
+    auto errorOf = [](auto relay) {
+        return relay.asObservable().flatMapLatest([](const auto& model) {
+            return model ? model->error() : rx::Observable<MarketsPlayBidError>::just(MarketsPlayBidError::none);
+        });
+    };
+    return rx::combineLatest(errorOf(entry_->bidViewModel), errorOf(entry_->autoBidViewModel), entry_->isSending.asObservable())
         .map([](const std::tuple<MarketsPlayBidError, MarketsPlayBidError, bool>& values) {
             return !std::get<2>(values) && marketsPlayBidAllowsConfirm(std::get<0>(values), std::get<1>(values));
         })
         .asDriver(true);
 }
+bool EntryVM::isReleasePromiseViewHidden() const { return entry_->promiseKind == MarketsPromiseFreeAgency::none; }
+std::shared_ptr<MarketsPlayReleasePromiseViewModel> EntryVM::releasePromiseViewModel() const {
+    return entry_->releasePromiseViewModel;
+}
+rx::Driver<bool> EntryVM::showActivityIndicator() const { return entry_->activity.asObservable().asDriver(false); }
+std::optional<MarketsPlayUnderViewModel> EntryVM::underViewModel() const { return entry_->underViewModel; }
 
 } // namespace drovo

@@ -114,8 +114,9 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
     return column;
 }
 
-MarketsPlayKindBidScreenController::MarketsPlayKindBidScreenController(const char* typeName)
-    : BaseXIBController(ClassName(typeName)), screenTypeName(typeName) {}
+MarketsPlayKindBidScreenController::MarketsPlayKindBidScreenController(const char* typeName,
+                                                                       std::shared_ptr<MarketsPlayKindBidEntryViewModel> entry)
+    : BaseXIBController(ClassName(typeName)), screenTypeName(typeName), entryViewModel(std::move(entry)) {}
 
 MarketsPlayKindBidScreenController::~MarketsPlayKindBidScreenController() = default;
 
@@ -137,28 +138,52 @@ void MarketsPlayKindBidScreenController::keyboardWillHide(double duration) {
     marketsPlayBidScreenFollowKeyboard(scrollView, 0, duration);
 }
 
-void MarketsPlayKindBidScreenController::bindScreen(const rx::Driver<bool>& enabled, const rx::Driver<bool>& activity,
-                                                    const std::optional<MarketsPlayUnderViewModel>& under) {
+void MarketsPlayKindBidScreenController::bindEntry() {
+    const auto& model = *entryViewModel;
+    if (auto view = releasePromiseView.lock()) {
+        view->setHidden(model.isReleasePromiseViewHidden());
+        view->setUserInteractionEnabled(model.isReleasePromiseViewActive());
+        if (auto promise = model.releasePromiseViewModel()) view->configure(promise);
+    }
+    if (auto view = autoBidView.lock()) view->setHidden(model.isAutoBidViewHidden());
+    std::weak_ptr<MarketsPlayAutoBidView> weakAuto = autoBidView;
+    disposeBag.insert(model.autoBidViewModels().drive([weakAuto](const std::shared_ptr<MarketsPlayAutoBidViewModel>& shown) {
+        if (auto view = weakAuto.lock(); view && shown) view->configure(shown);
+    }));
+    std::weak_ptr<MarketsPlayBidView> weakBid = bidView;
+    disposeBag.insert(model.bidViewModels().drive([weakBid](const std::shared_ptr<MarketsPlayBidViewModel>& shown) {
+        if (auto view = weakBid.lock(); view && shown) view->configure(shown);
+    }));
     std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
-    disposeBag.insert(enabled.drive([weakButton](bool on) {
+    disposeBag.insert(model.isButtonEnabled().drive([weakButton](bool on) {
         if (auto b = weakButton.lock()) b->setEnabled(on);
     }));
-    disposeBag.insert(activity.distinctUntilChanged().drive([](bool show) {
+    disposeBag.insert(model.showActivityIndicator().distinctUntilChanged().drive([](bool show) {
         if (show)
             ActivityIndicatorView::shared()->show();
         else
             ActivityIndicatorView::shared()->hide();
     }));
+    const auto under = model.underViewModel();
     if (auto badge = underView.lock()) {
         badge->setHidden(!under);
         if (under) badge->configure(*under);
     }
 }
 
-void MarketsPlayKindBidScreenController::bindTaps(const rx::PublishRelay<rx::Void>& confirm,
-                                                  const rx::PublishRelay<rx::Void>* close) {
-    if (auto b = button.lock()) disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(b)).bind(confirm));
-    if (auto b = closeButton.lock(); b && close) disposeBag.insert(ui::reactive::tap(b).bind(*close));
+void MarketsPlayKindBidScreenController::showEndDate(const std::string& title, const rx::Driver<std::string>& text) {
+    if (auto label = endDateDescriptionLabel.lock()) label->setText(title);
+    std::weak_ptr<LabelLarge> weakEnd = endDateLabel;
+    disposeBag.insert(text.drive([weakEnd](const std::string& end) {
+        if (auto label = weakEnd.lock()) label->setText(end);
+    }));
+}
+
+void MarketsPlayKindBidScreenController::bindInputs() {
+    const auto& model = *entryViewModel;
+    if (auto b = button.lock())
+        disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(b)).bind(model.buttonTapped()));
+    if (auto b = closeButton.lock()) disposeBag.insert(ui::reactive::tap(b).bind(model.closeButtonTapped()));
 }
 
 MarketsPlayKindBidScreenController::Frame MarketsPlayKindBidScreenController::buildFrame() {
@@ -177,6 +202,15 @@ std::shared_ptr<ui::View> MarketsPlayKindBidScreenController::buildCloseButton(u
     marketsPlayBidScreenCloseButton(*close);
     closeButton = close;
     return markets_layout::atTrailingEdge(close, 32, 32);
+}
+
+std::shared_ptr<ui::StackView> MarketsPlayKindBidScreenController::buildEndDate(ui::View& root) {
+    auto title = outlet<LabelLarge>(root, "endDateDescriptionLabel");
+    auto end = outlet<LabelLarge>(root, "endDateLabel");
+    end->textAlignment = ui::TextAlignment::right;
+    endDateDescriptionLabel = title;
+    endDateLabel = end;
+    return markets_layout::row(8, {title, end});
 }
 
 std::vector<std::shared_ptr<ui::View>> MarketsPlayKindBidScreenController::buildEntry(ui::View& root, bool withAutoBid) {

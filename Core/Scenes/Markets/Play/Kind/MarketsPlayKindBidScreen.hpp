@@ -5,12 +5,15 @@
 // share: the scroll view clear of the keyboard, the bid entry, the release
 // promise, the under badge, the confirm button and, where the screen has
 // them, the close button and the automatic bid. Each screen lays out its own
-// blocks and binds its own model.
+// blocks and binds its own model; the inputs and outputs every such model
+// has are `MarketsPlayKindBidEntryViewModel`'s.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofPromiseRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
@@ -31,13 +34,53 @@ namespace drovo {
 
 class LabelLarge;
 class MarketsPlayAutoBidView;
+class MarketsPlayAutoBidViewModel;
 class MarketsPlayBidView;
+class MarketsPlayBidViewModel;
 class MarketsPlayReleasePromiseView;
+class MarketsPlayReleasePromiseViewModel;
 class PrimaryLargeWithShadowButton;
 class TitleLarge;
 class TitleMedium;
 class MarketsPlayUnderView;
 struct MarketsPlayCreateBidHeaderViewModel;
+struct MarketsPlayKindBidEntryState;
+
+// The inputs and outputs of every bid-entry model, over its state
+// (Kind/MarketsPlayKindBidEntry.hpp); a kind's model adds its own.
+class CORE_EXPORT MarketsPlayKindBidEntryViewModel {
+public:
+    virtual ~MarketsPlayKindBidEntryViewModel();
+
+    // Inputs.
+    rx::Observable<std::int64_t> availableCredits() const;
+    rx::PublishRelay<rx::Void> buttonTapped() const;
+    rx::PublishRelay<rx::Void> closeButtonTapped() const;
+    MarketsPlaySelectedReleaseRelay selectedPlayerToRelease() const;
+    // The release promise's add-player control.
+    rx::PublishRelay<rx::Void> addReleasePlayerTapped() const;
+
+    // Outputs.
+    // The entry blocks shown now (null while absent), and as they change.
+    std::shared_ptr<MarketsPlayBidViewModel> bidViewModel() const;
+    std::shared_ptr<MarketsPlayAutoBidViewModel> autoBidViewModel() const;
+    rx::Driver<std::shared_ptr<MarketsPlayBidViewModel>> bidViewModels() const;
+    rx::Driver<std::shared_ptr<MarketsPlayAutoBidViewModel>> autoBidViewModels() const;
+    bool isAutoBidViewHidden() const;
+    // On while no request runs and neither amount blocks it.
+    rx::Driver<bool> isButtonEnabled() const;
+    // The promise box always takes taps.
+    bool isReleasePromiseViewActive() const { return true; }
+    bool isReleasePromiseViewHidden() const;
+    // The promise box over `selectedPlayerToRelease`; none when the market takes no promises.
+    std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel() const;
+    rx::Driver<bool> showActivityIndicator() const;
+    std::optional<MarketsPlayUnderViewModel> underViewModel() const;
+
+protected:
+    explicit MarketsPlayKindBidEntryViewModel(std::shared_ptr<MarketsPlayKindBidEntryState> entry);
+    const std::shared_ptr<MarketsPlayKindBidEntryState> entry_;
+};
 
 struct CORE_EXPORT MarketsPlayBidScreenHeaderOutlets {
     // Shows the header: the roles' badges hidden as the model says (the first never), the figures' titles.
@@ -70,6 +113,8 @@ public:
     ~MarketsPlayKindBidScreenController() override;
     void keyboardWillShow(ui::Rect frame, double duration) override;
     void keyboardWillHide(double duration) override;
+    // The confirm's and (where there is one) the close button's taps.
+    void bindInputs() override;
 
     std::weak_ptr<ui::ScrollView> scrollView;
     std::weak_ptr<MarketsPlayBidView> bidView;
@@ -80,18 +125,21 @@ public:
     // Absent on the offer screen.
     std::weak_ptr<ui::Button> closeButton;
     std::weak_ptr<MarketsPlayUnderView> underView;
+    // Absent on the raise screen.
+    std::weak_ptr<LabelLarge> endDateDescriptionLabel;
+    std::weak_ptr<LabelLarge> endDateLabel;
 
 protected:
-    explicit MarketsPlayKindBidScreenController(const char* typeName);
+    MarketsPlayKindBidScreenController(const char* typeName, std::shared_ptr<MarketsPlayKindBidEntryViewModel> entry);
     // At load: the confirm's title, the scroll view's room below, the keyboard followed.
     void prepareScreen(const std::string& buttonTitle);
     // The navigation bar as the screen shows it, at every appearance.
     void showNavigationBar(bool shown, bool animated);
-    // The confirm follows `enabled`, the loading overlay `activity`; the under badge shows `under`, if any.
-    void bindScreen(const rx::Driver<bool>& enabled, const rx::Driver<bool>& activity,
-                    const std::optional<MarketsPlayUnderViewModel>& under);
-    // The confirm's and (where there is one) the close button's taps.
-    void bindTaps(const rx::PublishRelay<rx::Void>& confirm, const rx::PublishRelay<rx::Void>* close);
+    // The model's entry blocks, promise box and under badge; the confirm follows
+    // `isButtonEnabled`, the loading overlay `showActivityIndicator`.
+    void bindEntry();
+    // The end's title and its text as `text` gives it.
+    void showEndDate(const std::string& title, const rx::Driver<std::string>& text);
 
     // The layout's frame: the root, its scroll view and confirm button; the
     // blocks go into the answered column, top to bottom.
@@ -108,8 +156,11 @@ protected:
     // The entry's blocks, top to bottom: the bid, the release promise (120
     // high) and, where the screen has it, the automatic bid.
     std::vector<std::shared_ptr<ui::View>> buildEntry(ui::View& root, bool withAutoBid);
+    // The end's title and its text, on one line.
+    std::shared_ptr<ui::StackView> buildEndDate(ui::View& root);
 
     const std::string screenTypeName;
+    const std::shared_ptr<MarketsPlayKindBidEntryViewModel> entryViewModel;
 };
 
 template <class V>

@@ -18,7 +18,6 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
@@ -117,13 +116,9 @@ std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::ownTransition(con
                 MarketsPlaySealedBidOfferUseCases(std::make_shared<DefaultMarketsPlaySealedBidOfferRepository>(),
                                                   c.rosterRepository, c.playersRepository, c.leagueRepository),
                 *route.resultRelay, strongRouter())));
-    case K::addReleasePlayer: {
-        if (!route.selectedPlayerToRelease) return ui::Transition::none();
-        auto model = std::make_shared<MarketsPlayReleasePromiseListViewModel>(
-            route.releasablePlayers, *route.selectedPlayerToRelease, c.flow().isVelandra(),
-            MarketsType::sealedBid);
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlayReleasePromiseListController>(model));
-    }
+    case K::addReleasePlayer:
+        return marketsPlayKindPromisePicker(route.releasablePlayers, route.selectedPlayerToRelease, c.flow().isVelandra(),
+                                            MarketsType::sealedBid);
     case K::movementDetail:
         if (!route.movementDetail) return ui::Transition::none();
         return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailController>(

@@ -1,7 +1,5 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOffer.hpp"
 
-#include <tuple>
-
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/DateFormat.hpp"
 #include "Core/Helper/Formatting.hpp"
@@ -12,7 +10,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
@@ -23,19 +20,14 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupStyle.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
-#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
-#include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
-#include "Platform/Rx/Forward.hpp"
-#include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
@@ -46,67 +38,28 @@
 
 namespace drovo {
 
-MarketsPlaySealedBidOfferUseCases::MarketsPlaySealedBidOfferUseCases(
-    std::shared_ptr<MarketsPlaySealedBidOfferRepository> repo, std::shared_ptr<MarketsPlayRosterRepository> roster,
-    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsLeagueRepository> league)
-    : repository(std::move(repo)), rosterRepository(std::move(roster)), playersRepository(std::move(players)),
-      leagueRepository(std::move(league)) {}
-
-rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlaySealedBidOfferUseCases::releasablePlayers() const {
-    auto players = playersRepository;
-    return rosterRepository->getRosterInfo().take(1).map([players](const fnd::Result<MarketsPlayRosterInfo>& roster) {
-        return MarketsPlayReleasablePlayer::list(roster, *players);
-    });
-}
-
 std::int64_t marketsPlaySealedBidMinimumOffer(const MarketsPlaySealedBidItem& item, const MarketsPlayGenericFreeAgent& player) {
     return marketsPlayMinimumOpeningBid(item.startingBidType, player.currentQuotation, player.xevQuotation);
 }
 
-std::int64_t marketsPlaySealedBidAvailableCredits(const MarketsPlaySealedBidOffer& offer, MarketsPromiseFreeAgency promiseKind,
-                                                  std::int64_t selectedReleaseValue) {
-    // The user's own envelope holds its amount, whoever leads the round.
-    const std::int64_t committed = offer.step.isUser() ? offer.step.previousBid : 0;
-    const std::int64_t promised = offer.promisedRelease ? offer.promisedRelease->releaseValue : 0;
-    return marketsPlayAvailableCredits(offer.startingCredits, committed, promised, selectedReleaseValue, promiseKind);
-}
-
-struct MarketsPlaySealedBidOfferViewModel::Impl : std::enable_shared_from_this<Impl> {
+struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, std::enable_shared_from_this<Impl> {
     Impl(const MarketsPlaySealedBidOffer& offer, bool isVelandra, const MarketsPlaySealedBidItem& item,
          MarketsPlaySealedBidOfferUseCases useCases, MarketsPlaySealedBidOfferResultRelay resultRelay,
          MarketsPlaySealedBidRouter router)
-        : offer(offer), isVelandra(isVelandra), division(item.division), marketId(item.id),
-          promiseKind(item.releasePromiseType), selectedPlayerToRelease(offer.promisedRelease),
-          headerViewModel(offer.player, isVelandra), useCases(std::move(useCases)), resultRelay(std::move(resultRelay)),
-          router(std::move(router)) {}
+        : MarketsPlayKindBidEntryState(item, offer.promisedRelease), offer(offer), headerViewModel(offer.player, isVelandra),
+          useCases(std::move(useCases)), resultRelay(std::move(resultRelay)), router(std::move(router)) {}
 
     const MarketsPlaySealedBidOffer offer;
-    const bool isVelandra;
-    const std::string division;
-    const std::string marketId;
-    const MarketsPromiseFreeAgency promiseKind;
-
-    rx::Observable<std::int64_t> availableCredits;
-    rx::PublishRelay<rx::Void> buttonTapped;
     rx::PublishRelay<rx::Void> deleteButtonTapped;
     rx::PublishRelay<rx::Void> deleteConfirmedRelay;
-    MarketsPlaySealedBidPromiseRelay selectedPlayerToRelease;
-    std::shared_ptr<MarketsPlayBidViewModel> bidViewModel;
-    std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel;
     const MarketsPlayCreateBidHeaderViewModel headerViewModel;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-    rx::Driver<bool> isButtonEnabled;
-    // A request under way keeps the button off and later taps out.
-    rx::BehaviorRelay<bool> isSending{false};
     bool isDeleting = false;
-    rx::PublishRelay<bool> activity;
     rx::PublishRelay<MarketsPlaySealedBidToast> toast;
     const MarketsPlaySealedBidOfferUseCases useCases;
     const MarketsPlaySealedBidOfferResultRelay resultRelay;
     MarketsPlaySealedBidRouter router;
     rx::SerialDisposable sending;
     rx::SerialDisposable deleting;
-    rx::DisposeBag disposeBag;
 
     bool isChange() const { return offer.step.isUser(); }
 
@@ -116,23 +69,20 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : std::enable_shared_from_this<I
     }
 
     void send() {
-        if (isSending.value()) return;
-        const auto amount = bidViewModel->bid.value();
+        const auto amount = bidViewModel.value()->bid.value();
         MarketsPlaySealedBidOfferRequest request;
         request.plyr = {offer.player.id, amount};
         // The relay's player goes with the offer whatever the market's promise rule.
         if (const auto release = selectedPlayerToRelease.value())
             request.plyrf = MarketsPlaySmartAuctionCreateReleasedPlayerRequest{release->playerModel.id, release->releaseValue};
-        isSending.accept(true);
-        activity.accept(true);
+        setSending(true);
         std::weak_ptr<Impl> weak = shared_from_this();
         sending.set(useCases.repository->sendOffer(division, marketId, request)
                         .take(1)
                         .subscribe([weak, amount](const fnd::VoidResult& result) {
                             auto self = weak.lock();
                             if (!self) return;
-                            self->activity.accept(false);
-                            self->isSending.accept(false);
+                            self->setSending(false);
                             if (!result.isSuccess()) return self->failed(result.error());
                             if (self->isChange()) return self->succeeded();
                             self->resultRelay.accept(
@@ -155,8 +105,7 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : std::enable_shared_from_this<I
     void remove() {
         if (isDeleting) return;
         isDeleting = true;
-        isSending.accept(true);
-        activity.accept(true);
+        setSending(true);
         std::weak_ptr<Impl> weak = shared_from_this();
         deleting.set(useCases.repository->deleteOffer(division, marketId, offer.id.value_or(""))
                          .take(1)
@@ -164,8 +113,7 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : std::enable_shared_from_this<I
                              auto self = weak.lock();
                              if (!self) return;
                              self->isDeleting = false;
-                             self->isSending.accept(false);
-                             self->activity.accept(false);
+                             self->setSending(false);
                              if (result.isSuccess()) self->succeeded();
                              else self->failed(result.error());
                          }));
@@ -176,56 +124,47 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
     const MarketsPlaySealedBidOffer& offer, bool isVelandra, const MarketsPlaySealedBidItem& item,
     MarketsPlaySealedBidOfferUseCases useCases, MarketsPlaySealedBidOfferResultRelay resultRelay,
     MarketsPlaySealedBidRouter router)
-    : impl_(std::make_shared<Impl>(offer, isVelandra, item, std::move(useCases), std::move(resultRelay),
-                                   std::move(router))) {
+    : MarketsPlayKindBidEntryViewModel(std::make_shared<Impl>(offer, isVelandra, item, std::move(useCases),
+                                                              std::move(resultRelay), std::move(router))),
+      impl_(std::static_pointer_cast<Impl>(entry_)) {
     auto& s = *impl_;
-    const auto kind = s.promiseKind;
-    s.availableCredits = s.selectedPlayerToRelease.asObservable().map(
-        [offer, kind](const std::optional<MarketsPlayReleasablePlayer>& release) {
-            return marketsPlaySealedBidAvailableCredits(offer, kind, release ? release->releaseValue : 0);
-        });
-    MarketsPlayBidItem bidItem;
-    bidItem.remainingCredits = item.remainingCredits;
-    bidItem.allowsAutoBid = false;
-    bidItem.startingBidType = item.startingBidType;
-    bidItem.releasePromiseType = item.releasePromiseType;
-    s.bidViewModel = std::make_shared<MarketsPlayBidViewModel>(s.availableCredits, marketsPlaySealedBidMinimumOffer(item, offer.player),
-                                                               bidItem, false);
-    s.bidViewModel->bidTitle = "Offerta";
+    // The user's own envelope holds its amount, whoever leads the round, as a raise on the user's own bid does.
+    MarketsPlayCreateBidModel envelope;
+    envelope.type = MarketsPlayCreateBidModel::BidType::envelope;
+    if (offer.step.isUser()) envelope.step = MarketsPlayCreateBidModel::Step::raise(offer.step.previousBid, true);
+    envelope.promisedRelease = offer.promisedRelease;
+    envelope.startingCredits = offer.startingCredits;
+    s.bidModel.accept(envelope);
+    auto bid = std::make_shared<MarketsPlayBidViewModel>(s.availableCredits, marketsPlaySealedBidMinimumOffer(item, offer.player),
+                                                         item, false);
+    bid->bidTitle = "Offerta";
     // A change opens with its amount, even below today's minimum.
-    if (offer.step.isUser()) s.bidViewModel->bid.accept(offer.step.previousBid);
-
-    const auto limit = s.useCases.leagueRepository ? s.useCases.leagueRepository->underLimit() : std::nullopt;
-    if (limit && offer.player.age <= *limit) s.underViewModel = MarketsPlayUnderViewModel(*limit, false);
-    if (kind != MarketsPromiseFreeAgency::none)
-        s.releasePromiseViewModel = std::make_shared<MarketsPlayReleasePromiseViewModel>(s.selectedPlayerToRelease, isVelandra, limit);
-
-    s.isButtonEnabled = marketsPlayBidConfirmEnabled(s.bidViewModel->error(),
-                                                     rx::Observable<MarketsPlayBidError>::just(MarketsPlayBidError::none),
-                                                     s.isSending.asObservable());
+    if (offer.step.isUser()) bid->bid.accept(offer.step.previousBid);
+    s.bidViewModel.accept(bid);
 
     std::weak_ptr<Impl> weak = impl_;
-    s.buttonTapped.subscribe([weak](const rx::Void&) {
-        if (auto self = weak.lock()) self->send();
-    }).disposed(s.disposeBag);
+    const auto players = s.useCases;
+    marketsPlayBindBidEntry(
+        s, {.isVelandra = isVelandra,
+            .league = s.useCases.leagueRepository.get(),
+            .playerAge = offer.player.age,
+            .releasablePlayers = [players] { return players.releasablePlayers(); },
+            .openPicker =
+                [weak](std::vector<MarketsPlayReleasablePlayerViewModel> rows, MarketsPlaySelectedReleaseRelay selected) {
+                    if (auto self = weak.lock())
+                        self->router.trigger(MarketsPlaySealedBidRoute::addReleasePlayer(std::move(rows), selected));
+                },
+            .send =
+                [weak] {
+                    if (auto self = weak.lock()) self->send();
+                },
+            .close = nullptr});
     s.deleteButtonTapped.subscribe([weak](const rx::Void&) {
         if (auto self = weak.lock()) self->askDeletion();
     }).disposed(s.disposeBag);
     s.deleteConfirmedRelay.subscribe([weak](const rx::Void&) {
         if (auto self = weak.lock()) self->remove();
     }).disposed(s.disposeBag);
-    if (s.releasePromiseViewModel) {
-        // A newer tap replaces a load still running; the picker opens on the next main-queue turn.
-        const auto players = s.useCases;
-        marketsPlayBindReleasePicker(
-            s.releasePromiseViewModel->addPlayerTapped().asObservable(), [players] { return players.releasablePlayers(); },
-            isVelandra, limit,
-            [weak](std::vector<MarketsPlayReleasablePlayerViewModel> rows) {
-                if (auto self = weak.lock())
-                    self->router.trigger(MarketsPlaySealedBidRoute::addReleasePlayer(std::move(rows), self->selectedPlayerToRelease));
-            },
-            s.disposeBag);
-    }
     s.disposeBag.insert(s.sending.asDisposable());
     s.disposeBag.insert(s.deleting.asDisposable());
 }
@@ -233,16 +172,12 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
 MarketsPlaySealedBidOfferViewModel::~MarketsPlaySealedBidOfferViewModel() = default;
 
 using OfferVM = MarketsPlaySealedBidOfferViewModel;
-rx::Observable<std::int64_t> OfferVM::availableCredits() const { return impl_->availableCredits; }
 rx::PublishRelay<rx::Void> OfferVM::deleteButtonTapped() const { return impl_->deleteButtonTapped; }
 rx::PublishRelay<rx::Void> OfferVM::deleteConfirmedRelay() const { return impl_->deleteConfirmedRelay; }
-rx::PublishRelay<rx::Void> OfferVM::buttonTapped() const { return impl_->buttonTapped; }
-MarketsPlaySealedBidPromiseRelay OfferVM::selectedPlayerToRelease() const { return impl_->selectedPlayerToRelease; }
 void OfferVM::close() const { impl_->router.trigger(MarketsPlaySealedBidRoute::pop()); }
 std::optional<std::string> OfferVM::analyticsIdentifier() const {
     return impl_->isChange() ? "mkt_bid_update_bid" : "mkt_bid_open";
 }
-std::shared_ptr<MarketsPlayBidViewModel> OfferVM::bidViewModel() const { return impl_->bidViewModel; }
 std::string OfferVM::buttonTitle() const { return impl_->isChange() ? "Modifica" : "Crea busta"; }
 rx::Driver<std::string> OfferVM::endDate() const {
     const auto text = dateString(impl_->offer.round.endDate, dateFormatPattern(DateFormat::slashedDayMonthTime),
@@ -250,28 +185,21 @@ rx::Driver<std::string> OfferVM::endDate() const {
     return rx::Observable<std::string>::just(text).asDriver(std::string("-"));
 }
 const MarketsPlayCreateBidHeaderViewModel& OfferVM::headerViewModel() const { return impl_->headerViewModel; }
-rx::Driver<bool> OfferVM::isButtonEnabled() const { return impl_->isButtonEnabled; }
 bool OfferVM::isDeleteButtonHidden() const { return !impl_->isChange(); }
 rx::Driver<bool> OfferVM::isEnvelopeIndicatorHidden() const {
     const bool hidden = impl_->offer.step.kind != MarketsPlaySealedBidOfferStep::Kind::otherPlayer;
     return rx::Observable<bool>::just(hidden).asDriver(true);
 }
-bool OfferVM::isReleasePromiseViewHidden() const { return impl_->promiseKind == MarketsPromiseFreeAgency::none; }
-std::shared_ptr<MarketsPlayReleasePromiseViewModel> OfferVM::releasePromiseViewModel() const {
-    return impl_->releasePromiseViewModel;
-}
-rx::Driver<bool> OfferVM::showActivityIndicator() const { return impl_->activity.asObservable().asDriver(false); }
 std::string OfferVM::title() const { return impl_->isChange() ? "Modifica busta" : "Crea una nuova busta"; }
 rx::Driver<MarketsPlaySealedBidToast> OfferVM::toastMessage() const {
     return impl_->toast.asObservable().asDriver(MarketsPlaySealedBidToast());
 }
-std::optional<MarketsPlayUnderViewModel> OfferVM::underViewModel() const { return impl_->underViewModel; }
 const MarketsPlaySealedBidOfferUseCases& OfferVM::useCases() const { return impl_->useCases; }
 
 // ---- screen
 
 MarketsPlaySealedBidOfferController::MarketsPlaySealedBidOfferController(std::shared_ptr<MarketsPlaySealedBidOfferViewModel> model)
-    : MarketsPlayKindBidScreenController(typeName), viewModel(std::move(model)) {}
+    : MarketsPlayKindBidScreenController(typeName, model), viewModel(std::move(model)) {}
 
 MarketsPlaySealedBidOfferController::~MarketsPlaySealedBidOfferController() = default;
 
@@ -280,7 +208,6 @@ std::optional<std::string> MarketsPlaySealedBidOfferController::screenName() con
 void MarketsPlaySealedBidOfferController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     if (auto view = bidView.lock()) view->canEnterZero = false;
-    if (auto label = endDateDescriptionLabel.lock()) label->setText("Scadenza tornata");
     if (auto label = envelopeIndicatorDescriptionLabel.lock()) label->setText("Calciatore presente in altre buste");
     auto& item = navigationItem();
     item.title = viewModel->title();
@@ -297,12 +224,7 @@ void MarketsPlaySealedBidOfferController::deleteOffer() { viewModel->deleteButto
 
 void MarketsPlaySealedBidOfferController::bindOutputs() {
     showHeader(viewModel->headerViewModel());
-
-    if (auto view = bidView.lock()) view->configure(viewModel->bidViewModel());
-    if (auto view = releasePromiseView.lock()) {
-        view->setHidden(viewModel->isReleasePromiseViewHidden());
-        if (auto model = viewModel->releasePromiseViewModel()) view->configure(model);
-    }
+    bindEntry();
     if (!viewModel->isDeleteButtonHidden()) {
         std::weak_ptr<MarketsPlaySealedBidOfferController> weak =
             std::static_pointer_cast<MarketsPlaySealedBidOfferController>(shared_from_this());
@@ -314,15 +236,11 @@ void MarketsPlaySealedBidOfferController::bindOutputs() {
         item->accessibilityIdentifier = std::string(typeName) + ".deleteButton";
         navigationItem().setRightBarButtonItem(item);
     }
-    bindScreen(viewModel->isButtonEnabled(), viewModel->showActivityIndicator(), viewModel->underViewModel());
     std::weak_ptr<ui::View> indicator = envelopeIndicatorContainer;
     disposeBag.insert(viewModel->isEnvelopeIndicatorHidden().drive([indicator](bool hidden) {
         if (auto v = indicator.lock()) v->setHidden(hidden);
     }));
-    std::weak_ptr<LabelLarge> weakEnd = endDateLabel;
-    disposeBag.insert(viewModel->endDate().drive([weakEnd](const std::string& text) {
-        if (auto l = weakEnd.lock()) l->setText(text);
-    }));
+    showEndDate("Scadenza tornata", viewModel->endDate());
     std::weak_ptr<MarketsPlaySealedBidOfferViewModel> weakModel = viewModel;
     disposeBag.insert(viewModel->toastMessage().drive([weakModel](const MarketsPlaySealedBidToast& toast) {
         if (!toast) return;
@@ -336,19 +254,12 @@ void MarketsPlaySealedBidOfferController::bindOutputs() {
     }));
 }
 
-void MarketsPlaySealedBidOfferController::bindInputs() { bindTaps(viewModel->buttonTapped(), nullptr); }
-
 void MarketsPlaySealedBidOfferController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlaySealedBidOfferController>(
         typeName, [](MarketsPlaySealedBidOfferController& owner) {
             namespace layout = markets_layout;
             auto [root, content] = owner.buildFrame();
-            auto endTitle = owner.outlet<LabelLarge>(*root, "endDateDescriptionLabel");
-            auto endDate = owner.outlet<LabelLarge>(*root, "endDateLabel");
-            endDate->textAlignment = ui::TextAlignment::right;
-            owner.endDateDescriptionLabel = endTitle;
-            owner.endDateLabel = endDate;
-            auto end = layout::row(8, {endTitle, endDate});
+            auto end = owner.buildEndDate(*root);
             end->accessibilityIdentifier = std::string(typeName) + ".endDateContainer";
             owner.endDateContainer = end;
             auto under = owner.outlet<MarketsPlayUnderView>(*root, "underView");

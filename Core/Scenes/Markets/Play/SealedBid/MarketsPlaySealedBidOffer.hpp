@@ -18,90 +18,59 @@
 
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofBidUseCases.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
 
-class LabelLarge;
 class LabelMedium;
-class MarketsLeagueRepository;
-class MarketsPlayBidViewModel;
-class MarketsPlayRepository;
-class MarketsPlayReleasePromiseViewModel;
-class MarketsPlayRosterRepository;
 class MarketsPlaySealedBidOfferRepository;
 struct MarketsPlaySealedBidItem;
 
 using MarketsPlaySealedBidToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
 
-class CORE_EXPORT MarketsPlaySealedBidOfferUseCases {
-public:
-    MarketsPlaySealedBidOfferUseCases(std::shared_ptr<MarketsPlaySealedBidOfferRepository> repository,
-                                      std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
-                                      std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                      std::shared_ptr<MarketsLeagueRepository> leagueRepository);
-    // The roster's stored players in order with their release values and cost 0; a failed roster gives none.
-    rx::Observable<std::vector<MarketsPlayReleasablePlayer>> releasablePlayers() const;
-
-    const std::shared_ptr<MarketsPlaySealedBidOfferRepository> repository;
-    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
-    const std::shared_ptr<MarketsPlayRepository> playersRepository;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-};
+using MarketsPlaySealedBidOfferUseCases = MarketsPlayKindBidUseCasesOf<MarketsPlaySealedBidOfferRepository>;
 
 // The smallest offer by the market's starting-bid rule (halves toward zero, at least 1; `free` 1).
 CORE_EXPORT std::int64_t marketsPlaySealedBidMinimumOffer(const MarketsPlaySealedBidItem& item,
                                                           const MarketsPlayGenericFreeAgent& player);
-// The credits an offer may use with a promised player worth `selectedReleaseValue` chosen now.
-CORE_EXPORT std::int64_t marketsPlaySealedBidAvailableCredits(const MarketsPlaySealedBidOffer& offer,
-                                                              MarketsPromiseFreeAgency promiseKind,
-                                                              std::int64_t selectedReleaseValue);
 
-class CORE_EXPORT MarketsPlaySealedBidOfferViewModel {
+// Beside every bid entry's inputs and outputs (MarketsPlayKindBidEntryViewModel), the envelope's own.
+class CORE_EXPORT MarketsPlaySealedBidOfferViewModel : public MarketsPlayKindBidEntryViewModel {
 public:
     // `item` is the market as it was when the screen opened.
     MarketsPlaySealedBidOfferViewModel(const MarketsPlaySealedBidOffer& offer, bool isVelandra,
                                        const MarketsPlaySealedBidItem& item, MarketsPlaySealedBidOfferUseCases useCases,
                                        MarketsPlaySealedBidOfferResultRelay resultRelay, MarketsPlaySealedBidRouter router);
-    ~MarketsPlaySealedBidOfferViewModel();
+    ~MarketsPlaySealedBidOfferViewModel() override;
     MarketsPlaySealedBidOfferViewModel(const MarketsPlaySealedBidOfferViewModel&) = delete;
     MarketsPlaySealedBidOfferViewModel& operator=(const MarketsPlaySealedBidOfferViewModel&) = delete;
 
     // Inputs.
-    rx::Observable<std::int64_t> availableCredits() const;
     rx::PublishRelay<rx::Void> deleteButtonTapped() const;
     rx::PublishRelay<rx::Void> deleteConfirmedRelay() const;
-    rx::PublishRelay<rx::Void> buttonTapped() const;
-    MarketsPlaySealedBidPromiseRelay selectedPlayerToRelease() const;
     // Closes the screen (route `pop`).
     void close() const;
 
     // Outputs.
     // "mkt_bid_update_bid" for a change, else "mkt_bid_open".
     std::optional<std::string> analyticsIdentifier() const;
-    std::shared_ptr<MarketsPlayBidViewModel> bidViewModel() const;
     // "Modifica" for a change, else "Crea busta".
     std::string buttonTitle() const;
     // The round's end, "dd/MM - HH:mm" in the device's zone.
     rx::Driver<std::string> endDate() const;
     const MarketsPlayCreateBidHeaderViewModel& headerViewModel() const;
-    rx::Driver<bool> isButtonEnabled() const;
     bool isDeleteButtonHidden() const;
     rx::Driver<bool> isEnvelopeIndicatorHidden() const;
-    bool isReleasePromiseViewHidden() const;
-    std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel() const;
-    rx::Driver<bool> showActivityIndicator() const;
     // "Modifica busta" for a change, else "Crea una nuova busta".
     std::string title() const;
     rx::Driver<MarketsPlaySealedBidToast> toastMessage() const;
-    std::optional<MarketsPlayUnderViewModel> underViewModel() const;
 
     const MarketsPlaySealedBidOfferUseCases& useCases() const;
 
@@ -125,15 +94,12 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void bindOutputs() override;
-    void bindInputs() override;
     std::optional<std::string> screenName() const override;
     // The navigation bar's delete button.
     void deleteOffer();
     static void registerLayout();
 
     std::weak_ptr<ui::View> endDateContainer;
-    std::weak_ptr<LabelLarge> endDateDescriptionLabel;
-    std::weak_ptr<LabelLarge> endDateLabel;
     std::weak_ptr<ui::View> envelopeIndicatorContainer;
     std::weak_ptr<LabelMedium> envelopeIndicatorDescriptionLabel;
     const std::shared_ptr<MarketsPlaySealedBidOfferViewModel> viewModel;

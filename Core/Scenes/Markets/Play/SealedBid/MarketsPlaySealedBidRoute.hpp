@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofPromiseRoute.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
@@ -19,12 +19,11 @@ namespace drovo {
 
 struct MarketsPlayMovementsResponse;
 
-using MarketsPlaySealedBidPromiseRelay = rx::BehaviorRelay<std::optional<MarketsPlayReleasablePlayer>>;
-
 struct MarketsPlaySealedBidRoute
     : MarketsPlayRouteCases<MarketsPlaySealedBidRoute>,
       MarketsPlayMovementRouteCases<MarketsPlaySealedBidRoute, std::shared_ptr<const MarketsPlayMovementsResponse>,
-                                    MarketsPlayMovementsListType> {
+                                    MarketsPlayMovementsListType>,
+      MarketsPlayKindPromiseRouteCase<MarketsPlaySealedBidRoute> {
     enum class Kind {
         offer,
         addReleasePlayer,
@@ -43,9 +42,6 @@ struct MarketsPlaySealedBidRoute
     // offer.
     std::optional<MarketsPlaySealedBidOffer> offerModel;
     std::optional<MarketsPlaySealedBidOfferResultRelay> resultRelay;
-    // addReleasePlayer.
-    std::vector<MarketsPlayReleasablePlayerViewModel> releasablePlayers;
-    std::optional<MarketsPlaySealedBidPromiseRelay> selectedPlayerToRelease;
     // movementDetail.
     std::optional<MarketsPlaySealedBidMovementDetail> movementDetail;
     // offerPopup.
@@ -55,13 +51,6 @@ struct MarketsPlaySealedBidRoute
         auto route = of(Kind::offer);
         route.offerModel = std::move(offer);
         route.resultRelay = std::move(relay);
-        return route;
-    }
-    static MarketsPlaySealedBidRoute addReleasePlayer(std::vector<MarketsPlayReleasablePlayerViewModel> players,
-                                                      MarketsPlaySealedBidPromiseRelay selected) {
-        auto route = of(Kind::addReleasePlayer);
-        route.releasablePlayers = std::move(players);
-        route.selectedPlayerToRelease = std::move(selected);
         return route;
     }
     static MarketsPlaySealedBidRoute movementDetailOf(MarketsPlaySealedBidMovementDetail detail) {

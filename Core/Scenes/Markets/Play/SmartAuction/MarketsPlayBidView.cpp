@@ -7,7 +7,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
@@ -25,7 +25,7 @@
 
 namespace drovo {
 
-MarketsPlayBidItem::MarketsPlayBidItem(const MarketsPlaySmartAuctionItem& item)
+MarketsPlayBidItem::MarketsPlayBidItem(const MarketsPlayKindBidKindItem& item)
     : remainingCredits(item.remainingCredits), allowsAutoBid(item.allowsAutoBid), startingBidType(item.startingBidType),
       releasePromiseType(item.releasePromiseType) {}
 

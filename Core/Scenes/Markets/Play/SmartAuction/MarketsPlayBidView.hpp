@@ -63,10 +63,9 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-struct MarketsPlaySmartAuctionItem;
+struct MarketsPlayKindBidKindItem;
 
-// What a market taking bids tells its entry blocks (the smart-auction item
-// now, the sealed-bid item later).
+// What a market taking bids tells its entry blocks (a smart-auction or sealed-bid item).
 struct CORE_EXPORT MarketsPlayBidItem {
     std::int64_t remainingCredits = 0;
     bool allowsAutoBid = false;
@@ -74,7 +73,7 @@ struct CORE_EXPORT MarketsPlayBidItem {
     MarketsPromiseFreeAgency releasePromiseType = MarketsPromiseFreeAgency::none;
 
     MarketsPlayBidItem() = default;
-    MarketsPlayBidItem(const MarketsPlaySmartAuctionItem& item); // NOLINT: every bid item is one
+    MarketsPlayBidItem(const MarketsPlayKindBidKindItem& item); // NOLINT: every bid item is one
     bool operator==(const MarketsPlayBidItem&) const = default;
 };
 

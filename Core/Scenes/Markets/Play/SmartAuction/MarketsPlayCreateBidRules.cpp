@@ -5,6 +5,7 @@
 
 #include "Core/Helper/DateFormat.hpp"
 #include "Core/Helper/Formatting.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
@@ -90,23 +91,10 @@ MarketsPlayBidError marketsPlayAutoBidError(std::optional<std::int64_t> autoBid,
 
 namespace {
 
-dispatch::QueuePtr marketsPlayCreateBidQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
-
 std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> marketsPlayCreateBidPromise(
     const std::optional<MarketsPlayReleasablePlayer>& release) {
     if (!release) return std::nullopt;
     return MarketsPlaySmartAuctionCreateReleasedPlayerRequest{release->playerModel.id, release->releaseValue};
-}
-
-// The players are held weakly while the roster answers: a flow closed meanwhile lists nobody.
-rx::Observable<std::vector<MarketsPlayReleasablePlayer>> marketsPlayCreateBidReleasables(
-    const std::shared_ptr<MarketsPlayRosterRepository>& roster, const std::shared_ptr<MarketsPlayRepository>& players) {
-    std::weak_ptr<MarketsPlayRepository> weakPlayers = players;
-    return roster->getRosterInfo().map([weakPlayers](const fnd::Result<MarketsPlayRosterInfo>& result) {
-        auto held = weakPlayers.lock();
-        if (!held) return std::vector<MarketsPlayReleasablePlayer>{};
-        return MarketsPlayReleasablePlayer::list(result, *held);
-    });
 }
 
 } // namespace
@@ -114,11 +102,7 @@ rx::Observable<std::vector<MarketsPlayReleasablePlayer>> marketsPlayCreateBidRel
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayCreateBidRepository::createAuction(
     const std::string& division, const std::string& marketId, const MarketsPlaySmartAuctionCreateRequest& request) const {
     MarketsPlaySmartAuctionCreateService service(http::HTTPMethod::post, division, marketId, request);
-    return service.requestResultObservable(marketsPlayCreateBidQueue(), dispatch::Queue::main())
-        .map([](const fnd::Result<MarketsPlaySmartAuctionDetailDTO>& result) -> fnd::VoidResult {
-            if (result.isFailure()) return result.error();
-            return fnd::Unit{};
-        });
+    return marketsPlayDone(marketsPlayRequest(service));
 }
 
 rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> DefaultMarketsPlayCreateBidRepository::getRound(
@@ -131,21 +115,12 @@ rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> marketsPlaySmartAuct
                                                                                               MarketsPlayerRole role) {
     using Answer = fnd::Result<MarketsPlayCreateBidRoundModel>;
     MarketsPlaySmartAuctionCreateRoundService service(division, marketId, toRaw(role));
-    return service.requestResultObservable(marketsPlayCreateBidQueue(), dispatch::Queue::main())
+    return marketsPlayRequest(service)
         .map([](const fnd::Result<MarketsPlaySmartAuctionCreateRoundDTO>& result) -> Answer {
             if (result.isFailure()) return result.error();
             return marketsPlayCreateBidRoundModel(result.value());
         });
 }
-
-MarketsPlayCreateBidUseCases::MarketsPlayCreateBidUseCases(std::shared_ptr<MarketsPlayCreateBidRepository> repo,
-                                                           std::shared_ptr<MarketsPlayRosterRepository> roster,
-                                                           std::shared_ptr<MarketsPlayRepository> players,
-                                                           std::shared_ptr<MarketsLeagueRepository> league)
-    : repository(std::move(repo)),
-      rosterRepository(std::move(roster)),
-      playersRepository(std::move(players)),
-      leagueRepository(std::move(league)) {}
 
 rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> MarketsPlayCreateBidUseCases::getRound(
     const std::string& division, const std::string& marketId, const MarketsPlayGenericFreeAgent& freeAgent,
@@ -163,10 +138,6 @@ rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> marketsPlaySmartAuct
     return request(roles.front());
 }
 
-rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlayCreateBidUseCases::getReleasablePlayers() const {
-    return marketsPlayCreateBidReleasables(rosterRepository, playersRepository);
-}
-
 rx::Observable<fnd::VoidResult> MarketsPlayCreateBidUseCases::createAuction(
     const std::string& division, const std::string& marketId, const MarketsPlaySmartAuctionCreateRequest& request) const {
     return repository->createAuction(division, marketId, request);
@@ -175,30 +146,20 @@ rx::Observable<fnd::VoidResult> MarketsPlayCreateBidUseCases::createAuction(
 MarketsPlaySmartAuctionCreateRequest marketsPlaySmartAuctionCreateRequest(
     std::int64_t playerId, std::int64_t bid, std::optional<std::int64_t> autoBid, const std::string& roundId,
     const std::optional<MarketsPlayReleasablePlayer>& release) {
-    MarketsPlaySmartAuctionCreateRequest request;
-    request.abid = autoBid.value_or(0);
-    request.plyr = {playerId, bid};
-    request.rndid = roundId;
-    request.plyrf = marketsPlayCreateBidPromise(release);
-    return request;
+    return {autoBid.value_or(0), {playerId, bid}, roundId, marketsPlayCreateBidPromise(release)};
 }
 
 MarketsPlaySmartAuctionRaiseRequest marketsPlaySmartAuctionRaiseRequest(
     std::int64_t playerId, std::int64_t bid, std::optional<std::int64_t> autoBid, const std::string& auctionId,
     const std::optional<MarketsPlayReleasablePlayer>& release) {
-    MarketsPlaySmartAuctionRaiseRequest request;
-    request.abid = autoBid.value_or(0);
-    request.plyr = {playerId, bid};
-    request.auid = auctionId;
-    request.plyrf = marketsPlayCreateBidPromise(release);
-    return request;
+    return {autoBid.value_or(0), {playerId, bid}, auctionId, marketsPlayCreateBidPromise(release)};
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> NetworkMarketsPlaySmartAuctionRaiseRepository::raise(
     const std::string& division, const std::string& marketId, const MarketsPlaySmartAuctionRaiseRequest& request) const {
     using Answer = fnd::Result<MarketsPlaySmartAuctionDetail>;
     MarketsPlaySmartAuctionRaiseService service(http::HTTPMethod::post, division, marketId, request);
-    return service.requestResultObservable(marketsPlayCreateBidQueue(), dispatch::Queue::main())
+    return marketsPlayRequest(service)
         .map([](const fnd::Result<MarketsPlaySmartAuctionDetailDTO>& result) -> Answer {
             if (result.isFailure()) return result.error();
             return MarketsPlaySmartAuctionDetail(&result.value());
@@ -207,14 +168,8 @@ rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> NetworkMarketsPlaySma
 
 MarketsPlaySmartAuctionRaiseUseCases::MarketsPlaySmartAuctionRaiseUseCases(
     std::shared_ptr<MarketsPlaySmartAuctionRaiseRepository> network, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsPlaySmartAuctionRepository> repo, std::shared_ptr<MarketsPlayRosterRepository> roster)
-    : networkRepository(std::move(network)),
-      leagueRepository(std::move(league)),
-      repository(std::move(repo)),
-      rosterRepository(std::move(roster)) {}
-
-rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlaySmartAuctionRaiseUseCases::releasablePlayers() const {
-    return marketsPlayCreateBidReleasables(rosterRepository, repository);
-}
+    std::shared_ptr<MarketsPlaySmartAuctionRepository> auctions, std::shared_ptr<MarketsPlayRosterRepository> roster)
+    : MarketsPlayKindBidUseCasesOf(std::move(network), std::move(roster), auctions, std::move(league)),
+      auctionRepository(std::move(auctions)) {}
 
 } // namespace drovo

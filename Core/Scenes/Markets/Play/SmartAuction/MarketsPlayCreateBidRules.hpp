@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofBidUseCases.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
@@ -127,8 +128,12 @@ class MarketsLeagueRepository;
 class MarketsPlayRepository;
 class MarketsPlayRosterRepository;
 class MarketsPlaySmartAuctionRepository;
-struct MarketsPlaySmartAuctionCreateRequest;
-struct MarketsPlaySmartAuctionRaiseRequest;
+struct MarketsPlaySmartAuctionAuctionKey;
+struct MarketsPlaySmartAuctionRoundKey;
+template <class Key>
+struct MarketsPlaySmartAuctionBidRequest;
+using MarketsPlaySmartAuctionCreateRequest = MarketsPlaySmartAuctionBidRequest<MarketsPlaySmartAuctionRoundKey>;
+using MarketsPlaySmartAuctionRaiseRequest = MarketsPlaySmartAuctionBidRequest<MarketsPlaySmartAuctionAuctionKey>;
 
 class MarketsPlayCreateBidRepository {
 public:
@@ -150,12 +155,9 @@ public:
                                                                          MarketsPlayerRole role) const override;
 };
 
-class CORE_EXPORT MarketsPlayCreateBidUseCases {
+class CORE_EXPORT MarketsPlayCreateBidUseCases : public MarketsPlayKindBidUseCasesOf<MarketsPlayCreateBidRepository> {
 public:
-    MarketsPlayCreateBidUseCases(std::shared_ptr<MarketsPlayCreateBidRepository> repository,
-                                 std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
-                                 std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                 std::shared_ptr<MarketsLeagueRepository> leagueRepository);
+    using MarketsPlayKindBidUseCasesOf::MarketsPlayKindBidUseCasesOf;
 
     // The round of the player's first role in the league's role system;
     // "Giocatore senza ruolo" (0) at once without a role, nothing sent.
@@ -163,15 +165,9 @@ public:
                                                                          const std::string& marketId,
                                                                          const MarketsPlayGenericFreeAgent& freeAgent,
                                                                          bool isVelandra) const;
-    // The roster's stored players in order with their release values; a failed roster gives none.
-    rx::Observable<std::vector<MarketsPlayReleasablePlayer>> getReleasablePlayers() const;
+    rx::Observable<std::vector<MarketsPlayReleasablePlayer>> getReleasablePlayers() const { return releasablePlayers(); }
     rx::Observable<fnd::VoidResult> createAuction(const std::string& division, const std::string& marketId,
                                                   const MarketsPlaySmartAuctionCreateRequest& request) const;
-
-    const std::shared_ptr<MarketsPlayCreateBidRepository> repository;
-    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
-    const std::shared_ptr<MarketsPlayRepository> playersRepository;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
 };
 
 // The round a role's auction opens in now, from the market's round endpoint (both the free agents tab and the
@@ -210,20 +206,16 @@ public:
         const MarketsPlaySmartAuctionRaiseRequest& request) const override;
 };
 
-class CORE_EXPORT MarketsPlaySmartAuctionRaiseUseCases {
+class CORE_EXPORT MarketsPlaySmartAuctionRaiseUseCases
+    : public MarketsPlayKindBidUseCasesOf<MarketsPlaySmartAuctionRaiseRepository> {
 public:
     MarketsPlaySmartAuctionRaiseUseCases(std::shared_ptr<MarketsPlaySmartAuctionRaiseRepository> networkRepository,
                                          std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                         std::shared_ptr<MarketsPlaySmartAuctionRepository> repository,
+                                         std::shared_ptr<MarketsPlaySmartAuctionRepository> auctionRepository,
                                          std::shared_ptr<MarketsPlayRosterRepository> rosterRepository);
 
-    // The roster's stored players in order with their release values; a failed roster gives none.
-    rx::Observable<std::vector<MarketsPlayReleasablePlayer>> releasablePlayers() const;
-
-    const std::shared_ptr<MarketsPlaySmartAuctionRaiseRepository> networkRepository;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsPlaySmartAuctionRepository> repository;
-    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
+    // The market's running auctions and its stored players (the releasable players' too).
+    const std::shared_ptr<MarketsPlaySmartAuctionRepository> auctionRepository;
 };
 
 } // namespace drovo

@@ -11,7 +11,6 @@
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 
@@ -40,37 +39,20 @@ struct CORE_EXPORT MarketsPlayCreateBidHeaderViewModel {
 };
 
 struct MarketsPlaySmartAuctionItem;
-class MarketsPlayBidViewModel;
-class MarketsPlayAutoBidViewModel;
-class MarketsPlayReleasePromiseViewModel;
 
+// The opening's own inputs and outputs beside every bid entry's
+// (MarketsPlayKindBidEntryViewModel): the round, its end and the header.
 class MarketsPlayCreateBidViewModelInput {
 public:
     virtual ~MarketsPlayCreateBidViewModelInput() = default;
-    virtual rx::Observable<std::int64_t> availableCredits() const = 0;
-    virtual rx::PublishRelay<rx::Void> buttonTapped() const = 0;
-    virtual rx::PublishRelay<rx::Void> closeButtonTapped() const = 0;
     virtual rx::BehaviorRelay<MarketsPlayCreateBidRoundModel> roundModel() const = 0;
-    virtual MarketsPlaySelectedReleaseRelay selectedPlayerToRelease() const = 0;
-    // The release promise's add-player control.
-    virtual rx::PublishRelay<rx::Void> addReleasePlayerTapped() const = 0;
 };
 
 class MarketsPlayCreateBidViewModelOutput {
 public:
     virtual ~MarketsPlayCreateBidViewModelOutput() = default;
-    virtual std::shared_ptr<MarketsPlayAutoBidViewModel> autoBidViewModel() const = 0;
-    virtual std::shared_ptr<MarketsPlayBidViewModel> bidViewModel() const = 0;
     virtual rx::Driver<std::string> endDate() const = 0;
     virtual const MarketsPlayCreateBidHeaderViewModel& headerViewModel() const = 0;
-    virtual bool isAutoBidViewHidden() const = 0;
-    virtual rx::Driver<bool> isButtonEnabled() const = 0;
-    virtual bool isReleasePromiseViewActive() const = 0;
-    virtual bool isReleasePromiseViewHidden() const = 0;
-    virtual rx::Driver<bool> showActivityIndicator() const = 0;
-    virtual std::optional<MarketsPlayUnderViewModel> underViewModel() const = 0;
-    // The promise box over `selectedPlayerToRelease`; none when the market takes no promises.
-    virtual std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel() const { return nullptr; }
 };
 
 class MarketsPlayCreateBidViewModelDependencies {
@@ -79,7 +61,8 @@ public:
     virtual const MarketsPlayCreateBidUseCases& useCases() const = 0;
 };
 
-class CORE_EXPORT MarketsPlayCreateBidViewModel : public MarketsPlayCreateBidViewModelInput,
+class CORE_EXPORT MarketsPlayCreateBidViewModel : public MarketsPlayKindBidEntryViewModel,
+                                                  public MarketsPlayCreateBidViewModelInput,
                                                   public MarketsPlayCreateBidViewModelOutput,
                                                   public MarketsPlayCreateBidViewModelDependencies {
 public:
@@ -92,25 +75,9 @@ public:
                                   MarketsPlaySmartAuctionBidRouter router);
     ~MarketsPlayCreateBidViewModel() override;
 
-    rx::Observable<std::int64_t> availableCredits() const override;
-    rx::PublishRelay<rx::Void> buttonTapped() const override;
-    rx::PublishRelay<rx::Void> closeButtonTapped() const override;
     rx::BehaviorRelay<MarketsPlayCreateBidRoundModel> roundModel() const override;
-    MarketsPlaySelectedReleaseRelay selectedPlayerToRelease() const override;
-    rx::PublishRelay<rx::Void> addReleasePlayerTapped() const override;
-
-    std::shared_ptr<MarketsPlayAutoBidViewModel> autoBidViewModel() const override;
-    std::shared_ptr<MarketsPlayBidViewModel> bidViewModel() const override;
     rx::Driver<std::string> endDate() const override;
     const MarketsPlayCreateBidHeaderViewModel& headerViewModel() const override;
-    bool isAutoBidViewHidden() const override;
-    rx::Driver<bool> isButtonEnabled() const override;
-    bool isReleasePromiseViewActive() const override { return true; }
-    bool isReleasePromiseViewHidden() const override;
-    rx::Driver<bool> showActivityIndicator() const override;
-    std::optional<MarketsPlayUnderViewModel> underViewModel() const override;
-    std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel() const override;
-
     const MarketsPlayCreateBidUseCases& useCases() const override;
 
     struct Impl;
@@ -122,8 +89,6 @@ private:
 // The create-bid screen ("Crea asta"): the player's header, the round's end,
 // the bid entry and automatic-bid blocks, the under badge, the confirm and
 // close buttons; the navigation bar hidden, the scroll view clear of the keyboard.
-class LabelLarge;
-
 class CORE_EXPORT MarketsPlayCreateBidController : public MarketsPlayKindBidScreenController {
 public:
     static constexpr const char* typeName = "MarketsPlayCreateBidController";
@@ -133,12 +98,9 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void bindOutputs() override;
-    void bindInputs() override;
     std::optional<std::string> screenName() const override { return "mkt_auc_open"; }
     static void registerLayout();
 
-    std::weak_ptr<LabelLarge> endDateDescriptionLabel;
-    std::weak_ptr<LabelLarge> endDateLabel;
     const std::shared_ptr<MarketsPlayCreateBidViewModel> viewModel;
 };
 

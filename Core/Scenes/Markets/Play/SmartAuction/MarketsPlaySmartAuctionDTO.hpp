@@ -213,36 +213,31 @@ struct MarketsPlaySmartAuctionCreatePlayerRequest {
 // "plyrf": the player promised for release and his release value, the same record.
 using MarketsPlaySmartAuctionCreateReleasedPlayerRequest = MarketsPlaySmartAuctionCreatePlayerRequest;
 
-// Opens an auction; "plyrf" is left out without a promise.
-struct MarketsPlaySmartAuctionCreateRequest {
-    // The automatic-bid ceiling; 0 when off or empty.
+// A bid on a smart auction: the automatic-bid ceiling (0 when off or empty), the player and the bid, what it bids
+// in (`Key::name`: the round of an opening, "rndid", or the auction raised, "auid") and the promise, "plyrf", left
+// out without one.
+template <class Key>
+struct MarketsPlaySmartAuctionBidRequest {
     std::int64_t abid = 0;
     MarketsPlaySmartAuctionCreatePlayerRequest plyr;
-    std::string rndid;
+    std::string target;
     std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
-    bool operator==(const MarketsPlaySmartAuctionCreateRequest&) const = default;
+    bool operator==(const MarketsPlaySmartAuctionBidRequest&) const = default;
     static constexpr auto fields() {
         using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionCreateRequest;
-        return std::tuple{required("abid", &D::abid), required("plyr", &D::plyr), required("rndid", &D::rndid),
+        using D = MarketsPlaySmartAuctionBidRequest;
+        return std::tuple{required("abid", &D::abid), required("plyr", &D::plyr), required(Key::name, &D::target),
                           optional("plyrf", &D::plyrf)};
     }
 };
-
-// Raises a running auction; "plyrf" is left out without a promise.
-struct MarketsPlaySmartAuctionRaiseRequest {
-    std::int64_t abid = 0;
-    MarketsPlaySmartAuctionCreatePlayerRequest plyr;
-    std::string auid;
-    std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
-    bool operator==(const MarketsPlaySmartAuctionRaiseRequest&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionRaiseRequest;
-        return std::tuple{required("abid", &D::abid), required("plyr", &D::plyr), required("auid", &D::auid),
-                          optional("plyrf", &D::plyrf)};
-    }
+struct MarketsPlaySmartAuctionRoundKey {
+    static constexpr const char* name = "rndid";
 };
+struct MarketsPlaySmartAuctionAuctionKey {
+    static constexpr const char* name = "auid";
+};
+using MarketsPlaySmartAuctionCreateRequest = MarketsPlaySmartAuctionBidRequest<MarketsPlaySmartAuctionRoundKey>;
+using MarketsPlaySmartAuctionRaiseRequest = MarketsPlaySmartAuctionBidRequest<MarketsPlaySmartAuctionAuctionKey>;
 
 // One released player: his identifier and his release value (not his cost).
 using MarketsPlaySmartAuctionReleasePlayerRequestItem = MarketsPlaySmartAuctionCreatePlayerRequest;

@@ -21,17 +21,10 @@ namespace drovo {
 MarketsPlaySmartAuctionHubPlayerCellViewModel::MarketsPlaySmartAuctionHubPlayerCellViewModel(
     const MarketsPlaySmartAuctionOutcome& outcome, const MarketsPlayer& player, std::optional<std::int64_t> underAgeLimit,
     bool isVelandra)
-    : playerViewModel(player, isVelandra, assetColor("surface2")), playerName(player.name), teamName(player.teamName) {
-    if (outcome.isDeleted) {
-        creditsText = "-";
-        isCreditContainerHidden = true;
-        isAdminContainerHidden = false;
-        notAssignedReason = localizedDescription(outcome.deletedReason);
-    } else {
-        creditsText = std::to_string(outcome.cost);
-        isCreditContainerHidden = false;
-        isAdminContainerHidden = true;
-    }
+    : MarketsPlayHubPlayerRow{MarketsPlayPlayerViewModel(player, isVelandra, assetColor("surface2")), player.name,
+                              player.teamName, outcome.isDeleted ? "-" : std::to_string(outcome.cost), std::nullopt},
+      isCreditContainerHidden(outcome.isDeleted), isAdminContainerHidden(!outcome.isDeleted) {
+    if (outcome.isDeleted) notAssignedReason = localizedDescription(outcome.deletedReason);
     if (underAgeLimit && player.age <= *underAgeLimit) underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, false);
 }
 
@@ -97,10 +90,10 @@ MarketsPlaySmartAuctionHubPlayerCell::MarketsPlaySmartAuctionHubPlayerCell() {
     creditsContainer = marketsAuctionHubOutlet<ui::View>(content, "creditsContainer", {});
     creditsContainer->layer().cornerRadius = 8;
     creditsContainer->setBackgroundColor(assetColor("primaryContainer"));
-    creditsLabel = marketsAuctionHubOutlet<ui::Label>(*creditsContainer, "creditsLabel", {});
-    creditsLabel->textColor = assetColor("onPrimaryContainer");
-    creditsLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    layout::pin(creditsLabel, *creditsContainer, {4, 8, 4, 8});
+    playerValue = marketsAuctionHubOutlet<ui::Label>(*creditsContainer, "creditsLabel", {});
+    playerValue->textColor = assetColor("onPrimaryContainer");
+    playerValue->font = ui::Font::system(16, ui::FontWeight::semibold);
+    layout::pin(playerValue, *creditsContainer, {4, 8, 4, 8});
     adminContainer = marketsAuctionHubOutlet<ui::View>(content, "adminContainer", {});
     adminContainer->layer().cornerRadius = 8;
     adminContainer->setBackgroundColor(assetColor("surfaceVariant"));
@@ -116,21 +109,11 @@ MarketsPlaySmartAuctionHubPlayerCell::MarketsPlaySmartAuctionHubPlayerCell() {
 
 MarketsPlaySmartAuctionHubPlayerCell::~MarketsPlaySmartAuctionHubPlayerCell() = default;
 
-void MarketsPlaySmartAuctionHubPlayerCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    playerView->playerImageView->image = nullptr;
-}
-
 void MarketsPlaySmartAuctionHubPlayerCell::configure(const MarketsPlaySmartAuctionHubPlayerCellViewModel& model) {
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamLabel->setText(model.teamName);
-    creditsLabel->setText(model.creditsText);
+    MarketsPlayHubPlayerCell::configure(model);
     notAssignedReasonLabel->setText(model.notAssignedReason);
     creditsContainer->setHidden(model.isCreditContainerHidden);
     adminContainer->setHidden(model.isAdminContainerHidden);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
 }
 
 MarketsPlaySmartAuctionHubController::MarketsPlaySmartAuctionHubController(

@@ -25,15 +25,10 @@ namespace drovo {
 
 struct MarketsPlayer;
 
-// One of the user's latest auctions: the cost, or "-" and the reason when annulled.
-struct CORE_EXPORT MarketsPlaySmartAuctionHubPlayerCellViewModel {
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    std::string teamName;
-    std::string creditsText;
+// One of the user's latest auctions: the cost as the row's value, or "-" and the reason when annulled.
+struct CORE_EXPORT MarketsPlaySmartAuctionHubPlayerCellViewModel : MarketsPlayHubPlayerRow {
     bool isCreditContainerHidden = false;
     bool isAdminContainerHidden = true;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
     std::string notAssignedReason;
 
     MarketsPlaySmartAuctionHubPlayerCellViewModel(const MarketsPlaySmartAuctionOutcome& outcome,
@@ -43,8 +38,6 @@ struct CORE_EXPORT MarketsPlaySmartAuctionHubPlayerCellViewModel {
 
 class MarketsLeagueRepository;
 class MarketsPlaySmartAuctionRepository;
-class MarketsPlayPlayerView;
-class MarketsPlayUnderView;
 
 // The kind's section of an item: a row per outcome whose player the store
 // knows, or the "Non ti sei aggiudicato nessuna asta" line without outcomes.
@@ -58,22 +51,17 @@ public:
     MarketsPlaySmartAuctionHubLayoutProvider();
 };
 
-class CORE_EXPORT MarketsPlaySmartAuctionHubPlayerCell : public ui::CollectionViewCell {
+// The value (`playerValue`) is the credits label inside its box.
+class CORE_EXPORT MarketsPlaySmartAuctionHubPlayerCell : public MarketsPlayHubPlayerCell {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionHubPlayerCell";
     MarketsPlaySmartAuctionHubPlayerCell();
     ~MarketsPlaySmartAuctionHubPlayerCell() override;
     std::string className() const override { return typeName; }
-    void prepareForReuse() override;
     void configure(const MarketsPlaySmartAuctionHubPlayerCellViewModel& model);
 
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<ui::Label> playerNameLabel;
-    std::shared_ptr<ui::Label> teamLabel;
-    std::shared_ptr<ui::Label> creditsLabel;
     std::shared_ptr<ui::View> creditsContainer;
     std::shared_ptr<ui::View> adminContainer;
-    std::shared_ptr<MarketsPlayUnderView> underView;
     std::shared_ptr<ui::Label> notAssignedReasonLabel;
 };
 

@@ -10,7 +10,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
@@ -211,18 +210,10 @@ MarketsPlaySmartAuctionBidCoordinator::MarketsPlaySmartAuctionBidCoordinator(
           std::move(initial)),
       diContainer(std::move(container)) {}
 
-std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> MarketsPlaySmartAuctionBidCoordinator::create(
-    MarketsPlaySmartAuctionCreatePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container) {
-    std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> coordinator(new MarketsPlaySmartAuctionBidCoordinator(
-        MarketsPlaySmartAuctionBidRoute::createBid(std::move(payload)), std::move(container)));
-    coordinator->start();
-    return coordinator;
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> MarketsPlaySmartAuctionBidCoordinator::raise(
-    MarketsPlaySmartAuctionRaisePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container) {
-    std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> coordinator(new MarketsPlaySmartAuctionBidCoordinator(
-        MarketsPlaySmartAuctionBidRoute::raise(std::move(payload)), std::move(container)));
+std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> MarketsPlaySmartAuctionBidCoordinator::started(
+    MarketsPlaySmartAuctionBidRoute initial, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container) {
+    std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> coordinator(
+        new MarketsPlaySmartAuctionBidCoordinator(std::move(initial), std::move(container)));
     coordinator->start();
     return coordinator;
 }
@@ -238,14 +229,9 @@ ui::Transition MarketsPlaySmartAuctionBidCoordinator::prepareTransition(MarketsP
         auto model = diContainer->makeRaiseViewModel(*route.raising, weakRouter());
         return ui::Transition::set({std::make_shared<MarketsPlaySmartAuctionRaiseController>(std::move(model))});
     }
-    case K::addReleasePlayer: {
-        // The picker writes its choice into the bid screen's own relay.
-        if (!route.selectedPlayerToRelease) return ui::Transition::none();
-        auto model = std::make_shared<MarketsPlayReleasePromiseListViewModel>(
-            std::move(route.releasablePlayers), *route.selectedPlayerToRelease, diContainer->isVelandra(),
-            MarketsType::smartAuction);
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlayReleasePromiseListController>(std::move(model)));
-    }
+    case K::addReleasePlayer:
+        return marketsPlayKindPromisePicker(std::move(route.releasablePlayers), route.selectedPlayerToRelease,
+                                            diContainer->isVelandra(), MarketsType::smartAuction);
     case K::dismiss:
         // The whole flow, picker included: its presenter ends the presentation.
         if (auto presenter = rootViewController()->presentingViewController()) presenter->dismiss(true);

@@ -122,9 +122,13 @@ class CORE_EXPORT MarketsPlaySmartAuctionBidCoordinator : public ui::Coordinator
 public:
     // The two ways into the flow; each starts on its screen at once.
     static std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> create(
-        MarketsPlaySmartAuctionCreatePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container);
+        MarketsPlaySmartAuctionCreatePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container) {
+        return started(MarketsPlaySmartAuctionBidRoute::createBid(std::move(payload)), std::move(container));
+    }
     static std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> raise(
-        MarketsPlaySmartAuctionRaisePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container);
+        MarketsPlaySmartAuctionRaisePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container) {
+        return started(MarketsPlaySmartAuctionBidRoute::raise(std::move(payload)), std::move(container));
+    }
 
     ui::Transition prepareTransition(MarketsPlaySmartAuctionBidRoute route) override;
 
@@ -133,6 +137,8 @@ public:
 private:
     MarketsPlaySmartAuctionBidCoordinator(MarketsPlaySmartAuctionBidRoute initial,
                                           std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container);
+    static std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> started(
+        MarketsPlaySmartAuctionBidRoute initial, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container);
 };
 
 } // namespace drovo

@@ -9,7 +9,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCountdownHelper.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
@@ -18,15 +17,12 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Driver.hpp"
-#include "Platform/Rx/Forward.hpp"
-#include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
@@ -72,51 +68,37 @@ MarketsPlayCreateBidModel MarketsPlaySmartAuctionRaiseViewModel::bidModel(const 
     return model;
 }
 
-struct MarketsPlaySmartAuctionRaiseViewModel::Impl : std::enable_shared_from_this<Impl> {
+struct MarketsPlaySmartAuctionRaiseViewModel::Impl : MarketsPlayKindBidEntryState, std::enable_shared_from_this<Impl> {
     Impl(const MarketsPlaySmartAuctionDetail& auction, bool isVelandra, const MarketsPlaySmartAuctionItem& item,
          MarketsPlaySmartAuctionRaiseUseCases useCases, MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay,
          MarketsPlaySmartAuctionBidRouter router)
-        : isVelandra(isVelandra), item(item), auctionRelay(auction), smartTimer(auctionRelay),
-          useCases(std::move(useCases)), completionRelay(std::move(completionRelay)), router(std::move(router)) {}
+        : MarketsPlayKindBidEntryState(item, std::nullopt), isVelandra(isVelandra), item(item), auctionRelay(auction),
+          smartTimer(auctionRelay), useCases(std::move(useCases)), completionRelay(std::move(completionRelay)),
+          router(std::move(router)) {}
 
     const bool isVelandra;
     const MarketsPlayBidItem item;
-    std::string division;
-    std::string marketId;
-    std::string auctionId;
     std::optional<MarketsPlayGenericFreeAgent> player;
     std::optional<std::int64_t> userTeamId;
     std::int64_t startingCredits = 0;
 
     rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> auctionRelay;
-    rx::BehaviorRelay<std::optional<MarketsPlayCreateBidModel>> model{std::nullopt};
-    rx::Observable<std::int64_t> availableCredits;
-    rx::PublishRelay<rx::Void> buttonTapped;
-    rx::PublishRelay<rx::Void> closeButtonTapped;
-    rx::PublishRelay<rx::Void> addReleasePlayerTapped;
-    std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel;
-    MarketsPlaySelectedReleaseRelay selectedPlayerToRelease{std::nullopt};
-    rx::BehaviorRelay<std::shared_ptr<MarketsPlayAutoBidViewModel>> autoBidViewModel{nullptr};
-    rx::BehaviorRelay<std::shared_ptr<MarketsPlayBidViewModel>> bidViewModel{nullptr};
     rx::BehaviorRelay<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> headerViewModel{std::nullopt};
-    rx::BehaviorRelay<bool> isSending{false};
     rx::PublishRelay<std::optional<MarketsPlayToastMessage>> toastMessage;
     rx::PublishRelay<rx::Void> refreshAuction;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
     MarketsPlaySmartTimer smartTimer;
     const MarketsPlaySmartAuctionRaiseUseCases useCases;
     const MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay;
     MarketsPlaySmartAuctionBidRouter router;
     bool ended = false;
     rx::SerialDisposable raising;
-    rx::DisposeBag disposeBag;
 
     void rebuild(const MarketsPlaySmartAuctionDetail& auction) {
         std::optional<MarketsPlayer> promised;
-        if (auction.promiseReleasePlayerId != 0 && useCases.repository)
-            promised = useCases.repository->player(auction.promiseReleasePlayerId);
-        const auto next = bidModel(auction, userTeamId, promised, startingCredits);
-        model.accept(next);
+        if (auction.promiseReleasePlayerId != 0 && useCases.auctionRepository)
+            promised = useCases.auctionRepository->player(auction.promiseReleasePlayerId);
+        const auto next = MarketsPlaySmartAuctionRaiseViewModel::bidModel(auction, userTeamId, promised, startingCredits);
+        bidModel.accept(next);
         selectedPlayerToRelease.accept(next.promisedRelease);
         if (player) {
             bidViewModel.accept(std::make_shared<MarketsPlayBidViewModel>(availableCredits, next.raiseMinimumBid(), item, true));
@@ -139,23 +121,19 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : std::enable_shared_from_thi
     }
 
     void tapped() {
-        if (!player || isSending.value()) return;
         const auto bid = bidViewModel.value();
-        const auto autoBid = autoBidViewModel.value();
-        const auto request = marketsPlaySmartAuctionRaiseRequest(
-            player->id, bid ? bid->bid.value() : 0, autoBid ? autoBid->autoBidValue.value() : std::nullopt,
-            auctionRelay.value().id,
-            item.releasePromiseType == MarketsPromiseFreeAgency::none ? std::nullopt : selectedPlayerToRelease.value());
-        isSending.accept(true);
+        const auto request = marketsPlaySmartAuctionRaiseRequest(player->id, bid ? bid->bid.value() : 0, autoBid(),
+                                                                 auctionRelay.value().id, promise());
+        setSending(true);
         std::weak_ptr<Impl> weak = shared_from_this();
-        raising.set(useCases.networkRepository->raise(division, marketId, request)
+        raising.set(useCases.repository->raise(division, marketId, request)
                         .subscribe([weak](const fnd::Result<MarketsPlaySmartAuctionDetail>& result) {
                             if (auto self = weak.lock()) self->answered(result);
                         }));
     }
 
     void answered(const fnd::Result<MarketsPlaySmartAuctionDetail>& result) {
-        isSending.accept(false);
+        setSending(false);
         if (!result.isSuccess()) {
             toastMessage.accept(MarketsPlayToastMessage{ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
             return;
@@ -174,27 +152,14 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
     const MarketsPlaySmartAuctionDetail& auction, bool isVelandra, const std::optional<MarketsPlayRosterInfo>& rosterInfo,
     const MarketsPlaySmartAuctionItem& item, MarketsPlaySmartAuctionRaiseUseCases useCases,
     MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay, MarketsPlaySmartAuctionBidRouter router)
-    : impl_(std::make_shared<Impl>(auction, isVelandra, item, std::move(useCases), std::move(completionRelay),
-                                   std::move(router))) {
+    : MarketsPlayKindBidEntryViewModel(std::make_shared<Impl>(auction, isVelandra, item, std::move(useCases),
+                                                              std::move(completionRelay), std::move(router))),
+      impl_(std::static_pointer_cast<Impl>(entry_)) {
     auto& s = *impl_;
-    s.division = item.division;
-    s.marketId = item.id;
-    s.auctionId = auction.id;
-    if (s.useCases.repository) s.player = s.useCases.repository->freeAgent(auction.playerId, isVelandra);
+    if (s.useCases.auctionRepository) s.player = s.useCases.auctionRepository->freeAgent(auction.playerId, isVelandra);
     if (s.useCases.leagueRepository)
         if (auto team = s.useCases.leagueRepository->userTeam()) s.userTeamId = team->id;
     s.startingCredits = rosterInfo ? rosterInfo->availableCredits : item.remainingCredits;
-    const auto limit = s.useCases.leagueRepository ? s.useCases.leagueRepository->underLimit() : std::nullopt;
-    if (limit && *limit >= (s.player ? s.player->age : 30)) s.underViewModel = MarketsPlayUnderViewModel(*limit, false);
-
-    const auto kind = item.releasePromiseType;
-    s.availableCredits = rx::combineLatest(s.selectedPlayerToRelease.asObservable(), s.model.asObservable().unwrap())
-                             .map([kind](const std::tuple<std::optional<MarketsPlayReleasablePlayer>,
-                                                          MarketsPlayCreateBidModel>& values) {
-                                 const auto& release = std::get<0>(values);
-                                 return std::get<1>(values).availableCredits(kind, release ? release->releaseValue : 0);
-                             })
-                             .share(1);
 
     std::weak_ptr<Impl> weak = impl_;
     s.auctionRelay.asObservable()
@@ -202,34 +167,31 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
             if (auto self = weak.lock()) self->rebuild(detail);
         })
         .disposed(s.disposeBag);
-    s.closeButtonTapped.subscribe([weak](const rx::Void&) {
-        if (auto self = weak.lock()) self->router.trigger(MarketsPlaySmartAuctionBidRoute::dismiss());
-    }).disposed(s.disposeBag);
     s.disposeBag.insert(s.raising.asDisposable());
-
-    // Release promise: a newer tap replaces a load still running; the picker opens on the next main-queue turn.
-    if (kind != MarketsPromiseFreeAgency::none) {
-        s.releasePromiseViewModel =
-            std::make_shared<MarketsPlayReleasePromiseViewModel>(s.selectedPlayerToRelease, isVelandra, limit);
-        s.releasePromiseViewModel->addPlayerTapped().asObservable().bind(s.addReleasePlayerTapped).disposed(s.disposeBag);
-    }
     const auto players = s.useCases;
-    marketsPlayBindReleasePicker(
-        s.addReleasePlayerTapped.asObservable(), [players] { return players.releasablePlayers(); }, isVelandra, limit,
-        [weak](std::vector<MarketsPlayReleasablePlayerViewModel> rows) {
-            if (auto self = weak.lock())
-                self->router.trigger(
-                    MarketsPlaySmartAuctionBidRoute::addReleasePlayer(std::move(rows), self->selectedPlayerToRelease));
-        },
-        s.disposeBag);
-
-    if (!s.player) return; // no raise, no reloads, no end without the player's record
-    s.buttonTapped.subscribe([weak](const rx::Void&) {
-        if (auto self = weak.lock()) self->tapped();
-    }).disposed(s.disposeBag);
+    // Without the player's record: no raise, no reloads, no end.
+    marketsPlayBindBidEntry(
+        s, {.isVelandra = isVelandra,
+            .league = s.useCases.leagueRepository.get(),
+            .playerAge = s.player ? s.player->age : 30,
+            .releasablePlayers = [players] { return players.releasablePlayers(); },
+            .openPicker =
+                [weak](std::vector<MarketsPlayReleasablePlayerViewModel> rows, MarketsPlaySelectedReleaseRelay selected) {
+                    if (auto self = weak.lock())
+                        self->router.trigger(MarketsPlaySmartAuctionBidRoute::addReleasePlayer(std::move(rows), selected));
+                },
+            .send = !s.player ? std::function<void()>()
+                              : [weak] {
+                                    if (auto self = weak.lock()) self->tapped();
+                                },
+            .close =
+                [weak] {
+                    if (auto self = weak.lock()) self->router.trigger(MarketsPlaySmartAuctionBidRoute::dismiss());
+                }});
+    if (!s.player) return;
     // The first refresh tick is the one that comes at once with the opened auction.
-    auto repository = s.useCases.repository;
-    const auto division = s.division, marketId = s.marketId, auctionId = s.auctionId;
+    auto repository = s.useCases.auctionRepository;
+    const auto division = s.division, marketId = s.marketId, auctionId = auction.id;
     rx::merge(s.smartTimer.refreshTimer.skip(1), s.refreshAuction.asObservable())
         .flatMapLatest([repository, division, marketId, auctionId](const rx::Void&) {
             return repository->fetchAuctionDetail(division, marketId, auctionId);
@@ -253,68 +215,20 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
 
 MarketsPlaySmartAuctionRaiseViewModel::~MarketsPlaySmartAuctionRaiseViewModel() = default;
 
-rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> MarketsPlaySmartAuctionRaiseViewModel::auctionRelay() const {
-    return impl_->auctionRelay;
-}
-rx::Observable<std::int64_t> MarketsPlaySmartAuctionRaiseViewModel::availableCredits() const {
-    return impl_->availableCredits;
-}
-rx::PublishRelay<rx::Void> MarketsPlaySmartAuctionRaiseViewModel::buttonTapped() const { return impl_->buttonTapped; }
-rx::PublishRelay<rx::Void> MarketsPlaySmartAuctionRaiseViewModel::closeButtonTapped() const {
-    return impl_->closeButtonTapped;
-}
-MarketsPlaySelectedReleaseRelay MarketsPlaySmartAuctionRaiseViewModel::selectedPlayerToRelease() const {
-    return impl_->selectedPlayerToRelease;
-}
-rx::PublishRelay<rx::Void> MarketsPlaySmartAuctionRaiseViewModel::addReleasePlayerTapped() const {
-    return impl_->addReleasePlayerTapped;
-}
-rx::Driver<std::shared_ptr<MarketsPlayAutoBidViewModel>> MarketsPlaySmartAuctionRaiseViewModel::autoBidViewModel() const {
-    return impl_->autoBidViewModel.asObservable().asDriver(nullptr);
-}
-rx::Driver<std::shared_ptr<MarketsPlayBidViewModel>> MarketsPlaySmartAuctionRaiseViewModel::bidViewModel() const {
-    return impl_->bidViewModel.asObservable().asDriver(nullptr);
-}
-rx::Driver<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>>
-MarketsPlaySmartAuctionRaiseViewModel::headerViewModel() const {
+using RaiseVM = MarketsPlaySmartAuctionRaiseViewModel;
+rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> RaiseVM::auctionRelay() const { return impl_->auctionRelay; }
+rx::Driver<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> RaiseVM::headerViewModel() const {
     return impl_->headerViewModel.asObservable().asDriver(std::nullopt);
 }
-bool MarketsPlaySmartAuctionRaiseViewModel::isAutoBidViewHidden() const { return !impl_->item.allowsAutoBid; }
-rx::Driver<bool> MarketsPlaySmartAuctionRaiseViewModel::isButtonEnabled() const {
-    auto errorOf = [](auto relay) {
-        return relay.asObservable().flatMapLatest([](const auto& model) {
-            return model ? model->error() : rx::Observable<MarketsPlayBidError>::just(MarketsPlayBidError::none);
-        });
-    };
-    return marketsPlayBidConfirmEnabled(errorOf(impl_->bidViewModel), errorOf(impl_->autoBidViewModel),
-                                        impl_->isSending.asObservable());
-}
-rx::Driver<bool> MarketsPlaySmartAuctionRaiseViewModel::isReleasePromiseViewActive() const {
-    return rx::Driver<bool>::just(true);
-}
-std::shared_ptr<MarketsPlayReleasePromiseViewModel> MarketsPlaySmartAuctionRaiseViewModel::releasePromiseViewModel() const {
-    return impl_->releasePromiseViewModel;
-}
-bool MarketsPlaySmartAuctionRaiseViewModel::isReleasePromiseViewHidden() const {
-    return impl_->item.releasePromiseType == MarketsPromiseFreeAgency::none;
-}
-rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> MarketsPlaySmartAuctionRaiseViewModel::timerViewModel() const {
+rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> RaiseVM::timerViewModel() const {
     return impl_->smartTimer.timer.map([](double left) { return MarketsPlaySmartAuctionRaiseTimerViewModel::make(left); })
         .asDriver(MarketsPlaySmartAuctionRaiseTimerViewModel::make(-1));
 }
-rx::Driver<bool> MarketsPlaySmartAuctionRaiseViewModel::showActivityIndicator() const {
-    return impl_->isSending.asObservable().skip(1).asDriver(false);
-}
-rx::Driver<std::optional<MarketsPlayToastMessage>> MarketsPlaySmartAuctionRaiseViewModel::toastMessage() const {
+rx::Driver<std::optional<MarketsPlayToastMessage>> RaiseVM::toastMessage() const {
     return impl_->toastMessage.asObservable().asDriver(std::nullopt);
 }
-std::optional<MarketsPlayUnderViewModel> MarketsPlaySmartAuctionRaiseViewModel::underViewModel() const {
-    return impl_->underViewModel;
-}
-const MarketsPlaySmartTimer& MarketsPlaySmartAuctionRaiseViewModel::smartTimer() const { return impl_->smartTimer; }
-const MarketsPlaySmartAuctionRaiseUseCases& MarketsPlaySmartAuctionRaiseViewModel::useCases() const {
-    return impl_->useCases;
-}
+const MarketsPlaySmartTimer& RaiseVM::smartTimer() const { return impl_->smartTimer; }
+const MarketsPlaySmartAuctionRaiseUseCases& RaiseVM::useCases() const { return impl_->useCases; }
 
 namespace {
 
@@ -330,7 +244,7 @@ void raiseText(const std::weak_ptr<L>& weak, const std::string& text, const ui::
 
 MarketsPlaySmartAuctionRaiseController::MarketsPlaySmartAuctionRaiseController(
     std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> model)
-    : MarketsPlayKindBidScreenController(typeName), viewModel(std::move(model)) {}
+    : MarketsPlayKindBidScreenController(typeName, model), viewModel(std::move(model)) {}
 
 MarketsPlaySmartAuctionRaiseController::~MarketsPlaySmartAuctionRaiseController() = default;
 
@@ -345,23 +259,7 @@ void MarketsPlaySmartAuctionRaiseController::viewWillAppear(bool animated) {
 }
 
 void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
-    if (auto view = releasePromiseView.lock()) {
-        view->setHidden(viewModel->isReleasePromiseViewHidden());
-        if (auto model = viewModel->releasePromiseViewModel()) view->configure(model);
-        std::weak_ptr<MarketsPlayReleasePromiseView> weakPromise = view;
-        disposeBag.insert(viewModel->isReleasePromiseViewActive().drive([weakPromise](const bool& active) {
-            if (auto promise = weakPromise.lock()) promise->setUserInteractionEnabled(active);
-        }));
-    }
-    if (auto view = autoBidView.lock()) view->setHidden(viewModel->isAutoBidViewHidden());
-    std::weak_ptr<MarketsPlayAutoBidView> weakAuto = autoBidView;
-    disposeBag.insert(viewModel->autoBidViewModel().drive([weakAuto](const std::shared_ptr<MarketsPlayAutoBidViewModel>& model) {
-        if (auto view = weakAuto.lock(); view && model) view->configure(model);
-    }));
-    std::weak_ptr<MarketsPlayBidView> weakBid = bidView;
-    disposeBag.insert(viewModel->bidViewModel().drive([weakBid](const std::shared_ptr<MarketsPlayBidViewModel>& model) {
-        if (auto view = weakBid.lock(); view && model) view->configure(model);
-    }));
+    bindEntry();
     std::weak_ptr<MarketsPlaySmartAuctionRaiseController> weak =
         std::static_pointer_cast<MarketsPlaySmartAuctionRaiseController>(shared_from_this());
     disposeBag.insert(viewModel->headerViewModel().drive(
@@ -391,15 +289,9 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
         raiseText(self->timerLabel, timer.timer, ink);
         if (auto icon = self->timerIcon.lock()) icon->setTintColor(ink);
     }));
-    bindScreen(viewModel->isButtonEnabled(), viewModel->showActivityIndicator(), viewModel->underViewModel());
     disposeBag.insert(viewModel->toastMessage().drive([](const std::optional<MarketsPlayToastMessage>& toast) {
         if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
     }));
-}
-
-void MarketsPlaySmartAuctionRaiseController::bindInputs() {
-    const auto close = viewModel->closeButtonTapped();
-    bindTaps(viewModel->buttonTapped(), &close);
 }
 
 void MarketsPlaySmartAuctionRaiseController::registerLayout() {

@@ -56,40 +56,23 @@ struct CORE_EXPORT MarketsPlaySmartAuctionRaiseHeaderViewModel : MarketsPlayCrea
 // countdown reaches zero (`auctionEnded`), on the next main-queue turn after
 // reporting the reason. Without the auctioned player's record only the
 // countdown, the automatic bid and the close button work.
-class MarketsPlayReleasePromiseViewModel;
 class MarketsPlaySmartTimer;
 
 using MarketsPlayToastMessage = std::pair<ToastView::ToastType, std::string>;
 
+// The raise's own inputs and outputs beside every bid entry's (MarketsPlayKindBidEntryViewModel).
 class MarketsPlaySmartAuctionRaiseViewModelInput {
 public:
     virtual ~MarketsPlaySmartAuctionRaiseViewModelInput() = default;
     virtual rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> auctionRelay() const = 0;
-    virtual rx::Observable<std::int64_t> availableCredits() const = 0;
-    virtual rx::PublishRelay<rx::Void> buttonTapped() const = 0;
-    virtual rx::PublishRelay<rx::Void> closeButtonTapped() const = 0;
-    virtual MarketsPlaySelectedReleaseRelay selectedPlayerToRelease() const = 0;
-    // The release promise's add-player control.
-    virtual rx::PublishRelay<rx::Void> addReleasePlayerTapped() const = 0;
 };
 
 class MarketsPlaySmartAuctionRaiseViewModelOutput {
 public:
     virtual ~MarketsPlaySmartAuctionRaiseViewModelOutput() = default;
-    // Null while absent.
-    virtual rx::Driver<std::shared_ptr<MarketsPlayAutoBidViewModel>> autoBidViewModel() const = 0;
-    virtual rx::Driver<std::shared_ptr<MarketsPlayBidViewModel>> bidViewModel() const = 0;
     virtual rx::Driver<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> headerViewModel() const = 0;
-    virtual bool isAutoBidViewHidden() const = 0;
-    virtual rx::Driver<bool> isButtonEnabled() const = 0;
-    virtual rx::Driver<bool> isReleasePromiseViewActive() const = 0;
-    virtual bool isReleasePromiseViewHidden() const = 0;
     virtual rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> timerViewModel() const = 0;
-    virtual rx::Driver<bool> showActivityIndicator() const = 0;
     virtual rx::Driver<std::optional<MarketsPlayToastMessage>> toastMessage() const = 0;
-    virtual std::optional<MarketsPlayUnderViewModel> underViewModel() const = 0;
-    // The promise box over `selectedPlayerToRelease`; none when the market takes no promises.
-    virtual std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel() const { return nullptr; }
 };
 
 class MarketsPlaySmartAuctionRaiseViewModelDependencies {
@@ -99,7 +82,8 @@ public:
     virtual const MarketsPlaySmartAuctionRaiseUseCases& useCases() const = 0;
 };
 
-class CORE_EXPORT MarketsPlaySmartAuctionRaiseViewModel : public MarketsPlaySmartAuctionRaiseViewModelInput,
+class CORE_EXPORT MarketsPlaySmartAuctionRaiseViewModel : public MarketsPlayKindBidEntryViewModel,
+                                                          public MarketsPlaySmartAuctionRaiseViewModelInput,
                                                           public MarketsPlaySmartAuctionRaiseViewModelOutput,
                                                           public MarketsPlaySmartAuctionRaiseViewModelDependencies {
 public:
@@ -112,25 +96,9 @@ public:
     ~MarketsPlaySmartAuctionRaiseViewModel() override;
 
     rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> auctionRelay() const override;
-    rx::Observable<std::int64_t> availableCredits() const override;
-    rx::PublishRelay<rx::Void> buttonTapped() const override;
-    rx::PublishRelay<rx::Void> closeButtonTapped() const override;
-    MarketsPlaySelectedReleaseRelay selectedPlayerToRelease() const override;
-    rx::PublishRelay<rx::Void> addReleasePlayerTapped() const override;
-
-    rx::Driver<std::shared_ptr<MarketsPlayAutoBidViewModel>> autoBidViewModel() const override;
-    rx::Driver<std::shared_ptr<MarketsPlayBidViewModel>> bidViewModel() const override;
     rx::Driver<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> headerViewModel() const override;
-    bool isAutoBidViewHidden() const override;
-    rx::Driver<bool> isButtonEnabled() const override;
-    rx::Driver<bool> isReleasePromiseViewActive() const override;
-    bool isReleasePromiseViewHidden() const override;
     rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> timerViewModel() const override;
-    rx::Driver<bool> showActivityIndicator() const override;
     rx::Driver<std::optional<MarketsPlayToastMessage>> toastMessage() const override;
-    std::optional<MarketsPlayUnderViewModel> underViewModel() const override;
-    std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel() const override;
-
     const MarketsPlaySmartTimer& smartTimer() const override;
     const MarketsPlaySmartAuctionRaiseUseCases& useCases() const override;
 
@@ -160,7 +128,6 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void bindOutputs() override;
-    void bindInputs() override;
     std::optional<std::string> screenName() const override { return "mkt_auc_raise"; }
     static void registerLayout();
 

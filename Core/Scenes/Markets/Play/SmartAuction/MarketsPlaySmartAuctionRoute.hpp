@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofPromiseRoute.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
@@ -32,7 +32,6 @@ struct MarketsPlaySmartAuctionCreated {
 
 using MarketsPlaySmartAuctionCreateResultRelay = rx::PublishRelay<fnd::Result<MarketsPlaySmartAuctionCreated>>;
 using MarketsPlaySmartAuctionRaiseCompletionRelay = rx::PublishRelay<MarketsPlaySmartAuctionRaiseCompleteReason>;
-using MarketsPlaySelectedReleaseRelay = rx::BehaviorRelay<std::optional<MarketsPlayReleasablePlayer>>;
 
 // Opening an auction: the player, the bid model, the round he falls in and the relay of the outcome.
 struct MarketsPlaySmartAuctionCreatePayload {
@@ -94,13 +93,11 @@ struct MarketsPlaySmartAuctionRoute
 
 // The bid flow's routes: the create or raise screen as the flow's only
 // screen, the release-promise picker over it, and closing the flow.
-struct MarketsPlaySmartAuctionBidRoute {
+struct MarketsPlaySmartAuctionBidRoute : MarketsPlayKindPromiseRouteCase<MarketsPlaySmartAuctionBidRoute> {
     enum class Kind { create, raise, addReleasePlayer, dismiss };
     Kind kind = Kind::dismiss;
     std::optional<MarketsPlaySmartAuctionCreatePayload> create;
     std::optional<MarketsPlaySmartAuctionRaisePayload> raising;
-    std::vector<MarketsPlayReleasablePlayerViewModel> releasablePlayers;
-    std::optional<MarketsPlaySelectedReleaseRelay> selectedPlayerToRelease;
 
     static MarketsPlaySmartAuctionBidRoute of(Kind kind) {
         MarketsPlaySmartAuctionBidRoute route;
@@ -115,13 +112,6 @@ struct MarketsPlaySmartAuctionBidRoute {
     static MarketsPlaySmartAuctionBidRoute raise(MarketsPlaySmartAuctionRaisePayload payload) {
         auto route = of(Kind::raise);
         route.raising = std::move(payload);
-        return route;
-    }
-    static MarketsPlaySmartAuctionBidRoute addReleasePlayer(std::vector<MarketsPlayReleasablePlayerViewModel> players,
-                                                            MarketsPlaySelectedReleaseRelay selected) {
-        auto route = of(Kind::addReleasePlayer);
-        route.releasablePlayers = std::move(players);
-        route.selectedPlayerToRelease = std::move(selected);
         return route;
     }
     static MarketsPlaySmartAuctionBidRoute dismiss() { return of(Kind::dismiss); }

@@ -349,10 +349,10 @@ TEST_F(MarketsSmartAuctionModuleTest, ARunningMarketListsTheLatestAuctionsWithTh
         if (auto row = std::dynamic_pointer_cast<MarketsPlaySmartAuctionHubPlayerCell>(cell)) rows.push_back(row);
     ASSERT_EQ(rows.size(), 2u) << "an outcome whose player is not stored gets no row";
     EXPECT_EQ(labelText(rows[0]->playerNameLabel), "Rossi");
-    EXPECT_EQ(labelText(rows[0]->creditsLabel), "30");
+    EXPECT_EQ(labelText(rows[0]->playerValue), "30");
     EXPECT_FALSE(rows[0]->creditsContainer->isHidden());
     EXPECT_TRUE(rows[0]->adminContainer->isHidden());
-    EXPECT_EQ(labelText(rows[1]->creditsLabel), "-");
+    EXPECT_EQ(labelText(rows[1]->playerValue), "-");
     EXPECT_TRUE(rows[1]->creditsContainer->isHidden());
     EXPECT_FALSE(rows[1]->adminContainer->isHidden());
     EXPECT_EQ(labelText(rows[1]->notAssignedReasonLabel), "Annullata dall'admin");
