@@ -16,50 +16,6 @@
 
 namespace drovo {
 
-std::shared_ptr<ui::View> marketsPlayCartRoot(const std::string& typeName, const std::string& buttonName,
-                                              std::shared_ptr<ui::View>& summaryViewContainer,
-                                              std::shared_ptr<MarketsPlaySummaryView>& summaryView,
-                                              std::shared_ptr<ui::TableView>& tableView,
-                                              std::shared_ptr<MarketsPlayEmptyView>& emptyView,
-                                              std::shared_ptr<PrimaryLargeWithShadowButton>& button) {
-    auto root = markets_layout::screenRoot();
-    const std::string p = typeName + ".";
-    summaryViewContainer = std::make_shared<ui::View>();
-    summaryViewContainer->accessibilityIdentifier = p + "summaryViewContainer";
-    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{});
-    summaryView->accessibilityIdentifier = p + "summaryView";
-    summaryViewContainer->addSubview(summaryView);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = p + "tableView";
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
-    emptyView->accessibilityIdentifier = p + "emptyView";
-    button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
-    button->accessibilityIdentifier = p + buttonName;
-    markets_layout::endsEditingOnTouch(*button);
-    root->addSubview(summaryViewContainer);
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    root->addSubview(button);
-    // The summary under the bar, the button above the screen's bottom, the list between them.
-    namespace e = markets_layout::edges;
-    markets_layout::pin(summaryView, *summaryViewContainer, {8, 16, 8, 16});
-    markets_layout::pinToSafeArea(summaryViewContainer, *root, {}, e::top | e::sides);
-    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides);
-    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides);
-    markets_layout::pinToSafeArea(button, *root, {0, 16, 20, 16}, e::bottom | e::sides);
-    layout::activate({
-        // As high as the hub's strip: its boxes are one line of text and an icon.
-        summaryView->heightAnchor().constraintEqualToConstant(48),
-        button->heightAnchor().constraintEqualToConstant(52),
-        tableView->topAnchor().constraintEqualTo(summaryViewContainer->bottomAnchor()),
-        tableView->bottomAnchor().constraintEqualTo(button->topAnchor(), -8),
-        layout::edgesTo(*emptyView, *tableView, {}, layout::edges::top | layout::edges::bottom),
-    });
-    return root;
-}
-
 void marketsPlayApplyStandardAppearance(ui::NavigationItem& item) {
     const auto appearance = makeStandardNavigationBarAppearance();
     item.standardAppearance = appearance;

@@ -1,9 +1,8 @@
 #pragma once
 // What the carts (the quotation and standard markets' purchase carts, the
 // standard release cart) share, with the empty-state and overlay bindings the
-// markets' lists use too; included by their .cpp files only: the
-// layout (summary strip on top, the list, the empty state over it, the
-// confirming button at the bottom), the standard bar's look, and the drawing
+// markets' lists use too; included by their .cpp files only: the standard
+// bar's look, and the drawing
 // of the summary, button, empty state, overlay and toasts (a success pops
 // the cart when it was pushed onto another screen).
 #include <functional>
@@ -34,15 +33,6 @@ namespace drovo {
 class MarketsPlayEmptyView;
 class MarketsPlaySummaryView;
 class PrimaryLargeWithShadowButton;
-
-// The cart's views, each named "<typeName>.<outlet>" (the button's outlet
-// `buttonName`), in a new root; the caller gives the list its source.
-CORE_EXPORT std::shared_ptr<ui::View> marketsPlayCartRoot(const std::string& typeName, const std::string& buttonName,
-                                                          std::shared_ptr<ui::View>& summaryViewContainer,
-                                                          std::shared_ptr<MarketsPlaySummaryView>& summaryView,
-                                                          std::shared_ptr<ui::TableView>& tableView,
-                                                          std::shared_ptr<MarketsPlayEmptyView>& emptyView,
-                                                          std::shared_ptr<PrimaryLargeWithShadowButton>& button);
 
 // The standard bar's look in every state of the bar.
 CORE_EXPORT void marketsPlayApplyStandardAppearance(ui::NavigationItem& item);

@@ -6,7 +6,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
 
 namespace drovo {
 
@@ -45,20 +44,6 @@ MarketsPlayReleasablePlayerViewModel::MarketsPlayReleasablePlayerViewModel(const
       playerViewModel(p.playerModel, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
       releaseValue(p.releaseValue) {
     if (underAge && p.playerModel.age <= *underAge) underViewModel = MarketsPlayUnderViewModel(*underAge, false);
-}
-
-std::vector<MarketsPlayRosterReleasablePlayersCellViewModel> marketsPlayKindReleasableRows(
-    const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
-    const std::unordered_set<MarketsPlayReleasablePlayer>& selection, bool isVelandra,
-    std::optional<std::int64_t> underAgeLimit) {
-    std::vector<MarketsPlayRosterReleasablePlayersCellViewModel> rows;
-    for (const auto& player : marketsPlayReleaseVisiblePlayers(players, searchText, isVelandra)) {
-        const bool ticked = std::any_of(selection.begin(), selection.end(), [&](const MarketsPlayReleasablePlayer& chosen) {
-            return chosen.playerModel.id == player.playerModel.id;
-        });
-        rows.emplace_back(player.playerModel, isVelandra, ticked, underAgeLimit);
-    }
-    return rows;
 }
 
 } // namespace drovo

@@ -19,7 +19,6 @@ namespace drovo {
 class MarketsPlayRepository;
 struct MarketsPlayRosterInfo;
 struct MarketsPlayRosterMarketInfo;
-struct MarketsPlayRosterReleasablePlayersCellViewModel;
 
 struct CORE_EXPORT MarketsPlayReleasablePlayer {
     MarketsPlayer playerModel;
@@ -53,15 +52,6 @@ struct CORE_EXPORT MarketsPlayReleasablePlayerViewModel {
                                          std::optional<std::int64_t> underAge);
     bool operator==(const MarketsPlayReleasablePlayerViewModel&) const = default;
 };
-
-// The rows of a list in which the user ticks roster players to release them
-// (the roster operations' and the standard market's): the players the search
-// shows, in role order, each ticked while the selection holds a player of his
-// identifier.
-CORE_EXPORT std::vector<MarketsPlayRosterReleasablePlayersCellViewModel> marketsPlayKindReleasableRows(
-    const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
-    const std::unordered_set<MarketsPlayReleasablePlayer>& selection, bool isVelandra,
-    std::optional<std::int64_t> underAgeLimit);
 
 } // namespace drovo
 

@@ -1,8 +1,13 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/View/Layout.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
@@ -22,11 +27,47 @@ MarketsPlayKindCartController::MarketsPlayKindCartController(MarketsPlayKindCart
 MarketsPlayKindCartController::~MarketsPlayKindCartController() = default;
 
 void MarketsPlayKindCartController::loadView() {
-    setView(marketsPlayCartRoot(screen_.typeName, screen_.buttonName, summaryViewContainer, summaryView, tableView, emptyView,
-                                confirmButton));
+    auto root = markets_layout::screenRoot();
+    const std::string owner = screen_.typeName;
+    summaryViewContainer = marketsPlayOutlet<ui::View>(*root, owner, "summaryViewContainer");
+    summaryView = marketsPlayOutlet<MarketsPlaySummaryView>(*summaryViewContainer, owner, "summaryView");
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = owner + ".tableView";
+    tableView->setBackgroundColor(ui::Color::clear());
+    markets_layout::selfSizingRows(*tableView, 80);
+    root->addSubview(tableView);
+    emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, owner, "emptyView");
+    confirmButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
+    confirmButton->accessibilityIdentifier = owner + "." + screen_.buttonName;
+    markets_layout::endsEditingOnTouch(*confirmButton);
+    root->addSubview(confirmButton);
+    // The summary under the bar, the button above the screen's bottom, the list between them.
+    namespace e = markets_layout::edges;
+    markets_layout::pin(summaryView, *summaryViewContainer, {8, 16, 8, 16});
+    markets_layout::pinToSafeArea(summaryViewContainer, *root, {}, e::top | e::sides);
+    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides);
+    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides);
+    markets_layout::pinToSafeArea(confirmButton, *root, {0, 16, 20, 16}, e::bottom | e::sides);
+    tableTop_ = tableView->topAnchor().constraintEqualTo(summaryViewContainer->bottomAnchor());
+    layout::activate({
+        // As high as the hub's strip: its boxes are one line of text and an icon.
+        summaryView->heightAnchor().constraintEqualToConstant(48),
+        confirmButton->heightAnchor().constraintEqualToConstant(52),
+        tableTop_,
+        screen_.listUnderButton ? tableView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor())
+                                : tableView->bottomAnchor().constraintEqualTo(confirmButton->topAnchor(), -8),
+        emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
+        emptyView->bottomAnchor().constraintEqualTo(confirmButton->topAnchor(), -8),
+    });
+    setView(root);
     if (!marketsKindCartIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
     prepareRows(*tableView);
     tableView->contentInset = screen_.insets;
+    if (screen_.headerGap > 0) {
+        header = std::make_shared<ui::View>(ui::Rect{0, 0, 0, screen_.headerGap});
+        header->accessibilityIdentifier = owner + ".header";
+        tableView->setTableHeaderView(header);
+    }
     confirmButton->setTitle(screen_.buttonTitle);
     if (!screen_.hasTypedAmounts) navigationItem().title = screen_.title;
 }
@@ -50,7 +91,7 @@ void MarketsPlayKindCartController::keyboardWillShow(ui::Rect frame, double dura
 }
 
 void MarketsPlayKindCartController::keyboardWillHide(double duration) {
-    marketsPlayAnimateInsets(tableView, duration, screen_.insets);
+    marketsPlayAnimateInsets(tableView, duration, screen_.insetsAfterKeyboard.value_or(screen_.insets));
 }
 
 void MarketsPlayKindCartController::bindCart(const MarketsPlayCartDrawing& drawing) {

@@ -25,6 +25,7 @@
 #include "Platform/UI/TableView.hpp"
 
 namespace ui {
+class LayoutConstraint;
 class TableView;
 } // namespace ui
 
@@ -48,6 +49,12 @@ struct MarketsPlayKindCartScreen {
     bool hasTypedAmounts = true;
     // The bar shows on a tablet too, not only on a phone.
     bool showsBarOnTablet = false;
+    // The roster carts' look: a gap of that height over the first row, the
+    // list running on under the button, and the insets the list takes back
+    // when the keyboard goes (else `insets`).
+    double headerGap = 0;
+    bool listUnderButton = false;
+    std::optional<ui::EdgeInsets> insetsAfterKeyboard;
 };
 
 class CORE_EXPORT MarketsPlayKindCartController : public BaseViewController {
@@ -66,11 +73,15 @@ public:
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<MarketsPlayEmptyView> emptyView;
     std::shared_ptr<PrimaryLargeWithShadowButton> confirmButton;
+    // The gap over the first row; none without one.
+    std::shared_ptr<ui::View> header;
 
 protected:
     // The kind registers its row and gives the table its source.
     virtual void prepareRows(ui::TableView& table) = 0;
     void bindCart(const MarketsPlayCartDrawing& drawing);
+    // The list's top edge under the summary; a cart with a row of its own over the list moves it.
+    std::shared_ptr<ui::LayoutConstraint> tableTop_;
 
 private:
     const MarketsPlayKindCartScreen screen_;

@@ -204,7 +204,8 @@ template class MarketsPlayKindCartControllerOf<MarketsPlayQuotationPurchaseCartV
 MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartController(
     std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> model)
     : MarketsPlayKindCartControllerOf({typeName, "mkt_quo_cart", "purchaseButton", "Acquista",
-                                       localizedString("markets_play.quotation.purchase_cart.title"), {12, 0, 80, 0}, false, false},
+                                       localizedString("markets_play.quotation.purchase_cart.title"), {12, 0, 80, 0}, false, false,
+                                       0, false, std::nullopt},
                                       model, model->purchaseButtonTapped) {}
 
 std::vector<std::int64_t> MarketsPlayQuotationPurchaseCart::elementwiseSum(const std::vector<std::int64_t>& a,

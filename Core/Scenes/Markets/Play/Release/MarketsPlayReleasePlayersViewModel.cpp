@@ -52,19 +52,6 @@ MarketsPlayReleaseRowColors::MarketsPlayReleaseRowColors(bool isSelected)
       valueBackground(assetColor(isSelected ? "secondary" : "primaryContainer")),
       valueText(assetColor(isSelected ? "onSecondary" : "primary")) {}
 
-MarketsPlayReleasePlayerCellViewModel::MarketsPlayReleasePlayerCellViewModel(const MarketsPlayReleasablePlayer& player,
-                                                                             bool isVelandra, bool isSelected,
-                                                                             std::optional<std::int64_t> underAgeLimit)
-    : playerViewModel(player.playerModel, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
-      playerName(player.playerModel.name),
-      teamAbbreviation(player.playerModel.teamName),
-      releaseValue("+" + std::to_string(player.releaseValue)),
-      playerId(player.playerModel.id),
-      state(isSelected ? MarketsPlayReleasePlayerCellState::selected : MarketsPlayReleasePlayerCellState::normal) {
-    if (underAgeLimit && player.playerModel.age <= *underAgeLimit)
-        underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, isSelected);
-}
-
 namespace {
 
 std::string marketsReleaseLower(std::string text) {
@@ -367,93 +354,42 @@ ui::Color releaseCellBackgroundColor(MarketsPlayReleasePlayerCellState state) {
     return assetColor(state == MarketsPlayReleasePlayerCellState::selected ? "secondaryContainer" : "surface");
 }
 
-// ---- row
+// ---- row and screen
 
 MarketsPlayReleasePlayersCell::MarketsPlayReleasePlayersCell()
-    : MarketsPlayKindSquadTickedRow({typeName, "containerView", "releaseValueContainer", "releaseValueLabel"}) {}
+    : MarketsPlayKindCrtTickCell({typeName, "containerView", "releaseValueContainer", "releaseValueLabel"}) {}
 
-void MarketsPlayReleasePlayersCell::configure(const MarketsPlayReleasePlayerCellViewModel& model) {
-    showRow(model.playerViewModel, model.playerName, model.teamAbbreviation, model.releaseValue,
-         model.state == MarketsPlayReleasePlayerCellState::selected, model.underViewModel);
+namespace {
+
+MarketsPlayKindCrtTickListScreen marketsReleasePickerScreen() {
+    MarketsPlayKindCrtTickListScreen screen;
+    screen.typeName = MarketsPlayReleasePlayersController::typeName;
+    marketsPlayKindCrtTickRowOf<MarketsPlayReleasePlayersCell>(screen);
+    screen.makeButton = [] {
+        auto button = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
+        button->setTitle("Svincola");
+        return button;
+    };
+    screen.buttonHeight = 56;
+    screen.bar = MarketsPlayKindCrtTickListScreen::Bar::hiddenOnPhone;
+    screen.laysOutRows = true;
+    return screen;
 }
 
-// ---- screen
-
-struct MarketsPlayReleasePlayersController::State
-    : PickedRowsDataSource<MarketsPlayReleasePlayersCell, MarketsPlayReleasePlayerCellViewModel,
-                           &MarketsPlayReleasePlayerCellViewModel::playerId>,
-      ui::SearchBarDelegate {
-    void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
-};
+} // namespace
 
 MarketsPlayReleasePlayersController::MarketsPlayReleasePlayersController(
     std::shared_ptr<MarketsPlayReleasePlayersViewModel> model)
-    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
-
-MarketsPlayReleasePlayersController::~MarketsPlayReleasePlayersController() = default;
-
-void MarketsPlayReleasePlayersController::loadView() {
-    auto root = markets_layout::screenRoot();
-    searchContainer = marketsPlayOutlet<ui::View>(*root, typeName, "searchContainer");
-    searchBar = marketsPlayOutlet<ui::SearchBar>(*searchContainer, typeName, "searchBar");
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
-    root->addSubview(tableView);
-    emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
-    releaseButtonContainer = marketsPlayOutlet<ui::View>(*root, typeName, "releaseButtonContainer");
-    releaseButton = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
-    releaseButton->accessibilityIdentifier = std::string(typeName) + ".releaseButton";
-    releaseButton->setTitle("Svincola");
-    releaseButtonContainer->addSubview(releaseButton);
-    markets_layout::picker(*root, {searchContainer, searchBar, tableView, emptyView, releaseButtonContainer, releaseButton, 56});
-    setView(root);
-}
-
-void MarketsPlayReleasePlayersController::viewDidLoad() {
-    BaseXIBController::viewDidLoad();
-    tableView->registerClass<MarketsPlayReleasePlayersCell>(MarketsPlayReleasePlayersCell::typeName);
-    tableView->contentInset.bottom = 20;
-    tableView->setDataSource(state_);
-    tableView->setDelegate(state_);
-    searchBar->delegate = state_;
-    MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca calciatore");
-}
-
-void MarketsPlayReleasePlayersController::viewDidLayoutSubviews() {
-    BaseXIBController::viewDidLayoutSubviews();
-    tableView->contentInset.bottom = 20;
-}
-
-void MarketsPlayReleasePlayersController::viewWillAppear(bool animated) {
-    viewModel->refreshData().accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-    BaseXIBController::viewWillAppear(animated);
-}
+    : MarketsPlayKindCrtTickListController(marketsReleasePickerScreen(),
+                                           {model->dataSource().asObservable(), model->emptyViewModel().asObservable(),
+                                            model->isButtonEnabled().asObservable(), model->isSearchBarHidden().asObservable(),
+                                            model->showActivityIndicator().asObservable(), model->toastMessage().asObservable(),
+                                            std::nullopt, model->buttonTapped(), model->refreshData(), model->searchedText(),
+                                            model->selectedPlayerId()}),
+      viewModel(std::move(model)) {}
 
 std::optional<std::string> MarketsPlayReleasePlayersController::screenName() const {
     return viewModel->analyticsIdentifier();
-}
-
-void MarketsPlayReleasePlayersController::bindOutputs() {
-    std::weak_ptr<ui::View> weakSearch = searchContainer;
-    disposeBag.insert(viewModel->isSearchBarHidden().drive([weakSearch](const bool& hidden) {
-        if (auto search = weakSearch.lock()) search->setHidden(hidden);
-    }));
-    // The button's own style fades it while disabled; fading its container too made its title unreadable.
-    disposeBag.insert(viewModel->isButtonEnabled().drive(ui::reactive::enabledBinder(releaseButton)));
-    disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
-    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
-    marketsPlayShowMovementFeedback(viewModel->showActivityIndicator().asObservable(), viewModel->toastMessage().asObservable(),
-                                    disposeBag);
-}
-
-void MarketsPlayReleasePlayersController::bindInputs() {
-    disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(releaseButton)).bind(viewModel->buttonTapped()));
-    disposeBag.insert(ui::reactive::text(searchBar).bind(viewModel->searchedText()));
-    disposeBag.insert(state_->selected.asObservable().bind(viewModel->selectedPlayerId()));
 }
 
 std::string recoveryValueShortText(const MarketsReleasedPlayersRecoveryValue& value) {

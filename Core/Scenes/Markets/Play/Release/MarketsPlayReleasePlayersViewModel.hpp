@@ -13,65 +13,29 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindSquadTickedRow.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtTickList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
-#include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Color.hpp"
-#include "Platform/UI/TableViewCell.hpp"
-
-namespace ui {
-class ImageView;
-class SearchBar;
-class TableView;
-} // namespace ui
 
 namespace drovo {
 
-class LabelMedium;
 class MarketsLeagueRepository;
-class MarketsPlayEmptyView;
-class MarketsPlayPlayerView;
 class MarketsPlayRefreshFantaTeamsUseCase;
 class MarketsPlayRepository;
 class MarketsPlayRosterRepository;
-class MarketsPlayUnderView;
 class MarketsUserRepository;
 class PopupViewModel;
-class PrimaryLargeButton;
-class TitleMedium;
-
-// Whether a row of a release list is ticked, and the frame it draws with:
-// a "secondary" border on "secondaryContainer" when ticked, no border on
-// "surface" otherwise (resolved for the light appearance).
-enum class MarketsPlayReleasePlayerCellState { selected, normal };
 
 CORE_EXPORT ui::Color releaseCellBorderColor(MarketsPlayReleasePlayerCellState state);
 CORE_EXPORT ui::Color releaseCellBackgroundColor(MarketsPlayReleasePlayerCellState state);
 
-struct CORE_EXPORT MarketsPlayReleasePlayerCellViewModel {
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    // The club's name.
-    std::string teamAbbreviation;
-    // "+" and the credits back.
-    std::string releaseValue;
-    std::int64_t playerId = 0;
-    MarketsPlayReleasePlayerCellState state = MarketsPlayReleasePlayerCellState::normal;
-    // With an under rule in the league and the player at most its age; highlighted when selected.
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-
-    MarketsPlayReleasePlayerCellViewModel(const MarketsPlayReleasablePlayer& player, bool isVelandra, bool isSelected,
-                                          std::optional<std::int64_t> underAgeLimit);
-    bool operator==(const MarketsPlayReleasePlayerCellViewModel&) const = default;
-};
+// A row of the picker: the player, his club, "+" and the credits back, ticked or not.
+using MarketsPlayReleasePlayerCellViewModel = MarketsPlayKindCrtTickRow;
 
 // The kind's release request: the players in the given order, each with his release value.
 class MarketsPlayReleasePlayersRepository {
@@ -117,8 +81,6 @@ CORE_EXPORT std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePl
 
 // "mkt_quo_make_freeagency", "mkt_auc_...", "mkt_bid_...", "mkt_hfa_..."; none for other kinds.
 CORE_EXPORT std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type);
-
-using MarketsPlayReleaseToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
 
 class CORE_EXPORT MarketsPlayReleasePlayersViewModel {
 public:
@@ -170,41 +132,21 @@ CORE_EXPORT std::string recoveryValueShortText(const MarketsReleasedPlayersRecov
 
 // The release-players picker's screen and row: a search bar over the list
 // of the user's releasable players, the "Svincola" button under it, the
-// empty view in place of the list. The list reloads every time the screen is
-// about to appear.
-class CORE_EXPORT MarketsPlayReleasePlayersCell : public MarketsPlayKindSquadTickedRow {
+// empty view in place of the list.
+class CORE_EXPORT MarketsPlayReleasePlayersCell : public MarketsPlayKindCrtTickCell {
 public:
     static constexpr const char* typeName = "MarketsPlayReleasePlayersCell";
     MarketsPlayReleasePlayersCell();
     std::string className() const override { return typeName; }
-    void configure(const MarketsPlayReleasePlayerCellViewModel& model);
 };
 
-class CORE_EXPORT MarketsPlayReleasePlayersController : public BaseXIBController {
+class CORE_EXPORT MarketsPlayReleasePlayersController : public MarketsPlayKindCrtTickListController {
 public:
     static constexpr const char* typeName = "MarketsPlayReleasePlayersController";
     explicit MarketsPlayReleasePlayersController(std::shared_ptr<MarketsPlayReleasePlayersViewModel> viewModel);
-    ~MarketsPlayReleasePlayersController() override;
-
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
-    void viewWillAppear(bool animated) override;
-    void bindOutputs() override;
-    void bindInputs() override;
     std::optional<std::string> screenName() const override;
 
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<ui::View> searchContainer;
-    std::shared_ptr<ui::SearchBar> searchBar;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    std::shared_ptr<PrimaryLargeButton> releaseButton;
-    std::shared_ptr<ui::View> releaseButtonContainer;
     const std::shared_ptr<MarketsPlayReleasePlayersViewModel> viewModel;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 } // namespace drovo

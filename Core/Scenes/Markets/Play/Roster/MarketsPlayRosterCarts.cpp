@@ -10,8 +10,9 @@
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
@@ -48,42 +49,7 @@
 
 namespace drovo {
 
-// What both carts keep besides the market cart's outputs: the latest roster
-// info, every load's answer, and whether a request runs (the button's rule
-// reads it).
-struct MarketsRosterCartRoster {
-    rx::BehaviorRelay<std::optional<MarketsPlayRosterMarketInfo>> info{std::nullopt};
-    rx::PublishRelay<std::optional<MarketsPlayRosterMarketInfo>> infos;
-    rx::BehaviorRelay<bool> inFlight{false};
-};
-
 namespace {
-
-bool marketsRosterIsComplete(const std::vector<std::int64_t>& ids, const MarketsPlayRosterCartValues& values) {
-    return std::all_of(ids.begin(), ids.end(), [&](std::int64_t id) {
-        auto found = values.find(id);
-        return found != values.end() && found->second.has_value();
-    });
-}
-
-std::int64_t marketsRosterSpent(const std::vector<std::int64_t>& ids, const MarketsPlayRosterCartValues& values) {
-    std::int64_t sum = 0;
-    for (auto id : ids)
-        if (auto found = values.find(id); found != values.end() && found->second) sum += *found->second;
-    return sum;
-}
-
-std::optional<std::int64_t> marketsRosterValue(const MarketsPlayRosterCartValues& values, std::int64_t id) {
-    auto found = values.find(id);
-    return found == values.end() ? std::nullopt : found->second;
-}
-
-std::vector<std::int64_t> marketsRosterElementwise(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b,
-                                                   int sign) {
-    std::vector<std::int64_t> out;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) out.push_back(a[i] + sign * b[i]);
-    return out;
-}
 
 // The roster info at once and after every refresh, a newer load dropping the
 // older; an absent one (a failure) changes nothing.
@@ -105,102 +71,11 @@ void marketsRosterLoadInfo(MarketsRosterCartRoster& roster, const rx::PublishRel
         .disposed(bag);
 }
 
-// What one cart says of its players; the rest of a cart is the same for both.
-template <class Player>
-struct MarketsRosterCartKind {
-    using Selection = std::unordered_set<Player>;
-    std::function<std::int64_t(const Player&)> id;
-    // The rows' order, and the row of a player with the amount typed for him.
-    std::function<std::string(const Player&)> name;
-    std::function<MarketsPlayRosterPurchaseCartCellViewModel(const Player&, std::optional<std::int64_t>)> row;
-    std::function<std::vector<MarketsPlayerRole>(const Player&)> roles;
-    // The strip with the cart in it: the cart's players per role, and the amounts typed.
-    std::function<MarketsPlaySummaryViewModel(const MarketsPlayRosterMarketInfo&, const Selection&,
-                                              const std::vector<std::vector<MarketsPlayerRole>>& roles, std::int64_t spent)>
-        summary;
-    std::string emptyText;
-    std::function<rx::Observable<fnd::VoidResult>(const Selection&, const MarketsPlayRosterCartValues&)> send;
-};
-
-// A cart's rules over its selection and amounts: a row's actions (take the
-// player out, or change his amount), the rows by name and the empty state,
-// the summary and the enabled flag once the roster info is known, and the
-// confirming taps: one request at a time (a tap while one runs, or with an
-// empty cart, is ignored); a failure keeps cart and values, a success reloads
-// the roster info and empties the cart.
-template <class Player, class Outputs>
-void marketsRosterBindCart(const MarketsRosterCartKind<Player>& kind, std::shared_ptr<Outputs> outputs,
-                           std::shared_ptr<MarketsRosterCartRoster> roster,
-                           rx::BehaviorRelay<std::unordered_set<Player>> selected,
-                           rx::BehaviorRelay<MarketsPlayRosterCartValues> values,
-                           const MarketsPlayRosterPurchaseCartActionRelay& actions, const rx::PublishRelay<rx::Void>& taps,
-                           const rx::PublishRelay<rx::Void>& refreshInfo,
-                           std::shared_ptr<const MarketsPlayRosterCartRepository> repository, const std::string& division,
-                           std::int64_t teamId, std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> teams,
-                           rx::DisposeBag& bag) {
-    using A = MarketsPlayRosterPurchaseCartActions;
-    using Selection = std::unordered_set<Player>;
-    actions->asObservable()
-        .subscribe([kind, selected, values](const A& action) {
-            if (action.kind == A::Kind::removePlayer) {
-                auto chosen = selected.value();
-                std::erase_if(chosen, [&](const Player& p) { return kind.id(p) == action.playerId; });
-                selected.accept(std::move(chosen));
-                return;
-            }
-            auto current = values.value();
-            current[action.playerId] = action.value;
-            values.accept(std::move(current));
-        })
-        .disposed(bag);
-
-    rx::combineLatest(selected.asObservable(), values.asObservable())
-        .subscribe([kind, outputs](const std::tuple<Selection, MarketsPlayRosterCartValues>& input) {
-            const auto& [selection, amounts] = input;
-            std::vector<Player> players(selection.begin(), selection.end());
-            std::stable_sort(players.begin(), players.end(), [&](const Player& a, const Player& b) { return kind.name(a) < kind.name(b); });
-            std::vector<MarketsPlayRosterPurchaseCartCellViewModel> rows;
-            for (const auto& player : players) rows.push_back(kind.row(player, marketsRosterValue(amounts, kind.id(player))));
-            outputs->rows.accept(rows);
-            outputs->empty.accept(selection.empty() ? MarketsPlayEmptyViewModel{kind.emptyText, "markets_placeholder_cart", false}
-                                                    : MarketsPlayEmptyViewModel{"", "", true});
-        })
-        .disposed(bag);
-
-    marketsRosterLoadInfo(*roster, refreshInfo, repository, division, teamId, bag);
-    rx::combineLatest(selected.asObservable(), values.asObservable(), roster->info.asObservable(),
-                      roster->inFlight.asObservable())
-        .subscribe([kind, outputs](const std::tuple<Selection, MarketsPlayRosterCartValues,
-                                                    std::optional<MarketsPlayRosterMarketInfo>, bool>& input) {
-            const auto& [selection, amounts, info, inFlight] = input;
-            if (!info) return;
-            std::vector<std::int64_t> ids;
-            std::vector<std::vector<MarketsPlayerRole>> roles;
-            for (const auto& player : selection) {
-                ids.push_back(kind.id(player));
-                roles.push_back(kind.roles(player));
-            }
-            const auto summary = kind.summary(*info, selection, roles, marketsRosterSpent(ids, amounts));
-            outputs->summary.accept(summary);
-            outputs->enabled.accept(!inFlight && !selection.empty() && marketsRosterIsComplete(ids, amounts) &&
-                                    !summary.rosterSummaryViewModel.hasPlayersError);
-        })
-        .disposed(bag);
-
-    auto send = kind.send;
-    marketsPlayBindCartConfirm<fnd::VoidResult>(
-        taps, outputs,
-        [roster, selected, values, send] {
-            roster->inFlight.accept(true);
-            return send(selected.value(), values.value());
-        },
-        [roster] { roster->inFlight.accept(false); },
-        [roster, selected, refreshInfo](const fnd::VoidResult&) {
-            roster->inFlight.accept(false);
-            refreshInfo.accept(rx::Void{});
-            selected.accept(std::unordered_set<Player>{});
-        },
-        teams, bag, [selected, repository] { return repository && !selected.value().empty(); });
+// A tap sends only with a repository and a cart not empty.
+template <class Selection>
+std::function<bool()> marketsRosterCanSend(std::shared_ptr<const MarketsPlayRosterCartRepository> repository,
+                                           rx::BehaviorRelay<Selection> selected) {
+    return [repository, selected] { return repository && !selected.value().empty(); };
 }
 
 } // namespace
@@ -259,8 +134,9 @@ MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
     kind.send = [cart = repository, code = division, team](const Selection& selection, const MarketsPlayRosterCartValues& typed) {
         return cart->purchase(selection, typed, code, team);
     };
+    marketsRosterLoadInfo(*roster_, refreshRosterInfo, repository, division, teamId, disposeBag_);
     marketsRosterBindCart(kind, outputs_, roster_, selectedPlayers, playersValue, playerActionsRelay, purchaseButtonTapped,
-                          refreshRosterInfo, repository, division, teamId, refreshTeamsUseCase, disposeBag_);
+                          refreshRosterInfo, refreshTeamsUseCase, disposeBag_, marketsRosterCanSend(repository, selectedPlayers));
 }
 
 MarketsPlayRosterPurchaseCartViewModel::~MarketsPlayRosterPurchaseCartViewModel() = default;
@@ -379,8 +255,9 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
     kind.send = [cart = repository, code = division, team](const Selection& selection, const MarketsPlayRosterCartValues& typed) {
         return cart->release(selection, typed, code, team);
     };
+    marketsRosterLoadInfo(*roster_, refreshRosterInfo, repository, division, teamId, disposeBag_);
     marketsRosterBindCart(kind, outputs_, roster_, selectedPlayers, playersValue, playerActionsRelay, releaseButtonTapped,
-                          refreshRosterInfo, repository, division, teamId, refreshTeamsUseCase, disposeBag_);
+                          refreshRosterInfo, refreshTeamsUseCase, disposeBag_, marketsRosterCanSend(repository, selectedPlayers));
 
     // A preset is one value action per selected player.
     auto relay = playerActionsRelay;
@@ -401,89 +278,23 @@ MarketsPlayRosterReleaseCartViewModel::~MarketsPlayRosterReleaseCartViewModel() 
 
 // ---- screens
 
-struct MarketsPlayRosterCartController::Rows
-    : RowsDataSource<MarketsPlayRosterPurchaseCartCell, MarketsPlayRosterPurchaseCartCellViewModel> {};
+template class MarketsPlayKindCartControllerOf<MarketsPlayRosterPurchaseCartViewModel, MarketsPlayRosterPurchaseCartCell>;
+template class MarketsPlayKindCartControllerOf<MarketsPlayRosterReleaseCartViewModel, MarketsPlayRosterPurchaseCartCell>;
 
-MarketsPlayRosterCartController::MarketsPlayRosterCartController(const char* typeName, std::string title,
-                                                                 std::string buttonTitle)
-    : BaseXIBController(ClassName(typeName)), typeName_(typeName), title_(std::move(title)),
-      buttonTitle_(std::move(buttonTitle)), rows_(std::make_shared<Rows>()) {}
+namespace {
 
-MarketsPlayRosterCartController::~MarketsPlayRosterCartController() = default;
-
-void MarketsPlayRosterCartController::loadView() {
-    auto root = markets_layout::screenRoot();
-    const std::string p = typeName_ + ".";
-    summaryView = std::make_shared<MarketsPlaySummaryView>();
-    summaryView->accessibilityIdentifier = p + "summaryView";
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = p + "tableView";
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
-    header = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 8});
-    header->accessibilityIdentifier = p + "header";
-    emptyView = std::make_shared<MarketsPlayEmptyView>();
-    emptyView->accessibilityIdentifier = p + "emptyView";
-    confirmButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
-    confirmButton->accessibilityIdentifier = p + "confirmButton";
-    markets_layout::endsEditingOnTouch(*confirmButton);
-    root->addSubview(summaryView);
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    root->addSubview(confirmButton);
-    // The summary under the bar, the button above the screen's bottom, the list between them.
-    namespace e = markets_layout::edges;
-    markets_layout::pinToSafeArea(summaryView, *root, {8, 16, 0, 16}, e::top | e::sides);
-    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides);
-    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides);
-    markets_layout::pinToSafeArea(confirmButton, *root, {0, 16, 20, 16}, e::bottom | e::sides);
-    tableTop_ = tableView->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8);
-    ui::LayoutConstraint::activate({
-        // As high as the hub's strip: its boxes are one line of text and an icon.
-        summaryView->heightAnchor().constraintEqualToConstant(48),
-        confirmButton->heightAnchor().constraintEqualToConstant(52),
-        tableTop_,
-        tableView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
-        emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
-        emptyView->bottomAnchor().constraintEqualTo(confirmButton->topAnchor(), -8),
-    });
-    setView(root);
+MarketsPlayKindCartScreen marketsRosterCartScreen(const char* typeName, std::string screenName, std::string button,
+                                                  std::string title) {
+    return {typeName, std::move(screenName), "confirmButton", std::move(button), std::move(title), {12, 0, 80, 0}, true,
+            false, 8, true, ui::EdgeInsets{0, 0, 80, 0}};
 }
 
-void MarketsPlayRosterCartController::viewDidLoad() {
-    BaseXIBController::viewDidLoad();
-    observeKeyboardNotifications();
-    tableView->registerClass<MarketsPlayRosterPurchaseCartCell>(MarketsPlayRosterPurchaseCartCell::typeName);
-    tableView->setDataSource(rows_);
-    tableView->contentInset = {12, 0, bottomInset_, 0};
-    tableView->setTableHeaderView(header);
-    confirmButton->setTitle(buttonTitle_);
-    setTitle(title_);
-    marketsPlayApplyStandardAppearance(navigationItem());
-}
-
-void MarketsPlayRosterCartController::keyboardWillShow(ui::Rect frame, double duration) {
-    marketsPlayAnimateInsets(tableView, duration, {0, 0, frame.size.height + 10, 0});
-}
-
-void MarketsPlayRosterCartController::keyboardWillHide(double duration) {
-    marketsPlayAnimateInsets(tableView, duration, {0, 0, bottomInset_, 0});
-}
-
-void MarketsPlayRosterCartController::bindCart(const MarketsPlayRosterCartViewModel& model, rx::PublishRelay<rx::Void> taps) {
-    marketsPlayBindCartRows(model.dataSource(), disposeBag, rows_, tableView);
-    // The cart kit's drawing; a success pops the cart off the roster's stack.
-    marketsPlayBindCart({model.summaryViewModel(), model.isButtonEnabled(), model.emptyViewModel(),
-                         model.showActivityIndicator(), model.toastMessage()},
-                        disposeBag, shared_from_this(), summaryView, confirmButton, emptyView);
-    confirmButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-}
+} // namespace
 
 MarketsPlayRosterPurchaseCartController::MarketsPlayRosterPurchaseCartController(
     std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> model)
-    : MarketsPlayRosterCartController(typeName, "Acquista calciatori", "Acquista"), viewModel(std::move(model)) {}
-
-void MarketsPlayRosterPurchaseCartController::bindOutputs() { bindCart(*viewModel, viewModel->purchaseButtonTapped); }
+    : MarketsPlayKindCartControllerOf(marketsRosterCartScreen(typeName, "mkt_adm_cart", "Acquista", "Acquista calciatori"), model,
+                                      model->purchaseButtonTapped) {}
 
 namespace markets_play_roster_carts {
 using Chip = MarketsPlayRosterReleaseCartSetValueCellViewModel;
@@ -516,13 +327,14 @@ struct MarketsPlayRosterReleaseCartController::Chips : markets_play_roster_carts
 
 MarketsPlayRosterReleaseCartController::MarketsPlayRosterReleaseCartController(
     std::shared_ptr<MarketsPlayRosterReleaseCartViewModel> model)
-    : MarketsPlayRosterCartController(typeName, "Svincola", "Svincola"), viewModel(std::move(model)),
+    : MarketsPlayKindCartControllerOf(marketsRosterCartScreen(typeName, "mkt_adm_trash", "Svincola", "Svincola"), model,
+                                      model->releaseButtonTapped),
       chips_(std::make_shared<Chips>()) {}
 
 MarketsPlayRosterReleaseCartController::~MarketsPlayRosterReleaseCartController() = default;
 
 void MarketsPlayRosterReleaseCartController::loadView() {
-    MarketsPlayRosterCartController::loadView();
+    MarketsPlayKindCartController::loadView();
     const std::string p = std::string(typeName) + ".";
     collectionViewContainer = std::make_shared<ui::View>();
     collectionViewContainer->accessibilityIdentifier = p + "collectionViewContainer";
@@ -553,7 +365,7 @@ void MarketsPlayRosterReleaseCartController::loadView() {
 }
 
 void MarketsPlayRosterReleaseCartController::viewDidLayoutSubviews() {
-    MarketsPlayRosterCartController::viewDidLayoutSubviews();
+    MarketsPlayKindCartController::viewDidLayoutSubviews();
     if (!collectionView || !presetsHeight_) return;
     // The chips packed into rows across the width, as the flow layout places them.
     const double width = collectionViewContainer->bounds().width() - 32;
@@ -580,11 +392,12 @@ void MarketsPlayRosterReleaseCartController::bindOutputs() {
     collectionView->setDelegate(chips_);
     chips_->apply(*collectionView, {{0, viewModel->presetsDatasource()}});
     collectionViewContainer->setHidden(!viewModel->showPresets());
-    tableView->contentInset = {4, 0, bottomInset_, 0};
-    bindCart(*viewModel, viewModel->releaseButtonTapped);
+    tableView->contentInset = {4, 0, 80, 0};
+    MarketsPlayKindCartControllerOf::bindOutputs();
 }
 
 void MarketsPlayRosterReleaseCartController::bindInputs() {
+    MarketsPlayKindCartControllerOf::bindInputs();
     chips_->tapped.asObservable().bind(viewModel->presetTapped).disposed(disposeBag);
 }
 

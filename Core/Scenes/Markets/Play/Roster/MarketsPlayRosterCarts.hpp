@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
@@ -25,7 +26,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -290,56 +290,26 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-// ---- the carts' screens: the summary strip, the rows, the empty state, the
-// confirm button; the toast pops the screen after a success.
+// ---- the carts' screens: the market cart's (summary strip, rows, empty
+// state, confirm button) with a gap over the first row and the list running
+// on under the button; the toast pops the screen after a success.
+using MarketsPlayRosterCartController = MarketsPlayKindCartController;
 
-class CORE_EXPORT MarketsPlayRosterCartController : public BaseXIBController {
-public:
-    MarketsPlayRosterCartController(const char* typeName, std::string title, std::string buttonTitle);
-    ~MarketsPlayRosterCartController() override;
-    void loadView() override;
-    void viewDidLoad() override;
-    void keyboardWillShow(ui::Rect frame, double duration) override;
-    void keyboardWillHide(double duration) override;
-
-    std::shared_ptr<MarketsPlaySummaryView> summaryView;
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    std::shared_ptr<PrimaryLargeWithShadowButton> confirmButton;
-    std::shared_ptr<ui::View> header;
-
-protected:
-    // The model drawn, the confirm button's taps into `taps`.
-    void bindCart(const MarketsPlayRosterCartViewModel& model, rx::PublishRelay<rx::Void> taps);
-    double bottomInset_ = 80;
-    // The list's top edge under the summary; a cart with a row of its own over the list moves it.
-    std::shared_ptr<ui::LayoutConstraint> tableTop_;
-
-private:
-    std::string typeName_;
-    std::string title_;
-    std::string buttonTitle_;
-    struct Rows;
-    std::shared_ptr<Rows> rows_;
-};
-
-class CORE_EXPORT MarketsPlayRosterPurchaseCartController : public MarketsPlayRosterCartController {
+class CORE_EXPORT MarketsPlayRosterPurchaseCartController
+    : public MarketsPlayKindCartControllerOf<MarketsPlayRosterPurchaseCartViewModel, MarketsPlayRosterPurchaseCartCell> {
 public:
     static constexpr const char* typeName = "MarketsPlayRosterPurchaseCartController";
     explicit MarketsPlayRosterPurchaseCartController(std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> viewModel);
-    std::optional<std::string> screenName() const override { return "mkt_adm_cart"; }
-    void bindOutputs() override;
     // The confirm button, "Acquista".
     const std::shared_ptr<PrimaryLargeWithShadowButton>& purchaseButton() const { return confirmButton; }
-    const std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> viewModel;
 };
 
-class CORE_EXPORT MarketsPlayRosterReleaseCartController : public MarketsPlayRosterCartController {
+class CORE_EXPORT MarketsPlayRosterReleaseCartController
+    : public MarketsPlayKindCartControllerOf<MarketsPlayRosterReleaseCartViewModel, MarketsPlayRosterPurchaseCartCell> {
 public:
     static constexpr const char* typeName = "MarketsPlayRosterReleaseCartController";
     explicit MarketsPlayRosterReleaseCartController(std::shared_ptr<MarketsPlayRosterReleaseCartViewModel> viewModel);
     ~MarketsPlayRosterReleaseCartController() override;
-    std::optional<std::string> screenName() const override { return "mkt_adm_trash"; }
     void loadView() override;
     void bindOutputs() override;
     void bindInputs() override;
@@ -349,7 +319,6 @@ public:
 
     std::shared_ptr<ui::View> collectionViewContainer;
     std::shared_ptr<ui::CollectionView> collectionView;
-    const std::shared_ptr<MarketsPlayRosterReleaseCartViewModel> viewModel;
 
 private:
     struct Chips;

@@ -146,100 +146,30 @@ rx::Observable<MarketsPlayReleaseToast> MarketsPlayRosterReleasablePlayersViewMo
 
 // ---- screen
 
-struct MarketsPlayRosterReleasablePlayersController::State
-    : PickedRowsDataSource<MarketsPlayRosterReleasablePlayersCell, MarketsPlayRosterReleasablePlayersViewModel::Rows::value_type,
-                           &MarketsPlayRosterReleasablePlayersViewModel::Rows::value_type::playerId>,
-      ui::SearchBarDelegate {
-    void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
-};
+namespace {
+
+MarketsPlayKindCrtTickListScreen marketsRosterReleasableScreen() {
+    MarketsPlayKindCrtTickListScreen screen;
+    screen.typeName = MarketsPlayRosterReleasablePlayersController::typeName;
+    marketsPlayKindCrtTickRowOf<MarketsPlayRosterReleasablePlayersCell>(screen);
+    screen.makeButton = [] {
+        auto button = std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{});
+        button->setImageName("markets_release_cart");
+        return button;
+    };
+    screen.buttonBesideSearch = true;
+    return screen;
+}
+
+} // namespace
 
 MarketsPlayRosterReleasablePlayersController::MarketsPlayRosterReleasablePlayersController(
     std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> model)
-    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
-
-MarketsPlayRosterReleasablePlayersController::~MarketsPlayRosterReleasablePlayersController() = default;
-
-void MarketsPlayRosterReleasablePlayersController::loadView() {
-    auto root = markets_layout::screenRoot();
-    const std::string p = std::string(typeName) + ".";
-    searchContainer = std::make_shared<ui::View>();
-    searchContainer->accessibilityIdentifier = p + "searchContainer";
-    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{});
-    searchBar->accessibilityIdentifier = p + "searchBar";
-    searchContainer->addSubview(searchBar);
-    releaseButton = std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{});
-    releaseButton->accessibilityIdentifier = p + "releaseButton";
-    releaseButton->setImageName("markets_release_cart");
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = p + "tableView";
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
-    emptyView->accessibilityIdentifier = p + "emptyView";
-    root->addSubview(searchContainer);
-    root->addSubview(releaseButton);
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    // The search and the release cart's button on one line under the bars, the list below down to the tab bar.
-    namespace e = markets_layout::edges;
-    markets_layout::pin(searchBar, *searchContainer);
-    markets_layout::pinToSafeArea(searchContainer, *root, {8, 16, 0, 0}, e::top | e::leading);
-    markets_layout::pinToSafeArea(releaseButton, *root, {0, 0, 0, 16}, e::trailing);
-    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
-    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
-    ui::LayoutConstraint::activate({
-        searchContainer->heightAnchor().constraintEqualToConstant(44),
-        searchContainer->trailingAnchor().constraintEqualTo(releaseButton->leadingAnchor(), -14),
-        releaseButton->centerYAnchor().constraintEqualTo(searchContainer->centerYAnchor()),
-        tableView->topAnchor().constraintEqualTo(searchContainer->bottomAnchor(), 8),
-        emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
-    });
-    setView(root);
-}
-
-void MarketsPlayRosterReleasablePlayersController::viewDidLoad() {
-    BaseXIBController::viewDidLoad();
-    tableView->registerClass<MarketsPlayRosterReleasablePlayersCell>(MarketsPlayRosterReleasablePlayersCell::typeName);
-    tableView->contentInset.bottom = 20;
-    tableView->setDataSource(state_);
-    tableView->setDelegate(state_);
-    searchBar->delegate = state_;
-    MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca calciatore");
-}
-
-void MarketsPlayRosterReleasablePlayersController::viewWillAppear(bool animated) {
-    viewModel->refreshData.accept(rx::Void{});
-    BaseXIBController::viewWillAppear(animated);
-}
-
-void MarketsPlayRosterReleasablePlayersController::bindOutputs() {
-    std::weak_ptr<ui::View> weakSearch = searchContainer;
-    viewModel->isSearchBarHidden()
-        .subscribe([weakSearch](bool hidden) {
-            if (auto search = weakSearch.lock()) search->setHidden(hidden);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayFreeAgentsShoppingCartButton> weakButton = releaseButton;
-    viewModel->isButtonEnabled()
-        .subscribe([weakButton](bool enabled) {
-            if (auto button = weakButton.lock()) button->setEnabled(enabled);
-        })
-        .disposed(disposeBag);
-    viewModel->cartButtonViewModel()
-        .subscribe([weakButton](const MarketsPlayFreeAgentsShoppingCartButtonViewModel& model) {
-            if (auto button = weakButton.lock()) button->configure(model);
-        })
-        .disposed(disposeBag);
-    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
-    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
-    marketsPlayShowMovementFeedback(viewModel->showActivityIndicator(), viewModel->toastMessage(), disposeBag);
-}
-
-void MarketsPlayRosterReleasablePlayersController::bindInputs() {
-    auto taps = viewModel->buttonTapped;
-    releaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-    ui::reactive::text(searchBar).bind(viewModel->searchedText).disposed(disposeBag);
-    state_->selected.asObservable().bind(viewModel->selectedPlayerId).disposed(disposeBag);
-}
+    : MarketsPlayKindCrtTickListController(marketsRosterReleasableScreen(),
+                                           {model->dataSource(), model->emptyViewModel(), model->isButtonEnabled(),
+                                            model->isSearchBarHidden(), model->showActivityIndicator(), model->toastMessage(),
+                                            model->cartButtonViewModel(), model->buttonTapped, model->refreshData,
+                                            model->searchedText, model->selectedPlayerId}),
+      viewModel(std::move(model)) {}
 
 } // namespace drovo

@@ -13,23 +13,15 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
-namespace ui {
-class SearchBar;
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
 class MarketsLeagueRepository;
-class MarketsPlayEmptyView;
-
 class MarketsPlayRepository;
 class MarketsPlayRosterCartRepository;
 
@@ -85,28 +77,13 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlayRosterReleasablePlayersController : public BaseXIBController {
+class CORE_EXPORT MarketsPlayRosterReleasablePlayersController : public MarketsPlayKindCrtTickListController {
 public:
     static constexpr const char* typeName = "MarketsPlayRosterReleasablePlayersController";
     explicit MarketsPlayRosterReleasablePlayersController(std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel);
-    ~MarketsPlayRosterReleasablePlayersController() override;
     std::optional<std::string> screenName() const override { return "mkt_adm_make_freeagency"; }
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void bindOutputs() override;
-    void bindInputs() override;
 
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<ui::View> searchContainer;
-    std::shared_ptr<ui::SearchBar> searchBar;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    std::shared_ptr<MarketsPlayFreeAgentsShoppingCartButton> releaseButton;
     const std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 } // namespace drovo

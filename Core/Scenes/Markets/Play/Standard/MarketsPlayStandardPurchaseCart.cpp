@@ -196,7 +196,8 @@ template class MarketsPlayKindCartControllerOf<MarketsPlayStandardPurchaseCartVi
 MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartController(
     std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> model)
     : MarketsPlayKindCartControllerOf({typeName, "mkt_sta_cart", "purchaseButton", "Acquista",
-                                       localizedString("markets_play.quotation.purchase_cart.title"), {4, 0, 80, 0}, true, false},
+                                       localizedString("markets_play.quotation.purchase_cart.title"), {4, 0, 80, 0}, true, false,
+                                       0, false, std::nullopt},
                                       model, model->purchaseButtonTapped) {}
 
 MarketsPlayStandardSelection marketsPlayStandardToggle(MarketsPlayStandardSelection selection,

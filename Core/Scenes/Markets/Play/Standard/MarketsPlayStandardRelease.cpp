@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -34,14 +35,6 @@
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
-
-namespace {
-
-std::vector<MarketsPlayReleasablePlayer> marketsStandardCart(const MarketsPlayStandardReleaseSelection& selection) {
-    return {selection.begin(), selection.end()};
-}
-
-} // namespace
 
 MarketsPlayStandardReleaseSelection marketsPlayStandardReleaseToggle(MarketsPlayStandardReleaseSelection selection,
                                                                     const MarketsPlayReleasablePlayer& player) {
@@ -197,98 +190,38 @@ rx::Observable<MarketsPlayGenericState> MarketsPlayStandardReleasablePlayersView
     return outputs_->state.asObservable().compactMap([](const std::optional<MarketsPlayGenericState>& s) { return s; });
 }
 
-struct MarketsPlayStandardReleasablePlayersController::State
-    : PickedRowsDataSource<MarketsPlayRosterReleasablePlayersCell, MarketsPlayStandardReleasablePlayersViewModel::Rows::value_type,
-                           &MarketsPlayStandardReleasablePlayersViewModel::Rows::value_type::playerId> {};
+namespace {
+
+MarketsPlayKindCrtTickListScreen marketsStandardReleasableScreen() {
+    MarketsPlayKindCrtTickListScreen screen;
+    screen.typeName = MarketsPlayStandardReleasablePlayersController::typeName;
+    marketsPlayKindCrtTickRowOf<MarketsPlayRosterReleasablePlayersCell>(screen);
+    screen.makeButton = [] {
+        auto button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
+        button->setTitle("Svincola");
+        return button;
+    };
+    screen.searchFillsBox = true;
+    screen.listEnd = 30;
+    screen.listEndAboveSafeArea = true;
+    screen.bar = MarketsPlayKindCrtTickListScreen::Bar::hidden;
+    return screen;
+}
+
+} // namespace
 
 MarketsPlayStandardReleasablePlayersController::MarketsPlayStandardReleasablePlayersController(
     std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> model)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
-
-MarketsPlayStandardReleasablePlayersController::~MarketsPlayStandardReleasablePlayersController() = default;
-
-void MarketsPlayStandardReleasablePlayersController::loadView() {
-    auto root = markets_layout::screenRoot();
-    const std::string p = std::string(typeName) + ".";
-    searchContainer = std::make_shared<ui::View>();
-    searchContainer->accessibilityIdentifier = p + "searchContainer";
-    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{});
-    searchBar->accessibilityIdentifier = p + "searchBar";
-    searchContainer->addSubview(searchBar);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = p + "tableView";
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
-    tableView->setDataSource(state_);
-    tableView->setDelegate(state_);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
-    emptyView->accessibilityIdentifier = p + "emptyView";
-    releaseButtonContainer = std::make_shared<ui::View>();
-    releaseButtonContainer->accessibilityIdentifier = p + "releaseButtonContainer";
-    releaseButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
-    releaseButton->accessibilityIdentifier = p + "releaseButton";
-    releaseButton->setTitle("Svincola");
-    releaseButtonContainer->addSubview(releaseButton);
-    root->addSubview(searchContainer);
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    root->addSubview(releaseButtonContainer);
-    markets_layout::picker(*root, {searchContainer, searchBar, tableView, emptyView, releaseButtonContainer, releaseButton});
-    setView(root);
-}
-
-void MarketsPlayStandardReleasablePlayersController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    tableView->registerClass<MarketsPlayRosterReleasablePlayersCell>(MarketsPlayRosterReleasablePlayersCell::typeName);
-    searchBar->delegate = std::dynamic_pointer_cast<ui::SearchBarDelegate>(shared_from_this());
-    MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca calciatore");
-}
-
-void MarketsPlayStandardReleasablePlayersController::bindOutputs() {
-    std::weak_ptr<ui::View> weakSearch = searchContainer;
-    viewModel->isSearchBarHidden()
-        .subscribe([weakSearch](bool hidden) {
-            if (auto search = weakSearch.lock()) search->setHidden(hidden);
-        })
-        .disposed(disposeBag);
-    // The button's own style fades it while disabled; fading its container too made its title unreadable.
-    viewModel->isButtonEnabled().bind(ui::reactive::enabledBinder(releaseButton)).disposed(disposeBag);
-    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
-    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
-    marketsPlayBindOverlay(viewModel->showActivityIndicator().distinctUntilChanged(), disposeBag);
-}
-
-void MarketsPlayStandardReleasablePlayersController::bindInputs() {
-    auto taps = viewModel->buttonTapped;
-    releaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-    auto search = viewModel->searchedText;
-    ui::reactive::text(searchBar)
-        .subscribe([search](const std::optional<std::string>& text) { search.accept(text); })
-        .disposed(disposeBag);
-    state_->selected.asObservable().bind(viewModel->selectedPlayerId).disposed(disposeBag);
-}
-
-void MarketsPlayStandardReleasablePlayersController::viewWillAppear(bool animated) {
-    viewModel->refreshData.accept(rx::Void{});
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-    BaseViewController::viewWillAppear(animated);
-}
-
-void MarketsPlayStandardReleasablePlayersController::viewDidLayoutSubviews() {
-    BaseViewController::viewDidLayoutSubviews();
-    if (searchBar && searchContainer) {
-        searchBar->setFrame({0, 0, searchContainer->bounds().width(), 44});
-        searchBar->layoutIfNeeded();
-    }
-    if (tableView) tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 30;
-}
-
-void MarketsPlayStandardReleasablePlayersController::searchBarSearchButtonClicked(ui::SearchBar& bar) { bar.resignFirstResponder(); }
+    : MarketsPlayKindCrtTickListController(marketsStandardReleasableScreen(),
+                                           {model->dataSource(), model->emptyViewModel(), model->isButtonEnabled(),
+                                            model->isSearchBarHidden(), model->showActivityIndicator(), std::nullopt,
+                                            std::nullopt, model->buttonTapped, model->refreshData, model->searchedText,
+                                            model->selectedPlayerId}),
+      viewModel(std::move(model)) {}
 
 // ---- release cart
 
-struct MarketsPlayStandardReleaseCartViewModel::Roster {
-    rx::BehaviorRelay<std::optional<MarketsPlayRosterMarketInfo>> last{std::nullopt};
+struct MarketsPlayStandardReleaseCartViewModel::Roster : MarketsRosterCartRoster {
     rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosters;
 };
 
@@ -301,11 +234,6 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
       leagueType(league ? league->leagueType() : LeagueType::classic), division(std::move(marketDivision)),
       leagueRepository(std::move(league)), repository(std::move(releaseRepository)), selectedPlayers(std::move(selection)),
       marketId(std::move(market)), roster_(std::make_shared<Roster>()) {
-    using Cart = MarketsPlayStandardReleaseCart;
-    auto outputs = outputs_;
-    auto selected = selectedPlayers;
-    auto values = playersValue;
-    auto actions = playerActionsRelay;
     const bool isV = leagueType == LeagueType::velandra;
     const auto limit = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
 
@@ -313,96 +241,51 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
     for (const auto& player : selectedPlayers.value()) start.emplace(player.playerModel.id, std::nullopt);
     playersValue.accept(start);
 
-    // The roster weakly: the roster stream that calls it is kept in it.
-    std::weak_ptr<Roster> weakRoster = roster_;
-    auto redraw = [outputs, weakRoster, selected, values, actions, isV, limit] {
-        auto rosters = weakRoster.lock();
-        if (!rosters) return;
-        const auto chosen = selected.value();
-        const auto entered = values.value();
-        const auto cart = marketsStandardCart(chosen);
-        Rows rows;
-        for (const auto& player : Cart::rowOrder(cart)) {
-            auto entry = entered.find(player.playerModel.id);
-            rows.emplace_back(player.playerModel, entry == entered.end() ? std::nullopt : entry->second, isV, actions, limit);
-        }
-        outputs->rows.accept(rows);
-        outputs->empty.accept(chosen.empty() ? MarketsPlayEmptyViewModel{"Nessun calciatore da svincolare", "markets_placeholder_cart", false}
-                                             : MarketsPlayEmptyViewModel{});
-        const auto roster = rosters->last.value();
-        if (!roster) {
-            outputs->enabled.accept(false);
-            return;
-        }
-        const auto left = static_cast<std::int64_t>(roster->playersInRoster.size()) - static_cast<std::int64_t>(chosen.size());
-        const auto released = marketsPlayCartPerRole(chosen, isV, [](const MarketsPlayReleasablePlayer& player, bool velandra) {
-            return velandra ? player.playerModel.velandraRolesAsMarketsRoles() : player.playerModel.classicRolesAsMarketsRoles();
-        });
-        const auto perRole = Cart::perRoleDifference(released, roster->playersInRole);
-        MarketsPlaySummaryViewModel summary(*roster, isV, left, perRole);
-        outputs->summary.accept(summary);
-        const bool blocked = summary.rosterSummaryViewModel.hasPlayersError;
-        outputs->enabled.accept(!outputs->isSending &&
-                                Cart::isReleaseEnabled(chosen.empty(), Cart::allValuesPresent(Cart::cartEntries(cart, entered)),
-                                                       false, false, blocked));
-    };
-
     // The first request goes when the screen binds the summary; later ones at each refresh.
+    // The roster weakly: the roster stream that writes it is kept in it.
     auto repo = repository;
     const auto where = std::make_pair(division, marketId);
+    std::weak_ptr<Roster> weakRoster = roster_;
     roster_->rosters = refreshRosterInfo.asObservable()
                            .startWith(rx::Void{})
                            .flatMapLatest([repo, where](const rx::Void&) {
                                if (!repo) return rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>::just(std::nullopt);
                                return repo->rosterInfo(where.first, where.second);
                            })
-                           .doOnNext([weakRoster, redraw](const std::optional<MarketsPlayRosterMarketInfo>& roster) {
+                           .doOnNext([weakRoster](const std::optional<MarketsPlayRosterMarketInfo>& roster) {
                                auto state = weakRoster.lock();
                                // A failed roster leaves the summary as it was.
-                               if (!state || !roster) return;
-                               state->last.accept(roster);
-                               redraw();
+                               if (state && roster) state->info.accept(roster);
                            })
                            .share();
 
-    selectedPlayers.asObservable().subscribe([redraw](const MarketsPlayStandardReleaseSelection&) { redraw(); }).disposed(disposeBag_);
-    playersValue.asObservable().skip(1).subscribe([redraw](const MarketsPlayStandardValues&) { redraw(); }).disposed(disposeBag_);
-
-    playerActionsRelay->asObservable()
-        .subscribe([selected, values](const MarketsPlayRosterPurchaseCartActions& action) {
-            if (action.kind == MarketsPlayRosterPurchaseCartActions::Kind::removePlayer) {
-                const auto kept = Cart::removing(action.playerId, marketsStandardCart(selected.value()));
-                selected.accept(MarketsPlayStandardReleaseSelection(kept.begin(), kept.end()));
-                return;
-            }
-            values.accept(Cart::recording({action.playerId, action.value}, values.value()));
-        })
-        .disposed(disposeBag_);
-
-    auto reload = refreshRosterInfo;
-    // One release at a time: taps during a request are ignored.
-    releaseButtonTapped.asObservable()
-        .filter([outputs](const rx::Void&) { return !outputs->isSending && outputs->enabled.value(); })
-        .flatMap([outputs, repo, selected, values, where](const rx::Void&) {
-            outputs->isSending = true;
-            outputs->enabled.accept(false);
-            outputs->overlay.accept(true);
-            return repo->releasePlayers(selected.value(), values.value(), where.first, where.second);
-        })
-        .subscribe([outputs, selected, reload, redraw](const fnd::VoidResult& result) {
-            outputs->isSending = false;
-            if (result.isFailure()) {
-                outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
-                outputs->overlay.accept(false);
-                redraw();
-                return;
-            }
-            reload.accept(rx::Void{});
-            selected.accept(MarketsPlayStandardReleaseSelection{});
-            outputs->toasts.accept({ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
-            outputs->overlay.accept(false);
-        })
-        .disposed(disposeBag_);
+    using Player = MarketsPlayReleasablePlayer;
+    MarketsRosterCartKind<Player> kind;
+    kind.id = [](const Player& p) { return p.playerModel.id; };
+    kind.name = [](const Player& p) { return p.playerModel.name; };
+    kind.row = [actions = playerActionsRelay, isV, limit](const Player& p, std::optional<std::int64_t> value) {
+        return MarketsPlayRosterPurchaseCartCellViewModel(p.playerModel, value, isV, actions, limit);
+    };
+    kind.roles = [isV](const Player& p) {
+        return isV ? p.playerModel.velandraRolesAsMarketsRoles() : p.playerModel.classicRolesAsMarketsRoles();
+    };
+    // The roster left after the release.
+    kind.summary = [isV](const MarketsPlayRosterMarketInfo& roster, const MarketsPlayStandardReleaseSelection& chosen,
+                         const std::vector<std::vector<MarketsPlayerRole>>& roles, std::int64_t) {
+        const auto left = static_cast<std::int64_t>(roster.playersInRoster.size()) - static_cast<std::int64_t>(chosen.size());
+        return MarketsPlaySummaryViewModel(roster, isV, left,
+                                           MarketsPlayStandardReleaseCart::perRoleDifference(
+                                               marketsPlayRosterCountPerRole(roles, isV), roster.playersInRole));
+    };
+    kind.emptyText = "Nessun calciatore da svincolare";
+    kind.send = [repo, where](const MarketsPlayStandardReleaseSelection& chosen, const MarketsPlayStandardValues& typed) {
+        return repo->releasePlayers(chosen, typed, where.first, where.second);
+    };
+    // One release at a time, and only while the button reads enabled.
+    auto outputs = outputs_;
+    marketsRosterBindCart(kind, outputs_, roster_, selectedPlayers,
+                          playersValue, playerActionsRelay, releaseButtonTapped, refreshRosterInfo, nullptr, disposeBag_,
+                          [outputs] { return outputs->enabled.value(); });
 }
 
 MarketsPlayStandardReleaseCartViewModel::~MarketsPlayStandardReleaseCartViewModel() = default;
@@ -416,7 +299,8 @@ template class MarketsPlayKindCartControllerOf<MarketsPlayStandardReleaseCartVie
 MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartController(
     std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> model)
     : MarketsPlayKindCartControllerOf(
-          {typeName, "mkt_sta_trash", "releaseButton", "Svincola", "Svincola calciatori", {4, 0, 80, 0}, true, true}, model,
+          {typeName, "mkt_sta_trash", "releaseButton", "Svincola", "Svincola calciatori", {4, 0, 80, 0}, true, true, 0, false,
+           std::nullopt}, model,
           model->releaseButtonTapped) {}
 
 void MarketsPlayStandardReleaseCartController::bindOutputs() {

@@ -28,14 +28,12 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
-#include "Platform/UI/SearchBar.hpp"
 
 namespace ui {
 class TableView;
@@ -105,33 +103,14 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlayStandardReleasablePlayersController : public BaseViewController, public ui::SearchBarDelegate {
+class CORE_EXPORT MarketsPlayStandardReleasablePlayersController : public MarketsPlayKindCrtTickListController {
 public:
     static constexpr const char* typeName = "MarketsPlayStandardReleasablePlayersController";
     explicit MarketsPlayStandardReleasablePlayersController(
         std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel);
-    ~MarketsPlayStandardReleasablePlayersController() override;
     std::optional<std::string> screenName() const override { return "mkt_sta_make_freeagency"; }
-    void loadView() override;
-    void viewDidLoad() override;
-    void bindOutputs() override;
-    void bindInputs() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
-    // The keyboard's search key only closes the keyboard.
-    void searchBarSearchButtonClicked(ui::SearchBar& bar) override;
 
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<ui::View> searchContainer;
-    std::shared_ptr<ui::SearchBar> searchBar;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    std::shared_ptr<PrimaryLargeWithShadowButton> releaseButton;
-    std::shared_ptr<ui::View> releaseButtonContainer;
     const std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 // The small transformations of the standard market's release cart: the

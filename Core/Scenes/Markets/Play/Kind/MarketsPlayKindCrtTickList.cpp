@@ -1,0 +1,193 @@
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtTickList.hpp"
+
+#include <algorithm>
+
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
+
+namespace drovo {
+
+MarketsPlayKindCrtTickRow::MarketsPlayKindCrtTickRow(const MarketsPlayer& player, bool isVelandra, bool isSelected,
+                                                     std::optional<std::int64_t> underAgeLimit)
+    : playerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
+      playerName(player.name),
+      teamAbbreviation(player.teamName),
+      playerId(player.id),
+      state(isSelected ? MarketsPlayReleasePlayerCellState::selected : MarketsPlayReleasePlayerCellState::normal) {
+    if (underAgeLimit && player.age <= *underAgeLimit) underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, isSelected);
+}
+
+MarketsPlayKindCrtTickRow::MarketsPlayKindCrtTickRow(const MarketsPlayReleasablePlayer& player, bool isVelandra,
+                                                     bool isSelected, std::optional<std::int64_t> underAgeLimit)
+    : MarketsPlayKindCrtTickRow(player.playerModel, isVelandra, isSelected, underAgeLimit) {
+    releaseValue = "+" + std::to_string(player.releaseValue);
+}
+
+void MarketsPlayKindCrtTickCell::configure(const MarketsPlayKindCrtTickRow& model) {
+    showRow(model.playerViewModel, model.playerName, model.teamAbbreviation, model.releaseValue,
+            model.state == MarketsPlayReleasePlayerCellState::selected, model.underViewModel);
+}
+
+std::vector<MarketsPlayKindCrtTickRow> marketsPlayKindReleasableRows(
+    const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
+    const std::unordered_set<MarketsPlayReleasablePlayer>& selection, bool isVelandra,
+    std::optional<std::int64_t> underAgeLimit) {
+    std::vector<MarketsPlayKindCrtTickRow> rows;
+    for (const auto& player : marketsPlayReleaseVisiblePlayers(players, searchText, isVelandra)) {
+        const bool ticked = std::any_of(selection.begin(), selection.end(), [&](const MarketsPlayReleasablePlayer& chosen) {
+            return chosen.playerModel.id == player.playerModel.id;
+        });
+        rows.emplace_back(player.playerModel, isVelandra, ticked, underAgeLimit);
+    }
+    return rows;
+}
+
+// The rows in one section, each drawn by the screen's row class; a tap
+// deselects the row and hands its player on. The search key only closes the keyboard.
+struct MarketsPlayKindCrtTickListController::State
+    : ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, MarketsPlayKindCrtTickRow>>,
+      ui::TableViewDelegate,
+      ui::SearchBarDelegate {
+    using Row = MarketsPlayKindCrtTickRow;
+    using RowType = Row;
+    using Section = ui::SectionModel<int, Row>;
+    using Base = ui::TableViewSectionedReloadDataSource<Section>;
+    explicit State(std::string rowName)
+        : Base([rowName](Base&, ui::TableView& table, ui::IndexPath path, const Row& row) -> std::shared_ptr<ui::TableViewCell> {
+              auto cell = table.dequeueReusableCell(rowName, path);
+              if (auto typed = std::dynamic_pointer_cast<MarketsPlayKindCrtTickCell>(cell)) typed->configure(row);
+              return cell;
+          }) {
+        setSections({Section{0, {}}});
+    }
+    void show(ui::TableView& table, std::vector<Row> rows) { apply(table, {Section{0, std::move(rows)}}); }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        if (contains(path)) selected.accept((*this)[path].playerId);
+    }
+    void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
+    rx::PublishRelay<std::int64_t> selected;
+};
+
+MarketsPlayKindCrtTickListController::MarketsPlayKindCrtTickListController(MarketsPlayKindCrtTickListScreen screen,
+                                                                           MarketsPlayKindCrtTickListModel model)
+    : BaseXIBController(ClassName(screen.typeName)), screen_(std::move(screen)), model_(std::move(model)),
+      state_(std::make_shared<State>(screen_.rowName)) {}
+
+MarketsPlayKindCrtTickListController::~MarketsPlayKindCrtTickListController() = default;
+
+void MarketsPlayKindCrtTickListController::loadView() {
+    auto root = markets_layout::screenRoot();
+    const std::string owner = screen_.typeName;
+    searchContainer = marketsPlayOutlet<ui::View>(*root, owner, "searchContainer");
+    searchBar = marketsPlayOutlet<ui::SearchBar>(*searchContainer, owner, "searchBar");
+    releaseButton = screen_.makeButton();
+    releaseButton->accessibilityIdentifier = owner + ".releaseButton";
+    if (screen_.buttonBesideSearch) root->addSubview(releaseButton);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = owner + ".tableView";
+    tableView->setBackgroundColor(ui::Color::clear());
+    markets_layout::selfSizingRows(*tableView, 80);
+    root->addSubview(tableView);
+    emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, owner, "emptyView");
+    if (!screen_.buttonBesideSearch) {
+        releaseButtonContainer = marketsPlayOutlet<ui::View>(*root, owner, "releaseButtonContainer");
+        releaseButtonContainer->addSubview(releaseButton);
+        markets_layout::picker(*root, {searchContainer, searchBar, tableView, emptyView, releaseButtonContainer, releaseButton,
+                                       screen_.buttonHeight});
+        setView(root);
+        return;
+    }
+    // The search and the button on one line under the bars, the list below down to the tab bar.
+    namespace e = markets_layout::edges;
+    markets_layout::pin(searchBar, *searchContainer);
+    markets_layout::pinToSafeArea(searchContainer, *root, {8, 16, 0, 0}, e::top | e::leading);
+    markets_layout::pinToSafeArea(releaseButton, *root, {0, 0, 0, 16}, e::trailing);
+    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
+    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
+    ui::LayoutConstraint::activate({
+        searchContainer->heightAnchor().constraintEqualToConstant(44),
+        searchContainer->trailingAnchor().constraintEqualTo(releaseButton->leadingAnchor(), -14),
+        releaseButton->centerYAnchor().constraintEqualTo(searchContainer->centerYAnchor()),
+        tableView->topAnchor().constraintEqualTo(searchContainer->bottomAnchor(), 8),
+        emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
+    });
+    setView(root);
+}
+
+void MarketsPlayKindCrtTickListController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    screen_.registerRow(*tableView);
+    tableView->contentInset.bottom = screen_.listEnd;
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    searchBar->delegate = state_;
+    MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca calciatore");
+}
+
+void MarketsPlayKindCrtTickListController::viewDidLayoutSubviews() {
+    BaseXIBController::viewDidLayoutSubviews();
+    if (screen_.searchFillsBox) {
+        searchBar->setFrame({0, 0, searchContainer->bounds().width(), 44});
+        searchBar->layoutIfNeeded();
+    }
+    tableView->contentInset.bottom = screen_.listEnd + (screen_.listEndAboveSafeArea ? tableView->safeAreaInsets().bottom : 0);
+}
+
+void MarketsPlayKindCrtTickListController::viewWillAppear(bool animated) {
+    model_.refresh.accept(rx::Void{});
+    using Bar = MarketsPlayKindCrtTickListScreen::Bar;
+    const bool hides = screen_.bar == Bar::hidden ||
+                       (screen_.bar == Bar::hiddenOnPhone && MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone);
+    if (hides)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    BaseXIBController::viewWillAppear(animated);
+}
+
+void MarketsPlayKindCrtTickListController::bindOutputs() {
+    std::weak_ptr<ui::View> weakSearch = searchContainer;
+    model_.searchHidden
+        .subscribe([weakSearch](bool hidden) {
+            if (auto search = weakSearch.lock()) search->setHidden(hidden);
+        })
+        .disposed(disposeBag);
+    // The button's own style fades it while disabled; fading its container too made its title unreadable.
+    model_.enabled.bind(ui::reactive::enabledBinder(releaseButton)).disposed(disposeBag);
+    if (model_.cartButton) {
+        std::weak_ptr<MarketsPlayFreeAgentsShoppingCartButton> weakButton =
+            std::dynamic_pointer_cast<MarketsPlayFreeAgentsShoppingCartButton>(releaseButton);
+        model_.cartButton
+            ->subscribe([weakButton](const MarketsPlayFreeAgentsShoppingCartButtonViewModel& look) {
+                if (auto button = weakButton.lock()) button->configure(look);
+            })
+            .disposed(disposeBag);
+    }
+    if (screen_.laysOutRows) model_.rows.subscribe(marketsPlayLaidOutRows(state_, tableView)).disposed(disposeBag);
+    else marketsPlayBindCartRows(model_.rows, disposeBag, state_, tableView);
+    marketsPlayBindEmptyView(model_.empty, emptyView, disposeBag);
+    if (model_.toasts) marketsPlayShowMovementFeedback(model_.overlay, *model_.toasts, disposeBag);
+    else marketsPlayBindOverlay(model_.overlay.distinctUntilChanged(), disposeBag);
+}
+
+void MarketsPlayKindCrtTickListController::bindInputs() {
+    auto taps = model_.tapped;
+    releaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+    ui::reactive::text(searchBar).bind(model_.search).disposed(disposeBag);
+    state_->selected.asObservable().bind(model_.picked).disposed(disposeBag);
+}
+
+} // namespace drovo

@@ -1,0 +1,161 @@
+#pragma once
+// The lists in which the user ticks roster players to release them (the
+// release picker, the standard market's release tab, the roster operations'
+// release tab): one row model, one row drawing, one screen. The screen is a
+// search over the list, the empty state in place of the list and the button
+// that acts on the ticked players; a kind states its look in a
+// `MarketsPlayKindCrtTickListScreen` and hands its model's streams and
+// relays over in a `MarketsPlayKindCrtTickListModel`. The list reloads every
+// time the screen is about to appear.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindSquadTickedRow.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace ui {
+class Button;
+} // namespace ui
+
+namespace drovo {
+
+class MarketsPlayEmptyView;
+struct MarketsPlayer;
+
+// Whether a row of a release list is ticked, and the frame it draws with:
+// a "secondary" border on "secondaryContainer" when ticked, no border on
+// "surface" otherwise (resolved for the light appearance).
+enum class MarketsPlayReleasePlayerCellState { selected, normal };
+
+struct CORE_EXPORT MarketsPlayKindCrtTickRow {
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    // The club's name.
+    std::string teamAbbreviation;
+    // "+" and the credits back; empty in a list that shows no value.
+    std::string releaseValue;
+    std::int64_t playerId = 0;
+    MarketsPlayReleasePlayerCellState state = MarketsPlayReleasePlayerCellState::normal;
+    // With an under rule in the league and the player at most its age; highlighted when ticked.
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+
+    // A roster player without a value. The badge's disc is "onSurface" at 5 %.
+    MarketsPlayKindCrtTickRow(const MarketsPlayer& player, bool isVelandra, bool isSelected,
+                              std::optional<std::int64_t> underAgeLimit);
+    // A releasable player with his release value.
+    MarketsPlayKindCrtTickRow(const MarketsPlayReleasablePlayer& player, bool isVelandra, bool isSelected,
+                              std::optional<std::int64_t> underAgeLimit);
+    bool operator==(const MarketsPlayKindCrtTickRow&) const = default;
+};
+
+// A list's row: the ticked-row card under the row's own class name and outlets.
+class CORE_EXPORT MarketsPlayKindCrtTickCell : public MarketsPlayKindSquadTickedRow {
+public:
+    using MarketsPlayKindSquadTickedRow::MarketsPlayKindSquadTickedRow;
+    void configure(const MarketsPlayKindCrtTickRow& model);
+};
+
+// The rows of a list in which the user ticks roster players to release them
+// (the roster operations' and the standard market's): the players the search
+// shows, in role order, each ticked while the selection holds a player of his
+// identifier.
+CORE_EXPORT std::vector<MarketsPlayKindCrtTickRow> marketsPlayKindReleasableRows(
+    const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
+    const std::unordered_set<MarketsPlayReleasablePlayer>& selection, bool isVelandra,
+    std::optional<std::int64_t> underAgeLimit);
+
+using MarketsPlayReleaseToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
+
+struct MarketsPlayKindCrtTickListScreen {
+    // The class name, also the outlets' prefix.
+    const char* typeName = "";
+    // The row's class name and its registration with the list.
+    const char* rowName = "";
+    std::function<void(ui::TableView&)> registerRow;
+    // The button, made with its look and title.
+    std::function<std::shared_ptr<ui::Button>()> makeButton;
+    // The search and the button on one line over the list; else the button in
+    // its container under the list, `buttonHeight` high.
+    bool buttonBesideSearch = false;
+    double buttonHeight = 52;
+    // The search bar takes its whole box rather than the picker's insets.
+    bool searchFillsBox = false;
+    // The list's end: `listEnd` points, above the safe area's bottom where asked.
+    double listEnd = 20;
+    bool listEndAboveSafeArea = false;
+    // Whether the bar hides on appearing: never, always, or on a phone.
+    enum class Bar { kept, hidden, hiddenOnPhone };
+    Bar bar = Bar::kept;
+    // The list lays its rows out as soon as they come.
+    bool laysOutRows = false;
+};
+
+// What the screen reads of its model and writes into it.
+struct MarketsPlayKindCrtTickListModel {
+    rx::Observable<std::vector<MarketsPlayKindCrtTickRow>> rows;
+    rx::Observable<MarketsPlayEmptyViewModel> empty;
+    rx::Observable<bool> enabled;
+    rx::Observable<bool> searchHidden;
+    rx::Observable<bool> overlay;
+    // With its overlay, a list that toasts; none for a list that never does.
+    std::optional<rx::Observable<MarketsPlayReleaseToast>> toasts;
+    // The cart button's look, for a list whose button is a cart button.
+    std::optional<rx::Observable<MarketsPlayFreeAgentsShoppingCartButtonViewModel>> cartButton;
+    rx::PublishRelay<rx::Void> tapped;
+    rx::PublishRelay<rx::Void> refresh;
+    rx::BehaviorRelay<std::optional<std::string>> search;
+    rx::PublishRelay<std::int64_t> picked;
+};
+
+class CORE_EXPORT MarketsPlayKindCrtTickListController : public BaseXIBController {
+public:
+    MarketsPlayKindCrtTickListController(MarketsPlayKindCrtTickListScreen screen, MarketsPlayKindCrtTickListModel model);
+    ~MarketsPlayKindCrtTickListController() override;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    void viewWillAppear(bool animated) override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<ui::View> searchContainer;
+    std::shared_ptr<ui::SearchBar> searchBar;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    std::shared_ptr<ui::Button> releaseButton;
+    // None where the button sits beside the search.
+    std::shared_ptr<ui::View> releaseButtonContainer;
+
+private:
+    const MarketsPlayKindCrtTickListScreen screen_;
+    const MarketsPlayKindCrtTickListModel model_;
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+// A row class's name and registration for a screen's look.
+template <class Cell>
+void marketsPlayKindCrtTickRowOf(MarketsPlayKindCrtTickListScreen& screen) {
+    screen.rowName = Cell::typeName;
+    screen.registerRow = [](ui::TableView& table) { table.registerClass<Cell>(Cell::typeName); };
+}
+
+} // namespace drovo
