@@ -49,10 +49,6 @@ class MarketsPlayStandardReleaseRepository;
 class MarketsUserRepository;
 class PrimaryLargeWithShadowButton;
 
-// The selection with the player toggled by id: out when a record of his id is in, else in.
-CORE_EXPORT MarketsPlayStandardReleaseSelection marketsPlayStandardReleaseToggle(MarketsPlayStandardReleaseSelection selection,
-                                                                                const MarketsPlayReleasablePlayer& player);
-
 class CORE_EXPORT MarketsPlayStandardReleasablePlayersUseCases : public std::enable_shared_from_this<MarketsPlayStandardReleasablePlayersUseCases> {
 public:
     MarketsPlayStandardReleasablePlayersUseCases(std::shared_ptr<MarketsPlayRepository> playersRepository,
@@ -66,27 +62,18 @@ public:
     const std::shared_ptr<MarketsPlayStandardReleaseRepository> rosterRepository;
 };
 
-class CORE_EXPORT MarketsPlayStandardReleasablePlayersViewModel {
+class CORE_EXPORT MarketsPlayStandardReleasablePlayersViewModel : public MarketsPlayKindCrtReleasableTab {
 public:
-    using Rows = std::vector<MarketsPlayRosterReleasablePlayersCellViewModel>;
     MarketsPlayStandardReleasablePlayersViewModel(rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay,
                                                   std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                                   std::shared_ptr<MarketsUserRepository> userRepository,
                                                   ui::StrongRouter<MarketsPlayStandardRoute> router,
                                                   std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> useCases);
-    ~MarketsPlayStandardReleasablePlayersViewModel();
-
-    // Inputs.
-    const rx::PublishRelay<rx::Void> buttonTapped;
-    const rx::PublishRelay<rx::Void> refreshData;
-    const rx::BehaviorRelay<std::optional<std::string>> searchedText;
-    const rx::PublishRelay<std::int64_t> selectedPlayerId;
-    const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers;
+    ~MarketsPlayStandardReleasablePlayersViewModel() override;
 
     // Outputs (replaying their latest value).
     rx::Observable<Rows> dataSource() const;
     rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isButtonEnabled() const;
     rx::Observable<bool> isSearchBarHidden() const;
     rx::Observable<bool> showActivityIndicator() const;
     rx::Observable<MarketsPlayGenericState> state() const;
@@ -100,7 +87,6 @@ public:
 private:
     struct Outputs;
     std::shared_ptr<Outputs> outputs_;
-    rx::DisposeBag disposeBag_;
 };
 
 class CORE_EXPORT MarketsPlayStandardReleasablePlayersController : public MarketsPlayKindCrtTickListController {
