@@ -11,6 +11,8 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -54,6 +56,73 @@ std::vector<MarketsPlayKindCrtTickRow> marketsPlayKindReleasableRows(
         rows.emplace_back(player.playerModel, isVelandra, ticked, underAgeLimit);
     }
     return rows;
+}
+
+MarketsPlayKindCrtReleasableTab::MarketsPlayKindCrtReleasableTab(Tab tab)
+    : searchedText(std::nullopt), selectedPlayers(Selection{}) {
+    using List = std::optional<rx::Observable<Players>>;
+    auto players = players_;
+    auto overlay = overlay_;
+    auto load = tab.load;
+    refreshData.asObservable()
+        .map([load](const rx::Void&) { return load(); })
+        .filter([](const List& list) { return list.has_value(); })
+        .flatMapLatest([overlay](const List& list) {
+            overlay.accept(true);
+            return *list;
+        })
+        .subscribe([players, overlay](const Players& loaded) {
+            players.accept(loaded);
+            overlay.accept(false);
+        })
+        .disposed(disposeBag_);
+
+    auto rows = rows_;
+    rx::combineLatest(players.asObservable().compactMap([](const std::optional<Players>& list) { return list; }),
+                      searchedText.asObservable(), selectedPlayers.asObservable())
+        .subscribe([rows, tab](const std::tuple<Players, std::optional<std::string>, Selection>& input) {
+            const auto& [list, text, selection] = input;
+            rows.accept(marketsPlayKindReleasableRows(list, text, selection, tab.isVelandra, tab.underAgeLimit));
+        })
+        .disposed(disposeBag_);
+
+    // Ticking works by identifier: every entry of the player goes, or the
+    // loaded player comes in once.
+    auto selection = selectedPlayers;
+    selectedPlayerId.asObservable()
+        .subscribe([players, selection](const std::int64_t& id) {
+            auto chosen = selection.value();
+            const auto removed = std::erase_if(chosen, [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
+            if (!removed) {
+                const auto loaded = players.value();
+                if (!loaded) return;
+                auto found = std::find_if(loaded->begin(), loaded->end(),
+                                          [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
+                if (found == loaded->end()) return;
+                chosen.insert(*found);
+            }
+            selection.accept(std::move(chosen));
+        })
+        .disposed(disposeBag_);
+
+    auto open = tab.openCart;
+    buttonTapped.asObservable().subscribe([open, selection](const rx::Void&) { open(selection); }).disposed(disposeBag_);
+}
+
+MarketsPlayKindCrtReleasableTab::~MarketsPlayKindCrtReleasableTab() = default;
+
+rx::Observable<bool> MarketsPlayKindCrtReleasableTab::isButtonEnabled() const {
+    return selectedPlayers.asObservable()
+        .map([](const Selection& selection) { return !selection.empty(); })
+        .observeOn(rx::MainScheduler::instance());
+}
+
+MarketsPlayKindCrtTickListModel MarketsPlayKindCrtReleasableTab::tickList(rx::Observable<Rows> rows,
+                                                                          rx::Observable<MarketsPlayEmptyViewModel> empty,
+                                                                          rx::Observable<bool> searchHidden,
+                                                                          rx::Observable<bool> overlay) const {
+    return {std::move(rows), std::move(empty), isButtonEnabled(), std::move(searchHidden), std::move(overlay),
+            std::nullopt, std::nullopt, buttonTapped, refreshData, searchedText, selectedPlayerId};
 }
 
 // The rows in one section, each drawn by the screen's row class; a tap

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/SearchBar.hpp"
@@ -122,6 +124,48 @@ struct MarketsPlayKindCrtTickListModel {
     rx::PublishRelay<rx::Void> refresh;
     rx::BehaviorRelay<std::optional<std::string>> search;
     rx::PublishRelay<std::int64_t> picked;
+};
+
+// The release tab of a kind with a release cart (the standard market's, the
+// roster operations'): the team's releasable players, loaded at each refresh
+// the kind lets through with the overlay up meanwhile (a newer refresh
+// winning); the rows the search shows, those of the selection ticked; a tap
+// ticking or unticking the player by identifier; the button opening the cart
+// over that very selection. The kind writes its own empty state and search.
+class CORE_EXPORT MarketsPlayKindCrtReleasableTab {
+public:
+    using Rows = std::vector<MarketsPlayKindCrtTickRow>;
+    using Players = std::vector<MarketsPlayReleasablePlayer>;
+    using Selection = std::unordered_set<MarketsPlayReleasablePlayer>;
+    struct Tab {
+        // A refresh's list; none where the refresh loads nothing.
+        std::function<std::optional<rx::Observable<Players>>()> load;
+        bool isVelandra = false;
+        std::optional<std::int64_t> underAgeLimit;
+        std::function<void(const rx::BehaviorRelay<Selection>&)> openCart;
+    };
+    explicit MarketsPlayKindCrtReleasableTab(Tab tab);
+    virtual ~MarketsPlayKindCrtReleasableTab();
+
+    // Inputs.
+    const rx::PublishRelay<rx::Void> buttonTapped;
+    const rx::PublishRelay<rx::Void> refreshData;
+    const rx::BehaviorRelay<std::optional<std::string>> searchedText;
+    const rx::PublishRelay<std::int64_t> selectedPlayerId;
+    const rx::BehaviorRelay<Selection> selectedPlayers;
+
+    // Somebody is ticked (main thread).
+    rx::Observable<bool> isButtonEnabled() const;
+    // The screen's streams and relays with the tab's own.
+    MarketsPlayKindCrtTickListModel tickList(rx::Observable<Rows> rows, rx::Observable<MarketsPlayEmptyViewModel> empty,
+                                             rx::Observable<bool> searchHidden, rx::Observable<bool> overlay) const;
+
+protected:
+    // The last list (none before the first), its rows, the overlay (none before the first load).
+    const rx::BehaviorRelay<std::optional<Players>> players_{std::nullopt};
+    const rx::BehaviorRelay<Rows> rows_{Rows{}};
+    const rx::BehaviorRelay<std::optional<bool>> overlay_{std::nullopt};
+    rx::DisposeBag disposeBag_;
 };
 
 class CORE_EXPORT MarketsPlayKindCrtTickListController : public BaseXIBController {

@@ -40,72 +40,17 @@ MarketsPlayFreeAgentsShoppingCartButtonViewModel marketsPlayRosterReleaseButtonV
     return model;
 }
 
-struct MarketsPlayRosterReleasablePlayersViewModel::Outputs {
-    using Players = std::vector<MarketsPlayReleasablePlayer>;
-    rx::BehaviorRelay<std::optional<Players>> players{std::nullopt};
-    rx::BehaviorRelay<Rows> rows{Rows{}};
-    rx::PublishRelay<bool> activity;
-};
-
 MarketsPlayRosterReleasablePlayersViewModel::MarketsPlayRosterReleasablePlayersViewModel(
     MarketsPlayRosterReleasablePlayersUseCases cases, std::shared_ptr<const MarketsLeagueRepository> league,
     ui::StrongRouter<MarketsPlayRosterRoute> routes, std::string divisionCode, std::int64_t team)
-    : searchedText(std::optional<std::string>{}), selectedPlayers(MarketsPlayRosterReleaseSelection{}),
+    : MarketsPlayKindCrtReleasableTab(
+          {[cases, divisionCode, team] { return std::optional(cases.releasablePlayers(divisionCode, team)); },
+           league && league->leagueType() == LeagueType::velandra, league ? league->underLimit() : std::nullopt,
+           [routes, team](const rx::BehaviorRelay<MarketsPlayRosterReleaseSelection>& selection) mutable {
+               routes.trigger(MarketsPlayRosterRoute::release(selection, team));
+           }}),
       leagueRepository(std::move(league)), router(std::move(routes)), useCases(std::move(cases)),
-      division(std::move(divisionCode)), teamId(team), outputs_(std::make_shared<Outputs>()) {
-    using Players = Outputs::Players;
-    auto outputs = outputs_;
-    const auto loader = useCases;
-    const auto code = division;
-    refreshData.asObservable()
-        .flatMapLatest([outputs, loader, code, team](const rx::Void&) {
-            outputs->activity.accept(true);
-            return loader.releasablePlayers(code, team);
-        })
-        .subscribe([outputs](const Players& loaded) {
-            outputs->players.accept(loaded);
-            outputs->activity.accept(false);
-        })
-        .disposed(disposeBag_);
-
-    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
-    const auto underAge = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
-    rx::combineLatest(outputs->players.asObservable().compactMap([](const std::optional<Players>& p) { return p; }),
-                      searchedText.asObservable(), selectedPlayers.asObservable())
-        .map([isVelandra, underAge](
-                 const std::tuple<Players, std::optional<std::string>, MarketsPlayRosterReleaseSelection>& input) {
-            const auto& [players, text, selection] = input;
-            return marketsPlayKindReleasableRows(players, text, selection, isVelandra, underAge);
-        })
-        .subscribe([outputs](const Rows& rows) { outputs->rows.accept(rows); })
-        .disposed(disposeBag_);
-
-    // Ticking works by identifier: every entry of the player goes, or the
-    // loaded player comes in once.
-    auto selection = selectedPlayers;
-    selectedPlayerId.asObservable()
-        .subscribe([outputs, selection](const std::int64_t& id) {
-            auto chosen = selection.value();
-            const auto removed = std::erase_if(chosen, [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
-            if (!removed) {
-                const auto loaded = outputs->players.value();
-                if (!loaded) return;
-                auto found = std::find_if(loaded->begin(), loaded->end(),
-                                          [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
-                if (found == loaded->end()) return;
-                chosen.insert(*found);
-            }
-            selection.accept(std::move(chosen));
-        })
-        .disposed(disposeBag_);
-
-    auto navigation = router;
-    buttonTapped.asObservable()
-        .subscribe([selection, navigation, team](const rx::Void&) mutable {
-            navigation.trigger(MarketsPlayRosterRoute::release(selection, team));
-        })
-        .disposed(disposeBag_);
-}
+      division(std::move(divisionCode)), teamId(team) {}
 
 MarketsPlayRosterReleasablePlayersViewModel::~MarketsPlayRosterReleasablePlayersViewModel() = default;
 
@@ -119,26 +64,23 @@ MarketsPlayRosterReleasablePlayersViewModel::cartButtonViewModel() const {
 }
 rx::Observable<MarketsPlayRosterReleasablePlayersViewModel::Rows> MarketsPlayRosterReleasablePlayersViewModel::dataSource()
     const {
-    return outputs_->rows.asObservable().observeOn(rx::MainScheduler::instance());
+    return rows_.asObservable().observeOn(rx::MainScheduler::instance());
 }
 rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayRosterReleasablePlayersViewModel::emptyViewModel() const {
-    return outputs_->rows.asObservable()
+    return rows_.asObservable()
         .map([](const Rows& rows) {
             return rows.empty() ? MarketsPlayEmptyViewModel{"Nessun calciatore disponibile", "markets_placeholder_cart", false}
                                 : MarketsPlayEmptyViewModel{"", "", true};
         })
         .observeOn(rx::MainScheduler::instance());
 }
-rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::isButtonEnabled() const {
-    return selectedPlayers.asObservable()
-        .map([](const MarketsPlayRosterReleaseSelection& s) { return !s.empty(); })
-        .observeOn(rx::MainScheduler::instance());
-}
 rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::isSearchBarHidden() const {
     return rx::Observable<bool>::just(false);
 }
 rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::showActivityIndicator() const {
-    return outputs_->activity.asObservable().observeOn(rx::MainScheduler::instance());
+    return overlay_.asObservable()
+        .compactMap([](const std::optional<bool>& show) { return show; })
+        .observeOn(rx::MainScheduler::instance());
 }
 rx::Observable<MarketsPlayReleaseToast> MarketsPlayRosterReleasablePlayersViewModel::toastMessage() const {
     return rx::Observable<MarketsPlayReleaseToast>::just(MarketsPlayReleaseToast{});
@@ -161,15 +103,18 @@ MarketsPlayKindCrtTickListScreen marketsRosterReleasableScreen() {
     return screen;
 }
 
+MarketsPlayKindCrtTickListModel marketsRosterReleasableList(const MarketsPlayRosterReleasablePlayersViewModel& model) {
+    auto list = model.tickList(model.dataSource(), model.emptyViewModel(), model.isSearchBarHidden(), model.showActivityIndicator());
+    list.toasts = model.toastMessage();
+    list.cartButton = model.cartButtonViewModel();
+    return list;
+}
+
 } // namespace
 
 MarketsPlayRosterReleasablePlayersController::MarketsPlayRosterReleasablePlayersController(
     std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> model)
-    : MarketsPlayKindCrtTickListController(marketsRosterReleasableScreen(),
-                                           {model->dataSource(), model->emptyViewModel(), model->isButtonEnabled(),
-                                            model->isSearchBarHidden(), model->showActivityIndicator(), model->toastMessage(),
-                                            model->cartButtonViewModel(), model->buttonTapped, model->refreshData,
-                                            model->searchedText, model->selectedPlayerId}),
+    : MarketsPlayKindCrtTickListController(marketsRosterReleasableScreen(), marketsRosterReleasableList(*model)),
       viewModel(std::move(model)) {}
 
 } // namespace drovo

@@ -38,31 +38,21 @@ struct CORE_EXPORT MarketsPlayRosterReleasablePlayersUseCases {
 // The counter of n ticked players on "secondary" (half transparent for none).
 CORE_EXPORT MarketsPlayFreeAgentsShoppingCartButtonViewModel marketsPlayRosterReleaseButtonViewModel(std::int64_t count);
 
-class CORE_EXPORT MarketsPlayRosterReleasablePlayersViewModel {
+class CORE_EXPORT MarketsPlayRosterReleasablePlayersViewModel : public MarketsPlayKindCrtReleasableTab {
 public:
-    using Rows = std::vector<MarketsPlayRosterReleasablePlayersCellViewModel>;
     MarketsPlayRosterReleasablePlayersViewModel(MarketsPlayRosterReleasablePlayersUseCases useCases,
                                                 std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
                                                 ui::StrongRouter<MarketsPlayRosterRoute> router, std::string division,
                                                 std::int64_t teamId);
-    ~MarketsPlayRosterReleasablePlayersViewModel();
+    ~MarketsPlayRosterReleasablePlayersViewModel() override;
 
     // Outputs (main thread, latest value replayed).
     rx::Observable<MarketsPlayFreeAgentsShoppingCartButtonViewModel> cartButtonViewModel() const;
     rx::Observable<Rows> dataSource() const;
     rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isButtonEnabled() const;
     rx::Observable<bool> isSearchBarHidden() const;
     rx::Observable<bool> showActivityIndicator() const;
     rx::Observable<MarketsPlayReleaseToast> toastMessage() const;
-
-    // Inputs.
-    const rx::PublishRelay<rx::Void> buttonTapped;
-    const rx::PublishRelay<rx::Void> confirmButtonTapped;
-    const rx::PublishRelay<rx::Void> refreshData;
-    const rx::BehaviorRelay<std::optional<std::string>> searchedText;
-    const rx::PublishRelay<std::int64_t> selectedPlayerId;
-    const rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selectedPlayers;
 
     // Dependencies.
     const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
@@ -70,11 +60,6 @@ public:
     const MarketsPlayRosterReleasablePlayersUseCases useCases;
     const std::string division;
     const std::int64_t teamId;
-
-private:
-    struct Outputs;
-    std::shared_ptr<Outputs> outputs_;
-    rx::DisposeBag disposeBag_;
 };
 
 class CORE_EXPORT MarketsPlayRosterReleasablePlayersController : public MarketsPlayKindCrtTickListController {

@@ -36,14 +36,6 @@
 
 namespace drovo {
 
-MarketsPlayStandardReleaseSelection marketsPlayStandardReleaseToggle(MarketsPlayStandardReleaseSelection selection,
-                                                                    const MarketsPlayReleasablePlayer& player) {
-    const auto id = player.playerModel.id;
-    const auto removed = std::erase_if(selection, [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
-    if (removed == 0) selection.insert(player);
-    return selection;
-}
-
 // ---- use cases
 
 MarketsPlayStandardReleasablePlayersUseCases::MarketsPlayStandardReleasablePlayersUseCases(
@@ -67,28 +59,48 @@ MarketsPlayStandardReleasablePlayersUseCases::releasablePlayers(const std::strin
 // ---- release tab
 
 struct MarketsPlayStandardReleasablePlayersViewModel::Outputs {
-    rx::BehaviorRelay<Rows> rows{Rows{}};
     rx::BehaviorRelay<std::optional<MarketsPlayEmptyViewModel>> empty{std::nullopt};
     rx::BehaviorRelay<bool> searchHidden{false};
-    rx::BehaviorRelay<std::optional<bool>> overlay{std::nullopt};
     rx::BehaviorRelay<std::optional<MarketsPlayGenericState>> state{std::nullopt};
-    rx::BehaviorRelay<std::optional<std::vector<MarketsPlayReleasablePlayer>>> loaded{std::nullopt};
 };
+
+namespace {
+
+// The market the module opened: every load asks for it, while it runs.
+MarketsPlayKindCrtReleasableTab::Tab marketsStandardReleasableTab(
+    const rx::BehaviorRelay<MarketsPlayStandardItem>& items, const std::shared_ptr<MarketsLeagueRepository>& league,
+    std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> loader,
+    std::function<void(const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>&)> openCart) {
+    using Players = MarketsPlayKindCrtReleasableTab::Players;
+    const auto division = items.value().division;
+    const auto marketId = items.value().id;
+    // The state of the refresh itself: brought up to date before the load reads it.
+    auto load = [items, loader, division, marketId]() -> std::optional<rx::Observable<Players>> {
+        if (items.value().state() != MarketsPlayGenericState::running) return std::nullopt;
+        if (!loader) return rx::Observable<Players>::just(Players{});
+        return loader->releasablePlayers(division, marketId);
+    };
+    return {load, league && league->leagueType() == LeagueType::velandra, league ? league->underLimit() : std::nullopt,
+            std::move(openCart)};
+}
+
+} // namespace
 
 MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlayersViewModel(
     rx::BehaviorRelay<MarketsPlayStandardItem> relay, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsUserRepository> user, ui::StrongRouter<MarketsPlayStandardRoute> strong,
     std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> cases)
-    : searchedText(std::nullopt), selectedPlayers(MarketsPlayStandardReleaseSelection{}), itemRelay(std::move(relay)),
-      leagueRepository(std::move(league)), router(std::move(strong)), useCases(std::move(cases)),
+    : MarketsPlayKindCrtReleasableTab(marketsStandardReleasableTab(
+          relay, league, cases,
+          [this](const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>& selection) {
+              router.trigger(MarketsPlayStandardRoute::releaseCart(selection));
+          })),
+      itemRelay(std::move(relay)), leagueRepository(std::move(league)), router(std::move(strong)), useCases(std::move(cases)),
       userRepository(std::move(user)), outputs_(std::make_shared<Outputs>()) {
     using S = MarketsPlayGenericState;
-    using List = std::vector<MarketsPlayReleasablePlayer>;
+    using List = std::optional<Players>;
     auto outputs = outputs_;
     auto items = itemRelay;
-    // The market the module opened: every load asks for it.
-    const auto division = itemRelay.value().division;
-    const auto marketId = itemRelay.value().id;
 
     rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
         .map([](const std::tuple<rx::Void, MarketsPlayStandardItem>& input) { return std::get<1>(input).state(); })
@@ -98,39 +110,10 @@ MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlay
         })
         .disposed(disposeBag_);
 
-    auto loader = useCases;
-    // The state of the refresh itself: brought up to date before the load reads it.
-    refreshData.asObservable()
-        .map([items](const rx::Void&) { return items.value().state(); })
-        .filter([](S s) { return s == S::running; })
-        .flatMapLatest([outputs, loader, division, marketId](S) {
-            outputs->overlay.accept(true);
-            if (!loader) return rx::Observable<List>::just(List{});
-            return loader->releasablePlayers(division, marketId);
-        })
-        .subscribe([outputs](const List& list) {
-            outputs->loaded.accept(list);
-            outputs->overlay.accept(false);
-        })
-        .disposed(disposeBag_);
-
-    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
-    auto leagues = leagueRepository;
-    rx::combineLatest(outputs->loaded.asObservable(), searchedText.asObservable(), selectedPlayers.asObservable())
-        .subscribe([outputs, leagues, isVelandra](
-                       const std::tuple<std::optional<List>, std::optional<std::string>, MarketsPlayStandardReleaseSelection>& input) {
-            const auto& [loaded, text, selection] = input;
-            if (!loaded) return;
-            const auto limit = leagues ? leagues->underLimit() : std::nullopt;
-            outputs->rows.accept(marketsPlayKindReleasableRows(*loaded, text, selection, isVelandra, limit));
-        })
-        .disposed(disposeBag_);
-
     auto users = userRepository;
-    auto noRows = rx::combineLatest(outputs->loaded.asObservable(), outputs->rows.asObservable())
-                      .map([](const std::tuple<std::optional<List>, Rows>& input) {
-                          return std::get<0>(input).has_value() && std::get<1>(input).empty();
-                      });
+    auto noRows = rx::combineLatest(players_.asObservable(), rows_.asObservable()).map([](const std::tuple<List, Rows>& input) {
+        return std::get<0>(input).has_value() && std::get<1>(input).empty();
+    });
     rx::combineLatest(outputs->state.asObservable(), noRows)
         .subscribe([outputs, items, users](const std::tuple<std::optional<S>, bool>& input) {
             const auto& [state, empty] = input;
@@ -147,44 +130,23 @@ MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlay
             outputs->empty.accept(MarketsPlayEmptyViewModel{text, "markets_placeholder_cart", false});
         })
         .disposed(disposeBag_);
-
-    auto selection = selectedPlayers;
-    selectedPlayerId.asObservable()
-        .subscribe([outputs, selection](std::int64_t id) {
-            const auto loaded = outputs->loaded.value();
-            if (!loaded) return;
-            auto found = std::find_if(loaded->begin(), loaded->end(),
-                                      [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
-            if (found == loaded->end()) return;
-            selection.accept(marketsPlayStandardReleaseToggle(selection.value(), *found));
-        })
-        .disposed(disposeBag_);
-    auto* self = this;
-    buttonTapped.asObservable()
-        .subscribe([self, selection](const rx::Void&) { self->router.trigger(MarketsPlayStandardRoute::releaseCart(selection)); })
-        .disposed(disposeBag_);
 }
 
 MarketsPlayStandardReleasablePlayersViewModel::~MarketsPlayStandardReleasablePlayersViewModel() = default;
 
 rx::Observable<MarketsPlayStandardReleasablePlayersViewModel::Rows> MarketsPlayStandardReleasablePlayersViewModel::dataSource() const {
-    return outputs_->rows.asObservable().skip(1).observeOn(rx::MainScheduler::instance());
+    return rows_.asObservable().skip(1).observeOn(rx::MainScheduler::instance());
 }
 rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayStandardReleasablePlayersViewModel::emptyViewModel() const {
     return outputs_->empty.asObservable()
         .compactMap([](const std::optional<MarketsPlayEmptyViewModel>& model) { return model; })
         .observeOn(rx::MainScheduler::instance());
 }
-rx::Observable<bool> MarketsPlayStandardReleasablePlayersViewModel::isButtonEnabled() const {
-    return selectedPlayers.asObservable()
-        .map([](const MarketsPlayStandardReleaseSelection& selection) { return !selection.empty(); })
-        .observeOn(rx::MainScheduler::instance());
-}
 rx::Observable<bool> MarketsPlayStandardReleasablePlayersViewModel::isSearchBarHidden() const {
     return outputs_->searchHidden.asObservable();
 }
 rx::Observable<bool> MarketsPlayStandardReleasablePlayersViewModel::showActivityIndicator() const {
-    return outputs_->overlay.asObservable().compactMap([](const std::optional<bool>& show) { return show; });
+    return overlay_.asObservable().compactMap([](const std::optional<bool>& show) { return show; });
 }
 rx::Observable<MarketsPlayGenericState> MarketsPlayStandardReleasablePlayersViewModel::state() const {
     return outputs_->state.asObservable().compactMap([](const std::optional<MarketsPlayGenericState>& s) { return s; });
@@ -213,10 +175,8 @@ MarketsPlayKindCrtTickListScreen marketsStandardReleasableScreen() {
 MarketsPlayStandardReleasablePlayersController::MarketsPlayStandardReleasablePlayersController(
     std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> model)
     : MarketsPlayKindCrtTickListController(marketsStandardReleasableScreen(),
-                                           {model->dataSource(), model->emptyViewModel(), model->isButtonEnabled(),
-                                            model->isSearchBarHidden(), model->showActivityIndicator(), std::nullopt,
-                                            std::nullopt, model->buttonTapped, model->refreshData, model->searchedText,
-                                            model->selectedPlayerId}),
+                                           model->tickList(model->dataSource(), model->emptyViewModel(),
+                                                           model->isSearchBarHidden(), model->showActivityIndicator())),
       viewModel(std::move(model)) {}
 
 // ---- release cart
@@ -308,50 +268,12 @@ void MarketsPlayStandardReleaseCartController::bindOutputs() {
     MarketsPlayKindCartControllerOf::bindOutputs();
 }
 
-std::vector<MarketsPlayReleasablePlayer>
-MarketsPlayStandardReleaseCart::removing(std::int64_t playerId, std::vector<MarketsPlayReleasablePlayer> cart) {
-    std::erase_if(cart, [playerId](const auto& player) { return player.playerModel.id == playerId; });
-    return cart;
-}
-
-MarketsPlayReleaseValues MarketsPlayStandardReleaseCart::recording(std::pair<std::int64_t, std::optional<std::int64_t>> value,
-                                                                   MarketsPlayReleaseValues values) {
-    values[value.first] = value.second;
-    return values;
-}
-
-std::vector<std::optional<std::int64_t>>
-MarketsPlayStandardReleaseCart::cartEntries(const std::vector<MarketsPlayReleasablePlayer>& cart,
-                                            const MarketsPlayReleaseValues& values) {
-    std::vector<std::optional<std::int64_t>> out;
-    for (const auto& player : cart) {
-        auto it = values.find(player.playerModel.id);
-        out.push_back(it == values.end() ? std::nullopt : it->second);
-    }
-    return out;
-}
-
 std::vector<std::int64_t> MarketsPlayStandardReleaseCart::perRoleDifference(const std::vector<std::int64_t>& first,
                                                                             const std::vector<std::int64_t>& second) {
     std::vector<std::int64_t> out;
     const auto size = std::min(first.size(), second.size());
     for (std::size_t i = 0; i < size; ++i) out.push_back(second[i] - first[i]);
     return out;
-}
-
-bool MarketsPlayStandardReleaseCart::allValuesPresent(const std::vector<std::optional<std::int64_t>>& values) {
-    return std::all_of(values.begin(), values.end(), [](const auto& value) { return value.has_value(); });
-}
-
-bool MarketsPlayStandardReleaseCart::isReleaseEnabled(bool cartIsEmpty, bool allValuesPresent, bool hasCreditError,
-                                                      bool hasPlayersCountError, bool otherBlockingFlag) {
-    return !cartIsEmpty && allValuesPresent && !hasCreditError && !hasPlayersCountError && !otherBlockingFlag;
-}
-
-std::vector<MarketsPlayReleasablePlayer>
-MarketsPlayStandardReleaseCart::rowOrder(std::vector<MarketsPlayReleasablePlayer> cart) {
-    std::stable_sort(cart.begin(), cart.end(), [](const auto& a, const auto& b) { return a.playerModel.name < b.playerModel.name; });
-    return cart;
 }
 
 } // namespace drovo

@@ -49,10 +49,6 @@ class MarketsPlayStandardReleaseRepository;
 class MarketsUserRepository;
 class PrimaryLargeWithShadowButton;
 
-// The selection with the player toggled by id: out when a record of his id is in, else in.
-CORE_EXPORT MarketsPlayStandardReleaseSelection marketsPlayStandardReleaseToggle(MarketsPlayStandardReleaseSelection selection,
-                                                                                const MarketsPlayReleasablePlayer& player);
-
 class CORE_EXPORT MarketsPlayStandardReleasablePlayersUseCases : public std::enable_shared_from_this<MarketsPlayStandardReleasablePlayersUseCases> {
 public:
     MarketsPlayStandardReleasablePlayersUseCases(std::shared_ptr<MarketsPlayRepository> playersRepository,
@@ -66,27 +62,18 @@ public:
     const std::shared_ptr<MarketsPlayStandardReleaseRepository> rosterRepository;
 };
 
-class CORE_EXPORT MarketsPlayStandardReleasablePlayersViewModel {
+class CORE_EXPORT MarketsPlayStandardReleasablePlayersViewModel : public MarketsPlayKindCrtReleasableTab {
 public:
-    using Rows = std::vector<MarketsPlayRosterReleasablePlayersCellViewModel>;
     MarketsPlayStandardReleasablePlayersViewModel(rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay,
                                                   std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                                   std::shared_ptr<MarketsUserRepository> userRepository,
                                                   ui::StrongRouter<MarketsPlayStandardRoute> router,
                                                   std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> useCases);
-    ~MarketsPlayStandardReleasablePlayersViewModel();
-
-    // Inputs.
-    const rx::PublishRelay<rx::Void> buttonTapped;
-    const rx::PublishRelay<rx::Void> refreshData;
-    const rx::BehaviorRelay<std::optional<std::string>> searchedText;
-    const rx::PublishRelay<std::int64_t> selectedPlayerId;
-    const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers;
+    ~MarketsPlayStandardReleasablePlayersViewModel() override;
 
     // Outputs (replaying their latest value).
     rx::Observable<Rows> dataSource() const;
     rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isButtonEnabled() const;
     rx::Observable<bool> isSearchBarHidden() const;
     rx::Observable<bool> showActivityIndicator() const;
     rx::Observable<MarketsPlayGenericState> state() const;
@@ -100,7 +87,6 @@ public:
 private:
     struct Outputs;
     std::shared_ptr<Outputs> outputs_;
-    rx::DisposeBag disposeBag_;
 };
 
 class CORE_EXPORT MarketsPlayStandardReleasablePlayersController : public MarketsPlayKindCrtTickListController {
@@ -113,34 +99,14 @@ public:
     const std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel;
 };
 
-// The small transformations of the standard market's release cart: the
-// players about to be released and the value entered for each.
-// The entered value of each player: an entry without value is a player whose field is empty.
-using MarketsPlayReleaseValues = std::map<std::int64_t, std::optional<std::int64_t>>;
-
+// The roster's players per role after the release, as a difference per role.
 class CORE_EXPORT MarketsPlayStandardReleaseCart {
 public:
     MarketsPlayStandardReleaseCart() = delete;
 
-    // Without the players of that identifier (unchanged when there is none).
-    static std::vector<MarketsPlayReleasablePlayer> removing(std::int64_t playerId,
-                                                             std::vector<MarketsPlayReleasablePlayer> cart);
-    // The identifier mapped to the value; an empty value stays as an entry.
-    static MarketsPlayReleaseValues recording(std::pair<std::int64_t, std::optional<std::int64_t>> value,
-                                              MarketsPlayReleaseValues values);
-    // The entered value of each of the cart's players, none where missing.
-    static std::vector<std::optional<std::int64_t>> cartEntries(const std::vector<MarketsPlayReleasablePlayer>& cart,
-                                                                const MarketsPlayReleaseValues& values);
     // second[i] - first[i], as long as the shorter list.
     static std::vector<std::int64_t> perRoleDifference(const std::vector<std::int64_t>& first,
                                                        const std::vector<std::int64_t>& second);
-    // True when no value is missing (an empty list too).
-    static bool allValuesPresent(const std::vector<std::optional<std::int64_t>>& values);
-    // The cart is not empty, every value is entered and no blocking flag is set.
-    static bool isReleaseEnabled(bool cartIsEmpty, bool allValuesPresent, bool hasCreditError,
-                                 bool hasPlayersCountError, bool otherBlockingFlag);
-    // The cart in ascending order of name.
-    static std::vector<MarketsPlayReleasablePlayer> rowOrder(std::vector<MarketsPlayReleasablePlayer> cart);
 };
 
 // The button is disabled and the summary empty until the first roster arrives.

@@ -71,35 +71,10 @@ TEST(MarketsPlayCarts, TheItemGivesTheRosterCountsAndTheUnderAgeLimit) {
     EXPECT_EQ(Cart::underAgeLimit(item), 21);
 }
 
-TEST(MarketsPlayCarts, TheReleaseCartKeepsEmptyValuesAndSkipsThem) {
-    auto releasable = [](std::int64_t id, std::string name, std::int64_t releaseValue, std::int64_t cost) {
-        MarketsPlayer player;
-        player.id = id;
-        player.name = std::move(name);
-        return MarketsPlayReleasablePlayer{player, releaseValue, cost};
-    };
-    std::vector<MarketsPlayReleasablePlayer> cart = {releasable(1, "Rossi", 10, 12), releasable(2, "Bianchi", 5, 6),
-                                                     releasable(3, "Verdi", 1, 1)};
-    EXPECT_EQ(ReleaseCart::removing(9, cart), cart) << "an identifier not in the cart";
-    EXPECT_EQ(ReleaseCart::removing(2, cart).size(), 2u);
-
-    MarketsPlayReleaseValues values;
-    values = ReleaseCart::recording({1, 15}, values);
-    values = ReleaseCart::recording({2, std::nullopt}, values);
-    ASSERT_TRUE(values.contains(2)) << "an empty value is kept as an entry";
-    EXPECT_FALSE(values.at(2));
-
-    auto entries = ReleaseCart::cartEntries(cart, values);
-    EXPECT_EQ(entries, (std::vector<std::optional<std::int64_t>>{15, std::nullopt, std::nullopt}));
-    EXPECT_FALSE(ReleaseCart::allValuesPresent(entries));
-    EXPECT_TRUE(ReleaseCart::allValuesPresent({}));
-    EXPECT_FALSE(ReleaseCart::isReleaseEnabled(false, false, false, false, false));
-    EXPECT_TRUE(ReleaseCart::isReleaseEnabled(false, true, false, false, false));
-    EXPECT_FALSE(ReleaseCart::isReleaseEnabled(false, true, false, false, true)) << "the combined flag blocks";
-    EXPECT_FALSE(ReleaseCart::isReleaseEnabled(true, true, false, false, false));
-
-    EXPECT_EQ(ReleaseCart::perRoleDifference({1, 2, 3, 4}, {2, 2, 5, 4, 9}), (std::vector<std::int64_t>{1, 0, 2, 0}));
-    EXPECT_EQ(ReleaseCart::rowOrder(cart)[0].playerModel.name, "Bianchi");
+TEST(MarketsPlayCarts, TheReleaseCartGivesTheDifferencePerRole) {
+    EXPECT_EQ(ReleaseCart::perRoleDifference({1, 2, 3, 4}, {2, 2, 5, 4, 9}), (std::vector<std::int64_t>{1, 0, 2, 0}))
+        << "as long as the shorter list";
+    EXPECT_TRUE(ReleaseCart::perRoleDifference({}, {1}).empty());
 }
 
 } // namespace
