@@ -137,10 +137,6 @@ struct CORE_EXPORT MarketsStartingBid {
 
 enum class MarketsPromiseFreeAgency { none = 1, basic = 2, plus = 3 };
 inline std::int64_t toRaw(MarketsPromiseFreeAgency value) { return static_cast<std::int64_t>(value); }
-inline std::optional<MarketsPromiseFreeAgency> marketsPromiseFreeAgencyFromRaw(std::int64_t raw) {
-    if (raw < 1 || raw > 3) return std::nullopt;
-    return static_cast<MarketsPromiseFreeAgency>(raw);
-}
 
 // A live-auction market as the markets back-end sends it; every key optional.
 struct MarketsLiveAuctionDTO : MarketsNetworkResponse {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
@@ -48,14 +49,8 @@ class MarketsPlayRosterRepository;
 class MarketsUserRepository;
 class MarketsPlayEmptyView;
 
-struct CORE_EXPORT MarketsPlayTradesProposeTeamCellViewModel {
-    std::int64_t teamId = 0;
-    std::string logoURL;
-    std::string teamName;
-    // The team's coaches.
-    std::string managerName;
-    bool operator==(const MarketsPlayTradesProposeTeamCellViewModel&) const = default;
-};
+// A team row as the movements' search shows one: its logo, its name, its coaches.
+using MarketsPlayTradesProposeTeamCellViewModel = MarketsPlayTeamsSearchCellViewModel;
 
 // The search bar ("Cerca squadra"; the return key ends the editing) and the
 // button that shows and hides the summary strip under it (hidden at first).

@@ -37,13 +37,26 @@ namespace drovo {
 // proposals and the roster keys), the body of a new proposal and one
 // tradable player. Every key is optional and written only when present; a
 // value of another JSON type fails the whole payload.
-struct MarketsPlayTradesProposalDTO : MarketsNetworkResponse {
+
+// The body of a new proposal, keys in this order, absent values left out.
+struct MarketsPlayTradesCreateProposalRequest {
     std::optional<std::int64_t> recId;
     std::optional<std::int64_t> senId;
     std::optional<std::int64_t> offed;
     std::optional<std::int64_t> reqed;
     std::optional<std::vector<std::int64_t>> pofed;
     std::optional<std::vector<std::int64_t>> preqe;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using R = MarketsPlayTradesCreateProposalRequest;
+        return std::tuple{optional("recId", &R::recId), optional("senId", &R::senId), optional("offed", &R::offed),
+                          optional("reqed", &R::reqed), optional("pofed", &R::pofed), optional("preqe", &R::preqe)};
+    }
+    bool operator==(const MarketsPlayTradesCreateProposalRequest&) const = default;
+};
+
+// A proposal as the server keeps it: the body it was sent with, then its dates, status and identifier.
+struct MarketsPlayTradesProposalDTO : MarketsNetworkResponse, MarketsPlayTradesCreateProposalRequest {
     std::optional<std::string> pDate;
     std::optional<std::string> aDate;
     std::optional<std::int64_t> status;
@@ -51,10 +64,9 @@ struct MarketsPlayTradesProposalDTO : MarketsNetworkResponse {
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayTradesProposalDTO;
-        return std::tuple{optional("recId", &D::recId), optional("senId", &D::senId), optional("offed", &D::offed),
-                          optional("reqed", &D::reqed), optional("pofed", &D::pofed), optional("preqe", &D::preqe),
-                          optional("pDate", &D::pDate), optional("aDate", &D::aDate), optional("status", &D::status),
-                          optional("id", &D::id)};
+        return std::tuple_cat(MarketsPlayTradesCreateProposalRequest::fields(),
+                              std::tuple{optional("pDate", &D::pDate), optional("aDate", &D::aDate),
+                                         optional("status", &D::status), optional("id", &D::id)});
     }
     auto tie() const { return std::tie(recId, senId, offed, reqed, pofed, preqe, pDate, aDate, status, id); }
     bool operator==(const MarketsPlayTradesProposalDTO& other) const { return tie() == other.tie(); }
@@ -85,23 +97,6 @@ struct MarketsPlayTradesItemDTO : MarketsNetworkResponse, MarketsPlayRosterOptio
                                          optional("prchs", &D::prchs), optional("ltrds", &D::ltrds)},
                               MarketsPlayRosterOptionsItemDTO::fields());
     }
-};
-
-// The body of a new proposal, keys in this order, absent values left out.
-struct MarketsPlayTradesCreateProposalRequest {
-    std::optional<std::int64_t> recId;
-    std::optional<std::int64_t> senId;
-    std::optional<std::int64_t> offed;
-    std::optional<std::int64_t> reqed;
-    std::optional<std::vector<std::int64_t>> pofed;
-    std::optional<std::vector<std::int64_t>> preqe;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using R = MarketsPlayTradesCreateProposalRequest;
-        return std::tuple{optional("recId", &R::recId), optional("senId", &R::senId), optional("offed", &R::offed),
-                          optional("reqed", &R::reqed), optional("pofed", &R::pofed), optional("preqe", &R::preqe)};
-    }
-    bool operator==(const MarketsPlayTradesCreateProposalRequest&) const = default;
 };
 
 // One tradable player; only "id" is read.
