@@ -121,11 +121,15 @@ std::vector<MarketsPlayMovementWithWinner> marketsMovementsWithWinners(const std
 
 struct MarketsPlayPagedMovementsRepository::Pages : CursorPages<MarketsPlayMovementDTO> {
     Fetch fetch;
+    bool marksAtCall = false;
 };
 
-MarketsPlayPagedMovementsRepository::MarketsPlayPagedMovementsRepository(Fetch fetch)
+MarketsPlayPagedMovementsRepository::MarketsPlayPagedMovementsRepository(Fetch fetch, MarketsPlayMovementsPaging paging)
     : pages_(std::make_shared<Pages>()) {
     pages_->fetch = std::move(fetch);
+    pages_->lastId = std::move(paging.cursor);
+    pages_->marksAtCall = paging.marksAtCall;
+    pages_->onCursor = std::move(paging.onCursor);
 }
 
 MarketsPlayPagedMovementsRepository::~MarketsPlayPagedMovementsRepository() = default;
@@ -142,10 +146,12 @@ const std::optional<std::string>& MarketsPlayPagedMovementsRepository::lastId() 
 
 rx::Observable<fnd::Result<MarketsPlayPagedMovementsRepository::Movements>>
 MarketsPlayPagedMovementsRepository::loadFirstPage() {
+    if (pages_->marksAtCall) return Pages::restartAndLoadFirstPage(pages_, pages_->fetch);
     return Pages::loadFirstPage(pages_, pages_->fetch);
 }
 
 rx::Observable<MarketsPlayPagedMovementsRepository::Movements> MarketsPlayPagedMovementsRepository::loadNextPage() {
+    if (pages_->marksAtCall) pages_->isLoading = true;
     return Pages::loadNextPage(pages_, pages_->fetch);
 }
 

@@ -175,6 +175,16 @@ struct MarketsPlayMovementsPageDTO : MarketsNetworkResponse {
     MarketsPlayMovementsResponse asMovementsResponse() const { return {oprs, lstid}; }
 };
 
+// How a kind's list pages besides its request: the cursor it starts from,
+// whether the list is forgotten (a first page) or loading (a next page) at the
+// call rather than once subscribed, and each new cursor told to `onCursor`
+// (a request that carries the cursor).
+struct MarketsPlayMovementsPaging {
+    std::optional<std::string> cursor;
+    bool marksAtCall = false;
+    std::function<void(const std::optional<std::string>&)> onCursor;
+};
+
 // A market's movements list behind a cursor, for the kinds whose list pages
 // the same way: the kind gives the request of the page after a cursor, this
 // keeps the list, the cursor and the loading flag. Every first page is
@@ -186,7 +196,7 @@ public:
     using Fetch = std::function<rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>(
         const std::optional<std::string>& lastId)>;
 
-    explicit MarketsPlayPagedMovementsRepository(Fetch fetch);
+    explicit MarketsPlayPagedMovementsRepository(Fetch fetch, MarketsPlayMovementsPaging paging = {});
     ~MarketsPlayPagedMovementsRepository() override;
 
     const Movements& items() const override;

@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -58,17 +59,23 @@ bool movementsListOnPhone() { return MarketsListCellViewModel::currentIdiom() ==
 } // namespace
 
 struct MarketsPlayMovementsListController::State {
+    MarketsPlayMovementsListScreen screen;
     std::shared_ptr<MovementsDataSource> dataSource;
     bool allowsDetail = false;
 };
 
 MarketsPlayMovementsListController::MarketsPlayMovementsListController(
     std::shared_ptr<MarketsPlayMovementsListViewModel> model)
+    : MarketsPlayMovementsListController(MarketsPlayMovementsListScreen{}, std::move(model)) {}
+
+MarketsPlayMovementsListController::MarketsPlayMovementsListController(
+    MarketsPlayMovementsListScreen screen, std::shared_ptr<MarketsPlayMovementsListViewModel> model)
     // The kinds' lists built on this one name themselves, yet load its layout.
-    : BaseXIBController(ClassName(typeName), typeName),
+    : BaseXIBController(ClassName(screen.typeName), typeName),
       activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
       viewModel(std::move(model)), state_(std::make_unique<State>()) {
-    activityIndicator->accessibilityIdentifier = "MarketsPlayMovementsList.activityIndicator";
+    activityIndicator->accessibilityIdentifier = screen.outletPrefix + ".activityIndicator";
+    state_->screen = std::move(screen);
     state_->dataSource = std::make_shared<MovementsDataSource>(
         [](MovementsDataSource&, ui::TableView& table, ui::IndexPath path, const CellType& row) {
             return movementsListCell(table, path, row);
@@ -76,6 +83,15 @@ MarketsPlayMovementsListController::MarketsPlayMovementsListController(
 }
 
 MarketsPlayMovementsListController::~MarketsPlayMovementsListController() = default;
+
+std::optional<std::string> MarketsPlayMovementsListController::screenName() const { return state_->screen.screenName; }
+
+void MarketsPlayMovementsListController::loadView() {
+    if (!state_->screen.builtInCode) return BaseXIBController::loadView();
+    auto root = marketsPlaySearchListRoot(*this, state_->screen.outletPrefix);
+    if (auto table = tableView.lock()) table->setBackgroundColor(assetColor("background"));
+    setView(root);
+}
 
 void MarketsPlayMovementsListController::viewDidLoad() {
     // The rows' kinds are registered before the bindings can deliver a first content.
@@ -91,14 +107,17 @@ void MarketsPlayMovementsListController::setupTableView() {
     table->registerClass<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName);
     table->registerClass<MarketsPlayPlayersSearchCell>(MarketsPlayPlayersSearchCell::typeName);
     table->registerHeaderFooterClass<MarketsPlayGenericTableViewHeader>(MarketsPlayGenericTableViewHeader::typeName);
+    const auto& screen = state_->screen;
+    if (screen.registerTitledHeader) screen.registerTitledHeader(*table);
     table->setDelegate(std::static_pointer_cast<MarketsPlayMovementsListController>(shared_from_this()));
     table->rowHeight = ui::TableView::automaticDimension;
     table->estimatedRowHeight = 80;
-    table->contentInset = {16, 0, 40, 0};
+    table->contentInset = {screen.topInset, 0, 40, 0};
     table->sectionHeaderTopPadding = 0;
+    activityIndicator->hidesWhenStopped = true;
+    if (screen.builtInCode) return table->setTableFooterView(markets_layout::loadingFooter(activityIndicator));
     auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, table->bounds().width(), 80});
     footer->setBackgroundColor(ui::Color::clear());
-    activityIndicator->hidesWhenStopped = true;
     activityIndicator->setHidden(!activityIndicator->isAnimating());
     footer->addSubview(activityIndicator);
     activityIndicator->setFrame({table->bounds().width() / 2 - 10, 40 + 16 - 10, 20, 20});
@@ -118,7 +137,7 @@ void MarketsPlayMovementsListController::setupSearchBar() {
 
 void MarketsPlayMovementsListController::viewWillAppear(bool animated) {
     BaseXIBController::viewWillAppear(animated);
-    if (!movementsListOnPhone()) return;
+    if (!state_->screen.hidesBarOnPhone || !movementsListOnPhone()) return;
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
 }
 
@@ -129,8 +148,16 @@ void MarketsPlayMovementsListController::viewDidAppear(bool animated) {
 
 void MarketsPlayMovementsListController::viewDidLayoutSubviews() {
     BaseXIBController::viewDidLayoutSubviews();
-    marketsPlayFitSearchBar(searchBar, searchBarContainer);
-    if (auto table = tableView.lock()) table->contentInset.bottom = table->safeAreaInsets().bottom + 30;
+    auto bar = searchBar.lock();
+    auto container = searchBarContainer.lock();
+    // A list built in code keeps its bar across the whole container.
+    if (state_->screen.builtInCode && bar && container) {
+        bar->setFrame({0, 0, container->bounds().width(), 44});
+        bar->layoutIfNeeded();
+    } else {
+        marketsPlayFitSearchBar(searchBar, searchBarContainer);
+    }
+    if (auto table = tableView.lock()) table->contentInset.bottom = table->safeAreaInsets().bottom + state_->screen.bottomInset;
 }
 
 void MarketsPlayMovementsListController::bindOutputs() {
@@ -200,20 +227,29 @@ void MarketsPlayMovementsListController::searchBarSearchButtonClicked(ui::Search
 std::shared_ptr<ui::View> MarketsPlayMovementsListController::viewForHeader(ui::TableView& table, int section) {
     const auto& sections = state_->dataSource->sectionModels();
     if (section < 0 || section >= static_cast<int>(sections.size())) return nullptr;
-    const auto type = sections[static_cast<std::size_t>(section)].type;
-    if (type == MarketsPlayMovementsListSectionType::movements) return nullptr;
+    const auto& model = sections[static_cast<std::size_t>(section)];
+    const auto type = model.type;
+    if (type == MarketsPlayMovementsListSectionType::movements) {
+        if (model.title.empty() || !state_->screen.titledHeader) return nullptr;
+        return state_->screen.titledHeader(table, model);
+    }
     auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
         table.dequeueReusableHeaderFooterView(MarketsPlayGenericTableViewHeader::typeName));
     if (header) header->label->setText(type == MarketsPlayMovementsListSectionType::teams ? "Squadre" : "Calciatori");
     return header;
 }
 
-std::optional<double> MarketsPlayMovementsListController::heightForHeader(ui::TableView&, int section) {
+std::optional<double> MarketsPlayMovementsListController::heightForHeader(ui::TableView& table, int section) {
     const auto& sections = state_->dataSource->sectionModels();
-    if (section >= 0 && section < static_cast<int>(sections.size()) &&
-        sections[static_cast<std::size_t>(section)].type == MarketsPlayMovementsListSectionType::movements)
-        return std::numeric_limits<double>::denorm_min();
-    return ui::TableView::automaticDimension;
+    if (section < 0 || section >= static_cast<int>(sections.size())) return state_->screen.searchHeaderHeight;
+    const auto& model = sections[static_cast<std::size_t>(section)];
+    if (model.type != MarketsPlayMovementsListSectionType::movements) return state_->screen.searchHeaderHeight;
+    if (model.title.empty()) return std::numeric_limits<double>::denorm_min();
+    // A round's header at the list's width: its title, the dates under it and the margins.
+    auto header = std::dynamic_pointer_cast<ui::TableViewHeaderFooterView>(viewForHeader(table, section));
+    if (!header) return std::nullopt;
+    const auto fitted = header->contentView()->systemLayoutSizeFitting({table.bounds().width(), 0});
+    return fitted.height > 0 ? std::optional<double>(fitted.height) : std::nullopt;
 }
 
 std::shared_ptr<ui::View> MarketsPlayMovementsListController::viewForFooter(ui::TableView&, int) { return nullptr; }

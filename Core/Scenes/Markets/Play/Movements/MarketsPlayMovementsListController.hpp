@@ -5,6 +5,7 @@
 // overlay during single requests and toasts. It reloads from the first page
 // every time it appears; reaching the bottom asks for the next page. Its
 // layout is "MarketsPlayMovementsListController".
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,29 @@ namespace drovo {
 
 class MarketsPlayEmptyView;
 class MarketsPlayMovementsListViewModel;
+struct MarketsPlayMovementsListSectionModel;
+
+// What a movements list's screen states of itself; the shared list's values
+// by default. A list built in code (a kind's own name) names its views
+// "<outletPrefix>.<outlet>" and its rows as high as their texts need.
+struct MarketsPlayMovementsListScreen {
+    const char* typeName = "MarketsPlayMovementsListController";
+    std::string outletPrefix = "MarketsPlayMovementsList";
+    // Built in code rather than from the shared layout.
+    bool builtInCode = false;
+    std::optional<std::string> screenName;
+    // The space above the first row, and below the last one past the home indicator's inset.
+    double topInset = 16;
+    double bottomInset = 30;
+    // The navigation bar hides on a phone.
+    bool hidesBarOnPhone = true;
+    // A search section's header height (none: the table's own).
+    std::optional<double> searchHeaderHeight = ui::TableView::automaticDimension;
+    // A titled section's header (a round's), registered on the table.
+    std::function<void(ui::TableView&)> registerTitledHeader;
+    std::function<std::shared_ptr<ui::TableViewHeaderFooterView>(ui::TableView&, const MarketsPlayMovementsListSectionModel&)>
+        titledHeader;
+};
 
 class CORE_EXPORT MarketsPlayMovementsListController : public BaseXIBController,
                                                        public ui::TableViewDelegate,
@@ -33,8 +57,12 @@ class CORE_EXPORT MarketsPlayMovementsListController : public BaseXIBController,
 public:
     static constexpr const char* typeName = "MarketsPlayMovementsListController";
     explicit MarketsPlayMovementsListController(std::shared_ptr<MarketsPlayMovementsListViewModel> viewModel);
+    MarketsPlayMovementsListController(MarketsPlayMovementsListScreen screen,
+                                       std::shared_ptr<MarketsPlayMovementsListViewModel> viewModel);
     ~MarketsPlayMovementsListController() override;
+    std::optional<std::string> screenName() const override;
 
+    void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
@@ -48,7 +76,8 @@ public:
     void searchBarCancelButtonClicked(ui::SearchBar& searchBar) override;
     void searchBarSearchButtonClicked(ui::SearchBar& searchBar) override;
 
-    // Table: "Squadre" and "Calciatori" over the search sections, nothing over the operations.
+    // Table: "Squadre" and "Calciatori" over the search sections, a round's
+    // header over its operations (as high as its texts), nothing over others.
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
     std::optional<double> heightForHeader(ui::TableView& table, int section) override;
     std::shared_ptr<ui::View> viewForFooter(ui::TableView& table, int section) override;

@@ -64,7 +64,7 @@ std::optional<std::string> movementsAnalyticsName(MarketsType kind, ListType lis
 } // namespace
 
 struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, MarketsPlayRequests<State> {
-    std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository;
+    MarketsPlayMovementsListSource source;
     std::shared_ptr<const MarketsLeagueRepository> league;
     MarketsPlayMovementsListUseCases useCases;
     LeagueType leagueType;
@@ -106,16 +106,18 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
     }
 
     void toast(ToastView::ToastType type, std::string text) { toastMessage.onNext(std::pair{type, std::move(text)}); }
+    void fail(const fnd::Error& error) { toast(ToastView::ToastType::marketsError, source.errorText(error)); }
 
-    void showPaired(const std::vector<MarketsPlayMovementDTO>& records) {
+    // The shared records with their teams and players, one section of rows.
+    Sections pairedSections(const std::vector<MarketsPlayMovementDTO>& records, const std::string& dateKey) const {
         std::vector<fnd::Value> values;
         values.reserve(records.size());
         for (const auto& record : records) values.push_back(record.json);
-        const auto pairs = marketsMovementsWithWinners(values, repository->dateKey(), *useCases.playRepository, *league,
+        const auto pairs = marketsMovementsWithWinners(values, dateKey, *useCases.playRepository, *league,
                                                        *useCases.userRepository);
         Sections content;
         if (!pairs.empty()) {
-            MarketsPlayMovementsListSectionModel section{SectionType::movements, {}};
+            MarketsPlayMovementsListSectionModel section{SectionType::movements, {}, {}, {}, {}};
             const auto limit = league->underLimit();
             for (const auto& [movement, winner] : pairs) {
                 Cell cell;
@@ -131,6 +133,10 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
             }
             content.push_back(std::move(section));
         }
+        return content;
+    }
+
+    void show(Sections content) {
         movementsContent = std::move(content);
         setDefault(movementsContent->empty());
         publishData();
@@ -168,14 +174,14 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
         searchContent.clear();
         const auto query = marketsPlayMovementsQuery(currentText);
         if (isSearchBarActive.value() && query) {
-            MarketsPlayMovementsListSectionModel teams{SectionType::teams, {}};
+            MarketsPlayMovementsListSectionModel teams{SectionType::teams, {}, {}, {}, {}};
             for (auto& team : marketsPlayFoundTeams(league->teams(division), *query)) {
                 Cell cell;
                 cell.kind = Cell::Kind::team;
                 cell.team = std::move(team);
                 teams.items.push_back(std::move(cell));
             }
-            MarketsPlayMovementsListSectionModel players{SectionType::players, {}};
+            MarketsPlayMovementsListSectionModel players{SectionType::players, {}, {}, {}, {}};
             const auto limit = league->underLimit();
             for (const auto& player : league->players()) {
                 if (!marketsPlayNameMatches(player.name, *query)) continue;
@@ -186,7 +192,7 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
                 row.playerViewModel = std::make_shared<MarketsPlayPlayerViewModel>(
                     player, leagueType == LeagueType::velandra, assetColor("onSurface").withAlpha(0.05));
                 row.playerName = player.name;
-                row.teamAbbreviation = player.teamName;
+                row.teamAbbreviation = source.searchShowsClubAbbreviation ? player.teamAbbreviation : player.teamName;
                 if (limit && player.age <= *limit) row.underViewModel = MarketsPlayUnderViewModel(*limit, false);
                 cell.player = std::move(row);
                 players.items.push_back(std::move(cell));
@@ -201,68 +207,116 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
 
     void refresh() {
         showActivityIndicator.onNext(true);
-        request(firstPage, repository->loadFirstPage(), [](State& self, const fnd::Result<std::vector<MarketsPlayMovementDTO>>& result) {
+        request(firstPage, source.loadFirstPage(), [](State& self, const fnd::Result<Sections>& result) {
             self.showActivityIndicator.onNext(false);
             if (result.isFailure()) {
                 const auto code = NetworkError::serverCode(result.error());
                 self.emptyViewModel.onNext({"Errore generico " + code.value_or("-"), "markets_placeholder_error", false});
                 return;
             }
-            self.setDefault(result.value().empty());
-            self.showPaired(result.value());
+            self.show(result.value());
         });
     }
 
     void next() {
-        if (!repository->hasMore()) return;
+        if (!source.hasNextPage()) return;
         showActivityIndicator.onNext(true);
-        if (repository->isLoading()) return;
-        request(nextPage, repository->loadNextPage(), [](State& self, const std::vector<MarketsPlayMovementDTO>& all) {
-            self.showPaired(all);
+        if (source.isLoading()) return;
+        request(nextPage, source.loadNextPage(), [](State& self, const Sections& all) {
+            self.show(all);
             self.showActivityIndicator.onNext(false);
         });
     }
 
     void openTeam(std::int64_t teamId) {
         showFullScreenActivityIndicator.onNext(true);
-        request(teamRequest, repository->teamMovements(division, marketId, teamId),
+        request(teamRequest, source.subjectMovements(division, marketId, true, teamId),
                 [teamId](State& self, const fnd::Result<MarketsPlayMovementsResponse>& result) {
                     self.showFullScreenActivityIndicator.onNext(false);
-                    if (result.isFailure()) return self.toast(ToastView::ToastType::marketsError, marketsErrorMessage(result.error()));
+                    if (result.isFailure()) return self.fail(result.error());
                     if (auto team = self.league->team(teamId)) self.useCases.router->teamDetail(result.value(), *team, self.listType);
                 });
     }
 
     void openPlayer(std::int64_t playerId) {
         showFullScreenActivityIndicator.onNext(true);
-        request(playerRequest, repository->playerMovements(division, marketId, playerId),
+        request(playerRequest, source.subjectMovements(division, marketId, false, playerId),
                 [playerId](State& self, const fnd::Result<MarketsPlayMovementsResponse>& result) {
                     self.showFullScreenActivityIndicator.onNext(false);
-                    if (result.isFailure()) return self.toast(ToastView::ToastType::marketsError, marketsErrorMessage(result.error()));
+                    if (result.isFailure()) return self.fail(result.error());
                     if (auto player = self.useCases.playRepository->player(playerId))
                         self.useCases.router->playerDetail(result.value(), *player, self.listType);
                 });
     }
 
     void openMovement(const std::string& movementId) {
-        if (listType != ListType::movements) return;
+        auto sent = source.openMovement(division, marketId, movementId);
+        if (!sent) return;
         showFullScreenActivityIndicator.onNext(true);
-        request(detailRequest, repository->auctionDetail(division, marketId, movementId),
-                [](State& self, const fnd::Result<MarketsPlaySmartAuctionClosedDetail>& result) {
-                    self.showFullScreenActivityIndicator.onNext(false);
-                    if (result.isFailure()) return self.toast(ToastView::ToastType::marketsError, marketsErrorMessage(result.error()));
-                    self.useCases.router->auctionDetail(result.value());
-                });
+        request(detailRequest, *sent, [](State& self, const fnd::Result<std::function<void()>>& result) {
+            self.showFullScreenActivityIndicator.onNext(false);
+            if (result.isFailure()) return self.fail(result.error());
+            if (result.value()) result.value()();
+        });
     }
 };
 
 MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
-    rx::Observable<Item> item, std::shared_ptr<MarketsPlayMovementsListNetworkRepository> networkRepository,
+    rx::Observable<Item> item, std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository,
     std::shared_ptr<const MarketsLeagueRepository> leagueRepository, MarketsPlayMovementsListUseCases useCases,
     LeagueType leagueType, MarketsPlayMovementsListType listType)
+    : MarketsPlayMovementsListViewModel(std::move(item), std::move(leagueRepository), std::move(useCases), leagueType,
+                                        listType) {
+    std::weak_ptr<State> weak = state_;
+    MarketsPlayMovementsListSource source;
+    source.loadFirstPage = [weak, repository] {
+        return repository->loadFirstPage().map(
+            [weak, repository](const fnd::Result<std::vector<MarketsPlayMovementDTO>>& result) -> fnd::Result<Sections> {
+                if (result.isFailure()) return result.error();
+                auto self = weak.lock();
+                return self ? self->pairedSections(result.value(), repository->dateKey()) : Sections{};
+            });
+    };
+    source.loadNextPage = [weak, repository] {
+        return repository->loadNextPage().map([weak, repository](const std::vector<MarketsPlayMovementDTO>& all) {
+            auto self = weak.lock();
+            return self ? self->pairedSections(all, repository->dateKey()) : Sections{};
+        });
+    };
+    source.hasNextPage = [repository] { return repository->hasMore(); };
+    source.isLoading = [repository] { return repository->isLoading(); };
+    source.subjectMovements = [repository](const std::string& division, const std::string& marketId, bool isTeam,
+                                           std::int64_t id) {
+        return isTeam ? repository->teamMovements(division, marketId, id) : repository->playerMovements(division, marketId, id);
+    };
+    source.deleteMovement = [repository](const std::string& division, const std::string& marketId, const std::string& id) {
+        return repository->deleteMovement(division, marketId, id);
+    };
+    source.openMovement = [weak, repository](const std::string& division, const std::string& marketId,
+                                             const std::string& id) -> std::optional<rx::Observable<fnd::Result<std::function<void()>>>> {
+        auto self = weak.lock();
+        if (!self || self->listType != ListType::movements) return std::nullopt;
+        return repository->auctionDetail(division, marketId, id)
+            .map([weak](const fnd::Result<MarketsPlaySmartAuctionClosedDetail>& result) -> fnd::Result<std::function<void()>> {
+                if (result.isFailure()) return result.error();
+                return std::function<void()>([weak, detail = result.value()] {
+                    if (auto self = weak.lock()) self->useCases.router->auctionDetail(detail);
+                });
+            });
+    };
+    source.errorText = marketsErrorMessage;
+    source.deletionErrorText = marketsPlayDeletionErrorText;
+    setSource(std::move(source));
+}
+
+void MarketsPlayMovementsListViewModel::setSource(MarketsPlayMovementsListSource source) { state_->source = std::move(source); }
+
+MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observable<Item> item,
+                                                                     std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
+                                                                     MarketsPlayMovementsListUseCases useCases,
+                                                                     LeagueType leagueType, MarketsPlayMovementsListType listType)
     : MarketsPlayKindMovementsListViewModel(std::make_shared<State>()), state_(std::static_pointer_cast<State>(channels_)) {
     auto& s = *state_;
-    s.repository = std::move(networkRepository);
     s.league = std::move(leagueRepository);
     s.useCases = std::move(useCases);
     s.leagueType = leagueType;
@@ -308,9 +362,13 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
         [weak]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
             auto self = weak.lock();
             if (!self || !self->pendingDelete) return std::nullopt;
-            return marketsPlayFailureOf(self->repository->deleteMovement(self->division, self->marketId, *self->pendingDelete));
+            return marketsPlayFailureOf(self->source.deleteMovement(self->division, self->marketId, *self->pendingDelete));
         },
-        marketsPlayDeletionErrorText, [weak] {
+        [weak](const fnd::Error& error) {
+            auto self = weak.lock();
+            return self ? self->source.deletionErrorText(error) : marketsPlayDeletionErrorText(error);
+        },
+        [weak] {
             if (auto self = weak.lock()) self->refreshData.accept(rx::Void{});
         }});
     s.deleteMovementRelay->subscribe(with([](State& self, const std::string& id) {

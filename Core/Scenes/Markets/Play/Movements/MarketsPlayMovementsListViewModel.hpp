@@ -6,6 +6,7 @@
 // an administrator's cancellation, toasts and empty states. Inputs are
 // relays; outputs are main-thread streams that replay their latest value.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Color.hpp"
 
@@ -85,12 +87,35 @@ private:
 
 struct MarketsPlayItem;
 
-enum class MarketsPlayMovementsListSectionType { movements, teams, players };
-
-struct MarketsPlayMovementsListSectionModel {
-    using ItemType = MarketsPlayMovementsListCellType;
-    MarketsPlayMovementsListSectionType type = MarketsPlayMovementsListSectionType::movements;
-    std::vector<MarketsPlayMovementsListCellType> items;
+// Where a movements list's rows come from: by default the shared records of
+// the list's repository, paired with their teams and players; a kind with
+// rows of its own (the sealed bid's rounds) brings its requests and rows.
+struct MarketsPlayMovementsListSource {
+    using Sections = std::vector<MarketsPlayMovementsListSectionModel>;
+    // The first page's rows (the list started again), or the failure.
+    std::function<rx::Observable<fnd::Result<Sections>>()> loadFirstPage;
+    // Every row after the next page (the list as it was after a failure).
+    std::function<rx::Observable<Sections>()> loadNextPage;
+    std::function<bool()> hasNextPage;
+    std::function<bool()> isLoading;
+    // A team's (`isTeam`) or a player's first page.
+    std::function<rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>(const std::string& division,
+                                                                             const std::string& marketId, bool isTeam,
+                                                                             std::int64_t id)>
+        subjectMovements;
+    std::function<rx::Observable<fnd::VoidResult>(const std::string& division, const std::string& marketId,
+                                                  const std::string& movementId)>
+        deleteMovement;
+    // A tapped movement's own page: its request, answered with the step that
+    // opens it; none asks nothing.
+    std::function<std::optional<rx::Observable<fnd::Result<std::function<void()>>>>(
+        const std::string& division, const std::string& marketId, const std::string& movementId)>
+        openMovement;
+    // A failed request's toast, and a failed cancellation's.
+    std::function<std::string(const fnd::Error&)> errorText;
+    std::function<std::string(const fnd::Error&)> deletionErrorText;
+    // The found players show their club's abbreviation rather than its name.
+    bool searchShowsClubAbbreviation = false;
 };
 
 using MarketsPlayMovementsToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
@@ -126,6 +151,14 @@ public:
 
     MarketsPlayMovementsListType listType() const;
     LeagueType leagueType() const;
+
+protected:
+    // A list of the kind's own rows: its source is set by `setSource` before use.
+    MarketsPlayMovementsListViewModel(rx::Observable<Item> item,
+                                      std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
+                                      MarketsPlayMovementsListUseCases useCases, LeagueType leagueType,
+                                      MarketsPlayMovementsListType listType);
+    void setSource(MarketsPlayMovementsListSource source);
 
 private:
     struct State;

@@ -1,8 +1,8 @@
 #pragma once
-// The sections of the sealed-bid movements list: the market's movements by
-// round, newest round first, and while searching, flat lists of matching
-// teams or players. Movement rows and player views are built by the
-// sealed-bid and market-play builders the list hands in.
+// The sections of the movements lists: the market's movements (by round,
+// newest round first, in a sealed-bid market), and while searching, flat
+// lists of matching teams or players. The sealed bid's movement rows are
+// built by the builder its list hands in.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,7 +25,6 @@ namespace drovo {
 class MarketsPlayMovementCellViewModel;
 struct MarketsPlayPlayerViewModel;
 class MarketsPlaySealedBidMovement;
-class PopupViewModel;
 
 // One row of the movement lists; exactly one member is set, as `kind` says.
 struct MarketsPlayMovementsListCellType {
@@ -36,14 +35,19 @@ struct MarketsPlayMovementsListCellType {
     std::optional<MarketsPlayPlayersSearchCellViewModel> player;
 };
 
-// A round's section has a title and date texts; a search section has none.
-struct MarketsPlayMovementsListSection {
+enum class MarketsPlayMovementsListSectionType { movements, teams, players };
+
+// The operations, or the teams or players a search found. A round's section
+// of operations (the sealed bid's) has a title and date texts; the others none.
+struct MarketsPlayMovementsListSectionModel {
     using ItemType = MarketsPlayMovementsListCellType;
+    MarketsPlayMovementsListSectionType type = MarketsPlayMovementsListSectionType::movements;
+    std::vector<MarketsPlayMovementsListCellType> items;
     std::string title;
     std::string startDate;
     std::string endDate;
-    std::vector<MarketsPlayMovementsListCellType> items;
 };
+using MarketsPlayMovementsListSection = MarketsPlayMovementsListSectionModel;
 
 class CORE_EXPORT MarketsPlaySealedBidMovementsSections {
 public:
@@ -52,8 +56,6 @@ public:
     using Movement = std::shared_ptr<const MarketsPlaySealedBidMovement>;
     using MovementCellBuilder =
         std::function<std::shared_ptr<const MarketsPlayMovementCellViewModel>(const Movement& movement)>;
-    using PlayerViewModelBuilder =
-        std::function<std::shared_ptr<const MarketsPlayPlayerViewModel>(const MarketsPlayer& player, ui::Color background)>;
 
     // "Tornata " and the round's number with at least two digits.
     static std::string roundTitle(std::size_t number);
@@ -62,17 +64,6 @@ public:
     static std::vector<MarketsPlayMovementsListSection>
     roundSections(std::vector<std::pair<MarketsCreateSealedBidRound, std::vector<Movement>>> rounds,
                   const MovementCellBuilder& buildMovement);
-    // One section of the teams in order; none for no teams.
-    static std::vector<MarketsPlayMovementsListSection> teamSearchSections(const std::vector<MarketsTeam>& teams);
-    // One section of the players in order, with the badge for players at most
-    // the market's age limit; none for no players.
-    static std::vector<MarketsPlayMovementsListSection>
-    playerSearchSections(const std::vector<MarketsPlayer>& players, std::optional<std::int64_t> underAgeLimit,
-                         const PlayerViewModelBuilder& buildPlayerViewModel);
-    // The popup that asks before a movement is deleted, in the standard style:
-    // the left button confirms and sends on `confirmed` (the list then
-    // deletes), the right one only closes it.
-    static std::shared_ptr<PopupViewModel> deleteConfirmation(const rx::PublishRelay<rx::Void>& confirmed);
 };
 
 } // namespace drovo

@@ -29,17 +29,6 @@
 
 namespace drovo {
 
-namespace {
-
-std::set<MarketsPlayerRole> marketsPlaySealedBidOfferRoles(const MarketsPlayGenericFreeAgent& agent, bool isVelandra) {
-    const auto& roles = agent.marketsRoles(isVelandra);
-    if (!isVelandra) return {roles.begin(), roles.end()};
-    const bool goalkeeper = std::find(roles.begin(), roles.end(), MarketsPlayerRole::Por) != roles.end();
-    return {goalkeeper ? MarketsPlayerRole::Por : MarketsPlayerRole::MOV};
-}
-
-} // namespace
-
 MarketsPlaySealedBidPurchaseUseCase::MarketsPlaySealedBidPurchaseUseCase(
     std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repo, std::shared_ptr<MarketsPlayRosterRepository> roster,
     std::shared_ptr<MarketsPlayRepository> players)
@@ -56,11 +45,8 @@ std::vector<MarketsPlaySealedBidFreeAgent> MarketsPlaySealedBidPurchaseUseCase::
     const auto round = item.currentRound();
     if (!round) return {};
     std::vector<MarketsPlaySealedBidFreeAgent> out;
-    for (const auto& agent : freeAgents) {
-        const auto roles = marketsPlaySealedBidOfferRoles(agent, isVelandra);
-        if (std::any_of(roles.begin(), roles.end(), [&](MarketsPlayerRole r) { return round->roles.count(r) > 0; }))
-            out.push_back(agent);
-    }
+    for (const auto& agent : freeAgents)
+        if (marketsPlayBidRoleAllowed(agent, isVelandra, round->roles)) out.push_back(agent);
     return out;
 }
 

@@ -1,4 +1,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
+
+#include <algorithm>
 #include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -30,6 +32,14 @@ std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeMarketsPlayBidFreeAgen
         Sorting::xevp,
         std::vector<Type>{Type::teams, isVelandra ? Type::velandraRoles : Type::classicRoles, Type::age, Type::range},
         std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, true);
+}
+
+bool marketsPlayBidRoleAllowed(const MarketsPlayGenericFreeAgent& agent, bool isVelandra,
+                               const std::set<MarketsPlayerRole>& allowed) {
+    const auto& roles = agent.marketsRoles(isVelandra);
+    if (!isVelandra) return std::any_of(roles.begin(), roles.end(), [&](MarketsPlayerRole r) { return allowed.count(r) > 0; });
+    const bool goalkeeper = std::find(roles.begin(), roles.end(), MarketsPlayerRole::Por) != roles.end();
+    return allowed.count(goalkeeper ? MarketsPlayerRole::Por : MarketsPlayerRole::MOV) > 0;
 }
 
 MarketsPlayBidPurchaseViewModel::MarketsPlayBidPurchaseViewModel(std::shared_ptr<MarketsPlayBidPurchaseChannels> channels)

@@ -7,6 +7,7 @@
 // kind's screen names itself and says when it leaves the screen.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
@@ -117,6 +120,11 @@ public:
 private:
     const KindChannels& kindChannels() const { return static_cast<const KindChannels&>(*channels_); }
 };
+
+// Whether a free agent may be bid on under the roles `allowed`: in a Velandra
+// league a player counts as Por or, otherwise, MOV.
+CORE_EXPORT bool marketsPlayBidRoleAllowed(const MarketsPlayGenericFreeAgent& agent, bool isVelandra,
+                                           const std::set<MarketsPlayerRole>& allowed);
 
 class MarketsPlayEmptyView;
 class MarketsPlayFreeAgentsFilterButton;

@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
 
-#include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -114,23 +113,7 @@ rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsPlaySmartAuctio
         });
 }
 
-using MarketsPlaySmartAuctionCursorPage = CursorPage<MarketsPlayMovementDTO>;
-
-// A page of the service's request as the paging helper reads it.
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionCursorPage>> marketsPlaySmartAuctionCursorPage(
-    std::shared_ptr<const MarketsPlaySmartAuctionMovementDetailService> service) {
-    using Answer = fnd::Result<MarketsPlaySmartAuctionCursorPage>;
-    return marketsPlaySmartAuctionPageRequest(std::move(service))
-        .map([](const fnd::Result<MarketsPlayMovementsResponse>& page) -> Answer {
-            if (page.isFailure()) return page.error();
-            return MarketsPlaySmartAuctionCursorPage{page.value().items, page.value().lastId};
-        });
-}
-
 } // namespace
-
-// The cursor is the service's too: its requests carry it, and readers of the service see it.
-struct MarketsPlaySmartAuctionMovementsPages : CursorPages<MarketsPlayMovementDTO> {};
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
     const std::string& division, const std::string& marketId, const std::string& auctionId) {
@@ -145,23 +128,6 @@ rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmar
 
 // ---- one list of the market
 
-MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::MarketsPlaySmartAuctionClosedAuctionsNetworkRepository(
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsService> service, MarketsPlaySmartAuctionMovementsListType listType)
-    : service(std::move(service)), listType(listType), pages_(std::make_shared<MarketsPlaySmartAuctionMovementsPages>()) {
-    pages_->lastId = this->service->lastId();
-    pages_->onCursor = [held = this->service](const std::optional<std::string>& cursor) { held->setLastId(cursor); };
-}
-
-MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::~MarketsPlaySmartAuctionClosedAuctionsNetworkRepository() = default;
-
-const MarketsPlayMovementsListNetworkRepository::Movements& MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::items() const {
-    return pages_->items;
-}
-
-bool MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::hasMore() const { return pages_->lastId.has_value(); }
-
-bool MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::isLoading() const { return pages_->isLoading; }
-
 namespace smart_auction_movements_detail {
 
 // Each page's request on a copy of the service with that cursor: a page asked later cannot move another's.
@@ -169,23 +135,21 @@ auto listPageFetch(std::shared_ptr<const MarketsPlaySmartAuctionMovementsService
     return [service](const std::optional<std::string>& cursor) {
         auto page = std::make_shared<MarketsPlaySmartAuctionMovementsService>(*service);
         page->setLastId(cursor);
-        return marketsPlaySmartAuctionCursorPage(page);
+        return marketsPlaySmartAuctionPageRequest(page);
     };
 }
 
 } // namespace smart_auction_movements_detail
 
-rx::Observable<fnd::Result<MarketsPlayMovementsListNetworkRepository::Movements>>
-MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::loadFirstPage() {
-    return MarketsPlaySmartAuctionMovementsPages::restartAndLoadFirstPage(pages_,
-                                                                          smart_auction_movements_detail::listPageFetch(service));
-}
+MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::MarketsPlaySmartAuctionClosedAuctionsNetworkRepository(
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsService> held, MarketsPlaySmartAuctionMovementsListType listType)
+    // The cursor is the service's too: its requests carry it, and readers of the service see it.
+    : MarketsPlayPagedMovementsRepository(
+          smart_auction_movements_detail::listPageFetch(held),
+          {held->lastId(), true, [held](const std::optional<std::string>& cursor) { held->setLastId(cursor); }}),
+      service(std::move(held)), listType(listType) {}
 
-rx::Observable<MarketsPlayMovementsListNetworkRepository::Movements>
-MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::loadNextPage() {
-    pages_->isLoading = true;
-    return MarketsPlaySmartAuctionMovementsPages::loadNextPage(pages_, smart_auction_movements_detail::listPageFetch(service));
-}
+MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::~MarketsPlaySmartAuctionClosedAuctionsNetworkRepository() = default;
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::teamMovements(const std::string& division,

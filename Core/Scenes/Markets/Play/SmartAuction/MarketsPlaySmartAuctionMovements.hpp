@@ -35,31 +35,23 @@ namespace drovo {
 struct MarketsPlaySmartAuctionClosedDTO;
 struct MarketsPlaySmartAuctionMovementsResponse;
 class MarketsPlaySmartAuctionMovementsService;
-struct MarketsPlaySmartAuctionMovementsPages;
 
 // The ended auction's detail, its bids marked against the winner.
 CORE_EXPORT rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
     const std::string& division, const std::string& marketId, const std::string& auctionId);
 
-// Paged on the markets' paging helper: an answer to an older reload, or to a
-// page asked before the latest reload, changes nothing. The shared list reads
-// the market's records as JSON objects ("eDate" the closing moment).
-class CORE_EXPORT MarketsPlaySmartAuctionClosedAuctionsNetworkRepository
-    : public MarketsPlayMovementsListNetworkRepository,
-      public std::enable_shared_from_this<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository> {
+// Paged on the shared paged list: an answer to an older reload, or to a
+// page asked before the latest reload, changes nothing; records and cursor
+// are forgotten at the call of a first page, and each page is asked with a
+// copy of the service holding its cursor. The shared list reads the market's
+// records as JSON objects ("eDate" the closing moment).
+class CORE_EXPORT MarketsPlaySmartAuctionClosedAuctionsNetworkRepository : public MarketsPlayPagedMovementsRepository {
 public:
     MarketsPlaySmartAuctionClosedAuctionsNetworkRepository(std::shared_ptr<MarketsPlaySmartAuctionMovementsService> service,
                                                            MarketsPlaySmartAuctionMovementsListType listType);
     ~MarketsPlaySmartAuctionClosedAuctionsNetworkRepository() override;
 
-    const Movements& items() const override;
-    bool hasMore() const override;
-    bool isLoading() const override;
     std::string dateKey() const override { return "eDate"; }
-    // Forgets records and cursor at the call, then the first page's records or the error.
-    rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
-    // The page after the cursor appended; every record so far (a failure changes nothing).
-    rx::Observable<Movements> loadNextPage() override;
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> teamMovements(const std::string& division,
                                                                            const std::string& marketId,
                                                                            std::int64_t teamId) override;
@@ -75,9 +67,6 @@ public:
 
     const std::shared_ptr<MarketsPlaySmartAuctionMovementsService> service;
     const MarketsPlaySmartAuctionMovementsListType listType;
-
-private:
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsPages> pages_;
 };
 
 // A list of this market is the shared list over the repository above.

@@ -37,14 +37,6 @@ namespace {
 
 dispatch::QueuePtr marketsPlaySmartAuctionPurchaseQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
-std::set<MarketsPlayerRole> marketsPlaySmartAuctionAuctionRoles(const MarketsPlayGenericFreeAgent& agent,
-                                                                bool isVelandra) {
-    const auto& roles = agent.marketsRoles(isVelandra);
-    if (!isVelandra) return {roles.begin(), roles.end()};
-    const bool goalkeeper = std::find(roles.begin(), roles.end(), MarketsPlayerRole::Por) != roles.end();
-    return {goalkeeper ? MarketsPlayerRole::Por : MarketsPlayerRole::MOV};
-}
-
 } // namespace
 
 std::vector<MarketsPlayGenericFreeAgent> NetworkMarketsPlaySmartAuctionPurchaseRepository::storedFreeAgents(
@@ -93,11 +85,8 @@ std::vector<MarketsPlayGenericFreeAgent> MarketsPlaySmartAuctionPurchaseUseCase:
     for (const auto& round : item.rounds)
         if (round.endDate > now) allowed.insert(round.roles.begin(), round.roles.end());
     std::vector<MarketsPlayGenericFreeAgent> out;
-    for (const auto& agent : freeAgents) {
-        const auto roles = marketsPlaySmartAuctionAuctionRoles(agent, isVelandra);
-        if (std::any_of(roles.begin(), roles.end(), [&](MarketsPlayerRole r) { return allowed.count(r) > 0; }))
-            out.push_back(agent);
-    }
+    for (const auto& agent : freeAgents)
+        if (marketsPlayBidRoleAllowed(agent, isVelandra, allowed)) out.push_back(agent);
     return out;
 }
 

@@ -109,7 +109,7 @@ protected:
     // The closed list's rows: "# title" per section, then each row's first texts.
     std::vector<std::string> closedTexts() const {
         std::vector<std::string> out;
-        auto& table = *closed->tableView;
+        auto& table = *closed->tableView.lock();
         table.layoutIfNeeded();
         for (int s = 0; s < table.numberOfSections(); ++s) {
             auto view = closed->viewForHeader(table, s);
@@ -131,8 +131,8 @@ protected:
     }
     // Types into the closed list's search bar and lets the pause pass.
     void search(const std::string& text) {
-        ASSERT_TRUE(closed->searchBar->clear());
-        ASSERT_TRUE(closed->searchBar->type(text));
+        ASSERT_TRUE(closed->searchBar.lock()->clear());
+        ASSERT_TRUE(closed->searchBar.lock()->type(text));
         settle();
     }
     template <class Screen>
@@ -156,16 +156,16 @@ TEST_F(MarketsSealedBidMovementsScreen, TheClosedEnvelopesShowByRoundLatestFirst
     openMovements();
     EXPECT_EQ(closedTexts(), (std::vector<std::string>{"# Tornata 02", "Bianchi Non assegnata", "# Tornata 01", "Rossi Team 1"}));
     auto header = std::dynamic_pointer_cast<MarketsPlaySealedBidMovementsListSectionHeader>(
-        closed->viewForHeader(*closed->tableView, 0));
+        closed->viewForHeader(*closed->tableView.lock(), 0));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->startRoundDescriptionLabel->text(), std::optional<std::string>("Iniziata"));
     EXPECT_EQ(header->endRoundDescriptionLabel->text(), std::optional<std::string>("Finita"));
-    auto own = std::dynamic_pointer_cast<MarketsPlayMovementCell>(closed->tableView->cellForRow({1, 0}));
+    auto own = std::dynamic_pointer_cast<MarketsPlayMovementCell>(closed->tableView.lock()->cellForRow({1, 0}));
     ASSERT_TRUE(own);
     EXPECT_EQ(own->winningBidContainer->backgroundColor(), assetColor("D")) << "the user's own win";
     EXPECT_TRUE(own->deleteButton->isHidden()) << "a member cannot cancel";
     // Each round's header as high as its title and dates, each row as high as its texts: nothing overlaps.
-    auto& table = *closed->tableView;
+    auto& table = *closed->tableView.lock();
     table.layoutIfNeeded();
     for (int section = 0; section < 2; ++section) {
         SCOPED_TRACE(section);
@@ -186,8 +186,8 @@ TEST_F(MarketsSealedBidMovementsScreen, SearchingListsTeamsAndPlayersAndTheirRow
     answerMarket(closedPath, closedBody);
     openMovements();
     search("Te");
-    EXPECT_FALSE(closed->emptyView->isHidden());
-    EXPECT_EQ(closed->emptyView->label->text(),
+    EXPECT_FALSE(closed->emptyView.lock()->isHidden());
+    EXPECT_EQ(closed->emptyView.lock()->label->text(),
               std::optional<std::string>(
                   "Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti"));
     EXPECT_EQ(closedTexts().front(), "# Tornata 02") << "too short: the envelopes stay";
@@ -196,7 +196,7 @@ TEST_F(MarketsSealedBidMovementsScreen, SearchingListsTeamsAndPlayersAndTheirRow
     EXPECT_EQ(closedTexts(), (std::vector<std::string>{"# Squadre", "Team 1", "Team 2"}));
     answerMarket("v1/sealedbid/purchases/closed/team/A/m1/2?lastId=",
                  R"({"auct":[{"id":"b7","rndid":"r1","pid":102,"tid":2,"cost":12,"eDate":"20240302120000"}]})");
-    ASSERT_TRUE(closed->tableView->tapRow({0, 1}));
+    ASSERT_TRUE(closed->tableView.lock()->tapRow({0, 1}));
     auto team = pushed<MarketsPlaySealedBidMovementDetailsController>();
     ASSERT_TRUE(team) << "the team's movements";
     EXPECT_EQ(team->tableViewHeader->headerLabel->text(), std::optional<std::string>("Team 2"));
@@ -213,8 +213,12 @@ TEST_F(MarketsSealedBidMovementsScreen, SearchingListsTeamsAndPlayersAndTheirRow
 
     search("ross");
     EXPECT_EQ(closedTexts(), (std::vector<std::string>{"# Calciatori", "Rossi"}));
+    auto found = std::dynamic_pointer_cast<MarketsPlayPlayersSearchCell>(closed->tableView.lock()->cellForRow({0, 0}));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->teamAbbreviationLabel->text(), std::optional<std::string>("CLB")) << "the club's abbreviation";
+    EXPECT_TRUE(found->underView->isHidden()) << "no age limit in this league";
     answerMarket("v1/sealedbid/purchases/closed/player/A/m1/101?lastId=", R"({"auct":[]})");
-    ASSERT_TRUE(closed->tableView->tapRow({0, 0}));
+    ASSERT_TRUE(closed->tableView.lock()->tapRow({0, 0}));
     auto player = pushed<MarketsPlaySealedBidMovementDetailsController>();
     ASSERT_TRUE(player) << "the player's movements";
     EXPECT_EQ(player->tableViewHeader->headerLabel->text(), std::optional<std::string>("Rossi"));
@@ -228,7 +232,7 @@ TEST_F(MarketsSealedBidMovementsScreen, TappingAnEnvelopeOpensItsDetailWithEvery
                  R"({"sealedBidEnvelope":{"id":"b1","rndid":"r1","pid":101,"tid":1,"cost":50,"status":1},)"
                  R"("sealedBids":[{"tid":2,"cost":30},{"tid":1,"cost":50,"pidf":55,"cpidf":12,"eDate":"20240301093015"},{"tid":2,"cost":40}]})");
     openMovements();
-    ASSERT_TRUE(closed->tableView->tapRow({1, 0})); // Rossi, round 1
+    ASSERT_TRUE(closed->tableView.lock()->tapRow({1, 0})); // Rossi, round 1
     auto detail = pushed<MarketsPlaySealedBidMovementDetailController>();
     ASSERT_TRUE(detail);
     EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.player"), "Rossi");
@@ -247,7 +251,7 @@ TEST_F(MarketsSealedBidMovementsScreen, TappingAnEnvelopeOpensItsDetailWithEvery
 
     navigation->popViewController(false);
     settle();
-    ASSERT_TRUE(closed->tableView->tapRow({0, 0})); // Bianchi: the detail fails
+    ASSERT_TRUE(closed->tableView.lock()->tapRow({0, 0})); // Bianchi: the detail fails
     ASSERT_TRUE(pumpUntil([&] {
         settle(0.1);
         return requestCount("v1/sealedbid/purchases/detail/A/m1/102/20240306120000") == 1 &&

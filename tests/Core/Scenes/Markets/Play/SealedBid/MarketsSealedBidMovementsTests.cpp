@@ -3,6 +3,8 @@
 // rows and cancellation, and the envelope detail.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
@@ -15,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsSealedBidTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/PopupStyle.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -206,15 +209,23 @@ TEST_F(MarketsSealedBidMovements, ACancelIsAskedFirstSentOnceAndAFalseAnswerKeep
     model.dataSource().subscribe([&](const auto& sections) { shown.push_back(sections); }).disposed(bag);
     model.toastMessage().subscribe([&](const auto& toast) { toasts.push_back(toast); }).disposed(bag);
     answerMarket("v1/sealedbid/purchases/closed/A/m1?lastId=", R"({"auct":[{"id":"b9","rndid":"r1","pid":101,"tid":1,"cost":30}]})");
-    model.refreshData.accept({});
+    model.refreshData().accept({});
     ASSERT_TRUE(pumpUntil([&] { return !shown.empty(); }));
     ASSERT_EQ(shown.back().size(), 1u);
     ASSERT_EQ(shown.back()[0].items.size(), 1u);
     EXPECT_FALSE(shown.back()[0].items[0].movement->isDeleteButtonHidden);
 
-    model.deleteMovementRelay->accept("b9");
+    model.deleteMovementRelay()->accept("b9");
     ASSERT_EQ(router->popups.size(), 1u);
     EXPECT_EQ(router->popups[0]->title.string, "Sei sicuro di voler eliminare questa asta?");
+    EXPECT_EQ(router->popups[0]->description.string,
+              "Se nell’asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa.");
+    EXPECT_EQ(router->popups[0]->numberOfButtons, PopupViewModel::PopupButtonsNumber::two);
+    EXPECT_EQ(router->popups[0]->titleStyle, PopupStyle::standard().titleStyle) << "the standard style";
+    EXPECT_EQ(router->popups[0]->leftButtonStyle, PopupStyle::standard().primaryButtonStyle);
+    if (router->popups[0]->rightCompletionBlock) router->popups[0]->rightCompletionBlock();
+    settle();
+    EXPECT_EQ(requestCount("v1/sealedbid/action/cancel/A/m1/b9"), 0u) << "the right button only closes";
     answerMarket("v1/sealedbid/action/cancel/A/m1/b9", "false", 200, 0.3);
     router->popups[0]->leftCompletionBlock();
     router->popups[0]->leftCompletionBlock();
@@ -230,6 +241,34 @@ TEST_F(MarketsSealedBidMovements, ACancelIsAskedFirstSentOnceAndAFalseAnswerKeep
     ASSERT_TRUE(pumpUntil([&] { return toasts.size() == 2; }));
     EXPECT_EQ(toasts[1]->first, ToastView::ToastType::marketsSuccess);
     ASSERT_TRUE(pumpUntil([&] { return requestCount("v1/sealedbid/purchases/closed/A/m1?lastId=") == 2; })) << "reloads";
+}
+
+TEST_F(MarketsSealedBidMovements, TheSearchListsTeamsOrPlayersWithTheirClubAndTheYoungPlayersBadge) {
+    storeOptions(21, false);
+    storePlayer(103, "Rossini", "C", 5, "", 0, 21);
+    rx::BehaviorRelay<MarketsPlaySealedBidItem> relay(roundsMarket(1));
+    MarketsPlaySealedBidMovementsListViewModel model(relay, std::make_shared<MarketsPlaySealedBidMovementsNetworkRepository>("m1", "A"),
+                                                     std::make_shared<DefaultMarketsLeagueRepository>(), useCases(), false);
+    std::optional<std::vector<MarketsPlayMovementsListSection>> shown;
+    rx::DisposeBag bag;
+    model.dataSource().subscribe([&](const auto& sections) { shown = sections; }).disposed(bag);
+    model.isSearchBarActive().accept(true);
+    model.searchText().accept(std::string("team"));
+    ASSERT_TRUE(shown && shown->size() == 1u);
+    EXPECT_EQ((*shown)[0].type, MarketsPlayMovementsListSectionType::teams);
+    ASSERT_EQ((*shown)[0].items.size(), 2u);
+    EXPECT_EQ((*shown)[0].items[1].team->teamName, "Team 2");
+
+    model.searchText().accept(std::string("ross"));
+    ASSERT_TRUE(shown && shown->size() == 1u);
+    EXPECT_EQ((*shown)[0].type, MarketsPlayMovementsListSectionType::players);
+    std::map<std::string, MarketsPlayPlayersSearchCellViewModel> players;
+    for (const auto& row : (*shown)[0].items) players.emplace(row.player->playerName, *row.player);
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players.at("Rossi").teamAbbreviation, "CLB") << "the club's abbreviation, not its name";
+    EXPECT_FALSE(players.at("Rossi").underViewModel) << "25, over the limit";
+    EXPECT_EQ(players.at("Rossini").underViewModel, MarketsPlayUnderViewModel(21, false)) << "21, at the limit";
+    EXPECT_EQ(players.at("Rossini").playerViewModel->playerImageContainerColor, assetColor("onSurface").withAlpha(0.05));
 }
 
 TEST_F(MarketsSealedBidMovements, TheEnvelopeDetailNeedsARoundOfTheItemAndShowsOffersInTheirOrder) {
