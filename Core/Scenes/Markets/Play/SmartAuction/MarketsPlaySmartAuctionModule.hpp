@@ -27,7 +27,6 @@ class MarketsPlaySmartAuctionBidDIContainer;
 class MarketsPlayReleasePlayersViewModel;
 class MarketsPlaySmartAuctionListUseCases;
 class MarketsPlayMovementsListNetworkRepository;
-class MarketsPlaySmartAuctionMovementsListViewModel;
 class MarketsPlaySmartAuctionMovementsContainerController;
 class MarketsPlaySmartAuctionMovementDetailViewModel;
 class MarketsPlaySmartAuctionMovementsAuctionDetailViewModel;
@@ -67,8 +66,6 @@ public:
 private:
     std::shared_ptr<MarketsPlayMovementsListNetworkRepository> makeMovementsRepository(
         MarketsPlaySmartAuctionMovementsListType listType) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> makeMovementsListViewModel(
-        MarketsPlaySmartAuctionMovementsListType listType, Router router) const;
 };
 
 class MarketsPlaySmartAuctionBidCoordinator;

@@ -26,10 +26,6 @@ MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMovementsListTyp
                                                            : MarketsPlaySmartAuctionMovementsListType::releasedPlayers;
 }
 
-std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(const std::vector<MarketsPlaySmartAuctionClosedDTO>& records) {
-    return marketsPlayMovementRecordsOf(records);
-}
-
 MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response) {
     return marketsPlayBidMovementsResponse(response);
 }
@@ -48,23 +44,10 @@ public:
 
 } // namespace
 
-// ---- the list
-
-MarketsPlaySmartAuctionMovementsListViewModel::MarketsPlaySmartAuctionMovementsListViewModel(
-    rx::BehaviorRelay<MarketsPlaySmartAuctionItem> relay,
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> repository,
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListUseCases> cases, LeagueType leagueType,
-    MarketsPlaySmartAuctionMovementsListType listType)
-    : MarketsPlayMovementsListViewModel(
-          relay.asObservable().map([](const MarketsPlaySmartAuctionItem& item) -> std::shared_ptr<const MarketsPlayItem> {
-              return std::make_shared<const MarketsPlaySmartAuctionItem>(item);
-          }),
-          repository, cases->leagueRepository,
-          MarketsPlayMovementsListUseCases{
-              cases->leagueRepository, cases->userRepository, cases->playRepository,
-              std::make_shared<MarketsPlaySmartAuctionMovementsRouter>(cases->router)},
-          leagueType, marketsPlayMovementsListType(listType)),
-      itemRelay(std::move(relay)), networkRepository(std::move(repository)), useCases(std::move(cases)) {}
+std::shared_ptr<MarketsPlayMovementsRouter> makeMarketsPlaySmartAuctionMovementsRouter(
+    ui::StrongRouter<MarketsPlaySmartAuctionRoute> router) {
+    return std::make_shared<MarketsPlaySmartAuctionMovementsRouter>(std::move(router));
+}
 
 // ---- one team's or player's movements
 
