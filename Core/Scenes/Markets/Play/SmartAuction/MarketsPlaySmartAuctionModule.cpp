@@ -97,9 +97,10 @@ ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsP
     auto repository = std::make_shared<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository>(
         std::move(service), "eDate");
     return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
-        std::make_shared<MarketsPlaySmartAuctionMovementDetailViewModel>(
+        std::make_shared<MarketsPlayKindOpeningDetailViewModel>(
             *route.movements, std::move(subject), std::move(repository), userRepository,
-            MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, item, std::move(router))));
+            MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::smartAuction,
+            marketsPlaySmartAuctionClosedAuctionOpener(item, std::move(router)))));
 }
 
 std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>

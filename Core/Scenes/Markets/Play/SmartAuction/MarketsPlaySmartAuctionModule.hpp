@@ -28,7 +28,6 @@ class MarketsPlayReleasePlayersViewModel;
 class MarketsPlaySmartAuctionListUseCases;
 class MarketsPlayMovementsListNetworkRepository;
 class MarketsPlaySmartAuctionMovementsContainerController;
-class MarketsPlaySmartAuctionMovementDetailViewModel;
 class MarketsPlaySmartAuctionMovementsAuctionDetailViewModel;
 class MarketsPlaySmartAuctionCreatePopupViewModel;
 class MarketsPlayRosterRulesViewModel;

@@ -51,16 +51,13 @@ std::shared_ptr<MarketsPlayMovementsRouter> makeMarketsPlaySmartAuctionMovements
 
 // ---- one team's or player's movements
 
-MarketsPlaySmartAuctionMovementDetailViewModel::MarketsPlaySmartAuctionMovementDetailViewModel(
-    const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
-    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-    std::shared_ptr<MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases,
-    const MarketsPlaySmartAuctionItem& item, ui::WeakRouter<MarketsPlaySmartAuctionRoute> router)
-    : MarketsPlayKindOpeningDetailViewModel(response, std::move(type), std::move(networkRepository),
-                                            std::move(userRepository), std::move(useCases), MarketsType::smartAuction) {
+MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySmartAuctionClosedAuctionOpener(
+    const MarketsPlaySmartAuctionItem& item, ui::WeakRouter<MarketsPlaySmartAuctionRoute> router) {
+    using Row = MarketsPlayKindOpeningDetailViewModel::Row;
+    using Step = MarketsPlayKindOpeningDetailViewModel::Step;
     // Every row (a cancelled one too) opens its ended auction's detail.
-    setOpen([division = item.division, marketId = item.id,
-             router](const Row& row) -> std::optional<rx::Observable<fnd::Result<Step>>> {
+    return [division = item.division, marketId = item.id,
+            router](const Row& row) -> std::optional<rx::Observable<fnd::Result<Step>>> {
         std::string auctionId;
         std::visit([&](const auto& cell) { auctionId = cell.movementId; }, row);
         return marketsPlaySmartAuctionClosedDetailRequest(division, marketId, auctionId)
@@ -71,14 +68,8 @@ MarketsPlaySmartAuctionMovementDetailViewModel::MarketsPlaySmartAuctionMovementD
                     };
                 });
             });
-    });
+    };
 }
-
-MarketsPlaySmartAuctionMovementDetailViewModel::~MarketsPlaySmartAuctionMovementDetailViewModel() = default;
-
-MarketsPlaySmartAuctionMovementDetailController::MarketsPlaySmartAuctionMovementDetailController(
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> model)
-    : MarketsPlayKindOpeningDetailController(typeName, model), smartAuctionViewModel(std::move(model)) {}
 
 namespace {
 

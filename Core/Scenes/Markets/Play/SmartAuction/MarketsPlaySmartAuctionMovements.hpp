@@ -90,26 +90,16 @@ public:
         : MarketsPlayMovementsListController(std::move(viewModel)) {}
 };
 
-// The shared detail, whose rows (cancelled ones too) open the ended auction's detail.
-class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailViewModel : public MarketsPlayKindOpeningDetailViewModel {
-public:
-    MarketsPlaySmartAuctionMovementDetailViewModel(const MarketsPlayMovementsResponse& response,
-                                                   MarketsPlayMovementDetailType type,
-                                                   std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-                                                   std::shared_ptr<MarketsUserRepository> userRepository,
-                                                   MarketsPlayMovementDetailUseCases useCases,
-                                                   const MarketsPlaySmartAuctionItem& item,
-                                                   ui::WeakRouter<MarketsPlaySmartAuctionRoute> router);
-    ~MarketsPlaySmartAuctionMovementDetailViewModel() override;
-};
+// A team's or player's page: the shared detail, whose rows (cancelled ones too)
+// open the ended auction's detail, asked of the item's market.
+CORE_EXPORT MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySmartAuctionClosedAuctionOpener(
+    const MarketsPlaySmartAuctionItem& item, ui::WeakRouter<MarketsPlaySmartAuctionRoute> router);
 
 class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailController : public MarketsPlayKindOpeningDetailController {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementDetailController";
-    explicit MarketsPlaySmartAuctionMovementDetailController(
-        std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> viewModel);
-
-    const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> smartAuctionViewModel;
+    explicit MarketsPlaySmartAuctionMovementDetailController(std::shared_ptr<MarketsPlayKindOpeningDetailViewModel> viewModel)
+        : MarketsPlayKindOpeningDetailController(typeName, std::move(viewModel)) {}
 };
 
 // Tabs "markets.smart_auction.movements_auctions" and "markets_play.movements.releases".
