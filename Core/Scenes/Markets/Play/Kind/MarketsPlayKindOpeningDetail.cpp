@@ -39,10 +39,12 @@ struct MarketsPlayKindOpeningDetailViewModel::Opening : std::enable_shared_from_
 MarketsPlayKindOpeningDetailViewModel::MarketsPlayKindOpeningDetailViewModel(
     const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
     std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-    std::shared_ptr<const MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases, MarketsType marketType)
+    std::shared_ptr<const MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases, MarketsType marketType,
+    Open open)
     : MarketsPlayMovementDetailViewModel(response, std::move(type), std::move(networkRepository), std::move(userRepository),
                                          std::move(useCases), marketType),
       opening_(std::make_shared<Opening>()) {
+    opening_->open = std::move(open);
     std::weak_ptr<Opening> weak = opening_;
     opening_->selectedItem
         .subscribe([weak](const Row& row) {
@@ -52,8 +54,6 @@ MarketsPlayKindOpeningDetailViewModel::MarketsPlayKindOpeningDetailViewModel(
 }
 
 MarketsPlayKindOpeningDetailViewModel::~MarketsPlayKindOpeningDetailViewModel() = default;
-
-void MarketsPlayKindOpeningDetailViewModel::setOpen(Open open) { opening_->open = std::move(open); }
 
 rx::PublishRelay<MarketsPlayKindOpeningDetailViewModel::Row>& MarketsPlayKindOpeningDetailViewModel::selectedItem() const {
     return opening_->selectedItem;

@@ -4,7 +4,8 @@
 // shared page, a tap's request under the loading overlay, a failure's toast,
 // and on success the kind's own route. The newest tap wins: an older answer is
 // dropped. The kind gives `open`: the request of a row (none: the row opens
-// nothing) answering the step to take once the overlay is down.
+// nothing) answering the step to take once the overlay is down. A kind's page
+// is this view model and a screen of the kind's name.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,7 +28,7 @@ public:
     MarketsPlayKindOpeningDetailViewModel(const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
                                           std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
                                           std::shared_ptr<const MarketsUserRepository> userRepository,
-                                          MarketsPlayMovementDetailUseCases useCases, MarketsType marketType);
+                                          MarketsPlayMovementDetailUseCases useCases, MarketsType marketType, Open open);
     ~MarketsPlayKindOpeningDetailViewModel() override;
 
     // Input: the tapped row.
@@ -35,10 +36,6 @@ public:
     // Outputs.
     rx::Observable<bool> showFullScreenActivityIndicator() const;
     rx::Observable<MarketsPlayMovementsToast> toastMessage() const;
-
-protected:
-    // Set once, by the kind's constructor.
-    void setOpen(Open open);
 
 private:
     struct Opening;

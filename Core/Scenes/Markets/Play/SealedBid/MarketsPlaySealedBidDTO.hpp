@@ -72,22 +72,11 @@ struct MarketsPlaySealedBidFreeAgentsDTO : MarketsNetworkResponse {
     }
 };
 
-struct MarketsPlaySealedBidExistingOfferBidDTO {
-    std::optional<std::string> id;
-    std::optional<std::int64_t> pid;
-    std::optional<std::int64_t> cost;
-    std::optional<std::int64_t> tid;
-    std::optional<std::int64_t> pidf;
-    std::optional<std::int64_t> cpidf;
-    std::optional<std::string> edate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySealedBidExistingOfferBidDTO;
-        return std::tuple{optional("id", &D::id),     optional("pid", &D::pid),   optional("cost", &D::cost),
-                          optional("tid", &D::tid),   optional("pidf", &D::pidf), optional("cpidf", &D::cpidf),
-                          optional("edate", &D::edate)};
-    }
+// The team's envelope: its moment is "edate".
+struct MarketsPlaySealedBidExistingOfferDateKey {
+    static constexpr const char* name = "edate";
 };
+using MarketsPlaySealedBidExistingOfferBidDTO = MarketsPlayBidPromiseRecordOf<MarketsPlaySealedBidExistingOfferDateKey>;
 
 // The team's envelope on one player in the round; no "bids" (or null): none.
 struct MarketsPlaySealedBidExistingOfferDTO : MarketsNetworkResponse {
@@ -131,19 +120,8 @@ struct MarketsPlaySealedBidMovementDTO : MarketsPlayBidRecordDTO {
 // One page of closed envelopes.
 struct MarketsPlaySealedBidMovementsResponse : MarketsPlayBidMovementsPage<MarketsPlaySealedBidMovementDTO> {};
 
-struct MarketsPlaySealedBidMovementBidDTO {
-    std::optional<std::int64_t> tid;
-    std::optional<std::int64_t> cost;
-    std::optional<std::string> eDate;
-    std::optional<std::int64_t> pidf;
-    std::optional<std::int64_t> cpidf;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySealedBidMovementBidDTO;
-        return std::tuple{optional("tid", &D::tid), optional("cost", &D::cost), optional("eDate", &D::eDate),
-                          optional("pidf", &D::pidf), optional("cpidf", &D::cpidf)};
-    }
-};
+// One offer of an envelope's detail: a bid record with its promise.
+using MarketsPlaySealedBidMovementBidDTO = MarketsPlayBidPromiseRecordDTO;
 
 struct MarketsPlaySealedBidMovementDetailDTO : MarketsNetworkResponse {
     std::optional<MarketsPlaySealedBidMovementDTO> sealedBidEnvelope;

@@ -67,10 +67,12 @@ ui::Transition MarketsPlaySealedBidDIContainer::movementDetail(const MarketsPlay
     // Paged from the first page's cursor on: the next page is page two, appended to page one.
     auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
         makeMarketsPlaySealedBidSubjectMovementsService(item.id, item.division, id, isTeam, route.listType), "eDate");
+    const MarketsPlayMovementDetailUseCases useCases{leagueRepository, userRepository, playersRepository};
+    auto open = marketsPlaySealedBidEnvelopeOpener(subject, useCases, item, std::move(router));
     return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
-        std::make_shared<MarketsPlaySealedBidMovementDetailsViewModel>(
-            *route.movements, std::move(subject), std::move(repository), userRepository,
-            MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, item, std::move(router))));
+        std::make_shared<MarketsPlayKindOpeningDetailViewModel>(*route.movements, std::move(subject), std::move(repository),
+                                                                userRepository, useCases, MarketsType::sealedBid,
+                                                                std::move(open))));
 }
 
 std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidDIContainer::makeTabs(Router router) const {

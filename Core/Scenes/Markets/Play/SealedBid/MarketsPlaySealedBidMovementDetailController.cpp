@@ -218,17 +218,16 @@ void MarketsPlaySealedBidMovementDetailController::viewWillAppear(bool animated)
 
 // ---- one team's or one player's envelopes
 
-MarketsPlaySealedBidMovementDetailsViewModel::MarketsPlaySealedBidMovementDetailsViewModel(
-    const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
-    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-    std::shared_ptr<const MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases,
-    const MarketsPlaySealedBidItem& item, ui::WeakRouter<MarketsPlaySealedBidRoute> router)
-    : MarketsPlayKindOpeningDetailViewModel(response, type, std::move(networkRepository), std::move(userRepository), useCases,
-                                            MarketsType::sealedBid) {
+MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySealedBidEnvelopeOpener(const MarketsPlayMovementDetailType& subject,
+                                                                               MarketsPlayMovementDetailUseCases useCases,
+                                                                               const MarketsPlaySealedBidItem& item,
+                                                                               ui::WeakRouter<MarketsPlaySealedBidRoute> router) {
+    using Row = MarketsPlayKindOpeningDetailViewModel::Row;
+    using Step = MarketsPlayKindOpeningDetailViewModel::Step;
     std::optional<std::int64_t> subjectPlayerId;
-    if (const auto* player = std::get_if<MarketsPlayer>(&type)) subjectPlayerId = player->id;
+    if (const auto* player = std::get_if<MarketsPlayer>(&subject)) subjectPlayerId = player->id;
     // A row opens the envelope of its player (a team's page) or of the page's player, at the row's end.
-    setOpen([item, useCases, subjectPlayerId, router](const Row& row) -> std::optional<rx::Observable<fnd::Result<Step>>> {
+    return [item, useCases, subjectPlayerId, router](const Row& row) -> std::optional<rx::Observable<fnd::Result<Step>>> {
         std::optional<std::int64_t> playerId;
         fnd::Date endDate;
         if (const auto* player = std::get_if<MarketsPlayMovementDetailPlayerCellViewModel>(&row)) {
@@ -252,13 +251,7 @@ MarketsPlaySealedBidMovementDetailsViewModel::MarketsPlaySealedBidMovementDetail
                     };
                 });
             });
-    });
+    };
 }
-
-MarketsPlaySealedBidMovementDetailsViewModel::~MarketsPlaySealedBidMovementDetailsViewModel() = default;
-
-MarketsPlaySealedBidMovementDetailsController::MarketsPlaySealedBidMovementDetailsController(
-    std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> model)
-    : MarketsPlayKindOpeningDetailController(typeName, model), sealedBidViewModel(std::move(model)) {}
 
 } // namespace drovo

@@ -102,22 +102,17 @@ private:
     std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> viewModel_;
 };
 
-class CORE_EXPORT MarketsPlaySealedBidMovementDetailsViewModel : public MarketsPlayKindOpeningDetailViewModel {
-public:
-    MarketsPlaySealedBidMovementDetailsViewModel(const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
-                                                 std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-                                                 std::shared_ptr<const MarketsUserRepository> userRepository,
-                                                 MarketsPlayMovementDetailUseCases useCases, const MarketsPlaySealedBidItem& item,
-                                                 ui::WeakRouter<MarketsPlaySealedBidRoute> router);
-    ~MarketsPlaySealedBidMovementDetailsViewModel() override;
-};
+// A team's or player's envelopes: the shared page, whose rows open the
+// envelope of their player (or of the page's player) at the row's end.
+CORE_EXPORT MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySealedBidEnvelopeOpener(
+    const MarketsPlayMovementDetailType& subject, MarketsPlayMovementDetailUseCases useCases, const MarketsPlaySealedBidItem& item,
+    ui::WeakRouter<MarketsPlaySealedBidRoute> router);
 
 class CORE_EXPORT MarketsPlaySealedBidMovementDetailsController : public MarketsPlayKindOpeningDetailController {
 public:
     static constexpr const char* typeName = "MarketsPlaySealedBidMovementDetailsController";
-    explicit MarketsPlaySealedBidMovementDetailsController(std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> viewModel);
-
-    const std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> sealedBidViewModel;
+    explicit MarketsPlaySealedBidMovementDetailsController(std::shared_ptr<MarketsPlayKindOpeningDetailViewModel> viewModel)
+        : MarketsPlayKindOpeningDetailController(typeName, std::move(viewModel)) {}
 };
 
 } // namespace drovo

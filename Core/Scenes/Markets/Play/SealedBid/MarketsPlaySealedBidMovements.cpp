@@ -76,15 +76,6 @@ MarketsPlaySealedBidMovement sealedMovement(const MarketsPlaySealedBidMovementDT
     return movement;
 }
 
-std::optional<MarketsPlaySealedBidMovement> sealedMovement(const MarketsPlaySealedBidMovementDTO& record,
-                                                           const std::string& roundId, const MarketsLeagueRepository* league,
-                                                           const MarketsUserRepository* user, const MarketsPlayRepository& players) {
-    auto player = players.player(record.pid.value_or(0));
-    if (!player) return std::nullopt;
-    SealedMovementContext context(league, user);
-    return sealedMovement(record, roundId, std::move(*player), context);
-}
-
 // The envelope of a detail record and the offers of its round, their times read by `date`; none
 // without the envelope, its round's identifier or a stored player. The offers keep the server's order.
 std::optional<MarketsPlaySealedBidMovementDetail> sealedDetail(const MarketsPlaySealedBidMovementDetailDTO& dto,
@@ -236,11 +227,6 @@ MarketsPlaySealedBidMovementsListUseCases::MarketsPlaySealedBidMovementsListUseC
     std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsPlayMovementsRouter> movementsRouter)
     : leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)),
       router(std::move(movementsRouter)) {}
-
-std::optional<MarketsPlaySealedBidMovement> MarketsPlaySealedBidMovementsListUseCases::makeMovement(
-    const MarketsPlaySealedBidMovementDTO& record, const std::string& roundId) const {
-    return sealedMovement(record, roundId, leagueRepository.get(), userRepository.get(), *playersRepository);
-}
 
 std::vector<MarketsPlaySealedBidRoundGroup> MarketsPlaySealedBidMovementsListUseCases::groupedMovements(
     const std::vector<MarketsPlaySealedBidMovementDTO>& records, const MarketsPlaySealedBidItem& item) const {

@@ -191,9 +191,6 @@ public:
                                               std::shared_ptr<MarketsPlayRepository> playersRepository,
                                               std::shared_ptr<MarketsPlayMovementsRouter> router);
 
-    // The movement of a record listed under `roundId`; none without a stored player.
-    std::optional<MarketsPlaySealedBidMovement> makeMovement(const MarketsPlaySealedBidMovementDTO& record,
-                                                             const std::string& roundId) const;
     // The records grouped by the item's round their "rndid" names (first-appearance order, then by
     // end date, latest first, stably); records naming no round of the item are left out.
     std::vector<MarketsPlaySealedBidRoundGroup> groupedMovements(const std::vector<MarketsPlaySealedBidMovementDTO>& records,

@@ -71,9 +71,15 @@ struct MarketsPlaySmartAuctionMarketDTO : MarketsNetworkResponse, MarketsPlayBid
     }
 };
 
+// The key of a bid record's moment: "eDate" in most replies (`DateKey::name` where a reply names it otherwise).
+struct MarketsPlayBidEDateKey {
+    static constexpr const char* name = "eDate";
+};
+
 // The bid markets' record of one bid, auction or envelope: its identifier, the
 // player, the team, the amount and the end. The kinds' records append their own keys.
-struct MarketsPlayBidRecordDTO {
+template <class DateKey>
+struct MarketsPlayBidRecordOf {
     std::optional<std::string> id;
     std::optional<std::int64_t> pid;
     std::optional<std::int64_t> tid;
@@ -81,23 +87,26 @@ struct MarketsPlayBidRecordDTO {
     std::optional<std::string> eDate;
     static constexpr auto fields() {
         using namespace fnd::json;
-        using D = MarketsPlayBidRecordDTO;
+        using D = MarketsPlayBidRecordOf;
         return std::tuple{optional("id", &D::id), optional("pid", &D::pid), optional("tid", &D::tid),
-                          optional("cost", &D::cost), optional("eDate", &D::eDate)};
+                          optional("cost", &D::cost), optional(DateKey::name, &D::eDate)};
     }
 };
+using MarketsPlayBidRecordDTO = MarketsPlayBidRecordOf<MarketsPlayBidEDateKey>;
 
 // A bid record with the player promised for release ("pidf") and his release value ("cpidf").
-struct MarketsPlayBidPromiseRecordDTO : MarketsPlayBidRecordDTO {
+template <class DateKey>
+struct MarketsPlayBidPromiseRecordOf : MarketsPlayBidRecordOf<DateKey> {
     std::optional<std::int64_t> pidf;
     std::optional<std::int64_t> cpidf;
     static constexpr auto fields() {
         using namespace fnd::json;
-        using D = MarketsPlayBidPromiseRecordDTO;
+        using D = MarketsPlayBidPromiseRecordOf;
         return std::tuple_cat(std::tuple{optional("pidf", &D::pidf), optional("cpidf", &D::cpidf)},
-                              MarketsPlayBidRecordDTO::fields());
+                              MarketsPlayBidRecordOf<DateKey>::fields());
     }
 };
+using MarketsPlayBidPromiseRecordDTO = MarketsPlayBidPromiseRecordOf<MarketsPlayBidEDateKey>;
 
 // An ended auction with its deletion flags: the item's outcomes and the movements' rows.
 struct MarketsPlaySmartAuctionOutcomeDTO : MarketsPlayBidRecordDTO {
@@ -155,16 +164,11 @@ struct MarketsPlayBidMovementsPage : MarketsNetworkResponse {
 
 struct MarketsPlaySmartAuctionMovementsResponse : MarketsPlayBidMovementsPage<MarketsPlaySmartAuctionClosedDTO> {};
 
-struct MarketsPlaySmartAuctionClosedDetailBidDTO {
-    std::optional<std::int64_t> tid;
-    std::optional<std::int64_t> cost;
-    std::optional<std::string> date;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionClosedDetailBidDTO;
-        return std::tuple{optional("tid", &D::tid), optional("cost", &D::cost), optional("date", &D::date)};
-    }
+// One bid of an ended auction's detail: its moment is "date".
+struct MarketsPlaySmartAuctionClosedDetailBidDateKey {
+    static constexpr const char* name = "date";
 };
+using MarketsPlaySmartAuctionClosedDetailBidDTO = MarketsPlayBidRecordOf<MarketsPlaySmartAuctionClosedDetailBidDateKey>;
 
 struct MarketsPlaySmartAuctionClosedDetailDTO : MarketsNetworkResponse {
     std::optional<MarketsPlaySmartAuctionDetailDTO> auct;

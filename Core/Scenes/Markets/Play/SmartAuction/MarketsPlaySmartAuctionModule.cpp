@@ -71,21 +71,16 @@ MarketsPlaySmartAuctionDIContainer::makeMovementsRepository(MarketsPlaySmartAuct
         std::make_shared<MarketsPlaySmartAuctionMovementsService>(item.id, item.division, listType), listType);
 }
 
-std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> MarketsPlaySmartAuctionDIContainer::makeMovementsListViewModel(
-    MarketsPlaySmartAuctionMovementsListType listType, Router router) const {
-    auto useCases = std::make_shared<MarketsPlaySmartAuctionMovementsListUseCases>(leagueRepository, userRepository,
-                                                                                   playersRepository, std::move(router));
-    return std::make_shared<MarketsPlaySmartAuctionMovementsListViewModel>(
-        relay, makeMovementsRepository(listType), std::move(useCases), leagueRepository->leagueType(), listType);
-}
-
 std::shared_ptr<MarketsPlaySmartAuctionMovementsContainerController>
 MarketsPlaySmartAuctionDIContainer::makeMovementsContainerController(Router router) const {
+    const auto list = [&](MarketsPlaySmartAuctionMovementsListType type) {
+        return std::make_shared<MarketsPlaySmartAuctionMovementsListController>(
+            flow().makeMovementsList(makeMovementsRepository(type), makeMarketsPlaySmartAuctionMovementsRouter(router),
+                                     marketsPlayMovementsListType(type)));
+    };
     return std::make_shared<MarketsPlaySmartAuctionMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
-        std::make_shared<MarketsPlaySmartAuctionMovementsListController>(
-            makeMovementsListViewModel(MarketsPlaySmartAuctionMovementsListType::auctions, router)),
-        std::make_shared<MarketsPlaySmartAuctionMovementsListController>(
-            makeMovementsListViewModel(MarketsPlaySmartAuctionMovementsListType::releasedPlayers, router))});
+        list(MarketsPlaySmartAuctionMovementsListType::auctions),
+        list(MarketsPlaySmartAuctionMovementsListType::releasedPlayers)});
 }
 
 ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsPlaySmartAuctionRoute& route,
@@ -102,9 +97,10 @@ ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsP
     auto repository = std::make_shared<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository>(
         std::move(service), "eDate");
     return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
-        std::make_shared<MarketsPlaySmartAuctionMovementDetailViewModel>(
+        std::make_shared<MarketsPlayKindOpeningDetailViewModel>(
             *route.movements, std::move(subject), std::move(repository), userRepository,
-            MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, item, std::move(router))));
+            MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::smartAuction,
+            marketsPlaySmartAuctionClosedAuctionOpener(item, std::move(router)))));
 }
 
 std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>

@@ -27,9 +27,7 @@ class MarketsPlaySmartAuctionBidDIContainer;
 class MarketsPlayReleasePlayersViewModel;
 class MarketsPlaySmartAuctionListUseCases;
 class MarketsPlayMovementsListNetworkRepository;
-class MarketsPlaySmartAuctionMovementsListViewModel;
 class MarketsPlaySmartAuctionMovementsContainerController;
-class MarketsPlaySmartAuctionMovementDetailViewModel;
 class MarketsPlaySmartAuctionMovementsAuctionDetailViewModel;
 class MarketsPlaySmartAuctionCreatePopupViewModel;
 class MarketsPlayRosterRulesViewModel;
@@ -67,8 +65,6 @@ public:
 private:
     std::shared_ptr<MarketsPlayMovementsListNetworkRepository> makeMovementsRepository(
         MarketsPlaySmartAuctionMovementsListType listType) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> makeMovementsListViewModel(
-        MarketsPlaySmartAuctionMovementsListType listType, Router router) const;
 };
 
 class MarketsPlaySmartAuctionBidCoordinator;

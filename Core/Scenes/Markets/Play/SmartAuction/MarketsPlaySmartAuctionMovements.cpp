@@ -26,10 +26,6 @@ MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMovementsListTyp
                                                            : MarketsPlaySmartAuctionMovementsListType::releasedPlayers;
 }
 
-std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(const std::vector<MarketsPlaySmartAuctionClosedDTO>& records) {
-    return marketsPlayMovementRecordsOf(records);
-}
-
 MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response) {
     return marketsPlayBidMovementsResponse(response);
 }
@@ -48,36 +44,20 @@ public:
 
 } // namespace
 
-// ---- the list
-
-MarketsPlaySmartAuctionMovementsListViewModel::MarketsPlaySmartAuctionMovementsListViewModel(
-    rx::BehaviorRelay<MarketsPlaySmartAuctionItem> relay,
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> repository,
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListUseCases> cases, LeagueType leagueType,
-    MarketsPlaySmartAuctionMovementsListType listType)
-    : MarketsPlayMovementsListViewModel(
-          relay.asObservable().map([](const MarketsPlaySmartAuctionItem& item) -> std::shared_ptr<const MarketsPlayItem> {
-              return std::make_shared<const MarketsPlaySmartAuctionItem>(item);
-          }),
-          repository, cases->leagueRepository,
-          MarketsPlayMovementsListUseCases{
-              cases->leagueRepository, cases->userRepository, cases->playRepository,
-              std::make_shared<MarketsPlaySmartAuctionMovementsRouter>(cases->router)},
-          leagueType, marketsPlayMovementsListType(listType)),
-      itemRelay(std::move(relay)), networkRepository(std::move(repository)), useCases(std::move(cases)) {}
+std::shared_ptr<MarketsPlayMovementsRouter> makeMarketsPlaySmartAuctionMovementsRouter(
+    ui::StrongRouter<MarketsPlaySmartAuctionRoute> router) {
+    return std::make_shared<MarketsPlaySmartAuctionMovementsRouter>(std::move(router));
+}
 
 // ---- one team's or player's movements
 
-MarketsPlaySmartAuctionMovementDetailViewModel::MarketsPlaySmartAuctionMovementDetailViewModel(
-    const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
-    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-    std::shared_ptr<MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases,
-    const MarketsPlaySmartAuctionItem& item, ui::WeakRouter<MarketsPlaySmartAuctionRoute> router)
-    : MarketsPlayKindOpeningDetailViewModel(response, std::move(type), std::move(networkRepository),
-                                            std::move(userRepository), std::move(useCases), MarketsType::smartAuction) {
+MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySmartAuctionClosedAuctionOpener(
+    const MarketsPlaySmartAuctionItem& item, ui::WeakRouter<MarketsPlaySmartAuctionRoute> router) {
+    using Row = MarketsPlayKindOpeningDetailViewModel::Row;
+    using Step = MarketsPlayKindOpeningDetailViewModel::Step;
     // Every row (a cancelled one too) opens its ended auction's detail.
-    setOpen([division = item.division, marketId = item.id,
-             router](const Row& row) -> std::optional<rx::Observable<fnd::Result<Step>>> {
+    return [division = item.division, marketId = item.id,
+            router](const Row& row) -> std::optional<rx::Observable<fnd::Result<Step>>> {
         std::string auctionId;
         std::visit([&](const auto& cell) { auctionId = cell.movementId; }, row);
         return marketsPlaySmartAuctionClosedDetailRequest(division, marketId, auctionId)
@@ -88,14 +68,8 @@ MarketsPlaySmartAuctionMovementDetailViewModel::MarketsPlaySmartAuctionMovementD
                     };
                 });
             });
-    });
+    };
 }
-
-MarketsPlaySmartAuctionMovementDetailViewModel::~MarketsPlaySmartAuctionMovementDetailViewModel() = default;
-
-MarketsPlaySmartAuctionMovementDetailController::MarketsPlaySmartAuctionMovementDetailController(
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> model)
-    : MarketsPlayKindOpeningDetailController(typeName, model), smartAuctionViewModel(std::move(model)) {}
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
@@ -32,7 +31,6 @@ namespace drovo {
 // so far and the cursor (in its service too) on the markets' paging helper;
 // answers update them through a weak reference on the main queue. One team's
 // or player's pages are the shared detail's, over the market's page services.
-struct MarketsPlaySmartAuctionClosedDTO;
 struct MarketsPlaySmartAuctionMovementsResponse;
 class MarketsPlaySmartAuctionMovementsService;
 
@@ -74,78 +72,34 @@ using MarketsPlaySmartAuctionMovementsListNetworkRepository = MarketsPlayMovemen
 // A team's or player's pages are the shared detail's, over the market's page services.
 using DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
 
-// What a movements list of the smart-auction market needs besides its
-// network repository: the league's teams, the user's rights, the stored
-// players and the router of the market (held strongly, as the lists' screens
-// keep their coordinator). No operations of its own.
-class MarketsLeagueRepository;
-class MarketsUserRepository;
-class MarketsPlayRepository;
-
-class MarketsPlaySmartAuctionMovementsListUseCases {
-public:
-    MarketsPlaySmartAuctionMovementsListUseCases(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                                 std::shared_ptr<MarketsUserRepository> userRepository,
-                                                 std::shared_ptr<MarketsPlayRepository> playRepository,
-                                                 ui::StrongRouter<MarketsPlaySmartAuctionRoute> router)
-        : leagueRepository(std::move(leagueRepository)), userRepository(std::move(userRepository)),
-          playRepository(std::move(playRepository)), router(std::move(router)) {}
-
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
-    const std::shared_ptr<MarketsPlayRepository> playRepository;
-    ui::StrongRouter<MarketsPlaySmartAuctionRoute> router;
-};
-
 CORE_EXPORT MarketsPlayMovementsListType marketsPlayMovementsListType(MarketsPlaySmartAuctionMovementsListType type);
 CORE_EXPORT MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMovementsListType(MarketsPlayMovementsListType type);
 // A page as the shared screens read it.
 CORE_EXPORT MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response);
-CORE_EXPORT std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(
-    const std::vector<MarketsPlaySmartAuctionClosedDTO>& records);
+// The shared screens' navigation as the market's routes; an ended auction's row opens its detail.
+CORE_EXPORT std::shared_ptr<MarketsPlayMovementsRouter> makeMarketsPlaySmartAuctionMovementsRouter(
+    ui::StrongRouter<MarketsPlaySmartAuctionRoute> router);
 
-class CORE_EXPORT MarketsPlaySmartAuctionMovementsListViewModel : public MarketsPlayMovementsListViewModel {
-public:
-    MarketsPlaySmartAuctionMovementsListViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
-                                                  std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> networkRepository,
-                                                  std::shared_ptr<MarketsPlaySmartAuctionMovementsListUseCases> useCases,
-                                                  LeagueType leagueType, MarketsPlaySmartAuctionMovementsListType listType);
-
-    const rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay;
-    const std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> networkRepository;
-    const std::shared_ptr<MarketsPlaySmartAuctionMovementsListUseCases> useCases;
-};
-
+// A list of the market: the kinds' shared list, under the market's own name.
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsListController : public MarketsPlayMovementsListController {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsListController";
     // Its own name, not the shared screen's it builds on.
     std::string className() const override { return typeName; }
-    explicit MarketsPlaySmartAuctionMovementsListController(
-        std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> viewModel)
-        : MarketsPlayMovementsListController(viewModel) {}
+    explicit MarketsPlaySmartAuctionMovementsListController(std::shared_ptr<MarketsPlayMovementsListViewModel> viewModel)
+        : MarketsPlayMovementsListController(std::move(viewModel)) {}
 };
 
-// The shared detail, whose rows (cancelled ones too) open the ended auction's detail.
-class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailViewModel : public MarketsPlayKindOpeningDetailViewModel {
-public:
-    MarketsPlaySmartAuctionMovementDetailViewModel(const MarketsPlayMovementsResponse& response,
-                                                   MarketsPlayMovementDetailType type,
-                                                   std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-                                                   std::shared_ptr<MarketsUserRepository> userRepository,
-                                                   MarketsPlayMovementDetailUseCases useCases,
-                                                   const MarketsPlaySmartAuctionItem& item,
-                                                   ui::WeakRouter<MarketsPlaySmartAuctionRoute> router);
-    ~MarketsPlaySmartAuctionMovementDetailViewModel() override;
-};
+// A team's or player's page: the shared detail, whose rows (cancelled ones too)
+// open the ended auction's detail, asked of the item's market.
+CORE_EXPORT MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySmartAuctionClosedAuctionOpener(
+    const MarketsPlaySmartAuctionItem& item, ui::WeakRouter<MarketsPlaySmartAuctionRoute> router);
 
 class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailController : public MarketsPlayKindOpeningDetailController {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementDetailController";
-    explicit MarketsPlaySmartAuctionMovementDetailController(
-        std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> viewModel);
-
-    const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> smartAuctionViewModel;
+    explicit MarketsPlaySmartAuctionMovementDetailController(std::shared_ptr<MarketsPlayKindOpeningDetailViewModel> viewModel)
+        : MarketsPlayKindOpeningDetailController(typeName, std::move(viewModel)) {}
 };
 
 // Tabs "markets.smart_auction.movements_auctions" and "markets_play.movements.releases".

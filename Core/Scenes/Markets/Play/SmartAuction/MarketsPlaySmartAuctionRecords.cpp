@@ -102,7 +102,7 @@ MarketsPlaySmartAuctionClosedDetail::MarketsPlaySmartAuctionClosedDetail(const M
     const std::optional<std::int64_t> winning = dto.auct ? dto.auct->cost : std::nullopt;
     bids.reserve(dto.bids->size());
     for (const auto& bid : *dto.bids)
-        bids.push_back({bid.tid.value_or(0), bid.cost.value_or(0), marketsPlaySmartAuctionAuctionDate(bid.date, now),
+        bids.push_back({bid.tid.value_or(0), bid.cost.value_or(0), marketsPlaySmartAuctionAuctionDate(bid.eDate, now),
                         bid.tid == winner && bid.cost == winning});
 }
 #if defined(__GNUC__) && !defined(__clang__)

@@ -63,14 +63,22 @@ protected:
 TEST_F(MarketsSealedBidMovements, StatusesAndDefaultsOfTheMovementRecords) {
     using Status = MarketsPlaySealedBidMovement::Status;
     const auto cases = useCases();
+    // A lone record of the market's round, as the list converts it.
+    const auto movementOf = [&](const char* json) -> std::optional<MarketsPlaySealedBidMovement> {
+        const auto groups = cases->groupedMovements({decodeSealedBidRecord<MarketsPlaySealedBidMovementDTO>(json)}, roundsMarket(1));
+        if (groups.size() != 1 || groups[0].second.size() != 1) return std::nullopt;
+        return groups[0].second[0];
+    };
     struct Case {
         const char* json;
         Status status;
     };
-    for (const Case& c : {Case{R"({"pid":101,"status":9})", Status::deleted}, Case{R"({"pid":101,"status":4})", Status::error},
-                          Case{R"({"pid":101})", Status::assigned}, Case{R"({"pid":101,"status":2})", Status::unassaigned}}) {
+    for (const Case& c : {Case{R"({"rndid":"r1","pid":101,"status":9})", Status::deleted},
+                          Case{R"({"rndid":"r1","pid":101,"status":4})", Status::error},
+                          Case{R"({"rndid":"r1","pid":101})", Status::assigned},
+                          Case{R"({"rndid":"r1","pid":101,"status":2})", Status::unassaigned}}) {
         SCOPED_TRACE(c.json);
-        auto movement = cases->makeMovement(decodeSealedBidRecord<MarketsPlaySealedBidMovementDTO>(c.json), "r1");
+        auto movement = movementOf(c.json);
         ASSERT_TRUE(movement);
         EXPECT_EQ(movement->status, c.status);
         EXPECT_EQ(movement->winningBid, 1) << "no cost is one credit for a sealed-bid movement";
@@ -81,7 +89,7 @@ TEST_F(MarketsSealedBidMovements, StatusesAndDefaultsOfTheMovementRecords) {
     const auto generic = toMovement(fnd::Value(fnd::Value::Object{{"pid", fnd::Value(101)}}), "eDate");
     EXPECT_EQ(generic.winningBid, 0) << "as a generic movement no cost is 0";
     EXPECT_EQ(generic.id, "");
-    EXPECT_FALSE(cases->makeMovement(decodeSealedBidRecord<MarketsPlaySealedBidMovementDTO>(R"({"pid":999})"), "r1"))
+    EXPECT_FALSE(movementOf(R"({"rndid":"r1","pid":999})"))
         << "a player the store does not know";
 }
 
