@@ -6,14 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
-
-namespace ui {
-class NavigationController;
-class ViewController;
-} // namespace ui
 
 namespace drovo {
 

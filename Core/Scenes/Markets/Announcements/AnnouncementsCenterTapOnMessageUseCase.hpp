@@ -8,33 +8,24 @@
 #include <string>
 #include <utility>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
 
-namespace ui {
-class NavigationController;
-class ViewController;
-} // namespace ui
-
 namespace drovo {
 
 struct Announcement;
-class MarketsLeagueRepository;
 class MarketsPlayHiddenReleasesCoordinator;
 struct MarketsPlayHiddenReleasesItem;
-class MarketsPlayRepository;
 struct MarketsPlaySealedBidMovementDetail;
-struct MarketsPlaySealedBidMovementDetailDTO;
 struct MarketsPlaySmartAuctionClosedDetail;
 struct MarketsPlaySmartAuctionClosedDetailDTO;
 class MarketsPlaySmartAuctionMovementsAuctionDetailViewModel;
 class MarketsPlayTradesCoordinator;
 struct MarketsPlayTradesItem;
 struct MarketsPlayTradesProposal;
-struct MarketsPlayTradesProposalDTO;
-class MarketsUserRepository;
 
 // The error of a step whose opener or use case went away, or of a reply that
 // cannot be shown.

@@ -7,14 +7,9 @@
 #include <string>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
 #include "CoreExport.hpp"
-
-namespace ui {
-class ActivityIndicatorView;
-class ImageView;
-class Label;
-} // namespace ui
 
 namespace drovo {
 

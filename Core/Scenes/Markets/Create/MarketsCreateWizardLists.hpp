@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/UI/SectionModel.hpp"
@@ -19,18 +20,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
-namespace ui {
-class Button;
-class ImageView;
-class SearchBar;
-class View;
-class ViewController;
-} // namespace ui
-
 namespace drovo {
-
-class BodyLarge;
-class CheckBoxButton;
 
 namespace markets_create_lists {
 

@@ -5,13 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/View.hpp"
-
-namespace ui {
-class StackView;
-}
 
 namespace drovo {
 

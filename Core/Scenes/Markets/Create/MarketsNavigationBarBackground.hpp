@@ -4,13 +4,10 @@
 // scroll-edge appearance.
 #include <memory>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/View.hpp"
-
-namespace ui {
-class NavigationController;
-}
 
 namespace drovo {
 

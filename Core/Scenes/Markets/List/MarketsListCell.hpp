@@ -9,21 +9,12 @@
 
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/UI/MenuButton.hpp"
 
-namespace ui {
-class ImageView;
-class Label;
-class StackView;
-class View;
-} // namespace ui
-
 namespace drovo {
-
-class LabelLarge;
-class LabelMedium;
 
 struct MarketsListCellType {
     enum class Kind { item, error, empty, loading };

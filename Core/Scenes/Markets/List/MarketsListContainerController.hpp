@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/View/Components/ContextMenuTappedDelegate.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -18,8 +19,6 @@
 #include "Platform/UI/Menu.hpp"
 
 namespace drovo {
-
-class MarketsLeagueRepository;
 
 class CORE_EXPORT MarketsListContainerViewModelInput {
 public:

@@ -10,20 +10,15 @@
 #include <string>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
-
-namespace ui {
-class CollectionView;
-class TapGestureRecognizer;
-} // namespace ui
 
 namespace drovo {
 
 class MarketsListDivisionSelector;
 class MarketsListViewModel;
-class SectionSponsorGetSponsorItemUseCase;
 struct SectionSponsorItem;
 
 class MarketsListScrollDelegate {

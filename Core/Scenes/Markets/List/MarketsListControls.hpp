@@ -5,6 +5,7 @@
 // selector, whose button opens a menu of the league's divisions; the
 // administrator's create button, between a labelled 129-point form and a
 // compact 50-point plus.
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include <memory>
 #include <string>
@@ -16,18 +17,9 @@
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/MenuButton.hpp"
 
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class StackView;
-class TapGestureRecognizer;
-} // namespace ui
-
 namespace drovo {
 
 class CustomButton;
-class LabelLarge;
 class TitleSmall;
 struct MarketsListDivisionSelectorViewModel;
 

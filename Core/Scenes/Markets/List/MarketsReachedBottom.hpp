@@ -7,13 +7,9 @@
 // dropped.
 #include <memory>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
-
-namespace ui {
-class TableView;
-class CollectionView;
-} // namespace ui
 
 namespace drovo {
 

@@ -8,12 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
-
-namespace ui {
-class Label;
-class LayoutConstraint;
-} // namespace ui
 
 namespace drovo {
 

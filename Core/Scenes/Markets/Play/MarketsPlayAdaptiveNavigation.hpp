@@ -3,12 +3,9 @@
 // pushed on a phone, elsewhere the root of a modal navigation stack of their own.
 #include <memory>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Transition.hpp"
-
-namespace ui {
-class ViewController;
-}
 
 namespace drovo {
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCartToast.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -24,15 +25,10 @@
 #include "Platform/UI/TableView.hpp"
 
 namespace ui {
-class ActivityIndicatorView;
 class NavigationItem;
 }
 
 namespace drovo {
-
-class MarketsPlayEmptyView;
-class MarketsPlaySummaryView;
-class PrimaryLargeWithShadowButton;
 
 // The standard bar's look in every state of the bar.
 CORE_EXPORT void marketsPlayApplyStandardAppearance(ui::NavigationItem& item);

@@ -4,17 +4,12 @@
 #include <memory>
 #include <utility>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
-
-class MarketsLeagueRepository;
-class MarketsPlayRepository;
-class MarketsPlayRosterRepository;
-class MarketsUserRepository;
-class SectionSponsorGetSponsorItemUseCase;
 
 template <class Item, class Repository>
 class MarketsPlayKindDIContainer {

@@ -10,17 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/TableViewCell.hpp"
-
-namespace ui {
-class ImageView;
-class Label;
-} // namespace ui
 
 namespace drovo {
 

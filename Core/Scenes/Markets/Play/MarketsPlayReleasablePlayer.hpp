@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
@@ -16,8 +17,6 @@
 
 namespace drovo {
 
-class MarketsPlayRepository;
-struct MarketsPlayRosterInfo;
 struct MarketsPlayRosterMarketInfo;
 
 struct CORE_EXPORT MarketsPlayReleasablePlayer {

@@ -6,13 +6,12 @@
 #include <optional>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 
 namespace drovo {
-
-class PopupViewModel;
 
 // The tab bar (main), the rules, leaving, a popup, the roster rules and the
 // user's roster with the team's roster.

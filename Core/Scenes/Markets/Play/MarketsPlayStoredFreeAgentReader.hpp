@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
 
 namespace odb {
@@ -16,7 +17,6 @@ class Database;
 namespace drovo {
 
 class RLM_Calciatori;
-struct MarketsPlayGenericFreeAgent;
 
 class CORE_EXPORT MarketsPlayStoredFreeAgentReader {
 public:

@@ -9,17 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/View.hpp"
-
-namespace ui {
-class ImageView;
-class TapGestureRecognizer;
-} // namespace ui
 
 namespace drovo {
 

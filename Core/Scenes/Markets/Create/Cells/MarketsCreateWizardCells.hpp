@@ -18,6 +18,7 @@
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
@@ -28,28 +29,17 @@
 #include "Platform/UI/View.hpp"
 
 namespace ui {
-class Button;
-class CollectionView;
 class DatePicker;
-class LayoutConstraint;
-class MenuButton;
-class StackView;
 class Switch;
-class TextField;
 } // namespace ui
 
 namespace drovo {
 
-class LabelLarge;
-class LabelMedium;
-class LabelSmall;
 class LoaderButton;
-class MarketsCheckView;
 class MarketsCreateWizardCellContainer;
 class MarketsCreateWizardCellDelegate;
 class RoundedView;
 class SurfaceLargeButton;
-class TitleMedium;
 struct MarketsCreateWizardCellContainerViewModel;
 
 // ---- view models

@@ -13,6 +13,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -20,32 +21,15 @@
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
-
 namespace ui {
 class BarButtonItem;
-class Button;
-class ImageView;
-class Label;
-class MenuButton;
 class SearchController;
-class StackView;
-class TableView;
-class TextField;
 } // namespace ui
 
 namespace drovo {
 
-class BodyLarge;
 class BodyMedium;
-class CheckBoxButton;
-class LabelLarge;
-class LabelSmall;
-class MarketsCheckView;
 class MarketsCreateWizardSelectionPopupCellTextField;
-class TitleMedium;
 struct MarketsTeam;
 
 // The page item both quotation cells send with.

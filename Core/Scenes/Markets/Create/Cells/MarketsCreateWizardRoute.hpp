@@ -21,12 +21,9 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-
-namespace ui {
-class View;
-} // namespace ui
 
 namespace drovo {
 

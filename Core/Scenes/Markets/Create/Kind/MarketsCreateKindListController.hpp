@@ -10,18 +10,15 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 
 namespace ui {
-class StackView;
-class TableView;
 class TableViewDataSource;
 } // namespace ui
 
 namespace drovo {
-
-class BodyLarge;
 
 struct MarketsCreateKindListLook {
     // Registers the rows' cell class under the name its rows source dequeues.

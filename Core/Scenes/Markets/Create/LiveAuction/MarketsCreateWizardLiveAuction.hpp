@@ -16,6 +16,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -23,22 +24,7 @@
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
-
-namespace ui {
-class Button;
-class Label;
-class TableView;
-} // namespace ui
-
 namespace drovo {
-
-class CheckBoxButton;
-class LabelLarge;
-class LabelSmall;
-class TitleMedium;
 
 CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateLiveAuctionParticipantsItem();
 CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateLiveAuctionManagerItem();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -19,17 +20,10 @@
 #include "Platform/UI/TextField.hpp"
 
 namespace ui {
-class Button;
-class LayoutConstraint;
 class Slider;
-class TableView;
 } // namespace ui
 
 namespace drovo {
-
-class LabelMedium;
-class MarketsCheckView;
-class TitleMedium;
 
 struct CORE_EXPORT MarketsCreateWizardSelectionPopupCellViewModel {
     MarketsCreateWizardSelectionItem item;

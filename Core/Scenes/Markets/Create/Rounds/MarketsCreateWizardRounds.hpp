@@ -18,6 +18,7 @@
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
@@ -30,24 +31,14 @@
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace ui {
-class Button;
-class CollectionView;
 class DatePicker;
-class Label;
-class LayoutConstraint;
-class TableView;
-class View;
 } // namespace ui
 
 namespace drovo {
 
-class LabelLarge;
-class LabelMedium;
 class MarketsCreateWizardNewRoundCellViewModel;
 class MarketsCreateWizardNewSealedBidRoundCellViewModel;
-class MarketsCreateWizardRoundsRolesView;
 class PrimaryLargeButton;
-class TitleMedium;
 struct MarketsCreateWizardRoundsListCellViewModel;
 struct MarketsCreateWizardRoundsListItemCellViewModel;
 struct MarketsCreateWizardSealedBidRoundsListCellViewModel;

@@ -14,6 +14,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -23,29 +24,14 @@
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
-
 namespace ui {
 class BarButtonItem;
-class Button;
-class ImageView;
-class Label;
 class SearchController;
-class StackView;
 class Switch;
-class TableView;
-class TextField;
 } // namespace ui
 
 namespace drovo {
 
-class BodyLarge;
-class CheckBoxButton;
-class LabelLarge;
-class LabelSmall;
-class TitleMedium;
 CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateTokenExcludedPlayersItem();
 
 // A player's current and XEV values in the league's role system (0 and 1 without one).

@@ -12,14 +12,11 @@
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Popover.hpp"
-
-namespace ui {
-class StackView;
-}
 
 namespace drovo {
 

@@ -26,6 +26,7 @@
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -37,7 +38,6 @@
 #include "Platform/UI/SectionModel.hpp"
 
 namespace ui {
-class CollectionView;
 class CollectionViewCell;
 } // namespace ui
 

@@ -7,13 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Color.hpp"
-
-namespace ui {
-class ImageView;
-} // namespace ui
 
 namespace drovo {
 

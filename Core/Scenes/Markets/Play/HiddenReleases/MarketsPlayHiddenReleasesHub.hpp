@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
@@ -20,12 +21,7 @@
 
 namespace drovo {
 
-class MarketsPlayPlayerView;
-class MarketsPlayRepository;
-class MarketsPlayUnderView;
-class LabelMedium;
 class MarketsPlayHiddenReleasesRepository;
-class TitleMedium;
 
 struct CORE_EXPORT MarketsPlayHiddenReleasesHubCellViewModel {
     std::string marketName;

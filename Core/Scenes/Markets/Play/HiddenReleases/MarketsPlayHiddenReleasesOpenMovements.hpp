@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
@@ -20,17 +21,7 @@
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
-namespace ui {
-class ActivityIndicatorView;
-class TableView;
-} // namespace ui
-
 namespace drovo {
-
-class LabelLarge;
-class MarketsLeagueRepository;
-class MarketsPlayEmptyView;
-class MarketsPlayRepository;
 
 struct CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsUseCases {
     std::shared_ptr<const MarketsLeagueRepository> leagueRepository;

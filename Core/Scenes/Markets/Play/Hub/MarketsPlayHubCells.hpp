@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
@@ -27,18 +28,6 @@
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/SectionModel.hpp"
-
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
-
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class LayoutConstraint;
-class TapGestureRecognizer;
-} // namespace ui
 
 namespace drovo {
 

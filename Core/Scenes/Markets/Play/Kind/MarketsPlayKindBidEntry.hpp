@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofPromiseRoute.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
@@ -23,7 +24,6 @@
 
 namespace drovo {
 
-class MarketsLeagueRepository;
 class MarketsPlayAutoBidViewModel;
 class MarketsPlayBidViewModel;
 class MarketsPlayReleasePromiseViewModel;

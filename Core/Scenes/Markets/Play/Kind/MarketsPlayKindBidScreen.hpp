@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofPromiseRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
@@ -20,29 +21,14 @@
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/View.hpp"
 
-namespace pictoran {
-class DownloadableImageView;
-}
-namespace ui {
-class Button;
-class Label;
-class ScrollView;
-class StackView;
-} // namespace ui
-
 namespace drovo {
 
-class LabelLarge;
 class MarketsPlayAutoBidView;
 class MarketsPlayAutoBidViewModel;
 class MarketsPlayBidView;
 class MarketsPlayBidViewModel;
 class MarketsPlayReleasePromiseView;
 class MarketsPlayReleasePromiseViewModel;
-class PrimaryLargeWithShadowButton;
-class TitleLarge;
-class TitleMedium;
-class MarketsPlayUnderView;
 struct MarketsPlayCreateBidHeaderViewModel;
 struct MarketsPlayKindBidEntryState;
 

@@ -7,15 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
-
-class MarketsLeagueRepository;
-class MarketsPlayRepository;
-class MarketsPlayRosterRepository;
 
 class CORE_EXPORT MarketsPlayKindBidUseCases {
 public:

@@ -11,6 +11,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
@@ -24,16 +25,8 @@
 #include "Platform/UI/Geometry.hpp"
 #include "Platform/UI/TableView.hpp"
 
-namespace ui {
-class LayoutConstraint;
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
-class MarketsPlayEmptyView;
-class MarketsPlaySummaryView;
-class PrimaryLargeWithShadowButton;
 struct MarketsPlayCartDrawing;
 
 struct MarketsPlayKindCartScreen {

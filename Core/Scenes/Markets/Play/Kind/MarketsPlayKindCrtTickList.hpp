@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindSquadTickedRow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
@@ -32,14 +33,7 @@
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 
-namespace ui {
-class Button;
-} // namespace ui
-
 namespace drovo {
-
-class MarketsPlayEmptyView;
-struct MarketsPlayer;
 
 // Whether a row of a release list is ticked, and the frame it draws with:
 // a "secondary" border on "secondaryContainer" when ticked, no border on

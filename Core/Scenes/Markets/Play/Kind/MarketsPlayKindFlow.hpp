@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
@@ -28,18 +29,10 @@ class TabBarController;
 
 namespace drovo {
 
-class MarketsLeagueRepository;
 class MarketsPlayMovementDetailNetworkRepository;
-class MarketsPlayMovementDetailViewModel;
-class MarketsPlayMovementsListViewModel;
 class MarketsPlayReleasePlayersRepository;
 class MarketsPlayReleasePlayersRouter;
 class MarketsPlayReleasePlayersViewModel;
-class MarketsPlayRepository;
-class MarketsPlayRosterRepository;
-class MarketsUserRepository;
-class PopupViewModel;
-class SectionSponsorGetSponsorItemUseCase;
 
 // The services every kind's screens read.
 struct MarketsPlayKindServices {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
@@ -29,7 +30,6 @@
 #include "Platform/UI/IndexPath.hpp"
 
 namespace ui {
-class CollectionView;
 class CollectionViewCell;
 } // namespace ui
 
@@ -42,10 +42,6 @@ namespace drovo {
 // market's rules and leaving at once, the roster rules and the user's roster
 // once the team's roster has loaded; a newer action replaces one still
 // loading, a failed load drops it).
-class MarketsLeagueRepository;
-class MarketsPlayRosterRepository;
-class MarketsUserRepository;
-class SectionSponsorGetSponsorItemUseCase;
 
 // What a kind brings to its hub's view model (the templates of
 // MarketsPlayKindHubPolicy.hpp build it from the kind's relay and router).

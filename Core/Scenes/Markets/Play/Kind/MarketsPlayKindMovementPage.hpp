@@ -10,18 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Geometry.hpp"
 
-namespace ui {
-class ActivityIndicatorView;
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
-class MarketsPlayEmptyView;
 class MarketsPlayMovementDetailHeader;
 
 struct MarketsPlayKindMovementPageScreen {

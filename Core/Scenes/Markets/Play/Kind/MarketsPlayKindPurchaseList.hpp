@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
@@ -31,16 +32,9 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
-namespace ui {
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
-class MarketsPlayEmptyView;
-class MarketsPlayFreeAgentsFilter;
 class MarketsPlayFreeAgentsFilterView;
-class MarketsPlayFreeAgentsFilterViewModel;
 class MarketsPlayFreeAgentsShoppingCartButton;
 
 // A purchase tab's row: the shared purchase row and whether the player is in

@@ -7,18 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 
-namespace ui {
-class RefreshControl;
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
-class MarketsPlayEmptyView;
 struct MarketsPlayEmptyViewModel;
 
 // The list's table, named after its screen, on the background colour.

@@ -9,22 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
-namespace ui {
-class ImageView;
-class Label;
-} // namespace ui
-
 namespace drovo {
-
-class LabelMedium;
-class MarketsPlayPlayerView;
-class MarketsPlayUnderView;
-class TitleMedium;
 
 struct MarketsPlayKindSquadTickedRowLook {
     // The row's class name: its reuse identifier and its outlets' prefix.

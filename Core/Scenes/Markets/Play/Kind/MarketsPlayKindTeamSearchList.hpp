@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
@@ -29,9 +30,6 @@
 #include "Platform/UI/IndexPath.hpp"
 
 namespace ui {
-class ActivityIndicatorView;
-class SearchBar;
-class TableView;
 class TableViewCell;
 } // namespace ui
 

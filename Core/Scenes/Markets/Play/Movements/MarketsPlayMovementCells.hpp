@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "CoreExport.hpp"
@@ -20,28 +21,9 @@
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
 
-namespace ui {
-class LayoutConstraint;
-class Button;
-class ImageView;
-class StackView;
-class Label;
-class SearchBar;
-} // namespace ui
-
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
-
 namespace drovo {
 
-class LabelLarge;
-class LabelMedium;
-class LabelSmall;
 class MarketsPlayMovementCellViewModel;
-class MarketsPlayPlayerView;
-class MarketsPlayUnderView;
-class TitleMedium;
 
 class CORE_EXPORT MarketsPlayMovementCell : public ui::TableViewCell {
 public:

@@ -7,11 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPage.hpp"
 
 namespace drovo {
-
-class MarketsPlayMovementDetailViewModel;
 
 class CORE_EXPORT MarketsPlayMovementDetailController : public MarketsPlayKindMovementPageController {
 public:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
@@ -18,15 +19,11 @@
 #include "Platform/UI/TableView.hpp"
 
 namespace ui {
-class ActivityIndicatorView;
 class TabSwipeController;
-class View;
 } // namespace ui
 
 namespace drovo {
 
-class MarketsPlayEmptyView;
-class MarketsPlayMovementsListViewModel;
 struct MarketsPlayMovementsListSectionModel;
 
 // What a movements list's screen states of itself; the shared list's values

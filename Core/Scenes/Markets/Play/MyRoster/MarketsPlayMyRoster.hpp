@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
@@ -20,18 +21,9 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Color.hpp"
 
-namespace ui {
-class CollectionView;
-class Label;
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
-class MarketsPlayRepository;
 struct MarketsPlayGenericPurchaseCellViewModel;
-struct MarketsPlayRosterInfo;
-class MarketsPlayEmptyView;
 
 // The market-play kit's role colours and short texts.
 struct CORE_EXPORT MarketsPlayRoleStyle {

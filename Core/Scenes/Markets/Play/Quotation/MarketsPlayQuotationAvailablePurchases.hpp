@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
@@ -28,19 +29,8 @@
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
-namespace ui {
-class Button;
-class Label;
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsPlayEmptyView;
 class MarketsPlayQuotationRulesAvailablePurchasesRepository;
 
 struct CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesCellViewModel {

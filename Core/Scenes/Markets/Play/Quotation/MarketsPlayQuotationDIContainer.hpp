@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
@@ -21,8 +22,6 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
 
 namespace drovo {
-
-class MarketsUserRepository;
 
 // The localised "true" or "false" of a rules row.
 CORE_EXPORT std::string rulesValueText(bool value);

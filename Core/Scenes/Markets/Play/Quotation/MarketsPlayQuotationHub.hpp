@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
@@ -27,13 +28,6 @@
 #include "Platform/UI/CollectionReusableView.hpp"
 
 namespace drovo {
-
-class BodyLarge;
-class LabelMedium;
-class MarketsLeagueRepository;
-class MarketsPlayPlayerView;
-class MarketsPlayUnderView;
-class TitleMedium;
 
 using MarketsPlayQuotationHubLayoutProviderDelegate = MarketsPlayKindHubSectionKinds;
 

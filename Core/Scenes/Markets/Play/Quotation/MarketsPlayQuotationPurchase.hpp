@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
@@ -31,19 +32,9 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
-namespace ui {
-class Button;
-} // namespace ui
-
 namespace drovo {
 
-class LabelLarge;
-class LabelMedium;
-class MarketsPlayPlayerView;
 class MarketsPlayQuotationPurchaseCartRepository;
-class MarketsPlayRefreshFantaTeamsUseCase;
-class MarketsPlayUnderView;
-class TitleMedium;
 
 struct CORE_EXPORT MarketsPlayQuotationPurchaseCartCellViewModel {
     MarketsPlayPlayerViewModel playerViewModel;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtTickList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
@@ -23,13 +24,6 @@
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {
-
-class MarketsLeagueRepository;
-class MarketsPlayRefreshFantaTeamsUseCase;
-class MarketsPlayRepository;
-class MarketsPlayRosterRepository;
-class MarketsUserRepository;
-class PopupViewModel;
 
 CORE_EXPORT ui::Color releaseCellBorderColor(MarketsPlayReleasePlayerCellState state);
 CORE_EXPORT ui::Color releaseCellBackgroundColor(MarketsPlayReleasePlayerCellState state);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindSquadTickedRow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
@@ -22,22 +23,7 @@
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
 
-namespace ui {
-class Button;
-class ImageView;
-class TableView;
-class TapGestureRecognizer;
-} // namespace ui
-
 namespace drovo {
-
-class BodyLarge;
-class LabelMedium;
-class MarketsPlayEmptyView;
-class MarketsPlayPlayerView;
-class MarketsPlayUnderView;
-class PrimaryLargeWithShadowButton;
-class TitleMedium;
 
 using MarketsPlayPromiseRelay = rx::BehaviorRelay<std::optional<MarketsPlayReleasablePlayer>>;
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -36,29 +37,12 @@
 #include "Platform/UI/TextField.hpp"
 
 namespace ui {
-class Button;
-class CollectionView;
 class Font;
-class Label;
-class LayoutConstraint;
-class TableView;
-class TextField;
 } // namespace ui
 
 namespace drovo {
 
-class LabelMedium;
-class MarketsLeagueRepository;
-class MarketsPlayEmptyView;
-class MarketsPlayPlayerView;
-class MarketsPlayRefreshFantaTeamsUseCase;
 class MarketsPlayRosterCartRepository;
-class MarketsPlaySummaryView;
-class MarketsPlayUnderView;
-class PrimaryLargeWithShadowButton;
-class TitleMedium;
-struct MarketsPlayGenericFreeAgent;
-struct MarketsPlayer;
 struct MarketsRosterCartRoster;
 
 // One row of a roster cart (the purchase cart, the release carts, the

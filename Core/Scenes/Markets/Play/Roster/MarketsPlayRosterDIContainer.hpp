@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
@@ -28,12 +29,10 @@ namespace drovo {
 
 class DefaultMarketsLeagueRepository;
 class DefaultMarketsUserRepository;
-class MarketsPlayMovementDetailViewModel;
 class MarketsPlayRosterMovementsListViewModel;
 class MarketsPlayRosterReleasablePlayersViewModel;
 class MarketsPlayRosterTeamsListGetMarketStateUseCase;
 class MarketsPlayTabBar;
-class PopupViewModel;
 class RealmMarketsPlayRepository;
 struct MarketsPlayRosterTeamsListUseCases;
 

@@ -9,20 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 
-namespace ui {
-class MenuButton;
-} // namespace ui
-
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsPlayMovementsListViewModel;
 struct MarketsPlayItem;
 
 class MarketsPlayRosterGetDivisionsUseCase;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
@@ -18,9 +19,7 @@
 
 namespace drovo {
 
-class MarketsLeagueRepository;
 class MarketsPlayRosterPurchaseRepository;
-class MarketsUserRepository;
 
 // An error: its markets text over "markets_placeholder_error"; no rows: no
 // results over "markets_placeholder_search"; otherwise hidden.

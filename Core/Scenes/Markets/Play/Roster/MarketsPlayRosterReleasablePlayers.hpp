@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
@@ -21,8 +22,6 @@
 
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsPlayRepository;
 class MarketsPlayRosterCartRepository;
 
 struct CORE_EXPORT MarketsPlayRosterReleasablePlayersUseCases {

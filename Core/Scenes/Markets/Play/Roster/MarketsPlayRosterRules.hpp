@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
@@ -20,17 +21,8 @@
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
-namespace ui {
-class Button;
-class Label;
-class LayoutConstraint;
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
-class MarketsLeagueRepository;
-struct MarketsPlayRosterInfo;
 struct MarketsPlayRosterOptions;
 
 // The rows: a role's count against its rule, the under-age rule, the team cap.

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace drovo {
 
-class LabelSmall;
 struct MarketsPlayRosterMarketInfo;
 struct MarketsPlayRosterOptions;
 struct MarketsPlaySummaryLiveModel;

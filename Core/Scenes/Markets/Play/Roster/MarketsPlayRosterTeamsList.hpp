@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
@@ -20,23 +21,10 @@
 #include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
-
-namespace ui {
-class Label;
-class MenuButton;
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
 class FloatingButton;
-class MarketsPlayEmptyView;
 
-class MarketsLeagueRepository;
-class MarketsUserRepository;
 class MarketsPlayRosterOpenStateRepository;
 
 struct CORE_EXPORT MarketsPlayRosterTeamsListCellViewModel {

@@ -7,27 +7,18 @@
 // "<Class>.<outlet>") and reused under their class names.
 #include <memory>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
 
-namespace pictoran {
-class DownloadableImageView;
-}
 namespace ui {
-class Label;
-class LayoutConstraint;
-class TableView;
 class TableViewCell;
 } // namespace ui
 
 namespace drovo {
 
-class LabelLarge;
-class LabelMedium;
-class MarketsCreateWizardRoundsRolesView;
 class MarketsPlayRulesViewModelBase;
-class TitleMedium;
 class TitleSmall;
 struct MarketsPlayRulesHeaderViewModel;
 struct MarketsPlayRulesBasicCellViewModel;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
@@ -16,16 +17,9 @@
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 
-namespace ui {
-class ImageView;
-} // namespace ui
-
 namespace drovo {
 
-class LabelMedium;
-class MarketsCreateWizardRoundsRolesView;
 class MarketsPlaySealedBidRepository;
-class TitleMedium;
 
 // The kind's two sections of an item on the server clock of this moment, the
 // running rounds then the coming ones: envelope cards, or a line saying there is none.

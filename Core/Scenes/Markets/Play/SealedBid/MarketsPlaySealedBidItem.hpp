@@ -17,6 +17,7 @@
 
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
@@ -32,8 +33,6 @@
 
 namespace drovo {
 
-class MarketsPlayRepository;
-struct MarketsPlaySealedBidDTO;
 struct MarketsPlaySealedBidItemDTO;
 
 struct CORE_EXPORT MarketsPlaySealedBidItem : MarketsPlayKindBidKindItem {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
@@ -27,26 +28,9 @@
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
 
-namespace ui {
-class ImageView;
-class Label;
-class RefreshControl;
-} // namespace ui
-
 namespace drovo {
 
-class LabelLarge;
-class LabelMedium;
-class MarketsLeagueRepository;
-class MarketsUserRepository;
-class MarketsPlayPlayerView;
-class MarketsPlayRepository;
-class MarketsPlayEmptyView;
-class MarketsPlayRosterRepository;
 class MarketsPlaySealedBidListNetworkRepository;
-class MarketsPlayUnderView;
-class TitleMedium;
-struct MarketsPlaySealedBidDTO;
 
 struct CORE_EXPORT MarketsPlaySealedBidListCellViewModel {
     MarketsPlaySealedBid sealedBid;

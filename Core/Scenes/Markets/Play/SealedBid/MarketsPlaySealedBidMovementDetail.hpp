@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
@@ -13,7 +14,6 @@
 namespace drovo {
 
 struct MarketsPlayMovementDetailUseCases;
-struct MarketsPlaySealedBidMovementDetailDTO;
 
 class MarketsPlaySealedBidMovement {
 public:

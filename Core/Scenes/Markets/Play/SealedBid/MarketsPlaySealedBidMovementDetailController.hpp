@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOpeningDetail.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
@@ -26,15 +27,8 @@
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 
-namespace ui {
-class Label;
-}
-
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsPlayRepository;
-class MarketsUserRepository;
 struct MarketsPlaySealedBidMovementDetail;
 
 struct MarketsPlaySealedBidMovementDetailUseCases {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
@@ -22,13 +23,7 @@
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/TableView.hpp"
 
-namespace ui {
-class Label;
-} // namespace ui
-
 namespace drovo {
-
-class MarketsLeagueRepository;
 
 using MarketsPlaySealedBidMovementsToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
 

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofBidUseCases.hpp"
@@ -29,7 +30,6 @@
 
 namespace drovo {
 
-class LabelMedium;
 class MarketsPlaySealedBidOfferRepository;
 struct MarketsPlaySealedBidItem;
 

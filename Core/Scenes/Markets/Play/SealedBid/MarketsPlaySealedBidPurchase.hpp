@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
@@ -23,12 +24,6 @@
 
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsPlayFreeAgentsFilter;
-class MarketsPlayFreeAgentsFilterViewModel;
-class MarketsPlayRepository;
-class MarketsUserRepository;
-class MarketsPlayRosterRepository;
 class MarketsPlaySealedBidPurchaseRepository;
 struct MarketsPlaySealedBidExistingOfferDTO;
 

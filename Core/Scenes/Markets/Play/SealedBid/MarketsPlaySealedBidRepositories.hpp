@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
@@ -32,15 +33,10 @@
 
 namespace drovo {
 
-class MarketsLeagueRepository;
 class MarketsPlayMovementDetailService;
-class MarketsPlayRepository;
-class MarketsUserRepository;
-struct MarketsPlaySealedBidDTO;
 struct MarketsPlaySealedBidExistingOfferDTO;
 struct MarketsPlaySealedBidItem;
 struct MarketsPlaySealedBidMovementDTO;
-struct MarketsPlaySealedBidMovementDetailDTO;
 struct MarketsPlaySealedBidOfferRequest;
 
 class MarketsPlaySealedBidRepository {

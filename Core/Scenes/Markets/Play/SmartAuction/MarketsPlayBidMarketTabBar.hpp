@@ -6,17 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "CoreExport.hpp"
-
-namespace ui {
-class ViewController;
-}
 
 namespace drovo {
 
 class MarketsPlayTabBarController;
-class SectionSponsorGetSponsorItemUseCase;
 
 struct MarketsPlayBidMarketTabs {
     std::shared_ptr<ui::ViewController> hub;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
@@ -16,20 +17,7 @@
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
-
-namespace ui {
-class Button;
-class Label;
-class TapGestureRecognizer;
-} // namespace ui
-
 namespace drovo {
-
-class SectionSponsorGetSponsorItemUseCase;
-struct MarketsPlayGenericFreeAgent;
 
 class CORE_EXPORT MarketsPlayBidPopupViewModel {
 public:

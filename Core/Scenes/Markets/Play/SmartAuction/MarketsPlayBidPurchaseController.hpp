@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
@@ -25,20 +26,12 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 
-namespace ui {
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
 // What a bid market's free agents tab reads of its model (main thread, the
 // latest value replayed). The kind's state (`MarketsPlayBidPurchaseState`)
 // derives from the channels and writes them; the model hands it here. A
 // kind's model is a thin subclass of `MarketsPlayBidPurchaseModelOf`.
-class MarketsLeagueRepository;
-class MarketsPlayFreeAgentsFilter;
-class MarketsPlayFreeAgentsFilterViewModel;
-class MarketsUserRepository;
 
 struct MarketsPlayBidPurchaseChannels {
     using Toast = std::optional<std::pair<ToastView::ToastType, std::string>>;

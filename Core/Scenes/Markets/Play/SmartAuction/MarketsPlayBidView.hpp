@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -16,11 +17,6 @@
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/View.hpp"
-
-namespace ui {
-class Button;
-class ScrollView;
-} // namespace ui
 
 namespace drovo {
 

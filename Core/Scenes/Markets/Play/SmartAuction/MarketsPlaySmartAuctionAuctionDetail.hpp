@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
@@ -23,16 +24,6 @@
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/TableView.hpp"
-
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
-
-namespace ui {
-class ImageView;
-class Label;
-class Button;
-} // namespace ui
 
 namespace drovo {
 

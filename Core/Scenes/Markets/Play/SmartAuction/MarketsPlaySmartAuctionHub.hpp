@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
@@ -17,13 +18,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
 
-namespace ui {
-class Label;
-} // namespace ui
-
 namespace drovo {
-
-struct MarketsPlayer;
 
 // One of the user's latest auctions: the cost as the row's value, or "-" and the reason when annulled.
 struct CORE_EXPORT MarketsPlaySmartAuctionHubPlayerCellViewModel : MarketsPlayHubPlayerRow {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
@@ -35,18 +36,7 @@ namespace fnd {
 class DateFormatter;
 } // namespace fnd
 
-namespace ui {
-class Button;
-class Label;
-class RefreshControl;
-class SearchBar;
-class TableView;
-class TextField;
-} // namespace ui
-
 namespace drovo {
-
-class MarketsLeagueRepository;
 
 struct CORE_EXPORT MarketsPlaySmartAuctionListCellViewModel {
     std::string auctionId;

@@ -6,6 +6,7 @@
 // market's routes. Included by .cpp files only.
 #include <memory>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
@@ -17,12 +18,7 @@
 
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsUserRepository;
-class MarketsPlayRepository;
-class MarketsPlayRosterRepository;
 class MarketsPlaySmartAuctionRepository;
-class SectionSponsorGetSponsorItemUseCase;
 class MarketsPlaySmartAuctionBidDIContainer;
 class MarketsPlayReleasePlayersViewModel;
 class MarketsPlaySmartAuctionListUseCases;

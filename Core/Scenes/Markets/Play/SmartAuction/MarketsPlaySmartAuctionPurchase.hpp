@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -32,7 +33,6 @@
 
 namespace drovo {
 
-class MarketsPlayRosterRepository;
 struct MarketsPlaySmartAuctionItem;
 
 class MarketsPlaySmartAuctionPurchaseRepository {

@@ -8,16 +8,13 @@
 #include <string>
 #include <utility>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
-
-namespace ui {
-class ImageView;
-} // namespace ui
 
 namespace drovo {
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
@@ -31,7 +32,6 @@
 
 namespace drovo {
 
-class MarketsPlayRefreshFantaTeamsUseCase;
 class MarketsPlayStandardPurchaseCartRepository;
 
 // The standard market's purchase tab ("Acquista") on the quotation purchase

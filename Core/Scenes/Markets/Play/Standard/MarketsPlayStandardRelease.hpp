@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
@@ -35,19 +36,10 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
-namespace ui {
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsPlayEmptyView;
-class MarketsPlayRepository;
 class MarketsPlayRosterPurchaseCartCell;
 class MarketsPlayStandardReleaseRepository;
-class MarketsUserRepository;
-class PrimaryLargeWithShadowButton;
 
 class CORE_EXPORT MarketsPlayStandardReleasablePlayersUseCases : public std::enable_shared_from_this<MarketsPlayStandardReleasablePlayersUseCases> {
 public:

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
@@ -22,13 +23,7 @@
 #include "Platform/UI/View.hpp"
 
 namespace ui {
-class ImageView;
-class LayoutConstraint;
-class TapGestureRecognizer;
 class Window;
-class ViewController;
-class Button;
-class StackView;
 class TabBarController;
 class TabBarItem;
 } // namespace ui

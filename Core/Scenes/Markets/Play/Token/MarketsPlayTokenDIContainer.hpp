@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
@@ -23,16 +24,12 @@
 
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsPlayFreeAgentsFilterViewModel;
 class MarketsPlayTokenHubController;
 class MarketsPlayTokenMovementsListNetworkRepository;
 class MarketsPlayTokenMovementsListUseCases;
 class MarketsPlayTokenMovementsListViewModel;
 class MarketsPlayTokenPurchaseController;
 class MarketsPlayTokenPurchaseViewModel;
-class MarketsUserRepository;
-struct MarketsPlayTokenPurchaseItemDTO;
 
 // The token market has no roster screens of its own: no players or roster
 // repository, and its tab bar asks a sponsor use case of its own.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
@@ -23,17 +24,9 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
-namespace ui {
-class ImageView;
-class Label;
-} // namespace ui
-
 namespace drovo {
 
-class MarketsLeagueRepository;
 class MarketsPlayTokenRepository;
-class MarketsUserRepository;
-struct MarketsPlayer;
 
 // The hub's card of the bought player.
 

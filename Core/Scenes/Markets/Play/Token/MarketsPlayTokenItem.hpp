@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
 
 struct MarketsPlayTokenItemDTO;
-struct MarketsPlayTokenPurchaseItemDTO;
 
 // A base-10 integer with an optional sign and nothing else ("+12" is 12);
 // none otherwise ("12a", "", overflow).

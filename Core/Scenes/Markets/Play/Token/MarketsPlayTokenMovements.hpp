@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
@@ -26,23 +27,13 @@
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
-namespace ui {
-class ActivityIndicatorView;
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsPlayEmptyView;
-class MarketsPlayRepository;
 class MarketsPlayTokenDeleteMovementService;
 class MarketsPlayTokenMovementsService;
 class MarketsPlayTokenTeamMovementsListHeader;
-class MarketsUserRepository;
 struct MarketsPlayTokenItem;
 struct MarketsPlayTokenMovementsResponse;
-struct MarketsPlayTokenPurchaseItemDTO;
 struct MarketsPlayTokenRoute;
 
 struct MarketsPlayTokenMovementsPurchaser {

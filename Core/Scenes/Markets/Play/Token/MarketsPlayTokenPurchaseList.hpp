@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
@@ -20,19 +21,10 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
-namespace ui {
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsPlayEmptyView;
-class MarketsPlayFreeAgentsFilter;
 class MarketsPlayFreeAgentsFilterView;
-class MarketsPlayFreeAgentsFilterViewModel;
 class MarketsPlayTokenRepository;
-class MarketsUserRepository;
 struct MarketsPlayTokenRoute;
 
 // The empty view for a purchase state: why the team cannot buy (the cart

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/View/Components/ToastView.hpp"
@@ -22,7 +23,6 @@ namespace drovo {
 class MarketsPlayTokenFreeAgentStateView;
 class MarketsPlayTokenPurchaseService;
 class PrimaryLargeButton;
-class TitleLarge;
 
 using MarketsPlayTokenToast = std::pair<ToastView::ToastType, std::string>;
 

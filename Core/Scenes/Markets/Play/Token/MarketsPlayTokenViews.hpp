@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
@@ -14,23 +15,9 @@
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
 
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-} // namespace ui
-
 namespace drovo {
 
 class CircleRingView;
-class LabelLarge;
-class LabelMedium;
-class LabelSmall;
-class MarketsPlayPlayerView;
-class TitleMedium;
 struct MarketsPlayTokenFreeAgentStateViewModel;
 struct MarketsPlayTokenMovementCellViewModel;
 struct MarketsPlayTokenPlayerCellViewModel;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
@@ -35,7 +36,6 @@ class MarketsPlayTradesProposalsListViewModel;
 class MarketsPlayTradesProposalsListsContainer;
 class MarketsPlayTradesTeamMovementsViewModel;
 class MarketsPlayTradesProposeController;
-class SectionSponsorGetSponsorItemUseCase;
 
 // The trades market's rules: the start and end rows, then the maximum of
 // trades per team (the localised free value, the fixed number, or "-" for a

@@ -10,6 +10,7 @@
 
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
@@ -18,7 +19,6 @@
 
 namespace drovo {
 
-struct MarketsPlayTradesProposalDTO;
 struct MarketsPlayTradesItemDTO;
 
 // A trade proposal: as the item record lists it (identifiers only), and

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPage.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
@@ -23,17 +24,10 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
-namespace ui {
-class RefreshControl;
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
 class MarketsPlayTradesProposalsListRepository;
 class MarketsPlayTradesProposalsListUseCases;
-class MarketsPlayEmptyView;
-struct MarketsPlayTradesProposalDTO;
 class MarketsPlayTradesMovementsListRepository;
 
 class CORE_EXPORT MarketsPlayTradesProposalsListViewModel {

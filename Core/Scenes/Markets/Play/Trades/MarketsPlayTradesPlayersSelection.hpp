@@ -16,6 +16,7 @@
 
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
@@ -29,21 +30,7 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
-namespace ui {
-class Label;
-class TableView;
-} // namespace ui
-
 namespace drovo {
-
-class LabelMedium;
-class MarketsPlayPlayerView;
-class MarketsPlayUnderView;
-class TitleMedium;
-class MarketsLeagueRepository;
-class MarketsPlayRepository;
-class MarketsPlayEmptyView;
-class PrimaryLargeWithShadowButton;
 
 struct CORE_EXPORT MarketsTradesPlayersSelectionCellViewModel {
     enum class State { selected, normal };

@@ -12,28 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
 
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
-
-namespace ui {
-class ImageView;
-class StackView;
-} // namespace ui
-
 namespace drovo {
 
-class BodyLarge;
 class GradientView;
-class LabelLarge;
-class LabelMedium;
-class LabelSmall;
 class RoundedView;
 
 struct CORE_EXPORT MarketsPlayTradesProposalPlayerViewModel {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
@@ -31,33 +32,14 @@
 #include "Platform/UI/View.hpp"
 
 namespace ui {
-class Button;
-class CollectionView;
 class GradientLayer;
-class ImageView;
-class Label;
-class ScrollView;
-class TapGestureRecognizer;
 } // namespace ui
-
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
 
 namespace drovo {
 
-class LabelLarge;
-class TitleLarge;
-class LabelMedium;
-class LabelSmall;
-class MarketsPlayUnderView;
 struct MarketsPlayTradesProposal;
-class TitleMedium;
-class MarketsLeagueRepository;
-class MarketsPlayRefreshFantaTeamsUseCase;
 class MarketsPlayTradesProposalDetailUseCases;
 class GradientView;
-class PrimaryLargeWithShadowButton;
 
 struct MarketPlayTradesProposalDetailCreditsViewState {
     enum class Kind { filled, existing, enabled, disabled, filling };

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
@@ -30,24 +31,9 @@
 #include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
-namespace pictoran {
-class DownloadableImageView;
-} // namespace pictoran
-
-namespace ui {
-class Label;
-class SearchBar;
-class TableView;
-} // namespace ui
-
 namespace drovo {
 
 class DefaultMarketsPlayFreeAgentsFilterButton;
-class MarketsPlaySummaryView;
-class MarketsLeagueRepository;
-class MarketsPlayRosterRepository;
-class MarketsUserRepository;
-class MarketsPlayEmptyView;
 
 // A team row as the movements' search shows one: its logo, its name, its coaches.
 using MarketsPlayTradesProposeTeamCellViewModel = MarketsPlayTeamsSearchCellViewModel;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
@@ -20,14 +21,10 @@
 
 namespace drovo {
 
-struct MarketsPlayTradesProposalDTO;
 struct MarketsPlayTradesProposalsListResponseDTO;
 struct MarketsPlayTradesCreateProposalRequest;
 struct MarketsPlayTradesTeamRosterItemDTO;
 class MarketsPlayTradesProposalsListService;
-class MarketsLeagueRepository;
-class MarketsPlayRepository;
-class MarketsUserRepository;
 
 class MarketsPlayTradesRepository {
 public:

@@ -9,17 +9,13 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/View/Layout.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Geometry.hpp"
 
 namespace ui {
-class Button;
 class Control;
-class ScrollView;
-class StackView;
-class TableView;
-class View;
 } // namespace ui
 
 namespace drovo::markets_layout {
