@@ -45,7 +45,7 @@ void BM_SmartAuctionMovementRows1000(benchmark::State& state) {
     std::size_t rows = 0;
     for (auto _ : state) {
         std::vector<fnd::Value> values;
-        for (auto& record : drovo::marketsPlayMovementRecords(records)) values.push_back(std::move(record.json));
+        for (auto& record : drovo::marketsPlayMovementRecordsOf(records)) values.push_back(std::move(record.json));
         std::vector<drovo::MarketsPlayMovementCellViewModel> built;
         // As the list does: the league's under-age limit once per rebuild.
         const auto limit = league.underLimit();
@@ -66,7 +66,7 @@ void BM_SmartAuctionMovementRecords1000(benchmark::State& state) {
         records[static_cast<std::size_t>(i)].pid = i;
         records[static_cast<std::size_t>(i)].eDate = "20240301090500";
     }
-    for (auto _ : state) benchmark::DoNotOptimize(drovo::marketsPlayMovementRecords(records));
+    for (auto _ : state) benchmark::DoNotOptimize(drovo::marketsPlayMovementRecordsOf(records));
 }
 
 } // namespace
