@@ -6,7 +6,6 @@
 // dates now). The list's administrator actions answer items; the modify flow
 // takes them unchanged.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>

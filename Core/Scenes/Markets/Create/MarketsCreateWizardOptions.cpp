@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
-#include <utility>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"

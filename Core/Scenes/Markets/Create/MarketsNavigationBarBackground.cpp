@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
 
-#include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {

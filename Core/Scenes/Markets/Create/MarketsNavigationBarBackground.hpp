@@ -2,7 +2,6 @@
 // A picture behind a navigation stack's bar: in its standard appearance and,
 // when it has one, its compact appearance; the standard one is also the
 // scroll-edge appearance.
-#include <memory>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"

@@ -17,7 +17,6 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace drovo {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/MenuButton.hpp"

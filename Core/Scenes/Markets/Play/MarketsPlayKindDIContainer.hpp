@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Rx.hpp"
 

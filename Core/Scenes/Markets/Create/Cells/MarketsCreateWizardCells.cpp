@@ -18,7 +18,6 @@
 #include "Core/View/Components/SurfaceLargeButton.hpp"
 #include "Core/View/Components/TextStyle.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -14,7 +14,6 @@
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/BodyMedium.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -33,10 +32,8 @@
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SearchController.hpp"
-#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
-#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo {

@@ -21,11 +21,8 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
-#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 

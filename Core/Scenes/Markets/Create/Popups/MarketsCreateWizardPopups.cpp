@@ -13,7 +13,6 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"

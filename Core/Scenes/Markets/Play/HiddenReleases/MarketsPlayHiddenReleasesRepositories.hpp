@@ -4,7 +4,6 @@
 // releases with the withdrawal of a pending one, and one team's or player's
 // executed releases for the detail screens. Requests are processed on a
 // utility queue and answered on main.
-#include <cstdint>
 #include <memory>
 #include <string>
 

@@ -10,7 +10,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {

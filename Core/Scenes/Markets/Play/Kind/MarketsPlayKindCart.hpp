@@ -4,22 +4,16 @@
 // the empty state, the confirm button), the bar shown over it, and for a cart
 // of typed amounts the list's end kept above the keyboard. A kind's cart
 // derives from it, gives its rows' table source and binds its model.
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Geometry.hpp"

@@ -3,7 +3,6 @@
 // kind that instantiates it.
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/UI/TableView.hpp"
 

@@ -7,13 +7,10 @@
 // under the kind's names. The list lies under the filter bar's closed rows
 // (the bar covers it while a panel is open; its third button is the cart),
 // a tap handing the row's player to the model.
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
-#include <type_traits>
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"

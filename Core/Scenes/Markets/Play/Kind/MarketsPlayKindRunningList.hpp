@@ -8,7 +8,6 @@
 #include <string>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

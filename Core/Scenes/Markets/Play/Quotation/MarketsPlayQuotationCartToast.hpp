@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/View/Components/ToastView.hpp"
 
 namespace drovo {

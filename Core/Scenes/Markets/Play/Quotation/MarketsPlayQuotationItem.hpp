@@ -6,7 +6,6 @@
 // fixed count with teams of their own count). A plain value: a reload or a
 // purchase makes a new one.
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"

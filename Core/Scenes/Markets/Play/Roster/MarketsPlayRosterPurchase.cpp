@@ -8,8 +8,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Platform/Rx/Combine.hpp"
-#include "Platform/Rx/DispatchQueueScheduler.hpp"
-#include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {

@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryView.hpp"
 
-#include <array>
 #include <string>
 #include <vector>
 

@@ -9,7 +9,6 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
 #include "Core/View/Layout.hpp"
@@ -19,7 +18,6 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 

@@ -3,7 +3,6 @@
 // newest round first, in a sealed-bid market), and while searching, flat
 // lists of matching teams or players. The sealed bid's movement rows are
 // built by the builder its list hands in.
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,7 +17,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
-#include "Platform/UI/Color.hpp"
 
 namespace drovo {
 

@@ -2,17 +2,14 @@
 // The navigation vocabulary of an open sealed-bid market. Each case carries
 // what the next screen needs; the offer screen reports a new envelope to its
 // opener through the relay the `offer` route carries, never through a coordinator.
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofPromiseRoute.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {

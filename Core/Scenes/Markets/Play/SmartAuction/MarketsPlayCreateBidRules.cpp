@@ -11,7 +11,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
-#include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {

@@ -21,7 +21,6 @@
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/Observable.hpp"
 

@@ -4,7 +4,6 @@
 // of a release. Confirming sends the opening; a "round changed" refusal
 // renews the round and sends once more; the outcome goes to the opener's
 // relay. Taps are ignored while a request runs.
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>

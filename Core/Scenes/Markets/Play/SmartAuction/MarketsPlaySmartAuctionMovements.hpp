@@ -5,7 +5,6 @@
 // moment), and the shared router's calls become the market's routes.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>

@@ -9,11 +9,9 @@
 // refreshes the league's teams and shows a toast (the cart pops when it goes,
 // where it was pushed); a failure shows the markets error and keeps rows and
 // prices.
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"

@@ -7,7 +7,6 @@
 // whole payload. Included by .cpp files only.
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <tuple>
 #include <vector>
 

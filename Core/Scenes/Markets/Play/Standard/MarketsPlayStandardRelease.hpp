@@ -11,11 +11,9 @@
 // shows a toast (the cart pops when it goes, where it was pushed); a failure
 // shows the markets error and keeps rows and values.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
@@ -30,7 +28,6 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/Error.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

@@ -5,11 +5,9 @@
 // and the team's roster, and the release at the typed values with the roster
 // read with the market's limits. Requests are processed on a utility queue
 // and answered on main; changes are never answered from a stored body.
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsRepository.hpp"

@@ -7,14 +7,12 @@
 // single path segments and the cursor a query value, all percent-encoded;
 // the first page sends an empty "lastId=". Changes never use a stored reply
 // (MarketsService). Included by .cpp files only.
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
-#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"

@@ -16,7 +16,6 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Combine.hpp"
-#include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TableView.hpp"

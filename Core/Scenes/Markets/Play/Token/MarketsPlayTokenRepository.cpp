@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "Core/Helper/Formatting.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"

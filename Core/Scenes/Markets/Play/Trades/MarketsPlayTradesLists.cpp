@@ -16,7 +16,6 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

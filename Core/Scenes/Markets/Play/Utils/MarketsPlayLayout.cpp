@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 
-#include <algorithm>
 
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/LookCheck.hpp"
@@ -9,7 +8,6 @@
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterBar.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ScrollView.hpp"

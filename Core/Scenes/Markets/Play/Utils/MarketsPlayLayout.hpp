@@ -7,7 +7,6 @@
 // and the one shape every market's row shares (a badge, the texts stacked
 // beside it, the trailing values), as high as its content needs.
 #include <memory>
-#include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/View/Layout.hpp"
