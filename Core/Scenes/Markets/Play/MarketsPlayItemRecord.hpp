@@ -8,10 +8,8 @@
 #include <string>
 #include <tuple>
 
-#include "Core/Network/MarketsService.hpp"
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -43,31 +41,6 @@ struct MarketsPlayKindItemRecord : MarketsNetworkResponse {
         using R = MarketsPlayKindItemRecord;
         return std::tuple{optional("mkt", &R::mkt), optional("budg", &R::budg)};
     }
-};
-
-// The item request of a kind: GET the kind's prefix, the division, "/" and
-// the market identifier, each one path segment.
-template <class Derived, class Record>
-class MarketsPlayItemEndpoint : public MarketsService<Derived, Record> {
-public:
-    MarketsPlayItemEndpoint(std::string division, std::string marketId)
-        : division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const {
-        return std::string(Derived::pathPrefix) + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
-    }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-
-    std::string division;
-    std::string marketId;
-};
-
-// The item request of a kind named only by its prefix and record: the kind
-// names it as an alias over its own prefix string.
-template <const char* Prefix, class Record>
-class MarketsPlayKindItemService : public MarketsPlayItemEndpoint<MarketsPlayKindItemService<Prefix, Record>, Record> {
-public:
-    static constexpr const char* pathPrefix = Prefix;
-    using MarketsPlayItemEndpoint<MarketsPlayKindItemService, Record>::MarketsPlayItemEndpoint;
 };
 
 // The fields every play item shares, from the market part: "-" for a

@@ -21,39 +21,31 @@
 namespace drovo {
 
 // The item request ("v1/hiddenrelease/action/" + division + "/" + market) and its record.
-inline constexpr char marketsHiddenReleasesItemPrefix[] = "v1/hiddenrelease/action/";
-using MarketsPlayHiddenReleasesItemService = MarketsPlayKindItemService<marketsHiddenReleasesItemPrefix, MarketsPlayHiddenReleasesItemDTO>;
+using MarketsPlayHiddenReleasesItemService =
+    MarketsPlayKindItemService<"v1/hiddenrelease/action/", MarketsPlayHiddenReleasesItemDTO>;
 // The playing team's roster in a market of this kind (GET "v1/hiddenrelease/action/roster/" + division + "/" + market).
 using MarketsPlayHiddenReleasesRosterService = MarketsPlayKindRosterService<MarketsType::hiddenReleases>;
 
 // The pending ("releasedPlayers": "releases/open/") or executed ("movements":
 // "releases/closed/") releases, page by page; one team's or player's page only
 // of the executed ones.
+inline constexpr MarketsCreateKeyText marketsHiddenReleasesPrefix = "v1/hiddenrelease/";
 inline const char* marketsHiddenReleasesListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "releases/open/" : "releases/closed/";
 }
 inline const char* marketsHiddenReleasesPageWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::movements ? "releases/closed/" : nullptr;
 }
-inline constexpr MarketsPlayKindListPaths marketsHiddenReleasesLists{"v1/hiddenrelease/", &marketsHiddenReleasesListWord,
+inline constexpr MarketsPlayKindListPaths marketsHiddenReleasesLists{marketsHiddenReleasesPrefix.text,
+                                                                     &marketsHiddenReleasesListWord,
                                                                      &marketsHiddenReleasesPageWord};
 
-class MarketsPlayHiddenReleasesReleasePlayersService
-    : public MarketsPlayKindChangeService<MarketsPlayQuotationReleasePlayerRequestItem,
-                                          std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>> {
-public:
-    MarketsPlayHiddenReleasesReleasePlayersService(http::HTTPMethod method, std::optional<Body> request,
-                                                   std::string division, std::string marketId)
-        : MarketsPlayKindChangeService(marketsHiddenReleasesLists.prefix, "action/release/", std::move(division),
-                                       std::move(marketId), std::move(request), method) {}
-};
-
-class MarketsPlayHiddenReleasesDeleteMovementService : public MarketsPlayKindCancelService {
-public:
-    MarketsPlayHiddenReleasesDeleteMovementService(std::string division, std::string marketId, std::string movementId)
-        : MarketsPlayKindCancelService(marketsHiddenReleasesLists.prefix, "action/release/", std::move(division),
-                                       std::move(marketId), std::move(movementId)) {}
-};
+using MarketsPlayHiddenReleasesReleasePlayersService =
+    MarketsPlayKindRecSend<marketsHiddenReleasesPrefix, "action/release/",
+                           std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
+                           std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>>;
+using MarketsPlayHiddenReleasesDeleteMovementService =
+    MarketsPlayKindRecRecord<marketsHiddenReleasesPrefix, "action/release/", bool, http::HTTPMethod::delete_>;
 
 using MarketsPlayHiddenReleasesMovementsService = MarketsPlayKindMovementsServiceOf<marketsHiddenReleasesLists>;
 using MarketsPlayHiddenReleasesTeamMovementsService =

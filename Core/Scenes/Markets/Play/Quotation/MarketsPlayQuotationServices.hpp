@@ -23,43 +23,28 @@
 namespace drovo {
 
 // The item request ("v1/playerquotation/action/" + division + "/" + market) and its record.
-inline constexpr char marketsQuotationItemPrefix[] = "v1/playerquotation/action/";
-using MarketsPlayQuotationItemService = MarketsPlayKindItemService<marketsQuotationItemPrefix, MarketsPlayQuotationItemDTO>;
+using MarketsPlayQuotationItemService = MarketsPlayKindItemService<"v1/playerquotation/action/", MarketsPlayQuotationItemDTO>;
 // The playing team's roster in a market of this kind (GET "v1/playerquotation/action/roster/" + division + "/" + market).
 using MarketsPlayQuotationRosterService = MarketsPlayKindRosterService<MarketsType::playerQuotation>;
 
+inline constexpr MarketsCreateKeyText marketsQuotationPrefix = "v1/playerquotation/";
 inline const char* marketsQuotationListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
 }
-inline constexpr MarketsPlayKindListPaths marketsQuotationLists{"v1/playerquotation/", &marketsQuotationListWord,
+inline constexpr MarketsPlayKindListPaths marketsQuotationLists{marketsQuotationPrefix.text, &marketsQuotationListWord,
                                                                 &marketsQuotationListWord};
 
-class MarketsPlayQuotationFreeAgentsService : public MarketsPlayKindFreeAgentsService {
-public:
-    MarketsPlayQuotationFreeAgentsService(std::string division, std::string marketId)
-        : MarketsPlayKindFreeAgentsService(marketsQuotationLists.prefix, std::move(division), std::move(marketId)) {}
-};
+using MarketsPlayQuotationFreeAgentsService =
+    MarketsPlayKindRecGet<marketsQuotationPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
 
 // The purchase (POST, "action/purchase/") and the release (PUT,
 // "action/free/"), both answered with the market's item record after the change.
+template <MarketsCreateKeyText Words>
 using MarketsPlayQuotationChangeService =
-    MarketsPlayKindChangeService<MarketsPlayQuotationReleasePlayerRequestItem, MarketsPlayQuotationItemDTO>;
-
-class MarketsPlayQuotationPurchaseService : public MarketsPlayQuotationChangeService {
-public:
-    MarketsPlayQuotationPurchaseService(std::string division, std::string marketId, std::optional<Body> request,
-                                        http::HTTPMethod method)
-        : MarketsPlayKindChangeService(marketsQuotationLists.prefix, "action/purchase/", std::move(division),
-                                       std::move(marketId), std::move(request), method) {}
-};
-
-class MarketsPlayQuotationReleasePlayersService : public MarketsPlayQuotationChangeService {
-public:
-    MarketsPlayQuotationReleasePlayersService(std::string division, std::string marketId, std::optional<Body> request,
-                                              http::HTTPMethod method)
-        : MarketsPlayKindChangeService(marketsQuotationLists.prefix, "action/free/", std::move(division),
-                                       std::move(marketId), std::move(request), method) {}
-};
+    MarketsPlayKindRecSend<marketsQuotationPrefix, Words, std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
+                           MarketsPlayQuotationItemDTO>;
+using MarketsPlayQuotationPurchaseService = MarketsPlayQuotationChangeService<"action/purchase/">;
+using MarketsPlayQuotationReleasePlayersService = MarketsPlayQuotationChangeService<"action/free/">;
 
 // The purchases left to one team; the repository sets the team before each request.
 class MarketsPlayQuotationAvailablePurchasesService
@@ -83,11 +68,8 @@ using MarketsPlayQuotationTeamMovementsService = MarketsPlayKindPageMovementsSer
 using MarketsPlayQuotationPlayerMovementsService =
     MarketsPlayKindPageMovementsServiceOf<marketsQuotationLists, MarketsPlayKindPageOwner::player>;
 
-class MarketsPlayQuotationDeleteMovementService : public MarketsPlayKindCancelService {
-public:
-    MarketsPlayQuotationDeleteMovementService(std::string division, std::string marketId, std::string movementId)
-        : MarketsPlayKindCancelService(marketsQuotationLists.prefix, "action/cancel/", std::move(division),
-                                       std::move(marketId), std::move(movementId)) {}
-};
+// The withdrawal of a movement: DELETE, no body; `true` is the server's yes.
+using MarketsPlayQuotationDeleteMovementService =
+    MarketsPlayKindRecRecord<marketsQuotationPrefix, "action/cancel/", bool, http::HTTPMethod::delete_>;
 
 } // namespace drovo

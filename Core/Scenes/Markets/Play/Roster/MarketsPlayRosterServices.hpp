@@ -94,29 +94,19 @@ public:
     std::string path() const { return "v1/admin/action/free/" + tail(); }
 };
 
-// "v1/<kind>/action/roster/<division>/<market>", GET.
-template <class Derived>
-class MarketsPlayKindRosterEndpoint : public MarketsPlayRosterEndpoint<Derived> {
+// "v1/<kind>/action/roster/<division>/<market>", GET: the roster request of
+// a kind named only by its kind; the kind names it as an alias.
+template <MarketsType Kind>
+class MarketsPlayKindRosterService : public MarketsPlayRosterEndpoint<MarketsPlayKindRosterService<Kind>> {
 public:
-    MarketsPlayKindRosterEndpoint(std::string division, std::string marketId)
+    MarketsPlayKindRosterService(std::string division, std::string marketId)
         : division(std::move(division)), marketId(std::move(marketId)) {}
+    std::string path() const {
+        return "v1/" + kindWord(Kind) + "/action/roster/" + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
+    }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::string division;
     std::string marketId;
-
-protected:
-    std::string rosterPath(MarketsType type) const {
-        return "v1/" + kindWord(type) + "/action/roster/" + marketsPathSegment(division) + "/" +
-               marketsPathSegment(marketId);
-    }
-};
-
-// The roster request of a kind named only by its kind; the kind names it as an alias.
-template <MarketsType Kind>
-class MarketsPlayKindRosterService : public MarketsPlayKindRosterEndpoint<MarketsPlayKindRosterService<Kind>> {
-public:
-    using MarketsPlayKindRosterEndpoint<MarketsPlayKindRosterService>::MarketsPlayKindRosterEndpoint;
-    std::string path() const { return this->rosterPath(Kind); }
 };
 
 // The administrator's log: "v1/admin/purchases/closed/" (purchases) or

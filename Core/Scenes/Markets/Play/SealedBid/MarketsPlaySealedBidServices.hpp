@@ -22,27 +22,14 @@
 
 namespace drovo {
 
-// "v1/sealedbid/" + the endpoint's words, then division "/" market.
-inline std::string marketsPlaySealedBidPath(const std::string& words, const std::string& division,
-                                            const std::string& marketId) {
-    return marketsPlayKindPath(marketsPlaySealedBidPrefix, words, division, marketId);
-}
+inline constexpr MarketsCreateKeyText marketsPlaySealedBidPrefix = "v1/sealedbid/";
 
 // The item request of this kind ("v1/sealedbid/action/" + division + "/" + market).
-class MarketsPlaySealedBidItemService
-    : public MarketsPlayItemEndpoint<MarketsPlaySealedBidItemService, MarketsPlaySealedBidItemDTO> {
-public:
-    static constexpr const char* pathPrefix = "v1/sealedbid/action/";
-    using MarketsPlayItemEndpoint::MarketsPlayItemEndpoint;
-};
+using MarketsPlaySealedBidItemService = MarketsPlayKindItemService<"v1/sealedbid/action/", MarketsPlaySealedBidItemDTO>;
 
 // The playing team's roster in a market of this kind (GET
 // "v1/sealedbid/action/roster/" + division + "/" + market).
-class MarketsPlaySealedBidRosterService : public MarketsPlayKindRosterEndpoint<MarketsPlaySealedBidRosterService> {
-public:
-    using MarketsPlayKindRosterEndpoint::MarketsPlayKindRosterEndpoint;
-    std::string path() const { return rosterPath(MarketsType::sealedBid); }
-};
+using MarketsPlaySealedBidRosterService = MarketsPlayKindRosterService<MarketsType::sealedBid>;
 
 // The envelope detail: GET "v1/sealedbid/purchases/detail/" + division + "/" + market + "/" +
 // player + "/" + end date.
@@ -66,23 +53,10 @@ public:
 };
 
 // A GET of one round's list: division, market, round.
-template <class Derived, class Response>
-using MarketsPlaySealedBidRoundEndpoint = MarketsPlayBidRecordEndpoint<Derived, Response, marketsPlaySealedBidPrefix>;
-
-class MarketsPlaySealedBidFreeAgentsService
-    : public MarketsPlaySealedBidRoundEndpoint<MarketsPlaySealedBidFreeAgentsService,
-                                               std::vector<MarketsPlaySealedBidFreeAgentsDTO>> {
-public:
-    using MarketsPlayBidRecordEndpoint::MarketsPlayBidRecordEndpoint;
-    std::string path() const { return recordPath("action/freeagency/"); }
-};
-
-class MarketsPlaySealedBidListService
-    : public MarketsPlaySealedBidRoundEndpoint<MarketsPlaySealedBidListService, std::vector<MarketsPlaySealedBidDTO>> {
-public:
-    using MarketsPlayBidRecordEndpoint::MarketsPlayBidRecordEndpoint;
-    std::string path() const { return recordPath("action/open/"); }
-};
+using MarketsPlaySealedBidFreeAgentsService =
+    MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/freeagency/", std::vector<MarketsPlaySealedBidFreeAgentsDTO>>;
+using MarketsPlaySealedBidListService =
+    MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/open/", std::vector<MarketsPlaySealedBidDTO>>;
 
 // The team's envelope on a player in the round ending at `endDate` (12 UTC digits).
 class MarketsPlaySealedBidExistingOfferService
@@ -93,8 +67,8 @@ public:
         : division(std::move(division)), marketId(std::move(marketId)), playerId(playerId), endDate(std::move(endDate)) {}
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::string path() const {
-        return marketsPlaySealedBidPath("action/open/", division, marketId) + "/" + std::to_string(playerId) + "/" +
-               marketsPathSegment(endDate);
+        return marketsPlayKindPath(marketsPlaySealedBidPrefix.text, "action/open/", division, marketId) + "/" +
+               std::to_string(playerId) + "/" + marketsPathSegment(endDate);
     }
     std::string division;
     std::string marketId;
@@ -103,48 +77,19 @@ public:
 };
 
 // A new or changed envelope; the answer is a bare JSON boolean. The only path ending with "/".
-class MarketsPlaySealedBidOfferService
-    : public MarketsPlayBidBodyEndpoint<MarketsPlaySealedBidOfferService, MarketsPlaySealedBidOfferRequest, bool,
-                                        marketsPlaySealedBidPrefix> {
-public:
-    using MarketsPlayBidBodyEndpoint::MarketsPlayBidBodyEndpoint;
-    std::string path() const { return marketPath("action/bid/") + "/"; }
-};
+using MarketsPlaySealedBidOfferService =
+    MarketsPlayKindRecSend<marketsPlaySealedBidPrefix, "action/bid/", MarketsPlaySealedBidOfferRequest, bool, "/">;
 
 // DELETE of an envelope or of a closed movement; the answer is a bare JSON boolean.
-template <class Derived>
-class MarketsPlaySealedBidDeleteEndpoint : public MarketsPlayBidRecordEndpoint<Derived, bool, marketsPlaySealedBidPrefix> {
-public:
-    MarketsPlaySealedBidDeleteEndpoint(std::string division, std::string marketId, std::string bidId,
-                                       http::HTTPMethod method = http::HTTPMethod::delete_)
-        : MarketsPlayBidRecordEndpoint<Derived, bool, marketsPlaySealedBidPrefix>(std::move(division), std::move(marketId),
-                                                                                  std::move(bidId), method) {}
-};
-
-class MarketsPlaySealedBidDeleteOfferService : public MarketsPlaySealedBidDeleteEndpoint<MarketsPlaySealedBidDeleteOfferService> {
-public:
-    using MarketsPlaySealedBidDeleteEndpoint::MarketsPlaySealedBidDeleteEndpoint;
-    std::string path() const { return this->recordPath("action/bid/"); }
-};
-
-class MarketsPlaySealedBidDeleteMovementService
-    : public MarketsPlaySealedBidDeleteEndpoint<MarketsPlaySealedBidDeleteMovementService> {
-public:
-    using MarketsPlaySealedBidDeleteEndpoint::MarketsPlaySealedBidDeleteEndpoint;
-    std::string path() const { return this->recordPath("action/cancel/"); }
-};
+using MarketsPlaySealedBidDeleteOfferService =
+    MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/bid/", bool, http::HTTPMethod::delete_>;
+using MarketsPlaySealedBidDeleteMovementService =
+    MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/cancel/", bool, http::HTTPMethod::delete_>;
 
 // Releases players of the user's team; the answer is a bare JSON boolean.
-class MarketsPlaySealedBidReleasePlayersService
-    : public MarketsPlayBidBodyEndpoint<MarketsPlaySealedBidReleasePlayersService,
-                                        std::vector<MarketsPlaySealedBidPlayerRequestItem>, bool, marketsPlaySealedBidPrefix> {
-public:
-    MarketsPlaySealedBidReleasePlayersService(http::HTTPMethod method,
-                                              std::optional<std::vector<MarketsPlaySealedBidPlayerRequestItem>> body,
-                                              std::string division, std::string marketId)
-        : MarketsPlayBidBodyEndpoint(method, std::move(division), std::move(marketId), std::move(body)) {}
-    std::string path() const { return marketPath("purchases/freeagency/"); }
-};
+using MarketsPlaySealedBidReleasePlayersService =
+    MarketsPlayKindRecSend<marketsPlaySealedBidPrefix, "purchases/freeagency/",
+                           std::vector<MarketsPlaySealedBidPlayerRequestItem>, bool>;
 
 // ---- the movement lists: each page asks after `lastId` ("?lastId=" and nothing for the first);
 // one team's or player's page ("purchases/closed/team/", ...) names its identifier after the market.
@@ -155,7 +100,7 @@ public:
     MarketsPlaySealedBidPageService(std::string words, std::string marketId, std::string division,
                                     std::optional<std::string> lastId = std::nullopt,
                                     std::optional<std::int64_t> subjectId = std::nullopt)
-        : MarketsPlayKindBidKindPageService<Response>(marketsPlaySealedBidPrefix, std::move(words), std::move(marketId),
+        : MarketsPlayKindBidKindPageService<Response>(marketsPlaySealedBidPrefix.text, std::move(words), std::move(marketId),
                                                       std::move(division), std::move(lastId), subjectId) {}
 };
 

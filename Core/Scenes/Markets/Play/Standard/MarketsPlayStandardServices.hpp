@@ -22,56 +22,30 @@
 namespace drovo {
 
 // The item request ("v1/standard/action/" + division + "/" + market) and its record.
-inline constexpr char marketsStandardItemPrefix[] = "v1/standard/action/";
-using MarketsPlayStandardItemService = MarketsPlayKindItemService<marketsStandardItemPrefix, MarketsPlayStandardItemDTO>;
+using MarketsPlayStandardItemService = MarketsPlayKindItemService<"v1/standard/action/", MarketsPlayStandardItemDTO>;
 // The playing team's roster in a market of this kind (GET "v1/standard/action/roster/" + division + "/" + market).
 using MarketsPlayStandardRosterInfoService = MarketsPlayKindRosterService<MarketsType::standard>;
 
+inline constexpr MarketsCreateKeyText marketsStandardPrefix = "v1/standard/";
 inline const char* marketsStandardListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
 }
-inline constexpr MarketsPlayKindListPaths marketsStandardLists{"v1/standard/", &marketsStandardListWord,
+inline constexpr MarketsPlayKindListPaths marketsStandardLists{marketsStandardPrefix.text, &marketsStandardListWord,
                                                                &marketsStandardListWord};
 
-class MarketsPlayStandardFreeAgentsService : public MarketsPlayKindFreeAgentsService {
-public:
-    MarketsPlayStandardFreeAgentsService(std::string division, std::string marketId)
-        : MarketsPlayKindFreeAgentsService(marketsStandardLists.prefix, std::move(division), std::move(marketId)) {}
-};
-
-class MarketsPlayStandardPurchaseService
-    : public MarketsPlayKindChangeService<MarketsPlayStandardPurchasePlayerRequest,
-                                          std::vector<MarketsPlayStandardPurchasePlayerRespnse>> {
-public:
-    MarketsPlayStandardPurchaseService(std::string division, std::string marketId, std::optional<Body> request,
-                                       http::HTTPMethod method = http::HTTPMethod::post)
-        : MarketsPlayKindChangeService(marketsStandardLists.prefix, "action/purchase/", std::move(division),
-                                       std::move(marketId), std::move(request), method) {}
-};
-
-class MarketsPlayStandardReleasePlayersService
-    : public MarketsPlayKindChangeService<MarketsPlayQuotationReleasePlayerRequestItem,
-                                          std::vector<MarketsPlayStandardReleasePlayerResponseItem>> {
-public:
-    MarketsPlayStandardReleasePlayersService(http::HTTPMethod method, std::optional<Body> request, std::string division,
-                                             std::string marketId)
-        : MarketsPlayKindChangeService(marketsStandardLists.prefix, "action/free/", std::move(division), std::move(marketId),
-                                       std::move(request), method) {}
-};
+using MarketsPlayStandardFreeAgentsService =
+    MarketsPlayKindRecGet<marketsStandardPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
+using MarketsPlayStandardPurchaseService =
+    MarketsPlayKindRecSend<marketsStandardPrefix, "action/purchase/", std::vector<MarketsPlayStandardPurchasePlayerRequest>,
+                           std::vector<MarketsPlayStandardPurchasePlayerRespnse>>;
+using MarketsPlayStandardReleasePlayersService =
+    MarketsPlayKindRecSend<marketsStandardPrefix, "action/free/", std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
+                           std::vector<MarketsPlayStandardReleasePlayerResponseItem>>;
 
 // The roster endpoint read as the roster market's record (the market's
 // roster limits beside the roster), for the release tab and cart.
-class MarketsPlayStandardRosterMarketInfoService
-    : public MarketsService<MarketsPlayStandardRosterMarketInfoService, MarketsPlayRosterMarketInfoDTO> {
-public:
-    MarketsPlayStandardRosterMarketInfoService(std::string division, std::string marketId)
-        : division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const { return marketsPlayKindPath(marketsStandardLists.prefix, "action/roster/", division, marketId); }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-
-    std::string division;
-    std::string marketId;
-};
+using MarketsPlayStandardRosterMarketInfoService =
+    MarketsPlayKindRecGet<marketsStandardPrefix, "action/roster/", MarketsPlayRosterMarketInfoDTO>;
 
 using MarketsPlayStandardMovementsService = MarketsPlayKindMovementsServiceOf<marketsStandardLists>;
 using MarketsPlayStandardTeamMovementsService = MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::team>;

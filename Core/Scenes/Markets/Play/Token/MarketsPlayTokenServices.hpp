@@ -19,34 +19,16 @@
 
 namespace drovo {
 
-inline constexpr char marketsTokenPrefix[] = "v1/token/";
+inline constexpr MarketsCreateKeyText marketsTokenPrefix = "v1/token/";
 
-class MarketsPlayTokenFreeAgentsService
-    : public MarketsService<MarketsPlayTokenFreeAgentsService, std::vector<MarketsPlayTokenFreeAgentDTO>> {
-public:
-    MarketsPlayTokenFreeAgentsService(std::string division, std::string marketId)
-        : division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const { return marketsPlayKindPath(marketsTokenPrefix, "action/playerslineup/", division, marketId); }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    std::string division;
-    std::string marketId;
-};
+using MarketsPlayTokenFreeAgentsService =
+    MarketsPlayKindRecGet<marketsTokenPrefix, "action/playerslineup/", std::vector<MarketsPlayTokenFreeAgentDTO>>;
 
 class MarketsPlayTokenPurchaseService
-    : public MarketsService<MarketsPlayTokenPurchaseService, MarketsPlayTokenPurchaseResponse> {
+    : public MarketsPlayKindRecSend<marketsTokenPrefix, "action/purchase/", MarketsPlayTokenPurchaseRequest,
+                                    MarketsPlayTokenPurchaseResponse> {
 public:
-    MarketsPlayTokenPurchaseService(std::string division, std::string marketId,
-                                    std::optional<MarketsPlayTokenPurchaseRequest> body,
-                                    http::HTTPMethod method = http::HTTPMethod::post)
-        : division(std::move(division)), marketId(std::move(marketId)), body(std::move(body)), httpMethod(method) {}
-    std::string path() const { return marketsPlayKindPath(marketsTokenPrefix, "action/purchase/", division, marketId); }
-    http::HTTPMethod method() const { return httpMethod; }
-    std::optional<MarketsPlayTokenPurchaseRequest> request() const { return body; }
-    using MarketsService::request;
-    std::string division;
-    std::string marketId;
-    std::optional<MarketsPlayTokenPurchaseRequest> body;
-    http::HTTPMethod httpMethod;
+    using MarketsPlayKindRecSend::MarketsPlayKindRecSend;
 };
 
 class MarketsPlayTokenMovementsService
@@ -57,7 +39,7 @@ public:
                                      std::optional<std::int64_t> lastId = std::nullopt)
         : marketId(std::move(marketId)), division(std::move(division)), teamId(teamId), lastId(lastId) {}
     std::string path() const {
-        std::string path = marketsPlayKindPath(marketsTokenPrefix, "purchases/", division, marketId);
+        std::string path = marketsPlayKindPath(marketsTokenPrefix.text, "purchases/", division, marketId);
         if (teamId) path += "/" + std::to_string(*teamId);
         return path + "?order=desc&lastId=" + (lastId ? std::to_string(*lastId) : std::string());
     }
@@ -78,7 +60,7 @@ public:
         : division(std::move(division)), marketId(std::move(marketId)), playerId(playerId), teamId(teamId),
           matchDay(matchDay), httpMethod(method) {}
     std::string path() const {
-        return marketsPlayKindPath(marketsTokenPrefix, "action/purchase/", division, marketId) + "/" +
+        return marketsPlayKindPath(marketsTokenPrefix.text, "action/purchase/", division, marketId) + "/" +
                std::to_string(teamId) + "/" + std::to_string(matchDay) + "/" + std::to_string(playerId);
     }
     http::HTTPMethod method() const { return httpMethod; }
@@ -91,7 +73,6 @@ public:
 };
 
 // The item request of this kind ("v1/token/action/" + division + "/" + market) and its record.
-inline constexpr char marketsTokenItemPrefix[] = "v1/token/action/";
-using MarketsPlayTokenItemService = MarketsPlayKindItemService<marketsTokenItemPrefix, MarketsPlayTokenItemDTO>;
+using MarketsPlayTokenItemService = MarketsPlayKindItemService<"v1/token/action/", MarketsPlayTokenItemDTO>;
 
 } // namespace drovo
