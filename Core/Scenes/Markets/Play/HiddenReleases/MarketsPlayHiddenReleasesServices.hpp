@@ -6,19 +6,51 @@
 // and the cursor a query value, all percent-encoded; the first page sends an
 // empty "lastId=". Changes never use a stored reply (MarketsService).
 // Included by .cpp files only.
+// Its records: the market as the user's team sees it ("mkt" with the team's
+// keys beside it), a page of pending or executed releases, and one element of
+// a release's answer. Every key is optional but those of the answer; unknown
+// keys are ignored.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
+
+struct MarketsPlayHiddenReleasesItemDTO : MarketsPlayKindRecItem<MarketsHiddenReleasesDTO> {
+    std::optional<std::int64_t> prchs;
+    std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
+    std::optional<std::int64_t> tpops;
+    std::optional<std::int64_t> rmops;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayHiddenReleasesItemDTO;
+        return std::tuple_cat(std::tuple{optional("prchs", &D::prchs), optional("plyrs", &D::plyrs),
+                                         optional("tpops", &D::tpops), optional("rmops", &D::rmops)},
+                              MarketsPlayKindRecItem::fields());
+    }
+};
+
+// One page: the releases ("id", "pid", "tid", "cost", "eDate" as
+// "yyyyMMddHHmmss" in UTC, "del") kept as the objects they arrived as (the
+// shared lists read them), and the next page's cursor.
+using MarketsPlayHiddenReleasesMovementsResponse = MarketsPlayMovementsPageDTO;
+
+// One element of a release's answer ("id", "cost", both required).
+using MarketsPlayHiddenReleasesReleasePlayerResponseItem = MarketsPlayKindPlayerValueAnswer;
 
 // The item request ("v1/hiddenrelease/action/" + division + "/" + market) and its record.
 using MarketsPlayHiddenReleasesItemService =

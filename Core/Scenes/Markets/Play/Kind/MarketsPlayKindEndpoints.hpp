@@ -5,8 +5,8 @@
 // page); one team's or player's page adds the owner's word before the division
 // and its identifier after the market. A kind whose list has no such pages
 // names none for it: the path is then empty and the request fails unsent.
-// A kind names its services as thin subclasses over its paths. Included by
-// .cpp files only.
+// A kind names its services as aliases over its paths. Included by .cpp
+// files only.
 #include <cstdint>
 #include <optional>
 #include <string>

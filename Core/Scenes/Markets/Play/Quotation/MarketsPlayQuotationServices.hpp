@@ -8,19 +8,56 @@
 // Identifiers are single path segments and the cursor a query value, all
 // percent-encoded; the first page sends an empty "lastId=". Changes never use
 // a stored reply (MarketsService). Included by .cpp files only.
+// Its records: a player with a value ("id",
+// "cost", both optional; other kinds' items reuse it), one element of a
+// release or purchase body ("id", "cost", always sent), the item record (the
+// market as "mkt", the asking team's keys beside it), and the closed
+// movements' page (the lists keep each movement as the JSON object it arrived
+// as: "id", "del", "pid", "tid", "cost", "date" as "yyyyMMddHHmmss" in UTC,
+// converted with `toMovement(record, "date")`). Every key of the item and
+// movement records is optional; a value of another JSON type fails the whole
+// payload.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
+
+using MarketsPlayQuotationItemPlayerDTO = MarketsPlayKindPlayerValueRecord;
+
+using MarketsPlayQuotationReleasePlayerRequestItem = MarketsPlayKindPlayerValue;
+
+// One element of a purchase: the player and his quotation at the tap.
+using MarketsPlayQuotationPurchasePlayerRequest = MarketsPlayQuotationReleasePlayerRequestItem;
+
+// The item record. "prchs" here is the team's remaining purchases (an
+// integer); the market's purchases rule is the object "mkt"."prchs".
+struct MarketsPlayQuotationItemDTO : MarketsPlayKindRecItem<MarketsQuotationDTO> {
+    std::optional<std::int64_t> prchs;
+    std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayQuotationItemDTO;
+        return std::tuple_cat(std::tuple{optional("prchs", &D::prchs), optional("plyrs", &D::plyrs)},
+                              MarketsPlayKindRecItem::fields());
+    }
+};
+
+// One page of movements and the next page's cursor.
+using MarketsPlayQuotationMovementsResponse = MarketsPlayMovementsPageDTO;
 
 // The item request ("v1/playerquotation/action/" + division + "/" + market) and its record.
 using MarketsPlayQuotationItemService = MarketsPlayKindItemService<"v1/playerquotation/action/", MarketsPlayQuotationItemDTO>;

@@ -7,19 +7,49 @@
 // single path segments and the cursor a query value, all percent-encoded;
 // the first page sends an empty "lastId=". Changes never use a stored reply
 // (MarketsService). Included by .cpp files only.
+// Its records: the item record (the market as "mkt", the asking team's keys
+// beside it), the closed operations' page, and the purchase and release
+// elements (both keys required each way). Every key of the item and movement
+// records is optional; a value of another JSON type, or a "frees", "frews" or
+// "brks" object without its required keys, fails the whole payload.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
+
+struct MarketsPlayStandardItemDTO : MarketsPlayKindRecItem<MarketsStandardDTO> {
+    std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        return std::tuple_cat(std::tuple{optional("plyrs", &MarketsPlayStandardItemDTO::plyrs)}, MarketsPlayKindRecItem::fields());
+    }
+};
+
+// One page of operations and the next page's cursor ("lstid", none on the
+// last): each closed purchase or release is kept as the JSON object it
+// arrived as, in the quotation market's shape.
+using MarketsPlayStandardMovementsResponse = MarketsPlayMovementsPageDTO;
+
+// One player of a purchase and the price typed for him; one bought player and
+// the price recorded; one released player and the credits recorded.
+using MarketsPlayStandardPurchasePlayerRequest = MarketsPlayKindPlayerValue;
+using MarketsPlayStandardPurchasePlayerRespnse = MarketsPlayKindPlayerValueAnswer;
+using MarketsPlayStandardReleasePlayerResponseItem = MarketsPlayKindPlayerValueAnswer;
 
 // The item request ("v1/standard/action/" + division + "/" + market) and its record.
 using MarketsPlayStandardItemService = MarketsPlayKindItemService<"v1/standard/action/", MarketsPlayStandardItemDTO>;

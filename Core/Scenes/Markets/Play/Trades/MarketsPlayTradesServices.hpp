@@ -19,7 +19,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
@@ -85,30 +85,19 @@ struct MarketsPlayTradesProposalsListResponseDTO : MarketsNetworkResponse {
 
 // The item record. "prchs" here is the team's remaining trades (10000 for no
 // limit); the market's maximum is the object "mkt"."prchs".
-struct MarketsPlayTradesItemDTO : MarketsNetworkResponse, MarketsPlayRosterOptionsItemDTO {
-    std::optional<MarketsTradesDTO> mkt;
-    std::optional<std::int64_t> budg;
+struct MarketsPlayTradesItemDTO : MarketsPlayKindRecItem<MarketsTradesDTO> {
     std::optional<std::int64_t> prchs;
     std::optional<std::vector<MarketsPlayTradesProposalDTO>> ltrds;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayTradesItemDTO;
-        return std::tuple_cat(std::tuple{optional("mkt", &D::mkt), optional("budg", &D::budg),
-                                         optional("prchs", &D::prchs), optional("ltrds", &D::ltrds)},
-                              MarketsPlayRosterOptionsItemDTO::fields());
+        return std::tuple_cat(std::tuple{optional("prchs", &D::prchs), optional("ltrds", &D::ltrds)},
+                              MarketsPlayKindRecItem::fields());
     }
 };
 
 // One tradable player; only "id" is read.
-struct MarketsPlayTradesTeamRosterItemDTO : MarketsNetworkResponse {
-    std::optional<std::int64_t> id;
-    std::optional<std::int64_t> cost;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayTradesTeamRosterItemDTO;
-        return std::tuple{optional("id", &D::id), optional("cost", &D::cost)};
-    }
-};
+struct MarketsPlayTradesTeamRosterItemDTO : MarketsPlayKindPlayerValueRecord {};
 
 // The item request of the trades market ("v1/trades/action/" + division + "/"
 // + market) and its record.
