@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 #include "bench/StoredPlayersFolder.hpp"
 

@@ -125,7 +125,7 @@ TEST(MarketsListItem, DefaultsOfAnEmptyRecord) {
     EXPECT_EQ(item.status, MarketsListItemStatus::running);
     EXPECT_EQ(item.marketsType, MarketsType::standard);
     MarketsListItemDTO paused;
-    paused.brks = MarketsListItemPauseDTO{false, true, true, false};
+    paused.brks = MarketsListItemPauseDTO{true, false, true, false};
     EXPECT_EQ(MarketsListItem(paused).status, MarketsListItemStatus::pausedByMatchDay);
 }
 

@@ -56,8 +56,8 @@ fnd::Date marketsCreateItemDate(const std::optional<std::string>& text) {
 MarketsStandardReleasedPlayersRecoveryValue MarketsStandardReleasedPlayersRecoveryValue::make(
     const std::optional<MarketsItemRecoveryDTO>& record) {
     if (!record) return {};
-    if (record->fType == 1) return {Kind::purchasePercentage, record->value.value_or(100)};
-    if (record->fType == 3) return {Kind::fixedValue, record->value.value_or(0)};
+    if (record->code == 1) return {Kind::purchasePercentage, record->value.value_or(100)};
+    if (record->code == 3) return {Kind::fixedValue, record->value.value_or(0)};
     return {Kind::quotationPercentage, record->value.value_or(100)};
 }
 
@@ -121,7 +121,7 @@ MarketsCreateQuotationItem::MarketsCreateQuotationItem(const DTO& dto) {
     std::vector<std::pair<std::optional<std::string>, std::optional<std::int64_t>>> teams;
     if (dto.cprtm)
         for (const auto& team : *dto.cprtm) teams.emplace_back(team.tid, team.mprch);
-    purchasesType = dto.prchs ? marketsCreateQuotationPurchasesType(dto.prchs->pType, dto.prchs->value, teams)
+    purchasesType = dto.prchs ? marketsCreateQuotationPurchasesType(dto.prchs->code, dto.prchs->value, teams)
                               : MarketsCreateQuotationPurchasesType::free();
     if (dto.plys && dto.plys->code == 3)
         playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::limited(dto.plys->value);
@@ -143,11 +143,11 @@ MarketsType MarketsCreateQuotationItem::marketsType() const {
 
 MarketsCreateTradesItem::MarketsCreateTradesItem(const DTO& dto) {
     marketsCreateItemReadShared(*this, dto, {"-", "-", MarketsType::trades, MarketsType::trades});
-    maxTradesNumber = dto.prchs && dto.prchs->pType == 1 ? MarketsCreateMaxTradesNumberType::fixed(dto.prchs->value)
+    maxTradesNumber = dto.prchs && dto.prchs->code == 1 ? MarketsCreateMaxTradesNumberType::fixed(dto.prchs->value)
                                                          : MarketsCreateMaxTradesNumberType::free();
     maxTradesValue = dto.prchs ? dto.prchs->value.value_or(0) : 0;
     promiseOfReleaseBasic = dto.pfree == 2 ? MarketsTradesPromiseFreeAgency::basic : MarketsTradesPromiseFreeAgency::none;
-    releasedPlayersRecoveryValue = dto.frees && dto.frees->fType == 4 ? MarketsCreateTradesReleaseRecovery::Case::one
+    releasedPlayersRecoveryValue = dto.frees && dto.frees->code == 4 ? MarketsCreateTradesReleaseRecovery::Case::one
                                                                       : MarketsCreateTradesReleaseRecovery::Case::zero;
     pauseDuringGameTurn = dto.brks && dto.brks->abrkDp;
 }

@@ -2,9 +2,10 @@
 // The market records the markets back-end answers for one market, one type
 // per kind; every top-level member is optional (an item fills what is
 // missing). The pause record "brks", when present, needs its four flags.
-// Also the small option records these and the create bodies share: an
-// option's code under its own key with the number entered with it ("value",
-// left out when there is none), and a team's own number of purchases.
+// Also the small option records these and the create bodies share: a
+// team's own number of purchases, the rounds, the purchase rule and the
+// token market's players exclusion. The keys every kind's record has are
+// `MarketsCreateRecordDTO`'s (MarketsSharedRecords.hpp).
 // Included by .cpp files only.
 #include <cstdint>
 #include <optional>
@@ -19,18 +20,6 @@
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
-
-// The code always written under `Key`, the number only when there is one.
-template <MarketsCreateKeyText Key>
-struct MarketsCreateCodedOption {
-    std::int64_t code = 0;
-    std::optional<std::int64_t> value;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required(Key.view(), &MarketsCreateCodedOption::code),
-                          optional("value", &MarketsCreateCodedOption::value)};
-    }
-};
 
 // One entry of "cprtm": a team with its own number of purchases. Both keys
 // are required: an entry without one fails the whole record.
@@ -72,15 +61,7 @@ struct MarketsSealedBidRoundsDTO {
 
 // "prchs" of a quotation market (1 fixed, else free), of a trades market
 // (1 fixed, else free) and of a token market.
-struct MarketsPurchaseTypeDTO {
-    std::int64_t pType = 0;
-    std::optional<std::int64_t> value;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("pType", &MarketsPurchaseTypeDTO::pType),
-                          optional("value", &MarketsPurchaseTypeDTO::value)};
-    }
-};
+using MarketsPurchaseTypeDTO = MarketsCreateCodedOption<"pType">;
 using MarketsQuotationPurchasesTypeDTO = MarketsPurchaseTypeDTO;
 using MarketsTradesPurchaseDTO = MarketsPurchaseTypeDTO;
 using MarketsTokenPurchaseDTO = MarketsPurchaseTypeDTO;
@@ -100,29 +81,6 @@ struct MarketsTokenPlayerListDTO {
         using namespace fnd::json;
         using D = MarketsTokenPlayerListDTO;
         return std::tuple{required("lply", &D::lply), optional("value", &D::value), optional("plyrs", &D::plyrs)};
-    }
-};
-
-// The keys every kind's record has; a kind's record derives from it and
-// appends its own keys.
-struct MarketsCreateRecordDTO : MarketsNetworkResponse {
-    std::optional<std::string> id;
-    std::optional<std::string> lid;
-    std::optional<std::string> divis;
-    std::optional<std::int64_t> mType;
-    std::optional<std::string> msDat;
-    std::optional<std::string> meDat;
-    std::optional<MarketsItemLabelDTO> mLabl;
-    std::optional<MarketsPauseDTO> brks;
-    std::optional<std::string> tmstp;
-    std::optional<std::string> vers;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsCreateRecordDTO;
-        return std::tuple{optional("id", &D::id),       optional("lid", &D::lid),     optional("divis", &D::divis),
-                          optional("mType", &D::mType), optional("msDat", &D::msDat), optional("meDat", &D::meDat),
-                          optional("mLabl", &D::mLabl), optional("brks", &D::brks),   optional("tmstp", &D::tmstp),
-                          optional("vers", &D::vers)};
     }
 };
 

@@ -40,18 +40,8 @@ using MarketsCreateCustomPlayerPurchasesRequest = MarketsCreateTeamPurchases;
 // The quotation kind's "plys": 1 all, 2 free, 3 limited.
 using MarketsCreatePlayersAvailabilityRequest = MarketsCreateCodedOption<"lply">;
 
-struct MarketsCreatePauseRequest {
-    bool brk = false;
-    bool abrkDp = false;
-    bool brkDp = false;
-    bool lbrk = false;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using P = MarketsCreatePauseRequest;
-        return std::tuple{required("brk", &P::brk), required("abrkDp", &P::abrkDp), required("brkDp", &P::brkDp),
-                          required("lbrk", &P::lbrk)};
-    }
-};
+// "brks": the four pause flags, as a market record carries them.
+using MarketsCreatePauseRequest = MarketsPauseDTO;
 
 // The token kind's "plys": 1 none or by hand, 2 by quotation, 3 by XEVp.
 struct MarketsTokenPlayerListRequest {
@@ -87,15 +77,7 @@ struct MarketsCreateSealedBidRoundsRequest {
     }
 };
 
-struct MarketsCreateSmartAuctionRoundsRequest {
-    std::vector<std::int64_t> roles;
-    std::string eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using R = MarketsCreateSmartAuctionRoundsRequest;
-        return std::tuple{required("roles", &R::roles), required("eDate", &R::eDate)};
-    }
-};
+using MarketsCreateSmartAuctionRoundsRequest = MarketsSmartAuctionRoundRecord;
 
 // ---- what the services read of a body
 
@@ -106,14 +88,20 @@ concept MarketsCreateNewRequest = NetworkRequest<R> && requires(const R& r) {
     { r.mLabl } -> std::convertible_to<MarketsItemLabelDTO>;
 };
 
-template <class R>
-concept MarketsCreateModifyRequest = MarketsCreateNewRequest<R> && requires(const R& r) {
-    { r.id } -> std::convertible_to<std::string>;
-    { r.lid } -> std::convertible_to<std::string>;
-    { r.mType } -> std::convertible_to<std::int64_t>;
-    { r.tmstp } -> std::convertible_to<std::string>;
-    { r.vers } -> std::convertible_to<std::string>;
+// The market's identity a modify body adds to its kind's create body, taken
+// from the item ("id", "lid", "mType", "tmstp", "vers"). A modify body
+// derives from both and writes their keys in its own order, leaving out those
+// of the create body it does not send.
+struct MarketsCreateMarketIdentity {
+    std::string id;
+    std::string lid;
+    std::int64_t mType = 0;
+    std::string tmstp;
+    std::string vers;
 };
+
+template <class R>
+concept MarketsCreateModifyRequest = MarketsCreateNewRequest<R> && std::derived_from<R, MarketsCreateMarketIdentity>;
 
 // ---- the bodies
 
@@ -136,18 +124,7 @@ struct MarketsNewStandardRequest {
     DROVO_MARKETS_BODY(MarketsNewStandardRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(frees), F(frews))
 };
 
-struct MarketsModifyStandardRequest {
-    MarketsCreateRecoveryRequest frees;
-    MarketsCreateRecoveryRequest frews;
-    std::string msDat;
-    std::string meDat;
-    std::string divis;
-    MarketsItemLabelDTO mLabl;
-    std::string id;
-    std::string lid;
-    std::int64_t mType = 0;
-    std::string tmstp;
-    std::string vers;
+struct MarketsModifyStandardRequest : MarketsNewStandardRequest, MarketsCreateMarketIdentity {
     DROVO_MARKETS_BODY(MarketsModifyStandardRequest, F(frees), F(frews), F(msDat), F(meDat), F(divis), F(mLabl), F(id),
                        F(lid), F(mType), F(tmstp), F(vers))
 };
@@ -170,23 +147,7 @@ struct MarketsNewQuotationRequest {
 };
 
 // No "imkt": a market's initial-market choice is not changed.
-struct MarketsModifyQuotationRequest {
-    std::string id;
-    std::string lid;
-    std::int64_t mType = 0;
-    std::string divis;
-    std::string msDat;
-    std::string meDat;
-    MarketsItemLabelDTO mLabl;
-    std::string tmstp;
-    std::string vers;
-    MarketsCreatePauseRequest brks;
-    MarketsCreatePlayersAvailabilityRequest plys;
-    MarketsCreatePurchaseRequest prchs;
-    std::vector<MarketsCreateCustomPlayerPurchasesRequest> cprtm;
-    bool paftw = false;
-    MarketsCreateRecoveryRequest frees;
-    MarketsCreateRecoveryRequest frews;
+struct MarketsModifyQuotationRequest : MarketsNewQuotationRequest, MarketsCreateMarketIdentity {
     DROVO_MARKETS_BODY(MarketsModifyQuotationRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(meDat), F(mLabl),
                        F(tmstp), F(vers), F(brks), F(plys), F(prchs), F(cprtm), F(paftw), F(frees), F(frews))
 };
@@ -204,37 +165,11 @@ struct MarketsCreateTradesNewRequest {
                        F(frees), F(prchs))
 };
 
-struct MarketsModifyTradesRequest {
-    MarketsCreatePauseRequest brks;
-    std::int64_t pfree = 1;
-    MarketsCreateRecoveryRequest frees;
-    MarketsTradesPurchaseRequest prchs;
-    std::string msDat;
-    std::string meDat;
-    std::string divis;
-    MarketsItemLabelDTO mLabl;
-    std::string id;
-    std::string lid;
-    std::int64_t mType = 0;
-    std::string tmstp;
-    std::string vers;
+struct MarketsModifyTradesRequest : MarketsCreateTradesNewRequest, MarketsCreateMarketIdentity {
     DROVO_MARKETS_BODY(MarketsModifyTradesRequest, F(brks), F(pfree), F(frees), F(prchs), F(msDat), F(meDat), F(divis),
                        F(mLabl), F(id), F(lid), F(mType), F(tmstp), F(vers))
 };
 
-#define DROVO_MARKETS_SMART_AUCTION_OPTIONS                                                                        \
-    std::vector<MarketsCreateSmartAuctionRoundsRequest> rnds;                                                      \
-    bool paftw = false;                                                                                            \
-    std::int64_t tmout = 0;                                                                                        \
-    std::int64_t crnds = 0;                                                                                        \
-    std::int64_t nrnds = 0;                                                                                        \
-    std::int64_t timef = 0;                                                                                        \
-    bool abid = false;                                                                                             \
-    bool shighb = false;                                                                                           \
-    std::int64_t pfree = 1;                                                                                        \
-    MarketsCreateRecoveryRequest frees;                                                                            \
-    MarketsCreateRecoveryRequest frews;                                                                            \
-    MarketsCreateStartingBidRequest iauvs;
 #define DROVO_MARKETS_SMART_AUCTION_FIELDS                                                                         \
     F(rnds), F(paftw), F(tmout), F(crnds), F(nrnds), F(timef), F(abid), F(shighb), F(pfree), F(frees), F(frews),   \
         F(iauvs)
@@ -243,24 +178,25 @@ struct MarketsNewSmartAuctionRequest {
     std::string divis;
     std::string msDat;
     MarketsItemLabelDTO mLabl;
-    DROVO_MARKETS_SMART_AUCTION_OPTIONS
+    std::vector<MarketsCreateSmartAuctionRoundsRequest> rnds;
+    bool paftw = false;
+    std::int64_t tmout = 0;
+    std::int64_t crnds = 0;
+    std::int64_t nrnds = 0;
+    std::int64_t timef = 0;
+    bool abid = false;
+    bool shighb = false;
+    std::int64_t pfree = 1;
+    MarketsCreateRecoveryRequest frees;
+    MarketsCreateRecoveryRequest frews;
+    MarketsCreateStartingBidRequest iauvs;
     DROVO_MARKETS_BODY(MarketsNewSmartAuctionRequest, F(divis), F(msDat), F(mLabl), DROVO_MARKETS_SMART_AUCTION_FIELDS)
 };
 
-struct MarketsModifySmartAuctionRequest {
-    std::string id;
-    std::string lid;
-    std::int64_t mType = 0;
-    std::string divis;
-    std::string msDat;
-    MarketsItemLabelDTO mLabl;
-    std::string tmstp;
-    std::string vers;
-    DROVO_MARKETS_SMART_AUCTION_OPTIONS
+struct MarketsModifySmartAuctionRequest : MarketsNewSmartAuctionRequest, MarketsCreateMarketIdentity {
     DROVO_MARKETS_BODY(MarketsModifySmartAuctionRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl),
                        F(tmstp), F(vers), DROVO_MARKETS_SMART_AUCTION_FIELDS)
 };
-#undef DROVO_MARKETS_SMART_AUCTION_OPTIONS
 #undef DROVO_MARKETS_SMART_AUCTION_FIELDS
 
 // No end date: a live auction ends when its teams are full.
@@ -274,18 +210,7 @@ struct MarketsNewLiveAuctionRequest {
     DROVO_MARKETS_BODY(MarketsNewLiveAuctionRequest, F(divis), F(msDat), F(mLabl), F(tmky), F(aid), F(tmsis))
 };
 
-struct MarketsModifyLiveAuctionRequest {
-    std::int64_t mType = 0;
-    std::string tmstp;
-    std::string vers;
-    std::vector<std::string> tmsis;
-    std::string aid;
-    std::int64_t tmky = 1;
-    std::string msDat;
-    std::string divis;
-    MarketsItemLabelDTO mLabl;
-    std::string id;
-    std::string lid;
+struct MarketsModifyLiveAuctionRequest : MarketsNewLiveAuctionRequest, MarketsCreateMarketIdentity {
     DROVO_MARKETS_BODY(MarketsModifyLiveAuctionRequest, F(mType), F(tmstp), F(vers), F(tmsis), F(aid), F(tmky),
                        F(msDat), F(divis), F(mLabl), F(id), F(lid))
 };
@@ -306,22 +231,8 @@ struct MarketsCreateSealedBidNewRequest {
                        F(frees), F(frews), F(iauvs), F(divis))
 };
 
-struct MarketsCreateSealedBidModifyRequest {
-    std::string id;
-    std::string lid;
-    std::int64_t mType = 0;
-    std::string divis;
-    std::string msDat;
-    MarketsItemLabelDTO mLabl;
-    std::string tmstp;
-    std::string vers;
-    std::vector<MarketsCreateSealedBidRoundsRequest> rnds;
-    bool paftw = false;
-    bool shbid = false;
-    MarketsCreateStartingBidRequest iauvs;
-    std::int64_t pfree = 1;
-    MarketsCreateRecoveryRequest frees;
-    MarketsCreateRecoveryRequest frews;
+// The end date and the pause, which a new market does not send.
+struct MarketsCreateSealedBidModifyRequest : MarketsCreateSealedBidNewRequest, MarketsCreateMarketIdentity {
     std::string meDat;
     MarketsCreatePauseRequest brks;
     DROVO_MARKETS_BODY(MarketsCreateSealedBidModifyRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl),
@@ -343,21 +254,7 @@ struct MarketsNewTokenRequest {
                        F(plys), F(prchs))
 };
 
-struct MarketsModifyTokenRequest {
-    MarketsTokenPurchase prchs;
-    std::int64_t cost = 0;
-    bool otime = false;
-    bool elply = false;
-    MarketsTokenPlayerListRequest plys;
-    std::string msDat;
-    std::string meDat;
-    std::string id;
-    std::string lid;
-    std::int64_t mType = 0;
-    MarketsItemLabelDTO mLabl;
-    std::string divis;
-    std::string tmstp;
-    std::string vers;
+struct MarketsModifyTokenRequest : MarketsNewTokenRequest, MarketsCreateMarketIdentity {
     DROVO_MARKETS_BODY(MarketsModifyTokenRequest, F(prchs), F(cost), F(otime), F(elply), F(plys), F(msDat), F(meDat),
                        F(id), F(lid), F(mType), F(mLabl), F(divis), F(tmstp), F(vers))
 };
@@ -374,19 +271,7 @@ struct MarketsCreateHiddenReleasesNewRequest {
                        F(frews), F(lmapr))
 };
 
-struct MarketsModifyHiddenReleasesRequest {
-    MarketsCreateRecoveryRequest frees;
-    MarketsCreateRecoveryRequest frews;
-    std::int64_t lmapr = 0;
-    std::string msDat;
-    std::string meDat;
-    std::string divis;
-    MarketsItemLabelDTO mLabl;
-    std::string id;
-    std::string lid;
-    std::int64_t mType = 0;
-    std::string tmstp;
-    std::string vers;
+struct MarketsModifyHiddenReleasesRequest : MarketsCreateHiddenReleasesNewRequest, MarketsCreateMarketIdentity {
     DROVO_MARKETS_BODY(MarketsModifyHiddenReleasesRequest, F(frees), F(frews), F(lmapr), F(msDat), F(meDat), F(divis),
                        F(mLabl), F(id), F(lid), F(mType), F(tmstp), F(vers))
 #undef F

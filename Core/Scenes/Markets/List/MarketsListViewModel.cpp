@@ -492,19 +492,10 @@ rx::Observable<fnd::VoidResult> MockMarketsListCellActionRepository::deleteMarke
 
 namespace {
 
-// The kind's item from its record: the shared fields and the credits.
+// The kind's item from its whole record: every kind's module reads it.
 template <class Item, class Record>
-Item marketsListPlayItem(const Record& record, MarketsType kind) {
-    if constexpr (std::is_constructible_v<Item, const Record&>) {
-        // A kind whose module reads its whole record.
-        (void)kind;
-        return Item(record);
-    } else {
-        Item item;
-        readMarketsPlayItem(item, record.mkt, kind);
-        item.remainingCredits = record.budg.value_or(0);
-        return item;
-    }
+Item marketsListPlayItem(const Record& record, MarketsType) {
+    return Item(record);
 }
 
 // A kind the list does not open: the words its toast shows.

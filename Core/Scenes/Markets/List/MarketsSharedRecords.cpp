@@ -7,7 +7,7 @@ MarketsReleasedPlayersRecoveryValue MarketsReleasedPlayersRecoveryValue::make(
     using K = MarketsReleasedPlayersRecoveryValue::Kind;
     if (!record) return {K::zero, 0};
     const std::int64_t percentage = record->value.value_or(50);
-    switch (record->fType) {
+    switch (record->code) {
     case 1: return {K::purchasePercentage, percentage};
     case 2: return {K::quotationPercentage, percentage};
     case 3: return {K::xevPercentage, percentage};
@@ -19,7 +19,7 @@ MarketsReleasedPlayersRecoveryValue MarketsReleasedPlayersRecoveryValue::make(
 MarketsStartingBid MarketsStartingBid::make(const std::optional<MarketsItemStartingBidDTO>& record) {
     using K = MarketsStartingBid::Kind;
     if (!record) return {K::free, 0};
-    switch (record->iaTyp) {
+    switch (record->code) {
     case 2: return {K::quotationPercentage, record->value.value_or(50)};
     case 3: return {K::xevPercentage, record->value.value_or(50)};
     default: return {K::free, 0};

@@ -1,6 +1,7 @@
 #pragma once
-// Records every market kind and the creation flow share: the recovery rule of
-// released players, the starting bid of auctions, the promise-of-release
+// Records every market kind and the creation flow share: the market record
+// and its pause flags and label, the recovery rule of released players, the
+// starting bid of auctions, a smart auction's round, the promise-of-release
 // setting, the live-auction market record and the plain team and
 // championship values of the market screens.
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -45,22 +47,6 @@ struct MarketsPauseDTO {
     }
 };
 
-// One market of a markets list page (`MarketsListItemDTO` and its parts), as
-// the markets back-end sends it. Every field may be missing; a present value
-// of another JSON type fails the page.
-struct MarketsListItemPauseDTO {
-    bool abrkDp = false;
-    bool brkDp = false;
-    bool brk = false;
-    bool lbrk = false;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using P = MarketsListItemPauseDTO;
-        return std::tuple{required("abrkDp", &P::abrkDp), required("brkDp", &P::brkDp), required("brk", &P::brk),
-                          required("lbrk", &P::lbrk)};
-    }
-};
-
 struct MarketsItemLabelDTO {
     std::optional<std::string> title;
     std::optional<std::string> color;
@@ -70,47 +56,63 @@ struct MarketsItemLabelDTO {
     }
 };
 
-struct MarketsListItemDTO : MarketsNetworkResponse {
-    std::optional<std::string> msDat;
-    std::optional<std::string> meDat;
+// The keys of a market record of any kind, as the markets back-end sends it;
+// every key may be missing, and a present value of another JSON type fails
+// the whole reply. A kind's record derives from it and appends its own keys.
+struct MarketsCreateRecordDTO : MarketsNetworkResponse {
     std::optional<std::string> id;
     std::optional<std::string> lid;
     std::optional<std::string> divis;
-    std::optional<MarketsListItemPauseDTO> brks;
     std::optional<std::int64_t> mType;
+    std::optional<std::string> msDat;
+    std::optional<std::string> meDat;
     std::optional<MarketsItemLabelDTO> mLabl;
+    std::optional<MarketsPauseDTO> brks;
+    std::optional<std::string> tmstp;
+    std::optional<std::string> vers;
     static constexpr auto fields() {
         using namespace fnd::json;
-        using D = MarketsListItemDTO;
-        return std::tuple{optional("msDat", &D::msDat), optional("meDat", &D::meDat), optional("id", &D::id),
-                          optional("lid", &D::lid),     optional("divis", &D::divis), optional("brks", &D::brks),
-                          optional("mType", &D::mType), optional("mLabl", &D::mLabl)};
+        using D = MarketsCreateRecordDTO;
+        return std::tuple{optional("id", &D::id),       optional("lid", &D::lid),     optional("divis", &D::divis),
+                          optional("mType", &D::mType), optional("msDat", &D::msDat), optional("meDat", &D::meDat),
+                          optional("mLabl", &D::mLabl), optional("brks", &D::brks),   optional("tmstp", &D::tmstp),
+                          optional("vers", &D::vers)};
     }
 };
 
-// "frees" / "frews": what a released player gives back.
-struct MarketsItemRecoveryDTO {
-    // 1 purchase price, 2 quotation, 3 XEV value (percentages), 4 one, else zero.
-    std::int64_t fType = 0;
+// One market of a markets list page, and its pause flags.
+using MarketsListItemDTO = MarketsCreateRecordDTO;
+using MarketsListItemPauseDTO = MarketsPauseDTO;
+
+// An option's code, always written under `Key`, with the number entered with
+// it ("value"), written only when there is one.
+template <MarketsCreateKeyText Key>
+struct MarketsCreateCodedOption {
+    std::int64_t code = 0;
     std::optional<std::int64_t> value;
-    bool operator==(const MarketsItemRecoveryDTO&) const = default;
+    bool operator==(const MarketsCreateCodedOption&) const = default;
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("fType", &MarketsItemRecoveryDTO::fType),
-                          optional("value", &MarketsItemRecoveryDTO::value)};
+        return std::tuple{required(Key.view(), &MarketsCreateCodedOption::code),
+                          optional("value", &MarketsCreateCodedOption::value)};
     }
 };
 
-// "iauvs": where an auction's bidding starts.
-struct MarketsItemStartingBidDTO {
-    // 2 quotation, 3 XEV value (percentages), else free.
-    std::int64_t iaTyp = 0;
-    std::optional<std::int64_t> value;
-    bool operator==(const MarketsItemStartingBidDTO&) const = default;
+// "frees" / "frews": what a released player gives back: 1 purchase price, 2
+// quotation, 3 XEV value (percentages), 4 one, else zero.
+using MarketsItemRecoveryDTO = MarketsCreateCodedOption<"fType">;
+
+// "iauvs": where an auction's bidding starts: 2 quotation, 3 XEV value (percentages), else free.
+using MarketsItemStartingBidDTO = MarketsCreateCodedOption<"iaTyp">;
+
+// A smart auction's round: its roles and its end, both required.
+struct MarketsSmartAuctionRoundRecord {
+    std::vector<std::int64_t> roles;
+    std::string eDate;
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("iaTyp", &MarketsItemStartingBidDTO::iaTyp),
-                          optional("value", &MarketsItemStartingBidDTO::value)};
+        using D = MarketsSmartAuctionRoundRecord;
+        return std::tuple{required("roles", &D::roles), required("eDate", &D::eDate)};
     }
 };
 
@@ -139,28 +141,15 @@ enum class MarketsPromiseFreeAgency { none = 1, basic = 2, plus = 3 };
 inline std::int64_t toRaw(MarketsPromiseFreeAgency value) { return static_cast<std::int64_t>(value); }
 
 // A live-auction market as the markets back-end sends it; every key optional.
-struct MarketsLiveAuctionDTO : MarketsNetworkResponse {
+struct MarketsLiveAuctionDTO : MarketsCreateRecordDTO {
     std::optional<std::vector<std::string>> tmsis;
     std::optional<std::string> aid;
     std::optional<std::int64_t> tmky;
-    std::optional<std::string> msDat;
-    std::optional<std::string> meDat;
-    std::optional<MarketsPauseDTO> brks;
-    std::optional<std::string> divis;
-    std::optional<MarketsItemLabelDTO> mLabl;
-    std::optional<std::string> id;
-    std::optional<std::string> lid;
-    std::optional<std::int64_t> mType;
-    std::optional<std::string> tmstp;
-    std::optional<std::string> vers;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsLiveAuctionDTO;
-        return std::tuple{optional("tmsis", &D::tmsis), optional("aid", &D::aid),     optional("tmky", &D::tmky),
-                          optional("msDat", &D::msDat), optional("meDat", &D::meDat), optional("brks", &D::brks),
-                          optional("divis", &D::divis), optional("mLabl", &D::mLabl), optional("id", &D::id),
-                          optional("lid", &D::lid),     optional("mType", &D::mType), optional("tmstp", &D::tmstp),
-                          optional("vers", &D::vers)};
+        return std::tuple_cat(std::tuple{optional("tmsis", &D::tmsis), optional("aid", &D::aid), optional("tmky", &D::tmky)},
+                              MarketsCreateRecordDTO::fields());
     }
 };
 

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Core/Network/NetworkResponseProtocol.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -93,6 +94,20 @@ struct MarketsPlayRosterOptionsItemDTO {
     const MarketsPlayRosterOptionsItemDTO& rosterKeys() const { return *this; }
 };
 
+// A kind's item record: the market as "mkt", the asking team's credits
+// ("budg") and the roster keys; a kind appends its own keys.
+template <class Market>
+struct MarketsPlayKindRecItem : MarketsNetworkResponse, MarketsPlayRosterOptionsItemDTO {
+    std::optional<Market> mkt;
+    std::optional<std::int64_t> budg;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayKindRecItem;
+        return std::tuple_cat(std::tuple{optional("mkt", &D::mkt), optional("budg", &D::budg)},
+                              MarketsPlayRosterOptionsItemDTO::fields());
+    }
+};
+
 struct CORE_EXPORT MarketsPlayRosterOptions : MarketsPlayRosterLimits {
     // Counts per role, in role order.
     std::vector<std::int64_t> playersPerRole;
@@ -102,20 +117,6 @@ struct CORE_EXPORT MarketsPlayRosterOptions : MarketsPlayRosterLimits {
     std::optional<MarketsPlayRosterUnderOptions> underOptions;
 
     MarketsPlayRosterOptions() = default;
-    // Any record with the eight roster keys (the item records of the kinds).
-    template <class Record>
-    static MarketsPlayRosterOptions from(const Record& record) {
-        MarketsPlayRosterOptionsItemDTO keys;
-        keys.rstln = record.rstln;
-        keys.cply = record.cply;
-        keys.msltc = record.msltc;
-        keys.xsltc = record.xsltc;
-        keys.minrl = record.minrl;
-        keys.maxrl = record.maxrl;
-        keys.tcap = record.tcap;
-        keys.under = record.under;
-        return MarketsPlayRosterOptions(keys);
-    }
     explicit MarketsPlayRosterOptions(const MarketsPlayRosterOptionsItemDTO& dto);
     bool operator==(const MarketsPlayRosterOptions&) const = default;
 };

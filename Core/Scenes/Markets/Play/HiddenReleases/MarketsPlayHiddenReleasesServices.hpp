@@ -6,52 +6,78 @@
 // and the cursor a query value, all percent-encoded; the first page sends an
 // empty "lastId=". Changes never use a stored reply (MarketsService).
 // Included by .cpp files only.
+// Its records: the market as the user's team sees it ("mkt" with the team's
+// keys beside it), a page of pending or executed releases, and one element of
+// a release's answer. Every key is optional but those of the answer; unknown
+// keys are ignored.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRecords.hpp"
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
 
+struct MarketsPlayHiddenReleasesItemDTO : MarketsPlayKindRecItem<MarketsHiddenReleasesDTO> {
+    std::optional<std::int64_t> prchs;
+    std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
+    std::optional<std::int64_t> tpops;
+    std::optional<std::int64_t> rmops;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayHiddenReleasesItemDTO;
+        return std::tuple_cat(std::tuple{optional("prchs", &D::prchs), optional("plyrs", &D::plyrs),
+                                         optional("tpops", &D::tpops), optional("rmops", &D::rmops)},
+                              MarketsPlayKindRecItem::fields());
+    }
+};
+
+// One page: the releases ("id", "pid", "tid", "cost", "eDate" as
+// "yyyyMMddHHmmss" in UTC, "del") kept as the objects they arrived as (the
+// shared lists read them), and the next page's cursor.
+using MarketsPlayHiddenReleasesMovementsResponse = MarketsPlayMovementsPageDTO;
+
+// One element of a release's answer ("id", "cost", both required).
+using MarketsPlayHiddenReleasesReleasePlayerResponseItem = MarketsPlayKindPlayerValueAnswer;
+
 // The item request ("v1/hiddenrelease/action/" + division + "/" + market) and its record.
-inline constexpr char marketsHiddenReleasesItemPrefix[] = "v1/hiddenrelease/action/";
-using MarketsPlayHiddenReleasesItemService = MarketsPlayKindItemService<marketsHiddenReleasesItemPrefix, MarketsPlayHiddenReleasesItemDTO>;
+using MarketsPlayHiddenReleasesItemService =
+    MarketsPlayKindItemService<"v1/hiddenrelease/action/", MarketsPlayHiddenReleasesItemDTO>;
 // The playing team's roster in a market of this kind (GET "v1/hiddenrelease/action/roster/" + division + "/" + market).
 using MarketsPlayHiddenReleasesRosterService = MarketsPlayKindRosterService<MarketsType::hiddenReleases>;
 
 // The pending ("releasedPlayers": "releases/open/") or executed ("movements":
 // "releases/closed/") releases, page by page; one team's or player's page only
 // of the executed ones.
+inline constexpr MarketsCreateKeyText marketsHiddenReleasesPrefix = "v1/hiddenrelease/";
 inline const char* marketsHiddenReleasesListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "releases/open/" : "releases/closed/";
 }
 inline const char* marketsHiddenReleasesPageWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::movements ? "releases/closed/" : nullptr;
 }
-inline constexpr MarketsPlayKindListPaths marketsHiddenReleasesLists{"v1/hiddenrelease/", &marketsHiddenReleasesListWord,
+inline constexpr MarketsPlayKindListPaths marketsHiddenReleasesLists{marketsHiddenReleasesPrefix.text,
+                                                                     &marketsHiddenReleasesListWord,
                                                                      &marketsHiddenReleasesPageWord};
 
-class MarketsPlayHiddenReleasesReleasePlayersService
-    : public MarketsPlayKindChangeService<MarketsPlayQuotationReleasePlayerRequestItem,
-                                          std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>> {
-public:
-    MarketsPlayHiddenReleasesReleasePlayersService(http::HTTPMethod method, std::optional<Body> request,
-                                                   std::string division, std::string marketId)
-        : MarketsPlayKindChangeService(marketsHiddenReleasesLists.prefix, "action/release/", std::move(division),
-                                       std::move(marketId), std::move(request), method) {}
-};
-
-class MarketsPlayHiddenReleasesDeleteMovementService : public MarketsPlayKindCancelService {
-public:
-    MarketsPlayHiddenReleasesDeleteMovementService(std::string division, std::string marketId, std::string movementId)
-        : MarketsPlayKindCancelService(marketsHiddenReleasesLists.prefix, "action/release/", std::move(division),
-                                       std::move(marketId), std::move(movementId)) {}
-};
+using MarketsPlayHiddenReleasesReleasePlayersService =
+    MarketsPlayKindRecSend<marketsHiddenReleasesPrefix, "action/release/",
+                           std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
+                           std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>>;
+using MarketsPlayHiddenReleasesDeleteMovementService =
+    MarketsPlayKindRecRecord<marketsHiddenReleasesPrefix, "action/release/", bool, http::HTTPMethod::delete_>;
 
 using MarketsPlayHiddenReleasesMovementsService = MarketsPlayKindMovementsServiceOf<marketsHiddenReleasesLists>;
 using MarketsPlayHiddenReleasesTeamMovementsService =

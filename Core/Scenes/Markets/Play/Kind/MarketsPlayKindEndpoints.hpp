@@ -5,8 +5,8 @@
 // page); one team's or player's page adds the owner's word before the division
 // and its identifier after the market. A kind whose list has no such pages
 // names none for it: the path is then empty and the request fails unsent.
-// A kind names its services as thin subclasses over its paths. Included by
-// .cpp files only.
+// A kind names its services as aliases over its paths. Included by .cpp
+// files only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +14,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Network/NetworkError.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
@@ -94,124 +95,76 @@ public:
                                               std::move(lastId)) {}
 };
 
-// The endpoints a buying kind has beside its item, roster and movement lists,
-// under the kind's prefix ("v1/standard/"): its free agents (GET
-// "action/freeagency/", a bare array of player identifiers) and a change of
-// players (the kind's word, "action/purchase/" or "action/free/": a list of
-// players with a value each, sent with the given method and answered with the
-// kind's record). Division and market are one percent-encoded path segment
-// each. A kind names its services as thin subclasses with its prefix and
-// word. Included by .cpp files only.
-class MarketsPlayKindFreeAgentsService
-    : public MarketsService<MarketsPlayKindFreeAgentsService, std::vector<MarketsPlayerIdentifier>> {
-public:
-    MarketsPlayKindFreeAgentsService(const char* prefix, std::string division, std::string marketId)
-        : prefix(prefix), division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const { return marketsPlayKindPath(prefix, "action/freeagency/", division, marketId); }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-
-    const char* prefix;
-    std::string division;
-    std::string marketId;
-};
-
-// `Element` is one player of the body, `Response` the kind's answer.
-template <class Element, class Response>
-class MarketsPlayKindChangeService : public MarketsService<MarketsPlayKindChangeService<Element, Response>, Response> {
-public:
-    using Body = std::vector<Element>;
-    MarketsPlayKindChangeService(const char* prefix, const char* word, std::string division, std::string marketId,
-                                 std::optional<Body> request, http::HTTPMethod method)
-        : prefix(prefix), word(word), division(std::move(division)), marketId(std::move(marketId)),
-          body(std::move(request)), httpMethod(method) {}
-    std::string path() const { return marketsPlayKindPath(prefix, word, division, marketId); }
-    http::HTTPMethod method() const { return httpMethod; }
-    std::optional<Body> request() const { return body; }
-    using MarketsService<MarketsPlayKindChangeService, Response>::request;
-
-    const char* prefix;
-    const char* word;
-    std::string division;
-    std::string marketId;
-    std::optional<Body> body;
-    http::HTTPMethod httpMethod;
-};
-
-// The withdrawal of one movement under the kind's prefix and word (DELETE
-// unless its creator says, no body): division "/" market "/" the movement,
-// each one percent-encoded path segment; `true` is the server's yes.
-class MarketsPlayKindCancelService : public MarketsService<MarketsPlayKindCancelService, bool> {
-public:
-    MarketsPlayKindCancelService(const char* prefix, const char* word, std::string division, std::string marketId,
-                                 std::string movementId, http::HTTPMethod method = http::HTTPMethod::delete_)
-        : prefix(prefix), word(word), division(std::move(division)), marketId(std::move(marketId)),
-          movementId(std::move(movementId)), httpMethod(method) {}
-    std::string path() const {
-        return marketsPlayKindPath(prefix, word, division, marketId) + "/" + marketsPathSegment(movementId);
-    }
-    http::HTTPMethod method() const { return httpMethod; }
-
-    const char* prefix;
-    const char* word;
-    std::string division;
-    std::string marketId;
-    std::string movementId;
-    http::HTTPMethod httpMethod;
-};
-
-// The bid markets' endpoints of one shape on the markets API: the kind's
-// prefix ("v1/smartauction/", "v1/sealedbid/") and the endpoint's words, then
+// A kind's endpoints of one shape, named by values: the kind's prefix
+// ("v1/standard/") and the endpoint's words ("action/freeagency/"), then
 // division "/" market, each one percent-encoded path segment (a record's
 // identifier one more), so plain identifiers keep the documented paths and
-// "." or ".." fail unsent. A kind names its services as thin subclasses
-// stating their path. Included by .cpp files only.
-inline constexpr char marketsPlaySmartAuctionPrefix[] = "v1/smartauction/";
-inline constexpr char marketsPlaySealedBidPrefix[] = "v1/sealedbid/";
+// "." or ".." fail unsent. A kind names each endpoint as an alias of one of
+// them; changes never use a stored reply (MarketsService).
 
-// A GET with the division and market only.
-template <class Derived, class Response, const char* Prefix>
-class MarketsPlayBidMarketEndpoint : public MarketsService<Derived, Response> {
+// A GET of the market; a kind's item request has no words of its own.
+template <MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class Response>
+class MarketsPlayKindRecGet : public MarketsService<MarketsPlayKindRecGet<Prefix, Words, Response>, Response> {
 public:
-    MarketsPlayBidMarketEndpoint(std::string division, std::string marketId)
+    MarketsPlayKindRecGet(std::string division, std::string marketId)
         : division(std::move(division)), marketId(std::move(marketId)) {}
+    std::string path() const { return marketsPlayKindPath(Prefix.text, Words.text, division, marketId); }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
+
     std::string division;
     std::string marketId;
-
-protected:
-    std::string marketPath(const std::string& words) const { return marketsPlayKindPath(Prefix, words, division, marketId); }
 };
 
-// One record of the market (an auction, a round, an envelope): GET unless its creator says.
-template <class Derived, class Response, const char* Prefix>
-class MarketsPlayBidRecordEndpoint : public MarketsPlayBidMarketEndpoint<Derived, Response, Prefix> {
+// The item request of a kind: GET the kind's prefix ("v1/standard/action/"), the division, "/" and the market.
+template <MarketsCreateKeyText Prefix, class Record>
+using MarketsPlayKindItemService = MarketsPlayKindRecGet<Prefix, "", Record>;
+
+// One record of the market (an auction, a round, an envelope, a movement),
+// its identifier after the market: `Method` unless its creator says.
+template <MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class Response,
+          http::HTTPMethod Method = http::HTTPMethod::get>
+class MarketsPlayKindRecRecord : public MarketsService<MarketsPlayKindRecRecord<Prefix, Words, Response, Method>, Response> {
 public:
-    MarketsPlayBidRecordEndpoint(std::string division, std::string marketId, std::string recordId,
-                                 http::HTTPMethod method = http::HTTPMethod::get)
-        : MarketsPlayBidMarketEndpoint<Derived, Response, Prefix>(std::move(division), std::move(marketId)),
-          recordId(std::move(recordId)), httpMethod(method) {}
+    MarketsPlayKindRecRecord(std::string division, std::string marketId, std::string recordId,
+                             http::HTTPMethod method = Method)
+        : division(std::move(division)), marketId(std::move(marketId)), recordId(std::move(recordId)), httpMethod(method) {}
+    std::string path() const {
+        return marketsPlayKindPath(Prefix.text, Words.text, division, marketId) + "/" + marketsPathSegment(recordId);
+    }
     http::HTTPMethod method() const { return httpMethod; }
+
+    std::string division;
+    std::string marketId;
     std::string recordId;
     http::HTTPMethod httpMethod;
-
-protected:
-    std::string recordPath(const std::string& words) const {
-        return this->marketPath(words) + "/" + marketsPathSegment(recordId);
-    }
 };
 
-// A body-carrying request: the method and body are its creator's.
-template <class Derived, class Body, class Response, const char* Prefix>
-class MarketsPlayBidBodyEndpoint : public MarketsPlayBidMarketEndpoint<Derived, Response, Prefix> {
+// A body sent with its creator's method (`Method` unless said), answered
+// with `Response`; `Tail` ends the path (some bid paths end with "/"). The
+// kinds' callers give the method, division, market and body in one of three
+// orders, each a constructor.
+template <MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class BodyType, class Response,
+          MarketsCreateKeyText Tail = "", http::HTTPMethod Method = http::HTTPMethod::post>
+class MarketsPlayKindRecSend
+    : public MarketsService<MarketsPlayKindRecSend<Prefix, Words, BodyType, Response, Tail, Method>, Response> {
 public:
-    MarketsPlayBidBodyEndpoint(http::HTTPMethod method, std::string division, std::string marketId, std::optional<Body> body)
-        : MarketsPlayBidMarketEndpoint<Derived, Response, Prefix>(std::move(division), std::move(marketId)),
-          httpMethod(method), body(std::move(body)) {}
+    using Body = BodyType;
+    MarketsPlayKindRecSend(http::HTTPMethod method, std::string division, std::string marketId, std::optional<Body> body)
+        : division(std::move(division)), marketId(std::move(marketId)), body(std::move(body)), httpMethod(method) {}
+    MarketsPlayKindRecSend(std::string division, std::string marketId, std::optional<Body> body,
+                           http::HTTPMethod method = Method)
+        : MarketsPlayKindRecSend(method, std::move(division), std::move(marketId), std::move(body)) {}
+    MarketsPlayKindRecSend(http::HTTPMethod method, std::optional<Body> body, std::string division, std::string marketId)
+        : MarketsPlayKindRecSend(method, std::move(division), std::move(marketId), std::move(body)) {}
+    std::string path() const { return marketsPlayKindPath(Prefix.text, Words.text, division, marketId) + Tail.text; }
     http::HTTPMethod method() const { return httpMethod; }
     std::optional<Body> request() const { return body; }
-    using MarketsService<Derived, Response>::request;
-    http::HTTPMethod httpMethod;
+    using MarketsService<MarketsPlayKindRecSend, Response>::request;
+
+    std::string division;
+    std::string marketId;
     std::optional<Body> body;
+    http::HTTPMethod httpMethod;
 };
 
 } // namespace drovo

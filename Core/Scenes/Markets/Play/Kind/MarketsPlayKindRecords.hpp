@@ -1,9 +1,11 @@
 #pragma once
 // One player of a change and his value ("id", "cost", both required each
 // way), as a kind sends it and as the server answers it. An answer's element
-// without either key fails the whole answer, and the change with it.
+// without either key fails the whole answer, and the change with it. Also the
+// lenient form a kind's item or roster list carries.
 // Light enough for the roster market's info header, which names them.
 #include <cstdint>
+#include <optional>
 #include <tuple>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
@@ -22,13 +24,16 @@ struct MarketsPlayKindPlayerValue {
     }
 };
 
-struct MarketsPlayKindPlayerValueAnswer : MarketsNetworkResponse {
-    std::int64_t id = 0;
-    std::int64_t cost = 0;
+struct MarketsPlayKindPlayerValueAnswer : MarketsNetworkResponse, MarketsPlayKindPlayerValue {};
+
+// A player with a value as a kind's item or a team's roster lists him: both keys optional.
+struct MarketsPlayKindPlayerValueRecord : MarketsNetworkResponse {
+    std::optional<std::int64_t> id;
+    std::optional<std::int64_t> cost;
     static constexpr auto fields() {
         using namespace fnd::json;
-        using D = MarketsPlayKindPlayerValueAnswer;
-        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
+        using D = MarketsPlayKindPlayerValueRecord;
+        return std::tuple{optional("id", &D::id), optional("cost", &D::cost)};
     }
 };
 

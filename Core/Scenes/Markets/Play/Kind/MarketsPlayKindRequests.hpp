@@ -2,10 +2,18 @@
 // How a kind's repositories run their requests: on the utility queue,
 // answered on main; an answer read as done or its error; the item request's
 // answer as the kind's item, a failure ending the stream with its error.
-// Included by .cpp files only.
+// And the base of the markets screens' view-model states: `request` sends a
+// request and hands its first answer to `onAnswer` on the main thread, while
+// the state lives. A new request in the same slot ends the one before, so
+// only the latest request of a kind answers. Included by .cpp files only.
+#include <memory>
+
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/Rx/SerialDisposable.hpp"
 
 namespace drovo {
 
@@ -29,5 +37,17 @@ rx::Observable<Item> marketsPlayItemRequest(const Service& service) {
         return rx::Observable<Item>::just(Item(result.value()));
     });
 }
+
+template <class State>
+class MarketsPlayRequests : public std::enable_shared_from_this<State> {
+public:
+    template <class T, class F>
+    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
+        std::weak_ptr<State> weak = this->weak_from_this();
+        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
+            if (auto self = weak.lock()) onAnswer(*self, answer);
+        }));
+    }
+};
 
 } // namespace drovo

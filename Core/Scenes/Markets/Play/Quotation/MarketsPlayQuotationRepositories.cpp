@@ -3,7 +3,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Platform/Rx/Rx.hpp"
 
@@ -95,7 +94,7 @@ MarketsPlayQuotationItem::MarketsPlayQuotationItem(const MarketsPlayQuotationIte
         std::vector<std::pair<std::optional<std::string>, std::optional<std::int64_t>>> teams;
         if (market->cprtm)
             for (const auto& team : *market->cprtm) teams.emplace_back(team.tid, team.mprch);
-        purchasesType = marketsCreateQuotationPurchasesType(market->prchs->pType, market->prchs->value, teams);
+        purchasesType = marketsCreateQuotationPurchasesType(market->prchs->code, market->prchs->value, teams);
     }
 }
 

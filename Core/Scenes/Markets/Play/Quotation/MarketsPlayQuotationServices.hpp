@@ -8,56 +8,80 @@
 // Identifiers are single path segments and the cursor a query value, all
 // percent-encoded; the first page sends an empty "lastId=". Changes never use
 // a stored reply (MarketsService). Included by .cpp files only.
+// Its records: a player with a value ("id",
+// "cost", both optional; other kinds' items reuse it), one element of a
+// release or purchase body ("id", "cost", always sent), the item record (the
+// market as "mkt", the asking team's keys beside it), and the closed
+// movements' page (the lists keep each movement as the JSON object it arrived
+// as: "id", "del", "pid", "tid", "cost", "date" as "yyyyMMddHHmmss" in UTC,
+// converted with `toMovement(record, "date")`). Every key of the item and
+// movement records is optional; a value of another JSON type fails the whole
+// payload.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
 
+using MarketsPlayQuotationItemPlayerDTO = MarketsPlayKindPlayerValueRecord;
+
+using MarketsPlayQuotationReleasePlayerRequestItem = MarketsPlayKindPlayerValue;
+
+// One element of a purchase: the player and his quotation at the tap.
+using MarketsPlayQuotationPurchasePlayerRequest = MarketsPlayQuotationReleasePlayerRequestItem;
+
+// The item record. "prchs" here is the team's remaining purchases (an
+// integer); the market's purchases rule is the object "mkt"."prchs".
+struct MarketsPlayQuotationItemDTO : MarketsPlayKindRecItem<MarketsQuotationDTO> {
+    std::optional<std::int64_t> prchs;
+    std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayQuotationItemDTO;
+        return std::tuple_cat(std::tuple{optional("prchs", &D::prchs), optional("plyrs", &D::plyrs)},
+                              MarketsPlayKindRecItem::fields());
+    }
+};
+
+// One page of movements and the next page's cursor.
+using MarketsPlayQuotationMovementsResponse = MarketsPlayMovementsPageDTO;
+
 // The item request ("v1/playerquotation/action/" + division + "/" + market) and its record.
-inline constexpr char marketsQuotationItemPrefix[] = "v1/playerquotation/action/";
-using MarketsPlayQuotationItemService = MarketsPlayKindItemService<marketsQuotationItemPrefix, MarketsPlayQuotationItemDTO>;
+using MarketsPlayQuotationItemService = MarketsPlayKindItemService<"v1/playerquotation/action/", MarketsPlayQuotationItemDTO>;
 // The playing team's roster in a market of this kind (GET "v1/playerquotation/action/roster/" + division + "/" + market).
 using MarketsPlayQuotationRosterService = MarketsPlayKindRosterService<MarketsType::playerQuotation>;
 
+inline constexpr MarketsCreateKeyText marketsQuotationPrefix = "v1/playerquotation/";
 inline const char* marketsQuotationListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
 }
-inline constexpr MarketsPlayKindListPaths marketsQuotationLists{"v1/playerquotation/", &marketsQuotationListWord,
+inline constexpr MarketsPlayKindListPaths marketsQuotationLists{marketsQuotationPrefix.text, &marketsQuotationListWord,
                                                                 &marketsQuotationListWord};
 
-class MarketsPlayQuotationFreeAgentsService : public MarketsPlayKindFreeAgentsService {
-public:
-    MarketsPlayQuotationFreeAgentsService(std::string division, std::string marketId)
-        : MarketsPlayKindFreeAgentsService(marketsQuotationLists.prefix, std::move(division), std::move(marketId)) {}
-};
+using MarketsPlayQuotationFreeAgentsService =
+    MarketsPlayKindRecGet<marketsQuotationPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
 
 // The purchase (POST, "action/purchase/") and the release (PUT,
 // "action/free/"), both answered with the market's item record after the change.
+template <MarketsCreateKeyText Words>
 using MarketsPlayQuotationChangeService =
-    MarketsPlayKindChangeService<MarketsPlayQuotationReleasePlayerRequestItem, MarketsPlayQuotationItemDTO>;
-
-class MarketsPlayQuotationPurchaseService : public MarketsPlayQuotationChangeService {
-public:
-    MarketsPlayQuotationPurchaseService(std::string division, std::string marketId, std::optional<Body> request,
-                                        http::HTTPMethod method)
-        : MarketsPlayKindChangeService(marketsQuotationLists.prefix, "action/purchase/", std::move(division),
-                                       std::move(marketId), std::move(request), method) {}
-};
-
-class MarketsPlayQuotationReleasePlayersService : public MarketsPlayQuotationChangeService {
-public:
-    MarketsPlayQuotationReleasePlayersService(std::string division, std::string marketId, std::optional<Body> request,
-                                              http::HTTPMethod method)
-        : MarketsPlayKindChangeService(marketsQuotationLists.prefix, "action/free/", std::move(division),
-                                       std::move(marketId), std::move(request), method) {}
-};
+    MarketsPlayKindRecSend<marketsQuotationPrefix, Words, std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
+                           MarketsPlayQuotationItemDTO>;
+using MarketsPlayQuotationPurchaseService = MarketsPlayQuotationChangeService<"action/purchase/">;
+using MarketsPlayQuotationReleasePlayersService = MarketsPlayQuotationChangeService<"action/free/">;
 
 // The purchases left to one team; the repository sets the team before each request.
 class MarketsPlayQuotationAvailablePurchasesService
@@ -81,11 +105,8 @@ using MarketsPlayQuotationTeamMovementsService = MarketsPlayKindPageMovementsSer
 using MarketsPlayQuotationPlayerMovementsService =
     MarketsPlayKindPageMovementsServiceOf<marketsQuotationLists, MarketsPlayKindPageOwner::player>;
 
-class MarketsPlayQuotationDeleteMovementService : public MarketsPlayKindCancelService {
-public:
-    MarketsPlayQuotationDeleteMovementService(std::string division, std::string marketId, std::string movementId)
-        : MarketsPlayKindCancelService(marketsQuotationLists.prefix, "action/cancel/", std::move(division),
-                                       std::move(marketId), std::move(movementId)) {}
-};
+// The withdrawal of a movement: DELETE, no body; `true` is the server's yes.
+using MarketsPlayQuotationDeleteMovementService =
+    MarketsPlayKindRecRecord<marketsQuotationPrefix, "action/cancel/", bool, http::HTTPMethod::delete_>;
 
 } // namespace drovo

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
@@ -60,63 +61,40 @@ public:
     std::int64_t teamId = 0;
 };
 
-// Purchase ("purchase", POST) and release ("free", PUT): the body and the
-// method are the cart repository's.
-template <class Derived>
-class MarketsPlayRosterChangeEndpoint
-    : public MarketsService<Derived, std::vector<MarketsPlayRosterPurchasePlayerRespnse>> {
+// Purchase ("purchase", POST) and release ("free", PUT) for a team, after
+// `Path`: the body and the method are the cart repository's.
+template <MarketsCreateKeyText Path>
+class MarketsPlayRosterChangeService
+    : public MarketsService<MarketsPlayRosterChangeService<Path>, std::vector<MarketsPlayRosterPurchasePlayerRespnse>> {
 public:
     using Body = std::vector<MarketsPlayRosterPurchasePlayerRequest>;
-    MarketsPlayRosterChangeEndpoint(std::string division, std::int64_t teamId, std::optional<Body> body,
-                                    http::HTTPMethod method)
+    MarketsPlayRosterChangeService(std::string division, std::int64_t teamId, std::optional<Body> body, http::HTTPMethod method)
         : division(std::move(division)), teamId(teamId), body(std::move(body)), httpMethod(method) {}
+    std::string path() const { return Path.text + marketsPathSegment(division) + "/" + std::to_string(teamId); }
     http::HTTPMethod method() const { return httpMethod; }
     std::optional<Body> request() const { return body; }
-    using MarketsService<Derived, std::vector<MarketsPlayRosterPurchasePlayerRespnse>>::request;
+    using MarketsService<MarketsPlayRosterChangeService, std::vector<MarketsPlayRosterPurchasePlayerRespnse>>::request;
     std::string division;
     std::int64_t teamId = 0;
     std::optional<Body> body;
     http::HTTPMethod httpMethod;
-
-protected:
-    std::string tail() const { return marketsPathSegment(division) + "/" + std::to_string(teamId); }
 };
+using MarketsPlayRosterPurchaseService = MarketsPlayRosterChangeService<"v1/admin/action/purchase/">;
+using MarketsPlayRosterReleaseService = MarketsPlayRosterChangeService<"v1/admin/action/free/">;
 
-class MarketsPlayRosterPurchaseService : public MarketsPlayRosterChangeEndpoint<MarketsPlayRosterPurchaseService> {
+// "v1/<kind>/action/roster/<division>/<market>", GET: the roster request of
+// a kind named only by its kind; the kind names it as an alias.
+template <MarketsType Kind>
+class MarketsPlayKindRosterService : public MarketsPlayRosterEndpoint<MarketsPlayKindRosterService<Kind>> {
 public:
-    using MarketsPlayRosterChangeEndpoint::MarketsPlayRosterChangeEndpoint;
-    std::string path() const { return "v1/admin/action/purchase/" + tail(); }
-};
-
-class MarketsPlayRosterReleaseService : public MarketsPlayRosterChangeEndpoint<MarketsPlayRosterReleaseService> {
-public:
-    using MarketsPlayRosterChangeEndpoint::MarketsPlayRosterChangeEndpoint;
-    std::string path() const { return "v1/admin/action/free/" + tail(); }
-};
-
-// "v1/<kind>/action/roster/<division>/<market>", GET.
-template <class Derived>
-class MarketsPlayKindRosterEndpoint : public MarketsPlayRosterEndpoint<Derived> {
-public:
-    MarketsPlayKindRosterEndpoint(std::string division, std::string marketId)
+    MarketsPlayKindRosterService(std::string division, std::string marketId)
         : division(std::move(division)), marketId(std::move(marketId)) {}
+    std::string path() const {
+        return "v1/" + kindWord(Kind) + "/action/roster/" + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
+    }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::string division;
     std::string marketId;
-
-protected:
-    std::string rosterPath(MarketsType type) const {
-        return "v1/" + kindWord(type) + "/action/roster/" + marketsPathSegment(division) + "/" +
-               marketsPathSegment(marketId);
-    }
-};
-
-// The roster request of a kind named only by its kind; the kind names it as an alias.
-template <MarketsType Kind>
-class MarketsPlayKindRosterService : public MarketsPlayKindRosterEndpoint<MarketsPlayKindRosterService<Kind>> {
-public:
-    using MarketsPlayKindRosterEndpoint<MarketsPlayKindRosterService>::MarketsPlayKindRosterEndpoint;
-    std::string path() const { return this->rosterPath(Kind); }
 };
 
 // The administrator's log: "v1/admin/purchases/closed/" (purchases) or
@@ -146,15 +124,15 @@ public:
 };
 
 // One team's ("team/") or one player's ("player/") page of a list.
-template <class Derived>
-class MarketsPlayRosterOwnerMovementsEndpoint : public MarketsService<Derived, MarketsPlayRosterMovementsResponse>,
-                                                public MarketsPlayMovementDetailService {
+template <MarketsCreateKeyText OwnerWord>
+class MarketsPlayRosterOwnerMovementsService
+    : public MarketsService<MarketsPlayRosterOwnerMovementsService<OwnerWord>, MarketsPlayRosterMovementsResponse>,
+      public MarketsPlayMovementDetailService {
 public:
-    MarketsPlayRosterOwnerMovementsEndpoint(std::string division, std::int64_t ownerId,
-                                            MarketsPlayMovementsListType listType,
-                                            std::optional<std::string> lastId = std::nullopt)
+    MarketsPlayRosterOwnerMovementsService(std::string division, std::int64_t ownerId, MarketsPlayMovementsListType listType,
+                                           std::optional<std::string> lastId = std::nullopt)
         : division(std::move(division)), ownerId(ownerId), listType(listType), cursor(std::move(lastId)) {}
-    std::string path() const { return marketsRosterMovementsPath(listType, Derived::ownerWord, division, ownerId, cursor); }
+    std::string path() const { return marketsRosterMovementsPath(listType, OwnerWord.text, division, ownerId, cursor); }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     const std::optional<std::string>& lastId() const override { return cursor; }
     void setLastId(std::optional<std::string> value) override { cursor = std::move(value); }
@@ -165,7 +143,7 @@ public:
             completion(page.value().asMovementsResponse());
         });
     }
-    using MarketsService<Derived, MarketsPlayRosterMovementsResponse>::request;
+    using MarketsService<MarketsPlayRosterOwnerMovementsService, MarketsPlayRosterMovementsResponse>::request;
 
     std::string division;
     std::int64_t ownerId;
@@ -173,20 +151,7 @@ public:
     std::optional<std::string> cursor;
 };
 
-class MarketsPlayRosterTeamMovementsService
-    : public MarketsPlayRosterOwnerMovementsEndpoint<MarketsPlayRosterTeamMovementsService> {
-public:
-    static constexpr const char* ownerWord = "team/";
-    using MarketsPlayRosterOwnerMovementsEndpoint::MarketsPlayRosterOwnerMovementsEndpoint;
-    std::int64_t teamId() const { return ownerId; }
-};
-
-class MarketsPlayRosterPlayerMovementsService
-    : public MarketsPlayRosterOwnerMovementsEndpoint<MarketsPlayRosterPlayerMovementsService> {
-public:
-    static constexpr const char* ownerWord = "player/";
-    using MarketsPlayRosterOwnerMovementsEndpoint::MarketsPlayRosterOwnerMovementsEndpoint;
-    std::int64_t playerId() const { return ownerId; }
-};
+using MarketsPlayRosterTeamMovementsService = MarketsPlayRosterOwnerMovementsService<"team/">;
+using MarketsPlayRosterPlayerMovementsService = MarketsPlayRosterOwnerMovementsService<"player/">;
 
 } // namespace drovo

@@ -2,14 +2,14 @@
 // A sealed-bid market as the play screens hold it: the market, its pause
 // flag, its rounds in the server's order, the offer and release rules, the
 // asking team's credits and roster limits. Built from the item record
-// (MarketsPlaySealedBidDTO.hpp) by a total conversion; its current round and
+// (MarketsPlaySealedBidServices.hpp) by a total conversion; its current round and
 // state are read against the server clock at every call.
 //
 // Beside it, the values of single sealed offers ("buste"): an envelope of the running
 // round as the envelopes list shows it, a free agent of the round, the offer
 // that opens the offer screen with its step, and what the offer screen
 // reports after a new envelope. Envelopes are built from their wire records
-// (MarketsPlaySealedBidDTO.hpp, .cpp files only) and never fail.
+// (MarketsPlaySealedBidServices.hpp, .cpp files only) and never fail.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 
@@ -34,7 +34,7 @@ MarketsPlaySealedBidItem::MarketsPlaySealedBidItem(const MarketsPlaySealedBidIte
     const auto* market = dto.mkt ? &*dto.mkt : nullptr;
     readMarketsPlayKindItem(*this, market, MarketsType::sealedBid, now, &marketsPlaySmartAuctionMarketDate);
     remainingCredits = dto.budg.value_or(0);
-    rosterOptions = MarketsPlayRosterOptions::from(dto);
+    rosterOptions = MarketsPlayRosterOptions(dto.rosterKeys());
     if (!market) return;
     for (const auto& round : market->rnds) rounds.push_back(marketsPlaySealedBidRound(round, now));
     readMarketsPlayKindBidKindRules(*this, *market);

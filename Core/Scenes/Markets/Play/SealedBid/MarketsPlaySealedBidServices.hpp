@@ -5,43 +5,143 @@
 // plain values keep the documented paths and "." or ".." fail unsent. The
 // offer, deletion and release services are changes: no stored "state" is
 // sent and no stored body ever answers them. Included by .cpp files only.
+// Its records: the item with its market record and rounds, an envelope of
+// the running round, a free agent of the round, the team's existing envelope
+// on a player, the bodies of the offer and release requests, and the closed
+// envelopes (a movement, a page of them, an envelope detail with every
+// offer). Every key is optional unless said: the market's "rnds", every key
+// of a round, the type of "frees", "frews" and "iauvs" and the four pause
+// flags are required; a present value of another JSON type fails the whole
+// reply.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
+#include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindPages.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
+#include "Platform/Http/URLEncoding.hpp"
 
 namespace drovo {
 
-// "v1/sealedbid/" + the endpoint's words, then division "/" market.
-inline std::string marketsPlaySealedBidPath(const std::string& words, const std::string& division,
-                                            const std::string& marketId) {
-    return marketsPlayKindPath(marketsPlaySealedBidPrefix, words, division, marketId);
-}
+// One round: all five keys required.
+struct MarketsPlaySealedBidRoundsDTO {
+    std::string sDate;
+    std::string id;
+    std::string lid;
+    std::vector<std::int64_t> roles;
+    std::string eDate;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidRoundsDTO;
+        return std::tuple{required("sDate", &D::sDate), required("id", &D::id), required("lid", &D::lid),
+                          required("roles", &D::roles), required("eDate", &D::eDate)};
+    }
+};
+
+// "mkt" of the item: the market as the play screens read it.
+struct MarketsPlaySealedBidMarketDTO : MarketsPlayBidMarketDTO<MarketsPlaySealedBidRoundsDTO> {
+    std::optional<bool> shbid;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        return std::tuple_cat(std::tuple{optional("shbid", &MarketsPlaySealedBidMarketDTO::shbid)},
+                              MarketsPlayBidMarketDTO::fields());
+    }
+};
+
+struct MarketsPlaySealedBidItemDTO : MarketsPlayKindRecItem<MarketsPlaySealedBidMarketDTO> {};
+
+// An envelope of the running round.
+struct MarketsPlaySealedBidDTO : MarketsNetworkResponse, MarketsPlayBidPromiseRecordDTO {};
+
+// A free player of the round and whether the team has an envelope on him.
+struct MarketsPlaySealedBidFreeAgentsDTO : MarketsNetworkResponse {
+    std::optional<std::int64_t> id;
+    std::optional<bool> ibid;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidFreeAgentsDTO;
+        return std::tuple{optional("id", &D::id), optional("ibid", &D::ibid)};
+    }
+};
+
+// The team's envelope: its moment is "edate".
+struct MarketsPlaySealedBidExistingOfferDateKey {
+    static constexpr const char* name = "edate";
+};
+using MarketsPlaySealedBidExistingOfferBidDTO = MarketsPlayBidPromiseRecordOf<MarketsPlaySealedBidExistingOfferDateKey>;
+
+// The team's envelope on one player in the round; no "bids" (or null): none.
+struct MarketsPlaySealedBidExistingOfferDTO : MarketsNetworkResponse {
+    std::optional<MarketsPlaySealedBidExistingOfferBidDTO> bids;
+    std::optional<bool> ibid;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidExistingOfferDTO;
+        return std::tuple{optional("bids", &D::bids), optional("ibid", &D::ibid)};
+    }
+};
+
+// An offer, new or changed: "plyrf" is left out without a promise.
+struct MarketsPlaySealedBidOfferRequest {
+    MarketsPlaySmartAuctionCreatePlayerRequest plyr;
+    std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
+    bool operator==(const MarketsPlaySealedBidOfferRequest&) const = default;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidOfferRequest;
+        return std::tuple{required("plyr", &D::plyr), optional("plyrf", &D::plyrf)};
+    }
+};
+
+// One released player: his identifier and his release value (the bid markets' player and cost record).
+using MarketsPlaySealedBidPlayerRequestItem = MarketsPlaySmartAuctionCreatePlayerRequest;
+
+struct MarketsPlaySealedBidMovementDTO : MarketsPlayBidMovementDTO {
+    std::optional<std::int64_t> status;
+    std::optional<std::string> rndid;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidMovementDTO;
+        return std::tuple_cat(std::tuple{optional("status", &D::status), optional("rndid", &D::rndid)},
+                              MarketsPlayBidMovementDTO::fields());
+    }
+};
+
+// One page of closed envelopes.
+struct MarketsPlaySealedBidMovementsResponse : MarketsPlayBidMovementsPage<MarketsPlaySealedBidMovementDTO> {};
+
+// One offer of an envelope's detail: a bid record with its promise.
+using MarketsPlaySealedBidMovementBidDTO = MarketsPlayBidPromiseRecordDTO;
+
+struct MarketsPlaySealedBidMovementDetailDTO : MarketsNetworkResponse {
+    std::optional<MarketsPlaySealedBidMovementDTO> sealedBidEnvelope;
+    std::optional<std::vector<MarketsPlaySealedBidMovementBidDTO>> sealedBids;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidMovementDetailDTO;
+        return std::tuple{optional("sealedBidEnvelope", &D::sealedBidEnvelope), optional("sealedBids", &D::sealedBids)};
+    }
+};
+
+inline constexpr MarketsCreateKeyText marketsPlaySealedBidPrefix = "v1/sealedbid/";
 
 // The item request of this kind ("v1/sealedbid/action/" + division + "/" + market).
-class MarketsPlaySealedBidItemService
-    : public MarketsPlayItemEndpoint<MarketsPlaySealedBidItemService, MarketsPlaySealedBidItemDTO> {
-public:
-    static constexpr const char* pathPrefix = "v1/sealedbid/action/";
-    using MarketsPlayItemEndpoint::MarketsPlayItemEndpoint;
-};
+using MarketsPlaySealedBidItemService = MarketsPlayKindItemService<"v1/sealedbid/action/", MarketsPlaySealedBidItemDTO>;
 
 // The playing team's roster in a market of this kind (GET
 // "v1/sealedbid/action/roster/" + division + "/" + market).
-class MarketsPlaySealedBidRosterService : public MarketsPlayKindRosterEndpoint<MarketsPlaySealedBidRosterService> {
-public:
-    using MarketsPlayKindRosterEndpoint::MarketsPlayKindRosterEndpoint;
-    std::string path() const { return rosterPath(MarketsType::sealedBid); }
-};
+using MarketsPlaySealedBidRosterService = MarketsPlayKindRosterService<MarketsType::sealedBid>;
 
 // The envelope detail: GET "v1/sealedbid/purchases/detail/" + division + "/" + market + "/" +
 // player + "/" + end date.
@@ -65,23 +165,10 @@ public:
 };
 
 // A GET of one round's list: division, market, round.
-template <class Derived, class Response>
-using MarketsPlaySealedBidRoundEndpoint = MarketsPlayBidRecordEndpoint<Derived, Response, marketsPlaySealedBidPrefix>;
-
-class MarketsPlaySealedBidFreeAgentsService
-    : public MarketsPlaySealedBidRoundEndpoint<MarketsPlaySealedBidFreeAgentsService,
-                                               std::vector<MarketsPlaySealedBidFreeAgentsDTO>> {
-public:
-    using MarketsPlayBidRecordEndpoint::MarketsPlayBidRecordEndpoint;
-    std::string path() const { return recordPath("action/freeagency/"); }
-};
-
-class MarketsPlaySealedBidListService
-    : public MarketsPlaySealedBidRoundEndpoint<MarketsPlaySealedBidListService, std::vector<MarketsPlaySealedBidDTO>> {
-public:
-    using MarketsPlayBidRecordEndpoint::MarketsPlayBidRecordEndpoint;
-    std::string path() const { return recordPath("action/open/"); }
-};
+using MarketsPlaySealedBidFreeAgentsService =
+    MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/freeagency/", std::vector<MarketsPlaySealedBidFreeAgentsDTO>>;
+using MarketsPlaySealedBidListService =
+    MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/open/", std::vector<MarketsPlaySealedBidDTO>>;
 
 // The team's envelope on a player in the round ending at `endDate` (12 UTC digits).
 class MarketsPlaySealedBidExistingOfferService
@@ -92,8 +179,8 @@ public:
         : division(std::move(division)), marketId(std::move(marketId)), playerId(playerId), endDate(std::move(endDate)) {}
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::string path() const {
-        return marketsPlaySealedBidPath("action/open/", division, marketId) + "/" + std::to_string(playerId) + "/" +
-               marketsPathSegment(endDate);
+        return marketsPlayKindPath(marketsPlaySealedBidPrefix.text, "action/open/", division, marketId) + "/" +
+               std::to_string(playerId) + "/" + marketsPathSegment(endDate);
     }
     std::string division;
     std::string marketId;
@@ -102,48 +189,19 @@ public:
 };
 
 // A new or changed envelope; the answer is a bare JSON boolean. The only path ending with "/".
-class MarketsPlaySealedBidOfferService
-    : public MarketsPlayBidBodyEndpoint<MarketsPlaySealedBidOfferService, MarketsPlaySealedBidOfferRequest, bool,
-                                        marketsPlaySealedBidPrefix> {
-public:
-    using MarketsPlayBidBodyEndpoint::MarketsPlayBidBodyEndpoint;
-    std::string path() const { return marketPath("action/bid/") + "/"; }
-};
+using MarketsPlaySealedBidOfferService =
+    MarketsPlayKindRecSend<marketsPlaySealedBidPrefix, "action/bid/", MarketsPlaySealedBidOfferRequest, bool, "/">;
 
 // DELETE of an envelope or of a closed movement; the answer is a bare JSON boolean.
-template <class Derived>
-class MarketsPlaySealedBidDeleteEndpoint : public MarketsPlayBidRecordEndpoint<Derived, bool, marketsPlaySealedBidPrefix> {
-public:
-    MarketsPlaySealedBidDeleteEndpoint(std::string division, std::string marketId, std::string bidId,
-                                       http::HTTPMethod method = http::HTTPMethod::delete_)
-        : MarketsPlayBidRecordEndpoint<Derived, bool, marketsPlaySealedBidPrefix>(std::move(division), std::move(marketId),
-                                                                                  std::move(bidId), method) {}
-};
-
-class MarketsPlaySealedBidDeleteOfferService : public MarketsPlaySealedBidDeleteEndpoint<MarketsPlaySealedBidDeleteOfferService> {
-public:
-    using MarketsPlaySealedBidDeleteEndpoint::MarketsPlaySealedBidDeleteEndpoint;
-    std::string path() const { return this->recordPath("action/bid/"); }
-};
-
-class MarketsPlaySealedBidDeleteMovementService
-    : public MarketsPlaySealedBidDeleteEndpoint<MarketsPlaySealedBidDeleteMovementService> {
-public:
-    using MarketsPlaySealedBidDeleteEndpoint::MarketsPlaySealedBidDeleteEndpoint;
-    std::string path() const { return this->recordPath("action/cancel/"); }
-};
+using MarketsPlaySealedBidDeleteOfferService =
+    MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/bid/", bool, http::HTTPMethod::delete_>;
+using MarketsPlaySealedBidDeleteMovementService =
+    MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/cancel/", bool, http::HTTPMethod::delete_>;
 
 // Releases players of the user's team; the answer is a bare JSON boolean.
-class MarketsPlaySealedBidReleasePlayersService
-    : public MarketsPlayBidBodyEndpoint<MarketsPlaySealedBidReleasePlayersService,
-                                        std::vector<MarketsPlaySealedBidPlayerRequestItem>, bool, marketsPlaySealedBidPrefix> {
-public:
-    MarketsPlaySealedBidReleasePlayersService(http::HTTPMethod method,
-                                              std::optional<std::vector<MarketsPlaySealedBidPlayerRequestItem>> body,
-                                              std::string division, std::string marketId)
-        : MarketsPlayBidBodyEndpoint(method, std::move(division), std::move(marketId), std::move(body)) {}
-    std::string path() const { return marketPath("purchases/freeagency/"); }
-};
+using MarketsPlaySealedBidReleasePlayersService =
+    MarketsPlayKindRecSend<marketsPlaySealedBidPrefix, "purchases/freeagency/",
+                           std::vector<MarketsPlaySealedBidPlayerRequestItem>, bool>;
 
 // ---- the movement lists: each page asks after `lastId` ("?lastId=" and nothing for the first);
 // one team's or player's page ("purchases/closed/team/", ...) names its identifier after the market.
@@ -154,7 +212,7 @@ public:
     MarketsPlaySealedBidPageService(std::string words, std::string marketId, std::string division,
                                     std::optional<std::string> lastId = std::nullopt,
                                     std::optional<std::int64_t> subjectId = std::nullopt)
-        : MarketsPlayKindBidKindPageService<Response>(marketsPlaySealedBidPrefix, std::move(words), std::move(marketId),
+        : MarketsPlayKindBidKindPageService<Response>(marketsPlaySealedBidPrefix.text, std::move(words), std::move(marketId),
                                                       std::move(division), std::move(lastId), subjectId) {}
 };
 

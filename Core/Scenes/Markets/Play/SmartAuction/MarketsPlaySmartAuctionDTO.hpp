@@ -15,47 +15,35 @@
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
 
-struct MarketsPlaySmartAuctionRoundsDTO {
-    std::vector<std::int64_t> roles;
-    std::string eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionRoundsDTO;
-        return std::tuple{required("roles", &D::roles), required("eDate", &D::eDate)};
-    }
-};
+using MarketsPlaySmartAuctionRoundsDTO = MarketsSmartAuctionRoundRecord;
 
 // The market keys both bid kinds read beside those every kind shares: the
-// rounds (required), the release and recovery rules, the league, stamp and version.
+// rounds (required), the release and recovery rules.
 template <class Round>
-struct MarketsPlayBidMarketDTO : MarketsPlayMarketRecord {
+struct MarketsPlayBidMarketDTO : MarketsCreateRecordDTO {
     std::vector<Round> rnds;
     std::optional<bool> paftw;
     std::optional<MarketsItemStartingBidDTO> iauvs;
     std::optional<std::int64_t> pfree;
     std::optional<MarketsItemRecoveryDTO> frees;
     std::optional<MarketsItemRecoveryDTO> frews;
-    std::optional<std::string> lid;
-    std::optional<std::string> tmstp;
-    std::optional<std::string> vers;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayBidMarketDTO;
         return std::tuple_cat(std::tuple{required("rnds", &D::rnds), optional("paftw", &D::paftw), optional("iauvs", &D::iauvs),
-                                         optional("pfree", &D::pfree), optional("frees", &D::frees), optional("frews", &D::frews),
-                                         optional("lid", &D::lid), optional("tmstp", &D::tmstp), optional("vers", &D::vers)},
-                              MarketsPlayMarketRecord::fields());
+                                         optional("pfree", &D::pfree), optional("frees", &D::frees), optional("frews", &D::frews)},
+                              MarketsCreateRecordDTO::fields());
     }
 };
 
 // "mkt" of the item: the market as the play screens read it.
-struct MarketsPlaySmartAuctionMarketDTO : MarketsNetworkResponse, MarketsPlayBidMarketDTO<MarketsPlaySmartAuctionRoundsDTO> {
+struct MarketsPlaySmartAuctionMarketDTO : MarketsPlayBidMarketDTO<MarketsPlaySmartAuctionRoundsDTO> {
     std::optional<std::int64_t> tmout;
     std::optional<std::int64_t> crnds;
     std::optional<std::int64_t> nrnds;
@@ -108,28 +96,30 @@ struct MarketsPlayBidPromiseRecordOf : MarketsPlayBidRecordOf<DateKey> {
 };
 using MarketsPlayBidPromiseRecordDTO = MarketsPlayBidPromiseRecordOf<MarketsPlayBidEDateKey>;
 
-// An ended auction with its deletion flags: the item's outcomes and the movements' rows.
-struct MarketsPlaySmartAuctionOutcomeDTO : MarketsPlayBidRecordDTO {
+// A bid record with its deletion flag ("del"): an ended auction or a closed envelope.
+struct MarketsPlayBidMovementDTO : MarketsPlayBidRecordDTO {
     std::optional<bool> del;
-    std::optional<std::int64_t> tdel;
     static constexpr auto fields() {
         using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionOutcomeDTO;
-        return std::tuple_cat(std::tuple{optional("del", &D::del), optional("tdel", &D::tdel)},
-                              MarketsPlayBidRecordDTO::fields());
+        return std::tuple_cat(std::tuple{optional("del", &MarketsPlayBidMovementDTO::del)}, MarketsPlayBidRecordDTO::fields());
     }
 };
 
-struct MarketsPlaySmartAuctionItemDTO : MarketsNetworkResponse, MarketsPlayRosterOptionsItemDTO {
-    std::optional<MarketsPlaySmartAuctionMarketDTO> mkt;
-    std::optional<std::vector<MarketsPlaySmartAuctionOutcomeDTO>> auct;
-    std::optional<std::int64_t> budg;
+// An ended auction with the reason of its deletion: the item's outcomes and the movements' rows.
+struct MarketsPlaySmartAuctionOutcomeDTO : MarketsPlayBidMovementDTO {
+    std::optional<std::int64_t> tdel;
     static constexpr auto fields() {
         using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionItemDTO;
-        return std::tuple_cat(std::tuple{optional("mkt", &D::mkt), optional("auct", &D::auct),
-                                         optional("budg", &D::budg)},
-                              MarketsPlayRosterOptionsItemDTO::fields());
+        return std::tuple_cat(std::tuple{optional("tdel", &MarketsPlaySmartAuctionOutcomeDTO::tdel)},
+                              MarketsPlayBidMovementDTO::fields());
+    }
+};
+
+struct MarketsPlaySmartAuctionItemDTO : MarketsPlayKindRecItem<MarketsPlaySmartAuctionMarketDTO> {
+    std::optional<std::vector<MarketsPlaySmartAuctionOutcomeDTO>> auct;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        return std::tuple_cat(std::tuple{optional("auct", &MarketsPlaySmartAuctionItemDTO::auct)}, MarketsPlayKindRecItem::fields());
     }
 };
 
@@ -203,16 +193,7 @@ struct MarketsPlaySmartAuctionReleasePlayersDTO : MarketsNetworkResponse {
 // ---- bodies
 
 // "plyr": the auctioned player and the bid; a player and an amount wherever the bid markets send one.
-struct MarketsPlaySmartAuctionCreatePlayerRequest {
-    std::int64_t id = 0;
-    std::int64_t cost = 0;
-    bool operator==(const MarketsPlaySmartAuctionCreatePlayerRequest&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionCreatePlayerRequest;
-        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
-    }
-};
+using MarketsPlaySmartAuctionCreatePlayerRequest = MarketsPlayKindPlayerValue;
 
 // "plyrf": the player promised for release and his release value, the same record.
 using MarketsPlaySmartAuctionCreateReleasedPlayerRequest = MarketsPlaySmartAuctionCreatePlayerRequest;

@@ -13,7 +13,6 @@
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindPages.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
@@ -24,87 +23,48 @@
 
 namespace drovo {
 
-template <class Derived, class Response>
-using MarketsPlaySmartAuctionMarketEndpoint = MarketsPlayBidMarketEndpoint<Derived, Response, marketsPlaySmartAuctionPrefix>;
+inline constexpr MarketsCreateKeyText marketsPlaySmartAuctionPrefix = "v1/smartauction/";
+
+using MarketsPlaySmartAuctionListService =
+    MarketsPlayKindRecGet<marketsPlaySmartAuctionPrefix, "action/open/", std::vector<MarketsPlaySmartAuctionDTO>>;
+using MarketsPlaySmartAuctionFreeAgentsService =
+    MarketsPlayKindRecGet<marketsPlaySmartAuctionPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
+
 // One auction: division, market, auction.
-template <class Derived, class Response>
-using MarketsPlaySmartAuctionAuctionEndpoint = MarketsPlayBidRecordEndpoint<Derived, Response, marketsPlaySmartAuctionPrefix>;
-template <class Derived, class Body, class Response>
-using MarketsPlaySmartAuctionBodyEndpoint = MarketsPlayBidBodyEndpoint<Derived, Body, Response, marketsPlaySmartAuctionPrefix>;
-
-class MarketsPlaySmartAuctionListService
-    : public MarketsPlaySmartAuctionMarketEndpoint<MarketsPlaySmartAuctionListService, std::vector<MarketsPlaySmartAuctionDTO>> {
-public:
-    using MarketsPlayBidMarketEndpoint::MarketsPlayBidMarketEndpoint;
-    std::string path() const { return marketPath("action/open/"); }
-};
-
-class MarketsPlaySmartAuctionFreeAgentsService
-    : public MarketsPlaySmartAuctionMarketEndpoint<MarketsPlaySmartAuctionFreeAgentsService, std::vector<MarketsPlayerIdentifier>> {
-public:
-    using MarketsPlayBidMarketEndpoint::MarketsPlayBidMarketEndpoint;
-    std::string path() const { return marketPath("action/freeagency/"); }
-};
-
-class MarketsPlaySmartAuctionDetailService
-    : public MarketsPlaySmartAuctionAuctionEndpoint<MarketsPlaySmartAuctionDetailService, MarketsPlaySmartAuctionDetailDTO> {
-public:
-    using MarketsPlayBidRecordEndpoint::MarketsPlayBidRecordEndpoint;
-    std::string path() const { return recordPath("action/open/detail/"); }
-};
-
-class MarketsPlaySmartAuctionClosedDetailService
-    : public MarketsPlaySmartAuctionAuctionEndpoint<MarketsPlaySmartAuctionClosedDetailService,
-                                                    MarketsPlaySmartAuctionClosedDetailDTO> {
-public:
-    using MarketsPlayBidRecordEndpoint::MarketsPlayBidRecordEndpoint;
-    std::string path() const { return recordPath("action/closed/detail/"); }
-};
-
+using MarketsPlaySmartAuctionDetailService =
+    MarketsPlayKindRecRecord<marketsPlaySmartAuctionPrefix, "action/open/detail/", MarketsPlaySmartAuctionDetailDTO>;
+using MarketsPlaySmartAuctionClosedDetailService =
+    MarketsPlayKindRecRecord<marketsPlaySmartAuctionPrefix, "action/closed/detail/", MarketsPlaySmartAuctionClosedDetailDTO>;
 // DELETE; the answer is a bare JSON boolean.
-class MarketsPlaySmartAuctionDeleteMovementService
-    : public MarketsPlaySmartAuctionAuctionEndpoint<MarketsPlaySmartAuctionDeleteMovementService, bool> {
-public:
-    MarketsPlaySmartAuctionDeleteMovementService(std::string division, std::string marketId, std::string auctionId)
-        : MarketsPlayBidRecordEndpoint(std::move(division), std::move(marketId), std::move(auctionId), http::HTTPMethod::delete_) {}
-    std::string path() const { return recordPath("action/cancel/"); }
-};
+using MarketsPlaySmartAuctionDeleteMovementService =
+    MarketsPlayKindRecRecord<marketsPlaySmartAuctionPrefix, "action/cancel/", bool, http::HTTPMethod::delete_>;
 
 class MarketsPlaySmartAuctionCreateRoundService
-    : public MarketsPlaySmartAuctionMarketEndpoint<MarketsPlaySmartAuctionCreateRoundService,
-                                                   MarketsPlaySmartAuctionCreateRoundDTO> {
+    : public MarketsService<MarketsPlaySmartAuctionCreateRoundService, MarketsPlaySmartAuctionCreateRoundDTO> {
 public:
     // `role`: the role's wire number (its position plus one).
     MarketsPlaySmartAuctionCreateRoundService(std::string division, std::string marketId, std::int64_t role)
-        : MarketsPlayBidMarketEndpoint(std::move(division), std::move(marketId)), role(role) {}
-    std::string path() const { return marketPath("action/round/") + "/" + std::to_string(role) + "/"; }
+        : division(std::move(division)), marketId(std::move(marketId)), role(role) {}
+    std::string path() const {
+        return marketsPlayKindPath(marketsPlaySmartAuctionPrefix.text, "action/round/", division, marketId) + "/" +
+               std::to_string(role) + "/";
+    }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::string division;
+    std::string marketId;
     std::int64_t role = 0;
 };
 
-class MarketsPlaySmartAuctionCreateService
-    : public MarketsPlaySmartAuctionBodyEndpoint<MarketsPlaySmartAuctionCreateService, MarketsPlaySmartAuctionCreateRequest,
-                                                 MarketsPlaySmartAuctionDetailDTO> {
-public:
-    using MarketsPlayBidBodyEndpoint::MarketsPlayBidBodyEndpoint;
-    std::string path() const { return marketPath("action/open/") + "/"; }
-};
-
-class MarketsPlaySmartAuctionRaiseService
-    : public MarketsPlaySmartAuctionBodyEndpoint<MarketsPlaySmartAuctionRaiseService, MarketsPlaySmartAuctionRaiseRequest,
-                                                 MarketsPlaySmartAuctionDetailDTO> {
-public:
-    using MarketsPlayBidBodyEndpoint::MarketsPlayBidBodyEndpoint;
-    std::string path() const { return marketPath("action/raise-bid/") + "/"; }
-};
-
-class MarketsPlaySmartAuctionReleasePlayersService
-    : public MarketsPlaySmartAuctionBodyEndpoint<MarketsPlaySmartAuctionReleasePlayersService,
-                                                 std::vector<MarketsPlaySmartAuctionReleasePlayerRequestItem>,
-                                                 MarketsPlaySmartAuctionReleasePlayersDTO> {
-public:
-    using MarketsPlayBidBodyEndpoint::MarketsPlayBidBodyEndpoint;
-    std::string path() const { return marketPath("purchases/freeagency/"); }
-};
+using MarketsPlaySmartAuctionCreateService =
+    MarketsPlayKindRecSend<marketsPlaySmartAuctionPrefix, "action/open/", MarketsPlaySmartAuctionCreateRequest,
+                           MarketsPlaySmartAuctionDetailDTO, "/">;
+using MarketsPlaySmartAuctionRaiseService =
+    MarketsPlayKindRecSend<marketsPlaySmartAuctionPrefix, "action/raise-bid/", MarketsPlaySmartAuctionRaiseRequest,
+                           MarketsPlaySmartAuctionDetailDTO, "/">;
+using MarketsPlaySmartAuctionReleasePlayersService =
+    MarketsPlayKindRecSend<marketsPlaySmartAuctionPrefix, "purchases/freeagency/",
+                           std::vector<MarketsPlaySmartAuctionReleasePlayerRequestItem>,
+                           MarketsPlaySmartAuctionReleasePlayersDTO>;
 
 // ---- the movement lists: ended auctions ("purchases/closed/") or released
 // players ("purchases/freeagency/"), one team's ("team/") or player's
@@ -126,7 +86,7 @@ public:
     MarketsPlaySmartAuctionMovementsService(std::string marketId, std::string division,
                                             MarketsPlaySmartAuctionMovementsListType listType,
                                             std::optional<std::string> cursor = std::nullopt)
-        : MarketsPlaySmartAuctionPageService(marketsPlaySmartAuctionPrefix, marketsPlaySmartAuctionListWords(listType, ""),
+        : MarketsPlaySmartAuctionPageService(marketsPlaySmartAuctionPrefix.text, marketsPlaySmartAuctionListWords(listType, ""),
                                              std::move(marketId), std::move(division), std::move(cursor)) {}
 };
 
@@ -136,7 +96,7 @@ public:
     MarketsPlaySmartAuctionOwnerMovementsService(std::string marketId, std::string division, std::int64_t ownerId,
                                                  MarketsPlaySmartAuctionMovementsListType listType)
         : MarketsPlaySmartAuctionPageService(
-              marketsPlaySmartAuctionPrefix,
+              marketsPlaySmartAuctionPrefix.text,
               marketsPlaySmartAuctionListWords(listType, Owner == MarketsPlayKindPageOwner::team ? "team/" : "player/"),
               std::move(marketId), std::move(division), std::nullopt, ownerId) {}
 };
@@ -145,19 +105,11 @@ using MarketsPlaySmartAuctionTeamMovementsService = MarketsPlaySmartAuctionOwner
 
 // The item request of this kind ("v1/smartauction/action/" + division + "/" + market) and
 // its record. Included by .cpp files only.
-class MarketsPlaySmartAuctionItemService
-    : public MarketsPlayItemEndpoint<MarketsPlaySmartAuctionItemService, MarketsPlaySmartAuctionItemDTO> {
-public:
-    static constexpr const char* pathPrefix = "v1/smartauction/action/";
-    using MarketsPlayItemEndpoint::MarketsPlayItemEndpoint;
-};
+using MarketsPlaySmartAuctionItemService =
+    MarketsPlayKindItemService<"v1/smartauction/action/", MarketsPlaySmartAuctionItemDTO>;
 
 // The playing team's roster in a market of this kind (GET
 // "v1/smartauction/action/roster/" + division + "/" + market). Included by .cpp files only.
-class MarketsPlaySmartAuctionRosterService : public MarketsPlayKindRosterEndpoint<MarketsPlaySmartAuctionRosterService> {
-public:
-    using MarketsPlayKindRosterEndpoint::MarketsPlayKindRosterEndpoint;
-    std::string path() const { return rosterPath(MarketsType::smartAuction); }
-};
+using MarketsPlaySmartAuctionRosterService = MarketsPlayKindRosterService<MarketsType::smartAuction>;
 
 } // namespace drovo

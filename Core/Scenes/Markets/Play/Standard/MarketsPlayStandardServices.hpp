@@ -7,69 +7,75 @@
 // single path segments and the cursor a query value, all percent-encoded;
 // the first page sends an empty "lastId=". Changes never use a stored reply
 // (MarketsService). Included by .cpp files only.
+// Its records: the item record (the market as "mkt", the asking team's keys
+// beside it), the closed operations' page, and the purchase and release
+// elements (both keys required each way). Every key of the item and movement
+// records is optional; a value of another JSON type, or a "frees", "frews" or
+// "brks" object without its required keys, fails the whole payload.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
 
+struct MarketsPlayStandardItemDTO : MarketsPlayKindRecItem<MarketsStandardDTO> {
+    std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        return std::tuple_cat(std::tuple{optional("plyrs", &MarketsPlayStandardItemDTO::plyrs)}, MarketsPlayKindRecItem::fields());
+    }
+};
+
+// One page of operations and the next page's cursor ("lstid", none on the
+// last): each closed purchase or release is kept as the JSON object it
+// arrived as, in the quotation market's shape.
+using MarketsPlayStandardMovementsResponse = MarketsPlayMovementsPageDTO;
+
+// One player of a purchase and the price typed for him; one bought player and
+// the price recorded; one released player and the credits recorded.
+using MarketsPlayStandardPurchasePlayerRequest = MarketsPlayKindPlayerValue;
+using MarketsPlayStandardPurchasePlayerRespnse = MarketsPlayKindPlayerValueAnswer;
+using MarketsPlayStandardReleasePlayerResponseItem = MarketsPlayKindPlayerValueAnswer;
+
 // The item request ("v1/standard/action/" + division + "/" + market) and its record.
-inline constexpr char marketsStandardItemPrefix[] = "v1/standard/action/";
-using MarketsPlayStandardItemService = MarketsPlayKindItemService<marketsStandardItemPrefix, MarketsPlayStandardItemDTO>;
+using MarketsPlayStandardItemService = MarketsPlayKindItemService<"v1/standard/action/", MarketsPlayStandardItemDTO>;
 // The playing team's roster in a market of this kind (GET "v1/standard/action/roster/" + division + "/" + market).
 using MarketsPlayStandardRosterInfoService = MarketsPlayKindRosterService<MarketsType::standard>;
 
+inline constexpr MarketsCreateKeyText marketsStandardPrefix = "v1/standard/";
 inline const char* marketsStandardListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
 }
-inline constexpr MarketsPlayKindListPaths marketsStandardLists{"v1/standard/", &marketsStandardListWord,
+inline constexpr MarketsPlayKindListPaths marketsStandardLists{marketsStandardPrefix.text, &marketsStandardListWord,
                                                                &marketsStandardListWord};
 
-class MarketsPlayStandardFreeAgentsService : public MarketsPlayKindFreeAgentsService {
-public:
-    MarketsPlayStandardFreeAgentsService(std::string division, std::string marketId)
-        : MarketsPlayKindFreeAgentsService(marketsStandardLists.prefix, std::move(division), std::move(marketId)) {}
-};
-
-class MarketsPlayStandardPurchaseService
-    : public MarketsPlayKindChangeService<MarketsPlayStandardPurchasePlayerRequest,
-                                          std::vector<MarketsPlayStandardPurchasePlayerRespnse>> {
-public:
-    MarketsPlayStandardPurchaseService(std::string division, std::string marketId, std::optional<Body> request,
-                                       http::HTTPMethod method = http::HTTPMethod::post)
-        : MarketsPlayKindChangeService(marketsStandardLists.prefix, "action/purchase/", std::move(division),
-                                       std::move(marketId), std::move(request), method) {}
-};
-
-class MarketsPlayStandardReleasePlayersService
-    : public MarketsPlayKindChangeService<MarketsPlayQuotationReleasePlayerRequestItem,
-                                          std::vector<MarketsPlayStandardReleasePlayerResponseItem>> {
-public:
-    MarketsPlayStandardReleasePlayersService(http::HTTPMethod method, std::optional<Body> request, std::string division,
-                                             std::string marketId)
-        : MarketsPlayKindChangeService(marketsStandardLists.prefix, "action/free/", std::move(division), std::move(marketId),
-                                       std::move(request), method) {}
-};
+using MarketsPlayStandardFreeAgentsService =
+    MarketsPlayKindRecGet<marketsStandardPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
+using MarketsPlayStandardPurchaseService =
+    MarketsPlayKindRecSend<marketsStandardPrefix, "action/purchase/", std::vector<MarketsPlayStandardPurchasePlayerRequest>,
+                           std::vector<MarketsPlayStandardPurchasePlayerRespnse>>;
+using MarketsPlayStandardReleasePlayersService =
+    MarketsPlayKindRecSend<marketsStandardPrefix, "action/free/", std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
+                           std::vector<MarketsPlayStandardReleasePlayerResponseItem>>;
 
 // The roster endpoint read as the roster market's record (the market's
 // roster limits beside the roster), for the release tab and cart.
-class MarketsPlayStandardRosterMarketInfoService
-    : public MarketsService<MarketsPlayStandardRosterMarketInfoService, MarketsPlayRosterMarketInfoDTO> {
-public:
-    MarketsPlayStandardRosterMarketInfoService(std::string division, std::string marketId)
-        : division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const { return marketsPlayKindPath(marketsStandardLists.prefix, "action/roster/", division, marketId); }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-
-    std::string division;
-    std::string marketId;
-};
+using MarketsPlayStandardRosterMarketInfoService =
+    MarketsPlayKindRecGet<marketsStandardPrefix, "action/roster/", MarketsPlayRosterMarketInfoDTO>;
 
 using MarketsPlayStandardMovementsService = MarketsPlayKindMovementsServiceOf<marketsStandardLists>;
 using MarketsPlayStandardTeamMovementsService = MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::team>;

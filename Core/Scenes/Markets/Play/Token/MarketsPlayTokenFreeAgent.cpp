@@ -4,7 +4,7 @@
 
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Helper/AssetColor.hpp"
 
 namespace drovo {

@@ -2,7 +2,7 @@
 // A running token market as every token screen reads it: the market, the
 // asking team's purchases and credits left, the price of one purchase, the
 // start of the current matchday (purchasing for it ends then) and the team's
-// purchase on that matchday. Built from the item record (MarketsPlayTokenDTO.hpp)
+// purchase on that matchday. Built from the item record (MarketsPlayTokenServices.hpp)
 // by a total conversion; read against the server clock for the purchase
 // state and the hub's state.
 #include <cstdint>

@@ -9,7 +9,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Platform/Rx/Observable.hpp"

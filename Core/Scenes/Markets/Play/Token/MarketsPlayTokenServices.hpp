@@ -6,46 +6,120 @@
 // query value written into the path beside "order=desc". The movements and
 // deletion services are shared objects their repository rewrites between
 // runs. Included by .cpp files only.
+// Its records: the item (the market definition as "mkt", the team's
+// purchases and credits left, the matchday's start and the team's purchase on
+// it), one recorded purchase, the purchase body and answer, a page of
+// purchases ("tmktp" required) and a free agent with his line-up for the
+// matchday. Every other key is optional.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
 
-inline constexpr char marketsTokenPrefix[] = "v1/token/";
-
-class MarketsPlayTokenFreeAgentsService
-    : public MarketsService<MarketsPlayTokenFreeAgentsService, std::vector<MarketsPlayTokenFreeAgentDTO>> {
-public:
-    MarketsPlayTokenFreeAgentsService(std::string division, std::string marketId)
-        : division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const { return marketsPlayKindPath(marketsTokenPrefix, "action/playerslineup/", division, marketId); }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    std::string division;
-    std::string marketId;
+struct MarketsPlayTokenPurchaseItemDTO {
+    std::optional<std::int64_t> tid;
+    // A decimal number sent as text.
+    std::optional<std::string> mday;
+    std::optional<std::string> mid;
+    std::optional<std::int64_t> pid;
+    std::optional<std::int64_t> spnt;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayTokenPurchaseItemDTO;
+        return std::tuple{optional("tid", &D::tid), optional("mday", &D::mday), optional("mid", &D::mid),
+                          optional("pid", &D::pid), optional("spnt", &D::spnt)};
+    }
+    bool operator==(const MarketsPlayTokenPurchaseItemDTO&) const = default;
 };
 
+struct MarketsPlayTokenItemDTO : MarketsNetworkResponse {
+    std::optional<MarketsTokenDTO> mkt;
+    std::optional<std::int64_t> mday;
+    std::optional<std::int64_t> prchs;
+    std::optional<std::int64_t> budg;
+    std::optional<std::string> mstr;
+    std::optional<MarketsPlayTokenPurchaseItemDTO> mpuch;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayTokenItemDTO;
+        return std::tuple{optional("mkt", &D::mkt),   optional("mday", &D::mday), optional("prchs", &D::prchs),
+                          optional("budg", &D::budg), optional("mstr", &D::mstr), optional("mpuch", &D::mpuch)};
+    }
+};
+
+// The body of a purchase: every key written, as numbers.
+struct MarketsPlayTokenPurchaseRequest {
+    std::int64_t pid = 0;
+    std::int64_t tid = 0;
+    std::int64_t mday = 0;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using R = MarketsPlayTokenPurchaseRequest;
+        return std::tuple{required("pid", &R::pid), required("tid", &R::tid), required("mday", &R::mday)};
+    }
+    bool operator==(const MarketsPlayTokenPurchaseRequest&) const = default;
+};
+
+struct MarketsPlayTokenPurchaseResponse : MarketsNetworkResponse {
+    std::optional<MarketsPlayTokenPurchaseItemDTO> mpuch;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        return std::tuple{optional("mpuch", &MarketsPlayTokenPurchaseResponse::mpuch)};
+    }
+};
+
+// One page of purchases, newest first; "lstid" asks for the next one.
+struct MarketsPlayTokenMovementsResponse : MarketsNetworkResponse {
+    std::vector<MarketsPlayTokenPurchaseItemDTO> tmktp;
+    std::optional<std::int64_t> lstid;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayTokenMovementsResponse;
+        return std::tuple{required("tmktp", &D::tmktp), optional("lstid", &D::lstid)};
+    }
+    // Twenty purchases of player 5839 for 5 credits on matchday "8" by the
+    // current team (as it is when first asked), "lstid" 0; built once.
+    CORE_EXPORT static const MarketsPlayTokenMovementsResponse& sample();
+};
+
+struct MarketsPlayTokenFreeAgentDTO : MarketsNetworkResponse {
+    std::optional<std::int64_t> pid;
+    std::optional<bool> stop;
+    std::optional<std::int64_t> stuts;
+    std::optional<std::int64_t> perc;
+    std::optional<std::string> tmchm;
+    std::optional<std::string> tmcaw;
+    std::optional<bool> home;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayTokenFreeAgentDTO;
+        return std::tuple{optional("pid", &D::pid),     optional("stop", &D::stop),   optional("stuts", &D::stuts),
+                          optional("perc", &D::perc),   optional("tmchm", &D::tmchm), optional("tmcaw", &D::tmcaw),
+                          optional("home", &D::home)};
+    }
+};
+
+inline constexpr MarketsCreateKeyText marketsTokenPrefix = "v1/token/";
+
+using MarketsPlayTokenFreeAgentsService =
+    MarketsPlayKindRecGet<marketsTokenPrefix, "action/playerslineup/", std::vector<MarketsPlayTokenFreeAgentDTO>>;
+
 class MarketsPlayTokenPurchaseService
-    : public MarketsService<MarketsPlayTokenPurchaseService, MarketsPlayTokenPurchaseResponse> {
+    : public MarketsPlayKindRecSend<marketsTokenPrefix, "action/purchase/", MarketsPlayTokenPurchaseRequest,
+                                    MarketsPlayTokenPurchaseResponse> {
 public:
-    MarketsPlayTokenPurchaseService(std::string division, std::string marketId,
-                                    std::optional<MarketsPlayTokenPurchaseRequest> body,
-                                    http::HTTPMethod method = http::HTTPMethod::post)
-        : division(std::move(division)), marketId(std::move(marketId)), body(std::move(body)), httpMethod(method) {}
-    std::string path() const { return marketsPlayKindPath(marketsTokenPrefix, "action/purchase/", division, marketId); }
-    http::HTTPMethod method() const { return httpMethod; }
-    std::optional<MarketsPlayTokenPurchaseRequest> request() const { return body; }
-    using MarketsService::request;
-    std::string division;
-    std::string marketId;
-    std::optional<MarketsPlayTokenPurchaseRequest> body;
-    http::HTTPMethod httpMethod;
+    using MarketsPlayKindRecSend::MarketsPlayKindRecSend;
 };
 
 class MarketsPlayTokenMovementsService
@@ -56,7 +130,7 @@ public:
                                      std::optional<std::int64_t> lastId = std::nullopt)
         : marketId(std::move(marketId)), division(std::move(division)), teamId(teamId), lastId(lastId) {}
     std::string path() const {
-        std::string path = marketsPlayKindPath(marketsTokenPrefix, "purchases/", division, marketId);
+        std::string path = marketsPlayKindPath(marketsTokenPrefix.text, "purchases/", division, marketId);
         if (teamId) path += "/" + std::to_string(*teamId);
         return path + "?order=desc&lastId=" + (lastId ? std::to_string(*lastId) : std::string());
     }
@@ -77,7 +151,7 @@ public:
         : division(std::move(division)), marketId(std::move(marketId)), playerId(playerId), teamId(teamId),
           matchDay(matchDay), httpMethod(method) {}
     std::string path() const {
-        return marketsPlayKindPath(marketsTokenPrefix, "action/purchase/", division, marketId) + "/" +
+        return marketsPlayKindPath(marketsTokenPrefix.text, "action/purchase/", division, marketId) + "/" +
                std::to_string(teamId) + "/" + std::to_string(matchDay) + "/" + std::to_string(playerId);
     }
     http::HTTPMethod method() const { return httpMethod; }
@@ -90,7 +164,6 @@ public:
 };
 
 // The item request of this kind ("v1/token/action/" + division + "/" + market) and its record.
-inline constexpr char marketsTokenItemPrefix[] = "v1/token/action/";
-using MarketsPlayTokenItemService = MarketsPlayKindItemService<marketsTokenItemPrefix, MarketsPlayTokenItemDTO>;
+using MarketsPlayTokenItemService = MarketsPlayKindItemService<"v1/token/action/", MarketsPlayTokenItemDTO>;
 
 } // namespace drovo

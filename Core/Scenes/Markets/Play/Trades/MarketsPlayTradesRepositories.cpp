@@ -52,7 +52,7 @@ MarketsPlayTradesItem::MarketsPlayTradesItem(const MarketsPlayTradesItemDTO& dto
         for (const auto& record : *dto.ltrds) proposals.emplace_back(record, now);
     }
     rosterOptions = MarketsPlayRosterOptions(dto.rosterKeys());
-    if (market && market->prchs && market->prchs->pType == 1)
+    if (market && market->prchs && market->prchs->code == 1)
         maxTradesNumber = MarketsCreateMaxTradesNumberType::fixed(market->prchs->value);
 }
 

@@ -18,7 +18,7 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
@@ -84,49 +84,29 @@ struct MarketsPlayTradesProposalsListResponseDTO : MarketsNetworkResponse {
 
 // The item record. "prchs" here is the team's remaining trades (10000 for no
 // limit); the market's maximum is the object "mkt"."prchs".
-struct MarketsPlayTradesItemDTO : MarketsNetworkResponse, MarketsPlayRosterOptionsItemDTO {
-    std::optional<MarketsTradesDTO> mkt;
-    std::optional<std::int64_t> budg;
+struct MarketsPlayTradesItemDTO : MarketsPlayKindRecItem<MarketsTradesDTO> {
     std::optional<std::int64_t> prchs;
     std::optional<std::vector<MarketsPlayTradesProposalDTO>> ltrds;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayTradesItemDTO;
-        return std::tuple_cat(std::tuple{optional("mkt", &D::mkt), optional("budg", &D::budg),
-                                         optional("prchs", &D::prchs), optional("ltrds", &D::ltrds)},
-                              MarketsPlayRosterOptionsItemDTO::fields());
+        return std::tuple_cat(std::tuple{optional("prchs", &D::prchs), optional("ltrds", &D::ltrds)},
+                              MarketsPlayKindRecItem::fields());
     }
 };
 
 // One tradable player; only "id" is read.
-struct MarketsPlayTradesTeamRosterItemDTO : MarketsNetworkResponse {
-    std::optional<std::int64_t> id;
-    std::optional<std::int64_t> cost;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayTradesTeamRosterItemDTO;
-        return std::tuple{optional("id", &D::id), optional("cost", &D::cost)};
-    }
-};
+struct MarketsPlayTradesTeamRosterItemDTO : MarketsPlayKindPlayerValueRecord {};
 
 // The item request of the trades market ("v1/trades/action/" + division + "/"
 // + market) and its record.
-class MarketsPlayTradesItemService
-    : public MarketsPlayItemEndpoint<MarketsPlayTradesItemService, MarketsPlayTradesItemDTO> {
-public:
-    static constexpr const char* pathPrefix = "v1/trades/action/";
-    using MarketsPlayItemEndpoint::MarketsPlayItemEndpoint;
-};
+using MarketsPlayTradesItemService = MarketsPlayKindItemService<"v1/trades/action/", MarketsPlayTradesItemDTO>;
 
 // The playing team's roster in a market of this kind (GET
 // "v1/trades/action/roster/" + division + "/" + market).
-class MarketsPlayTradesRosterService : public MarketsPlayKindRosterEndpoint<MarketsPlayTradesRosterService> {
-public:
-    using MarketsPlayKindRosterEndpoint::MarketsPlayKindRosterEndpoint;
-    std::string path() const { return rosterPath(MarketsType::trades); }
-};
+using MarketsPlayTradesRosterService = MarketsPlayKindRosterService<MarketsType::trades>;
 
-inline constexpr char marketsPlayTradesPrefix[] = "v1/trades/";
+inline constexpr MarketsCreateKeyText marketsPlayTradesPrefix = "v1/trades/";
 
 // The interface of the four paged lists: the cursor, and one run of the page it names.
 class MarketsPlayTradesProposalsListService {
@@ -152,7 +132,7 @@ public:
     }
     std::string path() const {
         const std::string owner = teamId ? "/" + std::to_string(*teamId) : std::string();
-        return marketsPlayKindPath(marketsPlayTradesPrefix, words, division, marketId) + owner + marketsCursorQuery(lastId);
+        return marketsPlayKindPath(marketsPlayTradesPrefix.text, words, division, marketId) + owner + marketsCursorQuery(lastId);
     }
     std::string listPath() const override { return path(); }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
@@ -167,19 +147,16 @@ public:
 };
 
 // The three lists of the whole market, named by their words.
-template <const char* Words>
+template <MarketsCreateKeyText Words>
 class MarketsPlayTradesMarketListService : public MarketsPlayTradesListEndpoint {
 public:
     MarketsPlayTradesMarketListService(std::string marketId, std::string division, std::optional<std::string> cursor)
-        : MarketsPlayTradesListEndpoint(Words, std::move(marketId), std::move(division), std::move(cursor)) {}
+        : MarketsPlayTradesListEndpoint(Words.text, std::move(marketId), std::move(division), std::move(cursor)) {}
 };
 
-inline constexpr char marketsPlayTradesSentWords[] = "sent/";
-inline constexpr char marketsPlayTradesReceivedWords[] = "received/";
-inline constexpr char marketsPlayTradesAcceptedWords[] = "accepted/";
-using MarketsPlayTradesSentProposalsService = MarketsPlayTradesMarketListService<marketsPlayTradesSentWords>;
-using MarketsPlayTradesReceivedProposalsService = MarketsPlayTradesMarketListService<marketsPlayTradesReceivedWords>;
-using MarketsPlayTradesMovementsService = MarketsPlayTradesMarketListService<marketsPlayTradesAcceptedWords>;
+using MarketsPlayTradesSentProposalsService = MarketsPlayTradesMarketListService<"sent/">;
+using MarketsPlayTradesReceivedProposalsService = MarketsPlayTradesMarketListService<"received/">;
+using MarketsPlayTradesMovementsService = MarketsPlayTradesMarketListService<"accepted/">;
 
 class MarketsPlayTradesTeamMovementsService : public MarketsPlayTradesListEndpoint {
 public:
@@ -189,40 +166,22 @@ public:
 };
 
 class MarketsPlayTradesTeamRosterService
-    : public MarketsPlayBidRecordEndpoint<MarketsPlayTradesTeamRosterService, std::vector<MarketsPlayTradesTeamRosterItemDTO>,
-                                          marketsPlayTradesPrefix> {
+    : public MarketsPlayKindRecRecord<marketsPlayTradesPrefix, "action/players/",
+                                      std::vector<MarketsPlayTradesTeamRosterItemDTO>> {
 public:
     MarketsPlayTradesTeamRosterService(std::string division, std::string marketId, std::int64_t teamId)
-        : MarketsPlayBidRecordEndpoint(std::move(division), std::move(marketId), std::to_string(teamId)) {}
-    std::string path() const { return recordPath("action/players/"); }
+        : MarketsPlayKindRecRecord(std::move(division), std::move(marketId), std::to_string(teamId)) {}
 };
 
-class MarketsPlayTradesProposalDetailService
-    : public MarketsPlayBidRecordEndpoint<MarketsPlayTradesProposalDetailService, MarketsPlayTradesProposalDTO,
-                                          marketsPlayTradesPrefix> {
-public:
-    using MarketsPlayBidRecordEndpoint::MarketsPlayBidRecordEndpoint;
-    std::string path() const { return recordPath("proposal/"); }
-};
-
-class MarketsPlayTradesCreateProposalService
-    : public MarketsPlayBidBodyEndpoint<MarketsPlayTradesCreateProposalService, MarketsPlayTradesCreateProposalRequest,
-                                        MarketsPlayTradesProposalDTO, marketsPlayTradesPrefix> {
-public:
-    using MarketsPlayBidBodyEndpoint::MarketsPlayBidBodyEndpoint;
-    std::string path() const { return marketPath("action/proposal/"); }
-};
+using MarketsPlayTradesProposalDetailService =
+    MarketsPlayKindRecRecord<marketsPlayTradesPrefix, "proposal/", MarketsPlayTradesProposalDTO>;
+using MarketsPlayTradesCreateProposalService =
+    MarketsPlayKindRecSend<marketsPlayTradesPrefix, "action/proposal/", MarketsPlayTradesCreateProposalRequest,
+                           MarketsPlayTradesProposalDTO>;
 
 // Accept (POST), reject (PUT) and delete (DELETE) share one path; the deletion answers a bare boolean.
 template <class Response>
-class MarketsPlayTradesProposalActionService
-    : public MarketsPlayBidRecordEndpoint<MarketsPlayTradesProposalActionService<Response>, Response, marketsPlayTradesPrefix> {
-public:
-    using MarketsPlayBidRecordEndpoint<MarketsPlayTradesProposalActionService, Response,
-                                       marketsPlayTradesPrefix>::MarketsPlayBidRecordEndpoint;
-    std::string path() const { return this->recordPath("action/proposal/"); }
-};
-
+using MarketsPlayTradesProposalActionService = MarketsPlayKindRecRecord<marketsPlayTradesPrefix, "action/proposal/", Response>;
 using MarketsPlayTradesAcceptProposalService = MarketsPlayTradesProposalActionService<MarketsPlayTradesProposalDTO>;
 using MarketsPlayTradesRejectProposalService = MarketsPlayTradesProposalActionService<MarketsPlayTradesProposalDTO>;
 using MarketsPlayTradesDeleteProposalService = MarketsPlayTradesProposalActionService<bool>;

@@ -61,9 +61,10 @@ TEST(MarketsCreateBodies, StandardBodies) {
     expectBodyMatchesFixture(create, "standard-create.json");
 
     MarketsModifyStandardRequest modify{
-        marketsCreateRecoveryRequest(marketsCreateSelection(StandardRecovery(StandardRecovery::Case::purchasePercentage), 80)),
-        marketsCreateRecoveryRequest(fixedOne),
-        "202603011015", "202603081730", "A", marketsCreateLabel("Mercato", "#AC6AFF"), "m7", "L9", 1, "1711111111", "2"};
+        {"A", "202603011015", "202603081730", marketsCreateLabel("Mercato", "#AC6AFF"),
+         marketsCreateRecoveryRequest(marketsCreateSelection(StandardRecovery(StandardRecovery::Case::purchasePercentage), 80)),
+         marketsCreateRecoveryRequest(fixedOne)},
+        {"m7", "L9", 1, "1711111111", "2"}};
     expectBodyMatchesFixture(modify, "standard-modify.json");
 }
 
@@ -86,12 +87,13 @@ TEST(MarketsCreateBodies, QuotationBodies) {
 
     auto fixed = MarketsCreateQuotationPurchasesType::fixed(3, {{12, 3}, {40, 1}});
     MarketsModifyQuotationRequest modify{
-        "q3", "L9", 2, "A", "202603011015", "202603311800", marketsCreateLabel("Quotazioni", "#6AA6FF"),
-        "1711111111", "3", marketsCreatePauseRequest(false),
-        marketsCreatePlayersAvailabilityRequest(MarketsCreateQuotationPlayersAvailabilityType::limited(5)),
-        marketsCreatePurchaseRequest(fixed), customPurchasesRequests(fixed), true,
-        marketsCreateRecoveryRequest(marketsCreateSelection(QuotationRecovery(QuotationRecovery::Case::fixedValue), 15)),
-        marketsCreateRecoveryRequest(marketsCreateSelection(QuotationRecovery(QuotationRecovery::Case::purchasePercentage), 100))};
+        {"A", "202603011015", "202603311800", marketsCreateLabel("Quotazioni", "#6AA6FF"), marketsCreatePauseRequest(false),
+         marketsCreatePlayersAvailabilityRequest(MarketsCreateQuotationPlayersAvailabilityType::limited(5)),
+         marketsCreatePurchaseRequest(fixed), customPurchasesRequests(fixed), true,
+         marketsCreateRecoveryRequest(marketsCreateSelection(QuotationRecovery(QuotationRecovery::Case::fixedValue), 15)),
+         marketsCreateRecoveryRequest(marketsCreateSelection(QuotationRecovery(QuotationRecovery::Case::purchasePercentage), 100)),
+         false},
+        {"q3", "L9", 2, "1711111111", "3"}};
     expectBodyMatchesFixture(modify, "quotation-modify.json");
 }
 
@@ -109,11 +111,11 @@ TEST(MarketsCreateBodies, TradesBodies) {
 
     auto basic = std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(MarketsCreateWizardPromiseFreeAgency::Case::basic);
     MarketsModifyTradesRequest modify{
-        marketsCreatePauseRequest(true),
-        marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(basic)),
-        marketsCreateRecoveryRequest(marketsCreateSelection(MarketsCreateTradesReleaseRecovery(MarketsCreateTradesReleaseRecovery::Case::one))),
-        marketsCreateTradesPurchaseRequest(MarketsCreateMaxTradesNumberType::fixed(12)),
-        "202603011015", "202603311800", "A", marketsCreateLabel("Scambi", "#55D8B1"), "m1", "L9", 3, "1711111111", "4"};
+        {"A", "202603011015", "202603311800", marketsCreateLabel("Scambi", "#55D8B1"), marketsCreatePauseRequest(true),
+         marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(basic)),
+         marketsCreateRecoveryRequest(marketsCreateSelection(MarketsCreateTradesReleaseRecovery(MarketsCreateTradesReleaseRecovery::Case::one))),
+         marketsCreateTradesPurchaseRequest(MarketsCreateMaxTradesNumberType::fixed(12))},
+        {"m1", "L9", 3, "1711111111", "4"}};
     expectBodyMatchesFixture(modify, "trades-modify.json");
 }
 
@@ -132,12 +134,12 @@ TEST(MarketsCreateBodies, SmartAuctionBodies) {
                                                     {marketsCreateDate("2026-03-02 18:00:00"), {Role::Portiere}}};
     auto plus = std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(MarketsCreateWizardPromiseFreeAgency::Case::plus);
     MarketsModifySmartAuctionRequest modify{
-        "sa2", "L9", 4, "A", "202603011015", marketsCreateLabel("Asta", "#FFC36A"), "1711111111", "5",
-        marketsCreateRoundsRequests(two), false, 15, 12, 10, 90, true, false,
-        marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(plus)),
-        marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::quotationPercentage(50), 40)),
-        marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::zero())),
-        marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::xevPercentage), 60))};
+        {"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A"), marketsCreateRoundsRequests(two), false, 15, 12, 10, 90,
+         true, false, marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(plus)),
+         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::quotationPercentage(50), 40)),
+         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::zero())),
+         marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::xevPercentage), 60))},
+        {"sa2", "L9", 4, "1711111111", "5"}};
     expectBodyMatchesFixture(modify, "smartauction-modify.json");
 }
 
@@ -149,9 +151,10 @@ TEST(MarketsCreateBodies, LiveAuctionBodies) {
                                         participants.participantIdentifierTexts()};
     expectBodyMatchesFixture(create, "liveauction-create.json");
 
-    MarketsModifyLiveAuctionRequest modify{5, "", "", MarketsCreateParticipantsType::noParticipants().participantIdentifierTexts(),
-                                           "0", toRaw(MarketsCreateAuctionModeType::quotation), "202603011015", "B",
-                                           marketsCreateLabel(std::nullopt, "#FF6A6A"), "la1", "L9"};
+    MarketsModifyLiveAuctionRequest modify{{"B", "202603011015", marketsCreateLabel(std::nullopt, "#FF6A6A"),
+                                            toRaw(MarketsCreateAuctionModeType::quotation), "0",
+                                            MarketsCreateParticipantsType::noParticipants().participantIdentifierTexts()},
+                                           {"la1", "L9", 5, "", ""}};
     expectBodyMatchesFixture(modify, "liveauction-modify.json");
 }
 
@@ -169,13 +172,14 @@ TEST(MarketsCreateBodies, SealedBidBodies) {
 
     auto basic = std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(MarketsCreateWizardPromiseFreeAgency::Case::basic);
     MarketsCreateSealedBidModifyRequest modify{
-        "sb1", "L9", 6, "A", "202603011015", marketsCreateLabel("Buste", "#5765E2"), "17", "1",
-        marketsCreateRoundsRequests(std::vector<MarketsCreateSealedBidRound>{}), false, true,
-        marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::free))),
-        marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(basic)),
-        marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::zero())),
-        marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::one())),
-        marketsCreateDateText(std::optional<fnd::Date>()), marketsCreatePauseRequest(false)};
+        {"202603011015", marketsCreateRoundsRequests(std::vector<MarketsCreateSealedBidRound>{}), false,
+         marketsCreateLabel("Buste", "#5765E2"), true, marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(basic)),
+         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::zero())),
+         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::one())),
+         marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::free))), "A"},
+        {"sb1", "L9", 6, "17", "1"},
+        marketsCreateDateText(std::optional<fnd::Date>()),
+        marketsCreatePauseRequest(false)};
     expectBodyMatchesFixture(modify, "sealedbid-modify.json");
 }
 
@@ -189,10 +193,10 @@ TEST(MarketsCreateBodies, TokenBodies) {
     byXevp.customPlayers = {5, 9};
     byXevp.isXEVpActive = true;
     byXevp.xevpValue = 20;
-    MarketsModifyTokenRequest modify{MarketsTokenPurchase{1, 3}, 10, true, true,
-                                     playerListRequest(MarketsCreateTokenExcludedType::playersExcluded(byXevp)),
-                                     "202603011015", "202603081730", "t4", "L9", 7, marketsCreateLabel("Gettoni", "#FFA06A"),
-                                     "A", "1711111111", "6"};
+    MarketsModifyTokenRequest modify{{"A", "202603011015", "202603081730", marketsCreateLabel("Gettoni", "#FFA06A"), true, true,
+                                      10, playerListRequest(MarketsCreateTokenExcludedType::playersExcluded(byXevp)),
+                                      MarketsTokenPurchase{1, 3}},
+                                     {"t4", "L9", 7, "1711111111", "6"}};
     expectBodyMatchesFixture(modify, "token-modify.json");
 }
 
@@ -205,10 +209,11 @@ TEST(MarketsCreateBodies, HiddenReleasesBodies) {
     expectBodyMatchesFixture(create, "hiddenrelease-create.json");
 
     MarketsModifyHiddenReleasesRequest modify{
-        marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::one())),
-        marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::quotationPercentage(50), 70)),
-        marketsCreateHiddenReleasesLimit(MarketsCreateHiddenReleasesLimitType::free()),
-        "202603011015", "", "A", marketsCreateLabel("Svincoli", "#FF6A6A"), "h5", "L9", 10, "1711111111", "7"};
+        {"A", "202603011015", "", marketsCreateLabel("Svincoli", "#FF6A6A"),
+         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::one())),
+         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::quotationPercentage(50), 70)),
+         marketsCreateHiddenReleasesLimit(MarketsCreateHiddenReleasesLimitType::free())},
+        {"h5", "L9", 10, "1711111111", "7"}};
     expectBodyMatchesFixture(modify, "hiddenrelease-modify.json");
 }
 

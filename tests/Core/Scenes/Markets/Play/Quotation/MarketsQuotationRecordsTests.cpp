@@ -6,7 +6,7 @@
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 
 using namespace drovo;

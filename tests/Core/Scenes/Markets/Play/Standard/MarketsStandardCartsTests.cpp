@@ -16,7 +16,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsStandardScreensTestSupport.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"

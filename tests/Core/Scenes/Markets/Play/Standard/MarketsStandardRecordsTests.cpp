@@ -8,7 +8,7 @@
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 
 using namespace drovo;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Helper/Formatting.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
