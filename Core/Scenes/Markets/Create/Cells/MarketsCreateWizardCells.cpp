@@ -842,14 +842,10 @@ MarketsCreateWizardIntInputCellViewModel MarketsCreateWizardIntInputCellViewMode
     const MarketsCreateWizardDataItemType& dataItem, MarketsCreateWizardCellContainerViewModel containerViewModel,
     MarketsCreateWizardIntStructure range, MarketsCreateWizardActionRelay actionRelay,
     MarketsCreateWizardPageItemPtr pageItem) {
-    auto input = std::make_shared<MarketsCreateWizardIntInputViewModel>();
-    input->title = containerViewModel.title;
-    if (auto number = dataItem.value<std::optional<std::int64_t>>(); number && *number)
-        input->formattedValue = std::to_string(**number);
-    input->actionRelay = actionRelay;
-    input->pageItem = pageItem;
-    input->lowerBound = range.lowerBound;
-    input->upperBound = range.upperBound;
+    std::optional<std::string> value;
+    if (auto number = dataItem.value<std::optional<std::int64_t>>(); number && *number) value = std::to_string(**number);
+    auto input = std::make_shared<MarketsCreateWizardIntInputViewModel>(MarketsCreateWizardIntInputViewModel{
+        containerViewModel.title, std::move(value), actionRelay, pageItem, range.lowerBound, range.upperBound});
     return {std::move(containerViewModel), std::move(input), std::move(actionRelay), std::move(pageItem)};
 }
 
@@ -958,14 +954,9 @@ MarketsCreateWizardMaxNumberCellViewModelPtr marketsCreateMaxNumberModel(
     const auto freeTitle = localizedString(texts.freeKey);
     model->buttonTitle = isFixed ? fixedTitle : freeTitle;
     model->isIntInputViewEnabled = !isFixed;
-    auto input = std::make_shared<MarketsCreateWizardIntInputViewModel>();
-    input->title = localizedString(texts.setNumberKey);
-    if (isFixed && count) input->formattedValue = std::to_string(*count);
-    input->actionRelay = actionRelay;
-    input->pageItem = pageItem;
-    input->lowerBound = range.lowerBound;
-    input->upperBound = range.upperBound;
-    model->intInputViewModel = input;
+    model->intInputViewModel = std::make_shared<MarketsCreateWizardIntInputViewModel>(MarketsCreateWizardIntInputViewModel{
+        localizedString(texts.setNumberKey), isFixed && count ? std::optional<std::string>(std::to_string(*count)) : std::nullopt,
+        actionRelay, pageItem, range.lowerBound, range.upperBound});
     model->actionRelay = actionRelay;
     model->alpha = availability == MarketsCreateWizardCellAvailability::disabled ? 0.4 : 1;
     if (availability == MarketsCreateWizardCellAvailability::enabled) {

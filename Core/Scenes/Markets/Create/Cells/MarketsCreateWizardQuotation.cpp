@@ -723,10 +723,8 @@ public:
 MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeamsSelectionsListController(
     std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> model)
     : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSelectionsListController"),
-                                      {[](ui::TableView& table) {
-                                           table.registerClass<MarketsCreateQuotationTeamsSelectionListCell>(
-                                               "MarketsCreateQuotationTeamsSelectionListCell");
-                                       },
+                                      {markets_create_lists::registering<MarketsCreateQuotationTeamsSelectionListCell>(
+                                           "MarketsCreateQuotationTeamsSelectionListCell"),
                                        "placeHolderStackView", "markets.exclude_team.placeholder", true,
                                        "MarketsCreateQuotationTeamsSelectionsListController.closeButton", 30,
                                        [this] { viewModel->commit(); }},
@@ -785,10 +783,8 @@ public:
 MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchController(
     std::shared_ptr<MarketsCreateQuotationTeamsSearchViewModel> model)
     : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSearchController"),
-                                      {[](ui::TableView& table) {
-                                           table.registerClass<MarketsCreateQuotationTeamsSearchListCell>(
-                                               "MarketsCreateQuotationTeamsSearchListCell");
-                                       },
+                                      {markets_create_lists::registering<MarketsCreateQuotationTeamsSearchListCell>(
+                                           "MarketsCreateQuotationTeamsSearchListCell"),
                                        "placeHolderView", "markets.search_team_to_exclude.placeholder", false, "", 0, {}},
                                       std::make_shared<Link>()),
       viewModel(std::move(model)) {

@@ -407,10 +407,8 @@ MarketsCreateWizardParticipantsListController::MarketsCreateWizardParticipantsLi
     std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> model)
     : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardParticipantsListController"),
                                              MarketsCreateWizardParticipantsListCell::typeName,
-                                             [](ui::TableView& table) {
-                                                 table.registerClass<MarketsCreateWizardParticipantsListCell>(
-                                                     MarketsCreateWizardParticipantsListCell::typeName);
-                                             },
+                                             markets_create_lists::registering<MarketsCreateWizardParticipantsListCell>(
+                                                 MarketsCreateWizardParticipantsListCell::typeName),
                                              [this] { viewModel->confirmSelection(); }),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
@@ -422,10 +420,8 @@ MarketsCreateWizardAuctionManagerListController::MarketsCreateWizardAuctionManag
     std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> model)
     : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardAuctionManagerListController"),
                                              MarketsCreateWizardAuctionManagerListCell::typeName,
-                                             [](ui::TableView& table) {
-                                                 table.registerClass<MarketsCreateWizardAuctionManagerListCell>(
-                                                     MarketsCreateWizardAuctionManagerListCell::typeName);
-                                             },
+                                             markets_create_lists::registering<MarketsCreateWizardAuctionManagerListCell>(
+                                                 MarketsCreateWizardAuctionManagerListCell::typeName),
                                              [this] { viewModel->commitSelection(); }),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();

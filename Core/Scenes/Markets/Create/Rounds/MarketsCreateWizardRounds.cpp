@@ -332,6 +332,17 @@ rx::Observable<fnd::Date> roundsCellPickedDates(const std::shared_ptr<ui::DatePi
     });
 }
 
+// The picker follows the dates: as its earliest date, as the date it shows, or both.
+rx::Disposable roundsCellFollowDates(const rx::Observable<fnd::Date>& dates, const std::weak_ptr<ui::DatePicker>& picker,
+                                     bool asMinimum, bool asShown) {
+    return dates.subscribe([picker, asMinimum, asShown](const fnd::Date& date) {
+        auto alive = picker.lock();
+        if (!alive) return;
+        if (asMinimum) alive->minimumDate = date;
+        if (asShown) alive->setDate(date);
+    });
+}
+
 // A tap on the roles button hands the roles' container (the popover's anchor) to `relay`.
 template <class Relay>
 void roundsCellBindRolesTap(const std::weak_ptr<ui::Button>& rolesButton, const std::weak_ptr<ui::View>& rolesContainer,
@@ -601,15 +612,7 @@ void MarketsCreateWizardNewRoundCell::configure(
 
 void MarketsCreateWizardNewRoundCell::bindOutputs(MarketsCreateWizardNewRoundCellViewModel& model) {
     showRoles(model.rolesRelay);
-    std::weak_ptr<ui::DatePicker> picker = datePicker;
-    model.nextRoundDefaultDate()
-        .subscribe([picker](const fnd::Date& date) {
-            if (auto alive = picker.lock()) {
-                alive->minimumDate = date;
-                alive->setDate(date);
-            }
-        })
-        .disposed(disposeBag);
+    roundsCellFollowDates(model.nextRoundDefaultDate(), datePicker, true, true).disposed(disposeBag);
     if (auto create = button.lock()) model.isCreateButtonEnabled().bind(ui::reactive::enabledBinder(create)).disposed(disposeBag);
 }
 
@@ -774,26 +777,9 @@ void MarketsCreateWizardNewSealedBidRoundCell::bindInputs(MarketsCreateWizardNew
 
 void MarketsCreateWizardNewSealedBidRoundCell::bindOutputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model) {
     showRoles(model.rolesRelay);
-    std::weak_ptr<ui::DatePicker> start = startDatePicker;
-    std::weak_ptr<ui::DatePicker> end = endDatePicker;
-    model.startRoundDefaultDate()
-        .subscribe([start](const fnd::Date& date) {
-            if (auto picker = start.lock()) {
-                picker->minimumDate = date;
-                picker->setDate(date);
-            }
-        })
-        .disposed(disposeBag);
-    model.minimumDate()
-        .subscribe([end](const fnd::Date& date) {
-            if (auto picker = end.lock()) picker->minimumDate = date;
-        })
-        .disposed(disposeBag);
-    model.endDefaultDate()
-        .subscribe([end](const fnd::Date& date) {
-            if (auto picker = end.lock()) picker->setDate(date);
-        })
-        .disposed(disposeBag);
+    roundsCellFollowDates(model.startRoundDefaultDate(), startDatePicker, true, true).disposed(disposeBag);
+    roundsCellFollowDates(model.minimumDate(), endDatePicker, true, false).disposed(disposeBag);
+    roundsCellFollowDates(model.endDefaultDate(), endDatePicker, false, true).disposed(disposeBag);
     if (auto picker = endDatePicker.lock()) model.datePickerAlpha().bind(ui::reactive::alphaBinder(picker)).disposed(disposeBag);
     if (auto placeholder = endDatePlaceHolder.lock())
         model.isPlaceHolderHidden().bind(ui::reactive::hiddenBinder(placeholder)).disposed(disposeBag);

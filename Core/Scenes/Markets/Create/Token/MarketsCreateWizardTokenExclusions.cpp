@@ -588,10 +588,8 @@ public:
 MarketsCreateWizardPlayersSearchController::MarketsCreateWizardPlayersSearchController(
     std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> model)
     : MarketsCreateKindListController(ClassName("MarketsCreateWizardPlayersSearchController"),
-                                      {[](ui::TableView& table) {
-                                           table.registerClass<MarketsCreateWizardPlayersSearchListCell>(
-                                               MarketsCreateWizardPlayersSearchListCell::typeName);
-                                       },
+                                      {markets_create_lists::registering<MarketsCreateWizardPlayersSearchListCell>(
+                                           MarketsCreateWizardPlayersSearchListCell::typeName),
                                        "placeHolderView", "markets.search_player_to_exclude.placeholder", false, "",
                                        std::nullopt, {}},
                                       std::make_shared<Link>()),
@@ -631,10 +629,8 @@ public:
 MarketsCreateWizardPlayersSelectionsListController::MarketsCreateWizardPlayersSelectionsListController(
     std::shared_ptr<MarketsCreateWizardPlayersSelectionsListViewModel> model)
     : MarketsCreateKindListController(ClassName("MarketsCreateWizardPlayersSelectionsListController"),
-                                      {[](ui::TableView& table) {
-                                           table.registerClass<MarketsCreateWizardPlayerSelectionListCell>(
-                                               MarketsCreateWizardPlayerSelectionListCell::typeName);
-                                       },
+                                      {markets_create_lists::registering<MarketsCreateWizardPlayerSelectionListCell>(
+                                           MarketsCreateWizardPlayerSelectionListCell::typeName),
                                        "placeHolderStackView", "markets.exclude_player.placeholder", true,
                                        "MarketsCreateWizardPlayersSelectionsListController.closeButton", std::nullopt,
                                        [this] { viewModel->confirmSelection(); }},
