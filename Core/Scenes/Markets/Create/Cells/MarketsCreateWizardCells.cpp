@@ -849,26 +849,17 @@ MarketsCreateWizardIntInputCellViewModel MarketsCreateWizardIntInputCellViewMode
     return {std::move(containerViewModel), std::move(input), std::move(actionRelay), std::move(pageItem)};
 }
 
-class MarketsCreateWizardIntInputView::Link final : public ui::TextFieldDelegate {
-public:
-    explicit Link(MarketsCreateWizardIntInputView& view) : view(view) {}
-    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
-        const auto& model = view.viewModel;
-        if (!model) return false;
-        if (auto text = marketsCreateIntInputTyping(field.text(), {range.location, range.length, replacement},
-                                                    model->lowerBound, model->upperBound))
-            field.setText(*text);
-        return false;
-    }
-    void textFieldDidEndEditing(ui::TextField& field) override {
-        const auto& model = view.viewModel;
-        if (!model) return;
-        model->actionRelay.accept({MarketWizardCreateDataAction::setInt(marketsCreateWholeNumber(field.text())), model->pageItem});
-    }
-    MarketsCreateWizardIntInputView& view;
-};
+class MarketsCreateWizardIntInputView::Link final : public MarketsCreateNumberFieldLink {};
 
-MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardIntInputView", frame), link_(std::make_shared<Link>(*this)) {
+MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardIntInputView", frame), link_(std::make_shared<Link>()) {
+    link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
+        if (!viewModel) return std::nullopt;
+        return marketsCreateIntInputTyping(field.text(), edit, viewModel->lowerBound, viewModel->upperBound);
+    };
+    link_->ended = [this](ui::TextField& field) {
+        if (!viewModel) return;
+        viewModel->actionRelay.accept({MarketWizardCreateDataAction::setInt(marketsCreateWholeNumber(field.text())), viewModel->pageItem});
+    };
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardIntInputView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
     auto field = marketsPlayNamed<ui::TextField>("MarketsCreateWizardIntInputView.intInputField", ui::Rect{});
@@ -890,9 +881,9 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     });
     titleLabel = title;
     intInputField = field;
-    std::weak_ptr<Link> weak = link_;
+    std::weak_ptr<ui::TextField> weak = field;
     addDoneToolbar(*field, localizedString("done"), [weak] {
-        if (auto link = weak.lock()) link->view.dismissTextField();
+        if (auto alive = weak.lock()) alive->endEditing(true);
     });
     field->delegate = link_;
 }
@@ -1154,6 +1145,22 @@ std::optional<std::string> marketsCreateNumberText(std::string_view text, const 
 }
 
 } // namespace
+
+bool MarketsCreateNumberFieldLink::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,
+                                                          const std::string& replacement) {
+    if (!typing) return false;
+    if (auto text = typing(field, {range.location, range.length, replacement})) field.setText(*text);
+    return false;
+}
+
+void MarketsCreateNumberFieldLink::textFieldDidEndEditing(ui::TextField& field) {
+    if (ended) ended(field);
+}
+
+bool MarketsCreateNumberFieldLink::textFieldShouldEndEditing(ui::TextField&) {
+    if (endingEditing) endingEditing();
+    return true;
+}
 
 std::optional<std::string> marketsCreateEditedText(std::string_view text, const MarketsCreateTextEdit& edit) {
     if (edit.location > text.size() || edit.length > text.size() - edit.location) return std::nullopt;

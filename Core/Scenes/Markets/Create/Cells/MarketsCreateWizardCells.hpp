@@ -26,6 +26,7 @@
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Menu.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -593,6 +594,21 @@ struct MarketsCreateTextEdit {
     std::size_t location = 0;
     std::size_t length = 0;
     std::string replacement;
+};
+
+// A number field's delegate, owned by its cell (so the field never reaches a
+// cell that is gone): a keystroke shows the text `typing` answers (none: the
+// text stays as it was), the end of editing hands the field to `ended`, and
+// `endingEditing` hears that the field is about to end editing.
+class CORE_EXPORT MarketsCreateNumberFieldLink : public ui::TextFieldDelegate {
+public:
+    std::function<std::optional<std::string>(const ui::TextField& field, const MarketsCreateTextEdit& edit)> typing;
+    std::function<void(ui::TextField& field)> ended;
+    std::function<void()> endingEditing;
+
+    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override;
+    void textFieldDidEndEditing(ui::TextField& field) override;
+    bool textFieldShouldEndEditing(ui::TextField& field) override;
 };
 
 // The text with the edit applied; none when the range does not fall within it.

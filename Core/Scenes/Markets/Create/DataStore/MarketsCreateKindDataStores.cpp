@@ -526,7 +526,7 @@ MarketsCreateWizardStructureType MarketsCreateSmartAuctionDataStore::customStruc
     if (item == SmartOwn::timeshift) return S::slider(std::make_shared<const Slider>(timeshiftStructure));
     if (item == SmartOwn::autobid || item == SmartOwn::showHighestBidder) return S::boolSelection({});
     if (item == SmartOwn::newRound || item == SmartOwn::roundsList)
-        return S::rounds({previouslySavedRounds, marketsCreateRoundRoles(leagueRepository.get()), startingDate,
+        return S::rounds({previouslySavedRounds, marketsCreateRoundRoles(isVelandraLeague()), startingDate,
                           timeout.value});
     return S::none();
 }
@@ -636,7 +636,7 @@ MarketsCreateWizardStructureType MarketsCreateSealedBidDataStore::customStructur
     if (item == SealedOwn::promiseFreeAgency) return marketsCreatePromiseStructure();
     if (item == SealedOwn::showSealedBid) return S::boolSelection({});
     if (item == SealedOwn::newRound || item == SealedOwn::roundsList)
-        return S::sealedBidRounds({previouslySavedRounds, marketsCreateRoundRoles(leagueRepository.get()), startingDate});
+        return S::sealedBidRounds({previouslySavedRounds, marketsCreateRoundRoles(isVelandraLeague()), startingDate});
     return S::none();
 }
 

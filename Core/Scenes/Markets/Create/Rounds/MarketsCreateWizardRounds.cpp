@@ -5,6 +5,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -840,17 +841,6 @@ void MarketsCreateWizardSealedBidRoundsListCell::configure(const MarketsCreateWi
 
 namespace {
 
-const std::vector<MarketsPlayerRole>& roleSelectorClassicRoles() {
-    static const std::vector<MarketsPlayerRole> roles{MarketsPlayerRole::Portiere, MarketsPlayerRole::Difensore,
-                                                      MarketsPlayerRole::Centrocampista, MarketsPlayerRole::Attaccante};
-    return roles;
-}
-
-const std::vector<MarketsPlayerRole>& roleSelectorVelandraRoles() {
-    static const std::vector<MarketsPlayerRole> roles{MarketsPlayerRole::Por, MarketsPlayerRole::MOV};
-    return roles;
-}
-
 template <class Map>
 std::string roleSelectorEntry(const Map& map, MarketsPlayerRole role) {
     auto found = map.find(role);
@@ -862,7 +852,7 @@ std::string roleSelectorEntry(const Map& map, MarketsPlayerRole role) {
 MarketsRoleSelectorViewModel::MarketsRoleSelectorViewModel(rx::BehaviorRelay<std::set<MarketsPlayerRole>> roles,
                                                            bool isVelandraLeague)
     : prefferedHeight(isVelandraLeague ? 136 : 208), selectedRoles(std::move(roles)),
-      roles_(isVelandraLeague ? roleSelectorVelandraRoles() : roleSelectorClassicRoles()) {
+      roles_(marketsCreateRoundRoles(isVelandraLeague)) {
     auto relay = selectedRoles;
     selectedRole.asObservable().subscribe([relay](MarketsPlayerRole role) { toggle(relay, role); }).disposed(disposeBag);
 }
@@ -1032,9 +1022,9 @@ void MarketsRoleSelectorController::bindOutputs() {
     }));
 }
 
-void presentMarketsRoleSelector(ui::ViewController& presenter, std::shared_ptr<MarketsRoleSelectorViewModel> viewModel,
-                                const std::shared_ptr<ui::View>& anchor) {
-    if (!viewModel || !anchor) return;
+std::shared_ptr<MarketsRoleSelectorController> marketsRoleSelectorPopover(std::shared_ptr<MarketsRoleSelectorViewModel> viewModel,
+                                                                          const std::shared_ptr<ui::View>& anchor) {
+    if (!viewModel || !anchor) return nullptr;
     const double height = viewModel->prefferedHeight;
     auto selector = std::make_shared<MarketsRoleSelectorController>(std::move(viewModel));
     auto& popover = selector->popoverPresentationController();
@@ -1042,9 +1032,7 @@ void presentMarketsRoleSelector(ui::ViewController& presenter, std::shared_ptr<M
     auto rect = anchor->bounds();
     rect.origin.y = rect.maxY() + height / 2;
     popover.sourceRect = rect;
-    if (auto delegate = std::dynamic_pointer_cast<ui::PopoverPresentationControllerDelegate>(presenter.shared_from_this()))
-        ui::setPopoverDelegate(*selector, delegate);
-    presenter.present(selector, true);
+    return selector;
 }
 
 } // namespace drovo

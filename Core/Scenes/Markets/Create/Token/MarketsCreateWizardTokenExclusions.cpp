@@ -238,32 +238,25 @@ void MarketsCreateWizardPlayersSearchViewModel::updateSearchResults(const std::o
 
 // ---- the wizard cell
 
-class MarketsCreateWizardPlayersToExcludeCell::Link final : public ui::TextFieldDelegate {
-public:
-    explicit Link(MarketsCreateWizardPlayersToExcludeCell& cell) : cell(cell) {}
-    bool isFirst(const ui::TextField& field) const { return cell.firstCheckBoxTextField.lock().get() == &field; }
-    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
+class MarketsCreateWizardPlayersToExcludeCell::Link final : public MarketsCreateNumberFieldLink {};
+
+MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    auto isFirst = [this](const ui::TextField& field) { return firstCheckBoxTextField.lock().get() == &field; };
+    link_->typing = [isFirst](const ui::TextField& field, const MarketsCreateTextEdit& edit) {
         const bool first = isFirst(field);
-        const auto lower = first ? quotationLower : xevpLower;
-        const auto upper = first ? quotationUpper : xevpUpper;
-        if (auto text = marketsCreateTokenThresholdTyping(field.text(), {range.location, range.length, replacement}, lower, upper))
-            field.setText(*text);
-        return false;
-    }
-    void textFieldDidEndEditing(ui::TextField& field) override {
-        auto model = cell.viewModel;
+        return marketsCreateTokenThresholdTyping(field.text(), edit, first ? quotationLower : xevpLower,
+                                                 first ? quotationUpper : xevpUpper);
+    };
+    link_->ended = [this, isFirst](ui::TextField& field) {
+        auto model = viewModel;
         if (!model || field.text().empty()) return;
         auto digits = marketsCreateDigits(field.text());
         if (digits.size() != field.text().size()) return;
         auto value = marketsCreateDigitsNumber(digits);
         if (!value) return;
         model->send(model->withThreshold(isFirst(field), *value));
-    }
-    MarketsCreateWizardPlayersToExcludeCell& cell;
-};
-
-MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
+    };
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
     auto named = [&id](auto view, const std::string& outlet) {
