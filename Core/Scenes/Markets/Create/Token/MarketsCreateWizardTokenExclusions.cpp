@@ -259,16 +259,12 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     };
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
-    auto named = [&id](auto view, const std::string& outlet) {
-        view->accessibilityIdentifier = id + outlet;
-        return view;
-    };
     const auto ink = assetColor("onSurface");
     // The title beside the switch.
-    auto heading = named(std::make_shared<TitleMedium>(ui::Rect{}), "title");
+    auto heading = marketsPlayNamed<TitleMedium>(id + "title", ui::Rect{});
     heading->numberOfLines = 0;
     heading->textColor = ink;
-    auto control = named(std::make_shared<ui::Switch>(ui::Rect{}), "toggle");
+    auto control = marketsPlayNamed<ui::Switch>(id + "toggle", ui::Rect{});
     markets_layout::fixSize(*control, 51, 31);
     auto head = markets_layout::row(12, {heading, control});
     head->alignment = ui::StackView::Alignment::center;
@@ -282,13 +278,13 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     };
     auto threshold = [&](const std::string& prefix) {
         Threshold t;
-        t.box = named(std::make_shared<CheckBoxButton>(ui::Rect{}), prefix + "CheckBoxButton");
+        t.box = marketsPlayNamed<CheckBoxButton>(id + prefix + "CheckBoxButton", ui::Rect{});
         markets_create_lists::styleCheckBox(*t.box);
         markets_layout::fixSize(*t.box, 24, 24);
-        t.text = named(std::make_shared<TitleMedium>(ui::Rect{}), prefix + "CheckBoxTitle");
+        t.text = marketsPlayNamed<TitleMedium>(id + prefix + "CheckBoxTitle", ui::Rect{});
         t.text->numberOfLines = 0;
         t.text->textColor = ink;
-        t.field = named(std::make_shared<ui::TextField>(ui::Rect{}), prefix + "CheckBoxTextField");
+        t.field = marketsPlayNamed<ui::TextField>(id + prefix + "CheckBoxTextField", ui::Rect{});
         t.field->textAlignment = ui::TextAlignment::right;
         t.field->textColor = assetColor("onPrimaryContainer");
         // A tinted box, as the wizard's other fields: an empty one on the white row would show nothing of itself.
@@ -297,7 +293,7 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
         markets_layout::fixSize(*t.field, 88, 40);
         t.line = markets_layout::row(12, {t.box, t.text, t.field});
         t.line->alignment = ui::StackView::Alignment::center;
-        t.error = named(std::make_shared<LabelSmall>(ui::Rect{}), prefix + "CheckBoxErrorLabel");
+        t.error = marketsPlayNamed<LabelSmall>(id + prefix + "CheckBoxErrorLabel", ui::Rect{});
         t.error->numberOfLines = 0;
         t.error->textColor = assetColor("error");
         return t;
@@ -305,29 +301,29 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     const auto first = threshold("first");
     const auto second = threshold("second");
     // The button to the players excluded one by one: its text, the plus or their count at the end.
-    auto specific = named(std::make_shared<ui::View>(ui::Rect{}), "excludeSpecificPlayerContainer");
+    auto specific = marketsPlayNamed<ui::View>(id + "excludeSpecificPlayerContainer", ui::Rect{});
     specific->layer().cornerRadius = 12;
-    auto specificText = named(std::make_shared<LabelLarge>(ui::Rect{}), "excludeSpecificPlayerLabel");
+    auto specificText = marketsPlayNamed<LabelLarge>(id + "excludeSpecificPlayerLabel", ui::Rect{});
     specificText->numberOfLines = 0;
     specificText->textColor = assetColor("primary");
-    auto plus = named(std::make_shared<ui::ImageView>(ui::Rect{}), "plusIconImage");
+    auto plus = marketsPlayNamed<ui::ImageView>(id + "plusIconImage", ui::Rect{});
     plus->image = ui::Image::systemNamed("plus");
     plus->setTintColor(assetColor("primary"));
-    auto counter = named(std::make_shared<ui::View>(ui::Rect{}), "customPlayerContainer");
+    auto counter = marketsPlayNamed<ui::View>(id + "customPlayerContainer", ui::Rect{});
     counter->layer().cornerRadius = 8;
     counter->setBackgroundColor(assetColor("primary"));
-    auto counterText = named(std::make_shared<LabelLarge>(ui::Rect{}), "customPlayerCounterLabel");
+    auto counterText = marketsPlayNamed<LabelLarge>(id + "customPlayerCounterLabel", ui::Rect{});
     counterText->textAlignment = ui::TextAlignment::center;
     counterText->textColor = assetColor("onPrimary");
-    auto button = named(std::make_shared<ui::Button>(ui::Rect{}), "excludePlayerButton");
+    auto button = marketsPlayNamed<ui::Button>(id + "excludePlayerButton", ui::Rect{});
     markets_create_lists::listButton(*specific, button, specificText, plus, counter, counterText, 56, 44);
     // All of it in the row's rounded box, at the wizard's margins.
-    auto box = named(std::make_shared<ui::View>(ui::Rect{}), "container");
+    auto box = marketsPlayNamed<ui::View>(id + "container", ui::Rect{});
     box->layer().cornerRadius = 12;
     box->setBackgroundColor(assetColor("surface"));
     // While the exclusions are off the switch shows alone: the thresholds and the players' button go with them.
-    auto boxes = named(markets_layout::column(8, {first.line, first.error, second.line, second.error, specific}),
-                       "checkBoxStackView");
+    auto boxes = markets_layout::column(8, {first.line, first.error, second.line, second.error, specific});
+    boxes->accessibilityIdentifier = id + "checkBoxStackView";
     boxes->setCustomSpacing(16, second.error);
     markets_layout::pin(markets_layout::column(16, {head, boxes}), *box, {16, 16, 16, 16});
     contentView()->setFrame(bounds());
