@@ -27,15 +27,26 @@ MarketsCreateWizardStructureType marketsCreatePromiseStructure() {
 
 } // namespace
 
-// ---- standard
-
-MarketsCreateStandardDataStore::MarketsCreateStandardDataStore(std::string division,
-                                                               std::shared_ptr<MarketsLeagueRepository> league)
-    : MarketsCreateKindStore(std::move(division), std::move(league)) {
-    using R = MarketsCreateStandardReleaseRecovery;
-    releaseRecovery = marketsCreateSelection(R(R::Case::fixedValue), 1);
-    unavailableReleaseRecovery = marketsCreateSelection(R(R::Case::fixedValue), 1);
+std::pair<MarketsCreateWizardSelectionItem, MarketsCreateWizardSelectionItem> marketsCreateNewMarketRecoveries(MarketsType type) {
+    using R = MarketsCreateWizardReleaseRecovery;
+    using S = MarketsCreateStandardReleaseRecovery;
+    using Q = MarketsCreateQuotationReleaseRecovery;
+    switch (type) {
+    case MarketsType::standard:
+        return {marketsCreateSelection(S(S::Case::fixedValue), 1), marketsCreateSelection(S(S::Case::fixedValue), 1)};
+    case MarketsType::playerQuotation:
+        return {marketsCreateSelection(Q(Q::Case::quotationPercentage), 100),
+                marketsCreateSelection(Q(Q::Case::quotationPercentage), 100)};
+    case MarketsType::hiddenReleases:
+        return {marketsCreateSelection(R::purchasePercentage(50), 50), marketsCreateSelection(R::purchasePercentage(50), 50)};
+    case MarketsType::smartAuction:
+    case MarketsType::sealedBid:
+        return {marketsCreateSelection(R::xevPercentage(50), 50), marketsCreateSelection(R::xevPercentage(100), 100)};
+    default: return {marketsCreateSelection(R::zero()), marketsCreateSelection(R::zero())};
+    }
 }
+
+// ---- standard
 
 MarketsCreateStandardDataStore::MarketsCreateStandardDataStore(const MarketsCreateStandardItem& item,
                                                                std::shared_ptr<MarketsLeagueRepository> league,
@@ -65,14 +76,6 @@ std::optional<MarketsNewStandardRequest> MarketsCreateStandardDataStore::newRequ
 // ---- hidden releases
 
 using HiddenOwn = MarketsCreateHiddenReleasesPageItemTag::Own;
-
-MarketsCreateHiddenReleasesDataStore::MarketsCreateHiddenReleasesDataStore(std::string division,
-                                                                           std::shared_ptr<MarketsLeagueRepository> league)
-    : MarketsCreateKindStore(std::move(division), std::move(league)) {
-    using R = MarketsCreateWizardReleaseRecovery;
-    releaseRecovery = marketsCreateSelection(R::purchasePercentage(50), 50);
-    unavailableReleaseRecovery = marketsCreateSelection(R::purchasePercentage(50), 50);
-}
 
 MarketsCreateHiddenReleasesDataStore::MarketsCreateHiddenReleasesDataStore(
     const MarketsCreateHiddenReleasesItem& item, std::shared_ptr<MarketsLeagueRepository> league,
@@ -232,9 +235,6 @@ MarketsCreateWizardContextualItem marketsCreateQuotationTypeEntry(MarketsCreateQ
 MarketsCreateQuotationDataStore::MarketsCreateQuotationDataStore(std::string division,
                                                                  std::shared_ptr<MarketsLeagueRepository> league)
     : MarketsCreateKindStore(std::move(division), std::move(league)) {
-    using R = MarketsCreateQuotationReleaseRecovery;
-    releaseRecovery = marketsCreateSelection(R(R::Case::quotationPercentage), 100);
-    unavailableReleaseRecovery = marketsCreateSelection(R(R::Case::quotationPercentage), 100);
     enableRepurchaseReleased = MarketsCreateWizardBoolSelectionItem::off();
 }
 
@@ -421,14 +421,6 @@ std::optional<MarketsCreateTradesNewRequest> MarketsCreateTradesDataStore::newRe
 
 using SmartOwn = MarketsCreateSmartAuctionPageItemTag::Own;
 
-MarketsCreateSmartAuctionDataStore::MarketsCreateSmartAuctionDataStore(std::string division,
-                                                                       std::shared_ptr<MarketsLeagueRepository> league)
-    : MarketsCreateKindStore(std::move(division), std::move(league)) {
-    using R = MarketsCreateWizardReleaseRecovery;
-    releaseRecovery = marketsCreateSelection(R::xevPercentage(50), 50);
-    unavailableReleaseRecovery = marketsCreateSelection(R::xevPercentage(100), 100);
-}
-
 MarketsCreateSmartAuctionDataStore::MarketsCreateSmartAuctionDataStore(const MarketsCreateSmartAuctionItem& item,
                                                                        std::shared_ptr<MarketsLeagueRepository> league,
                                                                        MarketsCreateWizardState wizardState)
@@ -563,14 +555,6 @@ std::optional<MarketsNewSmartAuctionRequest> MarketsCreateSmartAuctionDataStore:
 // ---- sealed bid
 
 using SealedOwn = MarketsCreateSealedBidPageItemTag::Own;
-
-MarketsCreateSealedBidDataStore::MarketsCreateSealedBidDataStore(std::string division,
-                                                                 std::shared_ptr<MarketsLeagueRepository> league)
-    : MarketsCreateKindStore(std::move(division), std::move(league)) {
-    using R = MarketsCreateWizardReleaseRecovery;
-    releaseRecovery = marketsCreateSelection(R::xevPercentage(50), 50);
-    unavailableReleaseRecovery = marketsCreateSelection(R::xevPercentage(100), 100);
-}
 
 MarketsCreateSealedBidDataStore::MarketsCreateSealedBidDataStore(const MarketsCreateSealedBidItem& item,
                                                                  std::shared_ptr<MarketsLeagueRepository> league,
