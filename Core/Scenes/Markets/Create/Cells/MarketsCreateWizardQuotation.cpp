@@ -45,10 +45,6 @@ MarketsCreateWizardPageItemPtr marketsCreateQuotationPurchasesItem() {
     return marketsCreatePageItem(MarketsCreateQuotationPageItem(MarketsCreateQuotationPageItem::Own::purchases));
 }
 
-MarketsCreateWizardPageItemPtr marketsCreateQuotationPlayersAvailabilityItem() {
-    return marketsCreatePageItem(MarketsCreateQuotationPageItem(MarketsCreateQuotationPageItem::Own::playersAvailability));
-}
-
 MarketsCreateWizardPurchasesCellViewModel::MarketsCreateWizardPurchasesCellViewModel(
     MarketsCreateQuotationPurchasesType type, MarketsCreateWizardActionRelay relay, MarketsCreateWizardRouteRelay routes,
     MarketsCreateWizardCellAvailability availability, bool isShowingErrors)
@@ -125,7 +121,9 @@ MarketsCreateWizardPlayersAvailabilityCellViewModel::MarketsCreateWizardPlayersA
 }
 
 void MarketsCreateWizardPlayersAvailabilityCellViewModel::send(MarketsCreateQuotationPlayersAvailabilityType type) const {
-    actionRelay.accept({MarketWizardCreateDataAction::setPlayersAvailability(type), marketsCreateQuotationPlayersAvailabilityItem()});
+    using Item = MarketsCreateQuotationPageItem;
+    actionRelay.accept(
+        {MarketWizardCreateDataAction::setPlayersAvailability(type), marketsCreatePageItem(Item(Item::Own::playersAvailability))});
 }
 
 std::vector<MarketsCreateQuotationPurchasesCustomTeam> marketsCreateReduceCustomTeams(

@@ -46,13 +46,7 @@ std::vector<MarketsCreateWizardTeamsListCellViewModel> liveAuctionRows(const std
 
 } // namespace
 
-MarketsCreateWizardPageItemPtr marketsCreateLiveAuctionParticipantsItem() {
-    return marketsCreatePageItem(MarketsCreateLiveAuctionPageItem(MarketsCreateLiveAuctionPageItem::Own::participants));
-}
-
-MarketsCreateWizardPageItemPtr marketsCreateLiveAuctionManagerItem() {
-    return marketsCreatePageItem(MarketsCreateLiveAuctionPageItem(MarketsCreateLiveAuctionPageItem::Own::auctionManager));
-}
+using LiveItem = MarketsCreateLiveAuctionPageItem;
 
 MarketsCreateWizardParticipantsCellViewModel MarketsCreateWizardParticipantsCellViewModel::make(
     MarketsCreateParticipantsType dataItem, MarketsCreateWizardRouteRelay routeRelay, MarketsCreateWizardActionRelay actionRelay,
@@ -115,7 +109,7 @@ void MarketsCreateWizardParticipantsListViewModel::confirmSelection() const {
     std::set<std::string> identifiers;
     for (const auto& team : selectedParticipants.value()) identifiers.insert(std::to_string(team.id));
     actionRelay.accept({MarketWizardCreateDataAction::addParticipants(MarketsCreateParticipantsType::participantsAdded(identifiers)),
-                        marketsCreateLiveAuctionParticipantsItem()});
+                        marketsCreatePageItem(LiveItem(LiveItem::Own::participants))});
 }
 
 // ---- auction manager
@@ -164,7 +158,7 @@ void MarketsCreateWizardAuctionManagerListViewModel::commitSelection() const {
     const auto chosen = selectedManager.value();
     actionRelay.accept({MarketWizardCreateDataAction::addManager(chosen ? MarketsCreateAuctionManagerType::managerAdded(chosen->id)
                                                                         : MarketsCreateAuctionManagerType::noManager()),
-                        marketsCreateLiveAuctionManagerItem()});
+                        marketsCreatePageItem(LiveItem(LiveItem::Own::auctionManager))});
 }
 
 // ==== the screens

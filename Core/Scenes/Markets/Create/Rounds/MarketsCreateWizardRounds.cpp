@@ -100,18 +100,9 @@ std::string marketsCreateFormattedMarketStart(const fnd::Date& start) {
     return localizedString("markets.smart_auction_newRound.market_start_date", {marketsCreateRoundDateText(start)});
 }
 
-MarketsCreateWizardPageItemPtr marketsCreateSmartAuctionNewRoundItem() {
-    return marketsCreatePageItem(MarketsCreateSmartAuctionPageItem(MarketsCreateSmartAuctionPageItem::Own::newRound));
-}
-MarketsCreateWizardPageItemPtr marketsCreateSmartAuctionRoundsListItem() {
-    return marketsCreatePageItem(MarketsCreateSmartAuctionPageItem(MarketsCreateSmartAuctionPageItem::Own::roundsList));
-}
-MarketsCreateWizardPageItemPtr marketsCreateSealedBidNewRoundItem() {
-    return marketsCreatePageItem(MarketsCreateSealedBidPageItem(MarketsCreateSealedBidPageItem::Own::newRound));
-}
-MarketsCreateWizardPageItemPtr marketsCreateSealedBidRoundsListItem() {
-    return marketsCreatePageItem(MarketsCreateSealedBidPageItem(MarketsCreateSealedBidPageItem::Own::roundsList));
-}
+// The page items the rounds pages send with.
+using SmartRounds = MarketsCreateSmartAuctionPageItem;
+using SealedRounds = MarketsCreateSealedBidPageItem;
 
 // ---- smart auction: the form
 
@@ -129,7 +120,7 @@ MarketsCreateWizardNewRoundCellViewModel::MarketsCreateWizardNewRoundCellViewMod
     createRelay.asObservable()
         .subscribe([this, actionRelay](const rx::Void&) {
             actionRelay.accept({MarketWizardCreateDataAction::addRound({candidateDate_, rolesRelay.value()}),
-                                marketsCreateSmartAuctionNewRoundItem()});
+                                marketsCreatePageItem(SmartRounds(SmartRounds::Own::newRound))});
         })
         .disposed(disposeBag);
     marketsCreateOpenRolesOnTap(tapOnRolesRelay, rolesRelay, std::move(routeRelay), isVelandra, disposeBag);
@@ -183,7 +174,7 @@ MarketsCreateWizardNewSealedBidRoundCellViewModel::MarketsCreateWizardNewSealedB
             if (!end) return;
             actionRelay.accept({MarketWizardCreateDataAction::addSealedBidRound(
                                     {fnd::UUID().uuidString(), candidateStart_.value(), *end, rolesRelay.value()}),
-                                marketsCreateSealedBidNewRoundItem()});
+                                marketsCreatePageItem(SealedRounds(SealedRounds::Own::newRound))});
         })
         .disposed(disposeBag);
     marketsCreateOpenRolesOnTap(tapOnRolesView, rolesRelay, std::move(routeRelay), isVelandra, disposeBag);
@@ -644,7 +635,8 @@ MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
 void MarketsCreateWizardRoundsListItemCell::configure(const MarketsCreateWizardRoundsListItemCellViewModel& model) {
     if (auto label = endRoundTimeLabel.lock()) label->setText(model.formattedDate);
     showRound(model.roles, model.isButtonEnabled, [relay = model.actionRelay, round = model.item] {
-        relay.accept({MarketWizardCreateDataAction::removeRound(round), marketsCreateSmartAuctionRoundsListItem()});
+        relay.accept(
+            {MarketWizardCreateDataAction::removeRound(round), marketsCreatePageItem(SmartRounds(SmartRounds::Own::roundsList))});
     });
 }
 
@@ -814,7 +806,8 @@ void MarketsCreateWizardSealedBidRoundsListItemCell::configure(const MarketsCrea
     if (auto label = startRoundTimeLabel.lock()) label->setText(model.startFormattedDate);
     if (auto label = endRoundTimeLabel.lock()) label->setText(model.endFormattedDate);
     showRound(model.roles, model.isButtonEnabled, [relay = model.actionRelay, round = model.item] {
-        relay.accept({MarketWizardCreateDataAction::removeSealedBidRound(round), marketsCreateSealedBidRoundsListItem()});
+        relay.accept({MarketWizardCreateDataAction::removeSealedBidRound(round),
+                      marketsCreatePageItem(SealedRounds(SealedRounds::Own::roundsList))});
     });
 }
 

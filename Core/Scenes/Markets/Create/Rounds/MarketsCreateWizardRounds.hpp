@@ -179,12 +179,6 @@ struct CORE_EXPORT MarketsCreateWizardSealedBidRoundsListCellViewModel
                                                         MarketsCreateWizardActionRelay actionRelay);
 };
 
-// The page items the rounds pages send with.
-CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateSmartAuctionNewRoundItem();
-CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateSmartAuctionRoundsListItem();
-CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateSealedBidNewRoundItem();
-CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateSealedBidRoundsListItem();
-
 // ---- the role selector
 
 // The role selector of a new round: a popover, without arrow, of the
