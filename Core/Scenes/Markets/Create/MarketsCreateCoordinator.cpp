@@ -106,15 +106,8 @@ ui::Transition marketsCreatePopupTransition(std::shared_ptr<ui::ViewController> 
 } // namespace
 
 ui::Transition MarketsCreateCoordinator::rolesSelection(const MarketsCreateWizardRoute& route) {
-    auto anchor = route.sourceView.lock();
-    if (!route.roleSelector || !anchor) return ui::Transition::none();
-    const double height = route.roleSelector->prefferedHeight;
-    auto selector = std::make_shared<MarketsRoleSelectorController>(route.roleSelector);
-    auto& popover = selector->popoverPresentationController();
-    popover.sourceView = anchor;
-    auto rect = anchor->bounds();
-    rect.origin.y = rect.maxY() + height / 2;
-    popover.sourceRect = rect;
+    auto selector = marketsRoleSelectorPopover(route.roleSelector, route.sourceView.lock());
+    if (!selector) return ui::Transition::none();
     // The wizard keeps it a popover on a phone.
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(rootViewController());
     auto top = navigation ? navigation->topViewController() : nullptr;

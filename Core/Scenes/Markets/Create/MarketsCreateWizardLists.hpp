@@ -7,6 +7,7 @@
 // rows: one section, each row in the list's cell, reloaded from the model's
 // stream with the empty state shown while there is no row. Included by .cpp
 // files only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -68,6 +69,12 @@ CORE_EXPORT void styleCheckBox(CheckBoxButton& box);
 // the rows' columns line up (the players' quotations).
 CORE_EXPORT std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& caption,
                                                      const std::shared_ptr<ui::View>& value, double width);
+
+// A list look's registration of its rows' cell class under `name`.
+template <class Cell>
+std::function<void(ui::TableView&)> registering(std::string name) {
+    return [name = std::move(name)](ui::TableView& table) { table.registerClass<Cell>(name); };
+}
 
 // One section of rows, each dequeued as the cell registered under `cellName`.
 template <class Row, class Cell>

@@ -841,37 +841,24 @@ MarketsCreateWizardIntInputCellViewModel MarketsCreateWizardIntInputCellViewMode
     const MarketsCreateWizardDataItemType& dataItem, MarketsCreateWizardCellContainerViewModel containerViewModel,
     MarketsCreateWizardIntStructure range, MarketsCreateWizardActionRelay actionRelay,
     MarketsCreateWizardPageItemPtr pageItem) {
-    auto input = std::make_shared<MarketsCreateWizardIntInputViewModel>();
-    input->title = containerViewModel.title;
-    if (auto number = dataItem.value<std::optional<std::int64_t>>(); number && *number)
-        input->formattedValue = std::to_string(**number);
-    input->actionRelay = actionRelay;
-    input->pageItem = pageItem;
-    input->lowerBound = range.lowerBound;
-    input->upperBound = range.upperBound;
+    std::optional<std::string> value;
+    if (auto number = dataItem.value<std::optional<std::int64_t>>(); number && *number) value = std::to_string(**number);
+    auto input = std::make_shared<MarketsCreateWizardIntInputViewModel>(MarketsCreateWizardIntInputViewModel{
+        containerViewModel.title, std::move(value), actionRelay, pageItem, range.lowerBound, range.upperBound});
     return {std::move(containerViewModel), std::move(input), std::move(actionRelay), std::move(pageItem)};
 }
 
-class MarketsCreateWizardIntInputView::Link final : public ui::TextFieldDelegate {
-public:
-    explicit Link(MarketsCreateWizardIntInputView& view) : view(view) {}
-    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
-        const auto& model = view.viewModel;
-        if (!model) return false;
-        if (auto text = marketsCreateIntInputTyping(field.text(), {range.location, range.length, replacement},
-                                                    model->lowerBound, model->upperBound))
-            field.setText(*text);
-        return false;
-    }
-    void textFieldDidEndEditing(ui::TextField& field) override {
-        const auto& model = view.viewModel;
-        if (!model) return;
-        model->actionRelay.accept({MarketWizardCreateDataAction::setInt(marketsCreateWholeNumber(field.text())), model->pageItem});
-    }
-    MarketsCreateWizardIntInputView& view;
-};
+class MarketsCreateWizardIntInputView::Link final : public MarketsCreateNumberFieldLink {};
 
-MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardIntInputView", frame), link_(std::make_shared<Link>(*this)) {
+MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardIntInputView", frame), link_(std::make_shared<Link>()) {
+    link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
+        if (!viewModel) return std::nullopt;
+        return marketsCreateIntInputTyping(field.text(), edit, viewModel->lowerBound, viewModel->upperBound);
+    };
+    link_->ended = [this](ui::TextField& field) {
+        if (!viewModel) return;
+        viewModel->actionRelay.accept({MarketWizardCreateDataAction::setInt(marketsCreateWholeNumber(field.text())), viewModel->pageItem});
+    };
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardIntInputView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
     auto field = marketsPlayNamed<ui::TextField>("MarketsCreateWizardIntInputView.intInputField", ui::Rect{});
@@ -893,9 +880,9 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     });
     titleLabel = title;
     intInputField = field;
-    std::weak_ptr<Link> weak = link_;
+    std::weak_ptr<ui::TextField> weak = field;
     addDoneToolbar(*field, localizedString("done"), [weak] {
-        if (auto link = weak.lock()) link->view.dismissTextField();
+        if (auto alive = weak.lock()) alive->endEditing(true);
     });
     field->delegate = link_;
 }
@@ -957,14 +944,9 @@ MarketsCreateWizardMaxNumberCellViewModelPtr marketsCreateMaxNumberModel(
     const auto freeTitle = localizedString(texts.freeKey);
     model->buttonTitle = isFixed ? fixedTitle : freeTitle;
     model->isIntInputViewEnabled = !isFixed;
-    auto input = std::make_shared<MarketsCreateWizardIntInputViewModel>();
-    input->title = localizedString(texts.setNumberKey);
-    if (isFixed && count) input->formattedValue = std::to_string(*count);
-    input->actionRelay = actionRelay;
-    input->pageItem = pageItem;
-    input->lowerBound = range.lowerBound;
-    input->upperBound = range.upperBound;
-    model->intInputViewModel = input;
+    model->intInputViewModel = std::make_shared<MarketsCreateWizardIntInputViewModel>(MarketsCreateWizardIntInputViewModel{
+        localizedString(texts.setNumberKey), isFixed && count ? std::optional<std::string>(std::to_string(*count)) : std::nullopt,
+        actionRelay, pageItem, range.lowerBound, range.upperBound});
     model->actionRelay = actionRelay;
     model->alpha = availability == MarketsCreateWizardCellAvailability::disabled ? 0.4 : 1;
     if (availability == MarketsCreateWizardCellAvailability::enabled) {
@@ -1107,40 +1089,77 @@ void MarketsCreateWizardMaxNumberCell::prepareForReuse() {
 
 namespace {
 
-// The digits without their last one.
-std::string marketsCreateDigitsDroppingLast(std::string_view text) {
-    auto digits = marketsCreateDigits(text);
-    if (!digits.empty()) digits.pop_back();
-    return digits;
-}
+// What tells the number fields' rules apart; the reading itself is one.
+struct MarketsCreateNumberRule {
+    std::int64_t lower = 0;
+    std::int64_t upper = 0;
+    // What a deletion that leaves no digit shows.
+    std::string emptied;
+    // Digits past 64 bits read as 0: left by a deletion, in the whole edited
+    // number (when 0 is in range), or among the typed digits alone.
+    bool deletedOverflowIsZero = false;
+    bool wholeOverflowIsZero = false;
+    bool typedOverflowIsZero = false;
+    const char* suffix = "";
+};
 
 bool marketsCreateWithin(const std::optional<std::int64_t>& value, std::int64_t lower, std::int64_t upper) {
     return value && *value >= lower && *value <= upper;
 }
 
-// The digits of the replacement alone, for an edit whose whole number is out
-// of range: no digits read as 0.
-std::optional<std::int64_t> marketsCreateReplacementNumber(const MarketsCreateTextEdit& edit) {
-    auto digits = marketsCreateDigits(edit.replacement);
-    if (digits.empty()) return 0;
-    return marketsCreateDigitsNumber(digits);
+// A deletion drops the last digit whatever its range; an insertion keeps the
+// edited number when in range (no digits read as 0), else takes the typed
+// digits alone. Anything out of range is refused.
+std::optional<MarketsCreatePopupTyping> marketsCreateNumberTyping(std::string_view text, const MarketsCreateTextEdit& edit,
+                                                                  const MarketsCreateNumberRule& rule) {
+    auto within = [&rule](const std::optional<std::int64_t>& value) { return marketsCreateWithin(value, rule.lower, rule.upper); };
+    std::optional<std::int64_t> candidate;
+    if (edit.replacement.empty()) {
+        auto digits = marketsCreateDigits(text);
+        if (!digits.empty()) digits.pop_back();
+        if (digits.empty()) return MarketsCreatePopupTyping{rule.emptied, std::nullopt};
+        candidate = marketsCreateDigitsNumber(digits);
+        if (!candidate && rule.deletedOverflowIsZero) candidate = 0;
+    } else {
+        auto edited = marketsCreateEditedText(text, edit);
+        if (!edited) return std::nullopt;
+        auto digits = marketsCreateDigits(*edited);
+        candidate = digits.empty() ? std::optional<std::int64_t>(0) : marketsCreateDigitsNumber(digits);
+        if (!candidate && rule.wholeOverflowIsZero && within(0)) candidate = 0;
+        if (!within(candidate)) {
+            auto typed = marketsCreateDigits(edit.replacement);
+            candidate = typed.empty() ? std::optional<std::int64_t>(0) : marketsCreateDigitsNumber(typed);
+            if (!candidate && rule.typedOverflowIsZero) candidate = 0;
+        }
+    }
+    if (!within(candidate)) return std::nullopt;
+    return MarketsCreatePopupTyping{std::to_string(*candidate) + rule.suffix, candidate};
 }
 
-// The purchases fields' insertion: the whole number below 1000, else the
-// typed digits alone, "0" without digits.
-std::optional<std::string> marketsCreatePurchasesInsertion(std::string_view text, const MarketsCreateTextEdit& edit) {
-    auto edited = marketsCreateEditedText(text, edit);
-    if (!edited) return std::nullopt;
-    auto digits = marketsCreateDigits(*edited);
-    if (digits.empty()) return "0";
-    auto whole = marketsCreateDigitsNumber(digits);
-    if (marketsCreateWithin(whole, 0, 999)) return std::to_string(*whole);
-    auto typed = marketsCreateReplacementNumber(edit);
-    if (marketsCreateWithin(typed, 0, 999)) return std::to_string(*typed);
-    return std::nullopt;
+std::optional<std::string> marketsCreateNumberText(std::string_view text, const MarketsCreateTextEdit& edit,
+                                                   const MarketsCreateNumberRule& rule) {
+    auto typed = marketsCreateNumberTyping(text, edit, rule);
+    if (!typed) return std::nullopt;
+    return typed->text;
 }
 
 } // namespace
+
+bool MarketsCreateNumberFieldLink::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,
+                                                          const std::string& replacement) {
+    if (!typing) return false;
+    if (auto text = typing(field, {range.location, range.length, replacement})) field.setText(*text);
+    return false;
+}
+
+void MarketsCreateNumberFieldLink::textFieldDidEndEditing(ui::TextField& field) {
+    if (ended) ended(field);
+}
+
+bool MarketsCreateNumberFieldLink::textFieldShouldEndEditing(ui::TextField&) {
+    if (endingEditing) endingEditing();
+    return true;
+}
 
 std::optional<std::string> marketsCreateEditedText(std::string_view text, const MarketsCreateTextEdit& edit) {
     if (edit.location > text.size() || edit.length > text.size() - edit.location) return std::nullopt;
@@ -1183,100 +1202,35 @@ bool marketsCreateTextEditFits(std::string_view text, const MarketsCreateTextEdi
 
 std::optional<std::string> marketsCreateIntInputTyping(std::string_view text, const MarketsCreateTextEdit& edit,
                                                        std::int64_t lower, std::int64_t upper) {
-    std::optional<std::int64_t> candidate;
-    if (edit.replacement.empty()) {
-        auto digits = marketsCreateDigitsDroppingLast(text);
-        if (digits.empty()) return std::string();
-        // Digits that no 64-bit number holds read as 0.
-        candidate = marketsCreateDigitsNumber(digits).value_or(0);
-    } else {
-        auto edited = marketsCreateEditedText(text, edit);
-        if (!edited) return std::nullopt;
-        auto digits = marketsCreateDigits(*edited);
-        auto whole = marketsCreateDigitsNumber(digits);
-        if (marketsCreateWithin(whole, lower, upper)) candidate = whole;
-        else if (!whole && marketsCreateWithin(0, lower, upper)) candidate = 0; // no digits, or too many to read
-        else candidate = marketsCreateReplacementNumber(edit);
-    }
-    if (!marketsCreateWithin(candidate, lower, upper)) return std::nullopt;
-    return std::to_string(*candidate);
+    return marketsCreateNumberText(text, edit, {lower, upper, "", true, true, false});
 }
 
 std::optional<MarketsCreatePopupTyping> marketsCreatePopupRowTyping(std::string_view text, const MarketsCreateTextEdit& edit,
                                                                    std::optional<std::int64_t> lower,
                                                                    std::optional<std::int64_t> upper, bool percent) {
-    auto inRange = [&](const std::optional<std::int64_t>& value) {
-        return lower && upper && marketsCreateWithin(value, *lower, *upper);
-    };
-    std::optional<std::int64_t> candidate;
-    if (edit.replacement.empty()) {
-        auto digits = marketsCreateDigitsDroppingLast(text);
-        if (digits.empty()) return MarketsCreatePopupTyping{"", std::nullopt};
-        candidate = marketsCreateDigitsNumber(digits);
-    } else {
-        auto edited = marketsCreateEditedText(text, edit);
-        if (!edited) return std::nullopt;
-        auto digits = marketsCreateDigits(*edited);
-        candidate = digits.empty() ? std::optional<std::int64_t>(0) : marketsCreateDigitsNumber(digits);
-        if (!inRange(candidate)) candidate = marketsCreateReplacementNumber(edit);
-    }
-    if (!inRange(candidate)) return std::nullopt;
-    return MarketsCreatePopupTyping{std::to_string(*candidate) + (percent ? "%" : ""), candidate};
+    // A row without a range takes no number: an empty range.
+    const bool ranged = lower && upper;
+    return marketsCreateNumberTyping(
+        text, edit, {ranged ? *lower : 1, ranged ? *upper : 0, "", false, false, false, percent ? "%" : ""});
 }
 
 std::optional<std::string> marketsCreatePurchasesTyping(std::string_view text, const MarketsCreateTextEdit& edit) {
-    if (!edit.replacement.empty()) return marketsCreatePurchasesInsertion(text, edit);
-    auto digits = marketsCreateDigitsDroppingLast(text);
-    if (digits.empty()) return std::string();
-    auto number = marketsCreateDigitsNumber(digits);
-    if (!marketsCreateWithin(number, 0, 999)) return std::nullopt;
-    return std::to_string(*number);
+    return marketsCreateNumberText(text, edit, {0, 999, ""});
 }
 
 std::optional<std::string> marketsCreateAvailabilityTyping(std::string_view text, const MarketsCreateTextEdit& edit,
                                                            std::int64_t maxTeams) {
     if (maxTeams <= 0) return std::nullopt;
-    std::optional<std::int64_t> candidate;
-    if (edit.replacement.empty()) {
-        auto digits = marketsCreateDigitsDroppingLast(text);
-        if (digits.empty()) return std::string();
-        candidate = marketsCreateDigitsNumber(digits);
-    } else {
-        auto edited = marketsCreateEditedText(text, edit);
-        if (!edited) return std::nullopt;
-        auto whole = marketsCreateDigitsNumber(marketsCreateDigits(*edited));
-        candidate = marketsCreateWithin(whole, 1, maxTeams) ? whole : marketsCreateReplacementNumber(edit);
-    }
-    if (!marketsCreateWithin(candidate, 1, maxTeams)) return std::nullopt;
-    return std::to_string(*candidate);
+    return marketsCreateNumberText(text, edit, {1, maxTeams, ""});
 }
 
 std::optional<std::string> marketsCreateTeamPurchasesTyping(std::string_view text, const MarketsCreateTextEdit& edit) {
-    if (!edit.replacement.empty()) return marketsCreatePurchasesInsertion(text, edit);
-    auto digits = marketsCreateDigitsDroppingLast(text);
-    if (digits.empty()) return "0";
-    auto number = marketsCreateDigitsNumber(digits);
-    if (!marketsCreateWithin(number, 0, 999)) return std::nullopt;
-    return std::to_string(*number);
+    return marketsCreateNumberText(text, edit, {0, 999, "0"});
 }
 
 std::optional<std::string> marketsCreateTokenThresholdTyping(std::string_view text, const MarketsCreateTextEdit& edit,
                                                               std::int64_t lower, std::int64_t upper) {
-    auto shown = [lower, upper](std::int64_t value) -> std::optional<std::string> {
-        if (value < lower || value > upper) return std::nullopt;
-        return std::to_string(value);
-    };
-    if (edit.replacement.empty()) {
-        auto digits = marketsCreateDigits(text);
-        if (!digits.empty()) digits.pop_back();
-        if (digits.empty()) return std::string();
-        return shown(marketsCreateDigitsNumber(digits).value_or(0));
-    }
-    auto edited = marketsCreateEditedText(text, edit);
-    if (!edited) return std::nullopt;
-    if (auto number = marketsCreateDigitsNumber(marketsCreateDigits(*edited)))
-        if (auto result = shown(*number)) return result;
-    return shown(marketsCreateDigitsNumber(marketsCreateDigits(edit.replacement)).value_or(0));
+    return marketsCreateNumberText(text, edit, {lower, upper, "", true, false, true});
 }
 
 } // namespace drovo

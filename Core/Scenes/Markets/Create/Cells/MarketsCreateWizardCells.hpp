@@ -26,6 +26,7 @@
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Menu.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -582,8 +583,9 @@ private:
 
 // How the wizard's fields take a keystroke or a paste. Number fields never
 // let the platform change their text: each answers the text to show instead
-// (none: the text stays as it was). The five number fields look alike but
-// differ on purpose; each rule is its own function. Ranges are UTF-8 byte
+// (none: the text stays as it was). The number fields read a keystroke one
+// way and differ on purpose in a few values (bounds, what an emptied field
+// shows, where too many digits read as 0), which each rule below names. Ranges are UTF-8 byte
 // ranges of the current text; the digits of a text are its ASCII "0" to "9"
 // in order, and digits beyond 64 bits count as out of range. The rules are
 // defined with the cell kit that uses them (its .cpp).
@@ -592,6 +594,21 @@ struct MarketsCreateTextEdit {
     std::size_t location = 0;
     std::size_t length = 0;
     std::string replacement;
+};
+
+// A number field's delegate, owned by its cell (so the field never reaches a
+// cell that is gone): a keystroke shows the text `typing` answers (none: the
+// text stays as it was), the end of editing hands the field to `ended`, and
+// `endingEditing` hears that the field is about to end editing.
+class CORE_EXPORT MarketsCreateNumberFieldLink : public ui::TextFieldDelegate {
+public:
+    std::function<std::optional<std::string>(const ui::TextField& field, const MarketsCreateTextEdit& edit)> typing;
+    std::function<void(ui::TextField& field)> ended;
+    std::function<void()> endingEditing;
+
+    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override;
+    void textFieldDidEndEditing(ui::TextField& field) override;
+    bool textFieldShouldEndEditing(ui::TextField& field) override;
 };
 
 // The text with the edit applied; none when the range does not fall within it.

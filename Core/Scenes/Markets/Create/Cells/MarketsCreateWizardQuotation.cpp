@@ -42,10 +42,6 @@ MarketsCreateWizardPageItemPtr marketsCreateQuotationPurchasesItem() {
     return marketsCreatePageItem(MarketsCreateQuotationPageItem(MarketsCreateQuotationPageItem::Own::purchases));
 }
 
-MarketsCreateWizardPageItemPtr marketsCreateQuotationPlayersAvailabilityItem() {
-    return marketsCreatePageItem(MarketsCreateQuotationPageItem(MarketsCreateQuotationPageItem::Own::playersAvailability));
-}
-
 MarketsCreateWizardPurchasesCellViewModel::MarketsCreateWizardPurchasesCellViewModel(
     MarketsCreateQuotationPurchasesType type, MarketsCreateWizardActionRelay relay, MarketsCreateWizardRouteRelay routes,
     MarketsCreateWizardCellAvailability availability, bool isShowingErrors)
@@ -122,7 +118,9 @@ MarketsCreateWizardPlayersAvailabilityCellViewModel::MarketsCreateWizardPlayersA
 }
 
 void MarketsCreateWizardPlayersAvailabilityCellViewModel::send(MarketsCreateQuotationPlayersAvailabilityType type) const {
-    actionRelay.accept({MarketWizardCreateDataAction::setPlayersAvailability(type), marketsCreateQuotationPlayersAvailabilityItem()});
+    using Item = MarketsCreateQuotationPageItem;
+    actionRelay.accept(
+        {MarketWizardCreateDataAction::setPlayersAvailability(type), marketsCreatePageItem(Item(Item::Own::playersAvailability))});
 }
 
 std::vector<MarketsCreateQuotationPurchasesCustomTeam> marketsCreateReduceCustomTeams(
@@ -280,25 +278,19 @@ std::shared_ptr<ui::View> quotationBox(const std::string& identifier) {
 
 // ---- purchases
 
-class MarketsCreateWizardPurchasesCell::Link final : public ui::TextFieldDelegate {
-public:
-    explicit Link(MarketsCreateWizardPurchasesCell& cell) : cell(cell) {}
-    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
-        if (auto text = marketsCreatePurchasesTyping(field.text(), {range.location, range.length, replacement}))
-            field.setText(*text);
-        return false;
-    }
-    void textFieldDidEndEditing(ui::TextField& field) override {
-        if (cell.viewModel) cell.viewModel->sendPurchasesNumber(field.text());
-    }
-    MarketsCreateWizardPurchasesCell& cell;
-};
+class MarketsCreateWizardPurchasesCell::Link final : public MarketsCreateNumberFieldLink {};
 
 // The kind's title over its menu's box; for fixed purchases the number beside
 // its field, its error, and the box of the teams with a number of their own
 // (its text, the plus or their count at the end).
 MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
+    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    link_->typing = [](const ui::TextField& field, const MarketsCreateTextEdit& edit) {
+        return marketsCreatePurchasesTyping(field.text(), edit);
+    };
+    link_->ended = [this](ui::TextField& field) {
+        if (viewModel) viewModel->sendPurchasesNumber(field.text());
+    };
     accessibilityIdentifier = "MarketsCreateWizardPurchasesCell";
     const std::string id = "MarketsCreateWizardPurchasesCell.";
     auto typeTitle = quotationText<TitleMedium>(id + "purchasesNumberTypeDescriptionLabel");
@@ -424,32 +416,21 @@ void MarketsCreateWizardPurchasesCell::prepareForReuse() {
 
 // ---- players availability
 
-class MarketsCreateWizardPlayersAvailabilityCell::Link final : public ui::TextFieldDelegate {
-public:
-    explicit Link(MarketsCreateWizardPlayersAvailabilityCell& cell) : cell(cell) {}
-    bool textFieldShouldEndEditing(ui::TextField&) override {
-        cell.textFieldShouldBecomeFirstResponder = false;
-        return true;
-    }
-    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
-        if (!cell.viewModel) return false;
-        if (auto text = marketsCreateAvailabilityTyping(field.text(), {range.location, range.length, replacement},
-                                                        cell.viewModel->maxNumberOfTeams))
-            field.setText(*text);
-        return false;
-    }
-    void textFieldDidEndEditing(ui::TextField& field) override {
-        if (cell.viewModel)
-            cell.viewModel->send(MarketsCreateQuotationPlayersAvailabilityType::limited(marketsCreateWholeNumber(field.text())));
-    }
-    MarketsCreateWizardPlayersAvailabilityCell& cell;
-};
+class MarketsCreateWizardPlayersAvailabilityCell::Link final : public MarketsCreateNumberFieldLink {};
 
 // The heading over the three choices (each its mark beside its text, a
 // button over the line), then the limit's field under the texts and its
 // error. The field stays a subview of the content, where touches are read.
 MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabilityCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
+    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    link_->endingEditing = [this] { textFieldShouldBecomeFirstResponder = false; };
+    link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
+        if (!viewModel) return std::nullopt;
+        return marketsCreateAvailabilityTyping(field.text(), edit, viewModel->maxNumberOfTeams);
+    };
+    link_->ended = [this](ui::TextField& field) {
+        if (viewModel) viewModel->send(MarketsCreateQuotationPlayersAvailabilityType::limited(marketsCreateWholeNumber(field.text())));
+    };
     accessibilityIdentifier = "MarketsCreateWizardPlayersAvailabilityCell";
     auto& content = *contentView();
     content.setFrame(bounds());
@@ -602,26 +583,19 @@ void MarketsCreateWizardPlayersAvailabilityCell::prepareForReuse() {
 
 // ---- per-team rows
 
-class MarketsCreateQuotationTeamsSelectionListCell::Link final : public ui::TextFieldDelegate {
-public:
-    explicit Link(MarketsCreateQuotationTeamsSelectionListCell& cell) : cell(cell) {}
-    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
-        if (auto text = marketsCreateTeamPurchasesTyping(field.text(), {range.location, range.length, replacement}))
-            field.setText(*text);
-        return false;
-    }
-    void textFieldDidEndEditing(ui::TextField& field) override {
-        if (!cell.viewModel) return;
-        if (auto number = marketsCreateWholeNumber(field.text()))
-            cell.viewModel->actionRelay.accept(
-                MarketsCreateQuotationTeamsSelectionAction::modifyTeamPurchases(cell.viewModel->teamId, *number));
-    }
-    MarketsCreateQuotationTeamsSelectionListCell& cell;
-};
+class MarketsCreateQuotationTeamsSelectionListCell::Link final : public MarketsCreateNumberFieldLink {};
 
 // The team's logo, its name over its manager's, its number of purchases and the remove button.
 MarketsCreateQuotationTeamsSelectionListCell::MarketsCreateQuotationTeamsSelectionListCell()
-    : link_(std::make_shared<Link>(*this)) {
+    : link_(std::make_shared<Link>()) {
+    link_->typing = [](const ui::TextField& field, const MarketsCreateTextEdit& edit) {
+        return marketsCreateTeamPurchasesTyping(field.text(), edit);
+    };
+    link_->ended = [this](ui::TextField& field) {
+        auto number = marketsCreateWholeNumber(field.text());
+        if (viewModel && number)
+            viewModel->actionRelay.accept(MarketsCreateQuotationTeamsSelectionAction::modifyTeamPurchases(viewModel->teamId, *number));
+    };
     accessibilityIdentifier = "MarketsCreateQuotationTeamsSelectionListCell";
     const std::string id = "MarketsCreateQuotationTeamsSelectionListCell.";
     auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "teamImage", ui::Rect{});
@@ -720,10 +694,8 @@ public:
 MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeamsSelectionsListController(
     std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> model)
     : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSelectionsListController"),
-                                      {[](ui::TableView& table) {
-                                           table.registerClass<MarketsCreateQuotationTeamsSelectionListCell>(
-                                               "MarketsCreateQuotationTeamsSelectionListCell");
-                                       },
+                                      {markets_create_lists::registering<MarketsCreateQuotationTeamsSelectionListCell>(
+                                           "MarketsCreateQuotationTeamsSelectionListCell"),
                                        "placeHolderStackView", "markets.exclude_team.placeholder", true,
                                        "MarketsCreateQuotationTeamsSelectionsListController.closeButton", 30,
                                        [this] { viewModel->commit(); }},
@@ -782,10 +754,8 @@ public:
 MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchController(
     std::shared_ptr<MarketsCreateQuotationTeamsSearchViewModel> model)
     : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSearchController"),
-                                      {[](ui::TableView& table) {
-                                           table.registerClass<MarketsCreateQuotationTeamsSearchListCell>(
-                                               "MarketsCreateQuotationTeamsSearchListCell");
-                                       },
+                                      {markets_create_lists::registering<MarketsCreateQuotationTeamsSearchListCell>(
+                                           "MarketsCreateQuotationTeamsSearchListCell"),
                                        "placeHolderView", "markets.search_team_to_exclude.placeholder", false, "", 0, {}},
                                       std::make_shared<Link>()),
       viewModel(std::move(model)) {

@@ -32,9 +32,8 @@ class BodyMedium;
 class MarketsCreateWizardSelectionPopupCellTextField;
 struct MarketsTeam;
 
-// The page item both quotation cells send with.
+// The page item the purchases cell and the per-team list send with.
 CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateQuotationPurchasesItem();
-CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateQuotationPlayersAvailabilityItem();
 
 struct MarketsCreateQuotationTeamsSelectionAction {
     enum class Kind { addTeam, removeTeam, modifyTeamPurchases };

@@ -86,9 +86,9 @@ MarketsCreateWizardBoolSelectionItem marketsCreateSwitch(bool on) {
     return on ? MarketsCreateWizardBoolSelectionItem::on() : MarketsCreateWizardBoolSelectionItem::off();
 }
 
-std::vector<MarketsPlayerRole> marketsCreateRoundRoles(const MarketsLeagueRepository* league) {
+std::vector<MarketsPlayerRole> marketsCreateRoundRoles(bool velandra) {
     using R = MarketsPlayerRole;
-    if (league && league->leagueType() == LeagueType::velandra) return {R::Por, R::MOV};
+    if (velandra) return {R::Por, R::MOV};
     return {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
 }
 

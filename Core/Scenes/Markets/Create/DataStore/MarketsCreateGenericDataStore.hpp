@@ -50,8 +50,8 @@ CORE_EXPORT MarketsCreateWizardSelectionItem marketsCreateStartingBidSelection(c
 // A market's release promise as a switch: none off, basic and plus on with their level.
 CORE_EXPORT MarketsCreateWizardBoolSelectionItem marketsCreatePromiseSelection(MarketsPromiseFreeAgency promise);
 CORE_EXPORT MarketsCreateWizardBoolSelectionItem marketsCreateSwitch(bool on);
-// The roles a new round offers: the four classic ones, or the two of the other league type.
-CORE_EXPORT std::vector<MarketsPlayerRole> marketsCreateRoundRoles(const MarketsLeagueRepository* league);
+// The roles a new round offers: the four classic ones, or the two of a Velandra league.
+CORE_EXPORT std::vector<MarketsPlayerRole> marketsCreateRoundRoles(bool velandra);
 
 // What the wizard's screens and page checks may read or set of a kind's store.
 template <class PageType, class ItemType>
@@ -81,6 +81,7 @@ public:
     // Whether the item keeps the wizard on its page (the page check); by
     // default, whether its validation state is an error.
     virtual bool holdsPage(const PageItem& item) const { return validationState(item).isError; }
+    bool isVelandraLeague() const { return leagueRepository && leagueRepository->leagueType() == LeagueType::velandra; }
 
     // Read and set directly by the wizard.
     std::shared_ptr<MarketsLeagueRepository> leagueRepository;

@@ -27,15 +27,26 @@ MarketsCreateWizardStructureType marketsCreatePromiseStructure() {
 
 } // namespace
 
-// ---- standard
-
-MarketsCreateStandardDataStore::MarketsCreateStandardDataStore(std::string division,
-                                                               std::shared_ptr<MarketsLeagueRepository> league)
-    : MarketsCreateKindStore(std::move(division), std::move(league)) {
-    using R = MarketsCreateStandardReleaseRecovery;
-    releaseRecovery = marketsCreateSelection(R(R::Case::fixedValue), 1);
-    unavailableReleaseRecovery = marketsCreateSelection(R(R::Case::fixedValue), 1);
+std::pair<MarketsCreateWizardSelectionItem, MarketsCreateWizardSelectionItem> marketsCreateNewMarketRecoveries(MarketsType type) {
+    using R = MarketsCreateWizardReleaseRecovery;
+    using S = MarketsCreateStandardReleaseRecovery;
+    using Q = MarketsCreateQuotationReleaseRecovery;
+    switch (type) {
+    case MarketsType::standard:
+        return {marketsCreateSelection(S(S::Case::fixedValue), 1), marketsCreateSelection(S(S::Case::fixedValue), 1)};
+    case MarketsType::playerQuotation:
+        return {marketsCreateSelection(Q(Q::Case::quotationPercentage), 100),
+                marketsCreateSelection(Q(Q::Case::quotationPercentage), 100)};
+    case MarketsType::hiddenReleases:
+        return {marketsCreateSelection(R::purchasePercentage(50), 50), marketsCreateSelection(R::purchasePercentage(50), 50)};
+    case MarketsType::smartAuction:
+    case MarketsType::sealedBid:
+        return {marketsCreateSelection(R::xevPercentage(50), 50), marketsCreateSelection(R::xevPercentage(100), 100)};
+    default: return {marketsCreateSelection(R::zero()), marketsCreateSelection(R::zero())};
+    }
 }
+
+// ---- standard
 
 MarketsCreateStandardDataStore::MarketsCreateStandardDataStore(const MarketsCreateStandardItem& item,
                                                                std::shared_ptr<MarketsLeagueRepository> league,
@@ -65,14 +76,6 @@ std::optional<MarketsNewStandardRequest> MarketsCreateStandardDataStore::newRequ
 // ---- hidden releases
 
 using HiddenOwn = MarketsCreateHiddenReleasesPageItemTag::Own;
-
-MarketsCreateHiddenReleasesDataStore::MarketsCreateHiddenReleasesDataStore(std::string division,
-                                                                           std::shared_ptr<MarketsLeagueRepository> league)
-    : MarketsCreateKindStore(std::move(division), std::move(league)) {
-    using R = MarketsCreateWizardReleaseRecovery;
-    releaseRecovery = marketsCreateSelection(R::purchasePercentage(50), 50);
-    unavailableReleaseRecovery = marketsCreateSelection(R::purchasePercentage(50), 50);
-}
 
 MarketsCreateHiddenReleasesDataStore::MarketsCreateHiddenReleasesDataStore(
     const MarketsCreateHiddenReleasesItem& item, std::shared_ptr<MarketsLeagueRepository> league,
@@ -232,9 +235,6 @@ MarketsCreateWizardContextualItem marketsCreateQuotationTypeEntry(MarketsCreateQ
 MarketsCreateQuotationDataStore::MarketsCreateQuotationDataStore(std::string division,
                                                                  std::shared_ptr<MarketsLeagueRepository> league)
     : MarketsCreateKindStore(std::move(division), std::move(league)) {
-    using R = MarketsCreateQuotationReleaseRecovery;
-    releaseRecovery = marketsCreateSelection(R(R::Case::quotationPercentage), 100);
-    unavailableReleaseRecovery = marketsCreateSelection(R(R::Case::quotationPercentage), 100);
     enableRepurchaseReleased = MarketsCreateWizardBoolSelectionItem::off();
 }
 
@@ -421,14 +421,6 @@ std::optional<MarketsCreateTradesNewRequest> MarketsCreateTradesDataStore::newRe
 
 using SmartOwn = MarketsCreateSmartAuctionPageItemTag::Own;
 
-MarketsCreateSmartAuctionDataStore::MarketsCreateSmartAuctionDataStore(std::string division,
-                                                                       std::shared_ptr<MarketsLeagueRepository> league)
-    : MarketsCreateKindStore(std::move(division), std::move(league)) {
-    using R = MarketsCreateWizardReleaseRecovery;
-    releaseRecovery = marketsCreateSelection(R::xevPercentage(50), 50);
-    unavailableReleaseRecovery = marketsCreateSelection(R::xevPercentage(100), 100);
-}
-
 MarketsCreateSmartAuctionDataStore::MarketsCreateSmartAuctionDataStore(const MarketsCreateSmartAuctionItem& item,
                                                                        std::shared_ptr<MarketsLeagueRepository> league,
                                                                        MarketsCreateWizardState wizardState)
@@ -526,7 +518,7 @@ MarketsCreateWizardStructureType MarketsCreateSmartAuctionDataStore::customStruc
     if (item == SmartOwn::timeshift) return S::slider(std::make_shared<const Slider>(timeshiftStructure));
     if (item == SmartOwn::autobid || item == SmartOwn::showHighestBidder) return S::boolSelection({});
     if (item == SmartOwn::newRound || item == SmartOwn::roundsList)
-        return S::rounds({previouslySavedRounds, marketsCreateRoundRoles(leagueRepository.get()), startingDate,
+        return S::rounds({previouslySavedRounds, marketsCreateRoundRoles(isVelandraLeague()), startingDate,
                           timeout.value});
     return S::none();
 }
@@ -563,14 +555,6 @@ std::optional<MarketsNewSmartAuctionRequest> MarketsCreateSmartAuctionDataStore:
 // ---- sealed bid
 
 using SealedOwn = MarketsCreateSealedBidPageItemTag::Own;
-
-MarketsCreateSealedBidDataStore::MarketsCreateSealedBidDataStore(std::string division,
-                                                                 std::shared_ptr<MarketsLeagueRepository> league)
-    : MarketsCreateKindStore(std::move(division), std::move(league)) {
-    using R = MarketsCreateWizardReleaseRecovery;
-    releaseRecovery = marketsCreateSelection(R::xevPercentage(50), 50);
-    unavailableReleaseRecovery = marketsCreateSelection(R::xevPercentage(100), 100);
-}
 
 MarketsCreateSealedBidDataStore::MarketsCreateSealedBidDataStore(const MarketsCreateSealedBidItem& item,
                                                                  std::shared_ptr<MarketsLeagueRepository> league,
@@ -636,7 +620,7 @@ MarketsCreateWizardStructureType MarketsCreateSealedBidDataStore::customStructur
     if (item == SealedOwn::promiseFreeAgency) return marketsCreatePromiseStructure();
     if (item == SealedOwn::showSealedBid) return S::boolSelection({});
     if (item == SealedOwn::newRound || item == SealedOwn::roundsList)
-        return S::sealedBidRounds({previouslySavedRounds, marketsCreateRoundRoles(leagueRepository.get()), startingDate});
+        return S::sealedBidRounds({previouslySavedRounds, marketsCreateRoundRoles(isVelandraLeague()), startingDate});
     return S::none();
 }
 

@@ -5,11 +5,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 
 namespace drovo {
+
+// A new market's recoveries of released and of unavailable players, by kind:
+// the standard kind's fixed value 1 and the quotation's quotation percentage
+// 100 both ways, the hidden releases' purchase percentage 50 both ways, the
+// bid kinds' XEV percentage 50 and 100; zero for the others.
+CORE_EXPORT std::pair<MarketsCreateWizardSelectionItem, MarketsCreateWizardSelectionItem> marketsCreateNewMarketRecoveries(
+    MarketsType type);
 
 // What every kind's store adds to the generic one: a new market of its item's
 // kind, and the modify body built from its create body, the market's
@@ -29,10 +38,13 @@ public:
         return marketsCreateModifyBody<ModifyRequest>(*created, *this->marketItem, modifyOwnKeys());
     }
 
-    // A new market of the item's kind (a kind whose new market takes the
-    // generic defaults and its members' own inherits this one).
+    // A new market of the item's kind with the kind's recoveries (a kind whose
+    // new market takes these and its members' own defaults inherits this one).
     MarketsCreateKindStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league)
-        : Base(std::move(division), std::move(league), Item::marketType) {}
+        : Base(std::move(division), std::move(league), Item::marketType) {
+        std::tie(this->releaseRecovery, this->unavailableReleaseRecovery) =
+            marketsCreateNewMarketRecoveries(Item::marketType);
+    }
     MarketsCreateKindStore(const Item& item, std::shared_ptr<MarketsLeagueRepository> league,
                            MarketsCreateWizardState state)
         : Base(item, std::move(league), state) {}
@@ -55,8 +67,7 @@ protected:                                                                      
 class CORE_EXPORT MarketsCreateStandardDataStore final
     : public MarketsCreateKindStore<MarketsCreateStandardPage, MarketsCreateStandardItem> {
 public:
-    // Both recoveries: fixed value 1.
-    MarketsCreateStandardDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    using MarketsCreateKindStore::MarketsCreateKindStore;
     MarketsCreateStandardDataStore(const MarketsCreateStandardItem& item, std::shared_ptr<MarketsLeagueRepository> league,
                                    MarketsCreateWizardState state);
 
@@ -119,8 +130,7 @@ class CORE_EXPORT MarketsCreateSmartAuctionDataStore final
 public:
     using Slider = MarketsCreateWizardSliderStructureType;
 
-    // Recoveries: XEV percentage 50, unavailable players 100.
-    MarketsCreateSmartAuctionDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    using MarketsCreateKindStore::MarketsCreateKindStore;
     MarketsCreateSmartAuctionDataStore(const MarketsCreateSmartAuctionItem& item,
                                        std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state);
 
@@ -171,8 +181,7 @@ public:
 class CORE_EXPORT MarketsCreateSealedBidDataStore final
     : public MarketsCreateKindStore<MarketsCreateSealedBidPage, MarketsCreateSealedBidItem> {
 public:
-    // Recoveries: XEV percentage 50, unavailable players 100.
-    MarketsCreateSealedBidDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    using MarketsCreateKindStore::MarketsCreateKindStore;
     MarketsCreateSealedBidDataStore(const MarketsCreateSealedBidItem& item, std::shared_ptr<MarketsLeagueRepository> league,
                                     MarketsCreateWizardState state);
 
@@ -217,8 +226,8 @@ public:
 class CORE_EXPORT MarketsCreateHiddenReleasesDataStore final
     : public MarketsCreateKindStore<MarketsCreateHiddenReleasesPage, MarketsCreateHiddenReleasesItem> {
 public:
-    // A fixed limit without a number; both recoveries purchase percentage 50.
-    MarketsCreateHiddenReleasesDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    // A fixed limit without a number.
+    using MarketsCreateKindStore::MarketsCreateKindStore;
     MarketsCreateHiddenReleasesDataStore(const MarketsCreateHiddenReleasesItem& item,
                                          std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state);
 

@@ -6,6 +6,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -42,13 +43,7 @@ std::vector<MarketsCreateWizardTeamsListCellViewModel> liveAuctionRows(const std
 
 } // namespace
 
-MarketsCreateWizardPageItemPtr marketsCreateLiveAuctionParticipantsItem() {
-    return marketsCreatePageItem(MarketsCreateLiveAuctionPageItem(MarketsCreateLiveAuctionPageItem::Own::participants));
-}
-
-MarketsCreateWizardPageItemPtr marketsCreateLiveAuctionManagerItem() {
-    return marketsCreatePageItem(MarketsCreateLiveAuctionPageItem(MarketsCreateLiveAuctionPageItem::Own::auctionManager));
-}
+using LiveItem = MarketsCreateLiveAuctionPageItem;
 
 MarketsCreateWizardParticipantsCellViewModel MarketsCreateWizardParticipantsCellViewModel::make(
     MarketsCreateParticipantsType dataItem, MarketsCreateWizardRouteRelay routeRelay, MarketsCreateWizardActionRelay actionRelay,
@@ -111,7 +106,7 @@ void MarketsCreateWizardParticipantsListViewModel::confirmSelection() const {
     std::set<std::string> identifiers;
     for (const auto& team : selectedParticipants.value()) identifiers.insert(std::to_string(team.id));
     actionRelay.accept({MarketWizardCreateDataAction::addParticipants(MarketsCreateParticipantsType::participantsAdded(identifiers)),
-                        marketsCreateLiveAuctionParticipantsItem()});
+                        marketsCreatePageItem(LiveItem(LiveItem::Own::participants))});
 }
 
 // ---- auction manager
@@ -160,20 +155,13 @@ void MarketsCreateWizardAuctionManagerListViewModel::commitSelection() const {
     const auto chosen = selectedManager.value();
     actionRelay.accept({MarketWizardCreateDataAction::addManager(chosen ? MarketsCreateAuctionManagerType::managerAdded(chosen->id)
                                                                         : MarketsCreateAuctionManagerType::noManager()),
-                        marketsCreateLiveAuctionManagerItem()});
+                        marketsCreatePageItem(LiveItem(LiveItem::Own::auctionManager))});
 }
 
 // ==== the screens
 
 
 namespace {
-
-template <class V>
-std::shared_ptr<V> liveAuctionView(const std::string& identifier) {
-    auto view = std::make_shared<V>(ui::Rect{});
-    view->accessibilityIdentifier = identifier;
-    return view;
-}
 
 // A wizard row of the live auction: its title over its rounded box (at least
 // 52 points high) over its error, at the wizard's margins; the box's button
@@ -207,13 +195,13 @@ void liveAuctionErrorFrame(const std::weak_ptr<ui::View>& weak, bool hidden) {
 MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
-    auto title = liveAuctionView<TitleMedium>(id + "participantsTitle");
-    auto container = liveAuctionView<ui::View>(id + "containerView");
-    auto button = liveAuctionView<ui::Button>(id + "participantButton");
-    auto counter = liveAuctionView<ui::View>(id + "participantCounterContainer");
+    auto title = marketsPlayNamed<TitleMedium>(id + "participantsTitle", ui::Rect{});
+    auto container = marketsPlayNamed<ui::View>(id + "containerView", ui::Rect{});
+    auto button = marketsPlayNamed<ui::Button>(id + "participantButton", ui::Rect{});
+    auto counter = marketsPlayNamed<ui::View>(id + "participantCounterContainer", ui::Rect{});
     counter->layer().cornerRadius = 8;
     counter->setBackgroundColor(assetColor("primary"));
-    auto count = liveAuctionView<LabelLarge>(id + "counterLabel");
+    auto count = marketsPlayNamed<LabelLarge>(id + "counterLabel", ui::Rect{});
     count->textAlignment = ui::TextAlignment::center;
     count->textColor = assetColor("onPrimary");
     markets_layout::pin(count, *counter, {4, 8, 4, 8});
@@ -226,7 +214,7 @@ MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rec
     markets_layout::pin(end, *button, {0, 0, 0, 16}, markets_layout::edges::trailing);
     ui::LayoutConstraint::activate({end->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
                                     counter->widthAnchor().constraintGreaterThanOrEqualToConstant(40)});
-    auto error = liveAuctionView<LabelSmall>(id + "errorLabel");
+    auto error = marketsPlayNamed<LabelSmall>(id + "errorLabel", ui::Rect{});
     contentView()->setFrame(bounds());
     liveAuctionLayOutCell(*contentView(), title, container, button, error);
     participantsTitle = title;
@@ -271,15 +259,15 @@ void MarketsCreateWizardParticipantsCell::prepareForReuse() {
 MarketsCreateWizardAuctionManagerCell::MarketsCreateWizardAuctionManagerCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
-    auto title = liveAuctionView<TitleMedium>(id + "cellTitle");
+    auto title = marketsPlayNamed<TitleMedium>(id + "cellTitle", ui::Rect{});
     title->setText(localizedString("markets_wizard.live_auction.manager.title"));
-    auto container = liveAuctionView<ui::View>(id + "containerView");
-    auto choice = liveAuctionView<LabelLarge>(id + "selectManagerLabel");
+    auto container = marketsPlayNamed<ui::View>(id + "containerView", ui::Rect{});
+    auto choice = marketsPlayNamed<LabelLarge>(id + "selectManagerLabel", ui::Rect{});
     choice->numberOfLines = 0;
     choice->textColor = assetColor("onSurface");
-    auto button = liveAuctionView<ui::Button>(id + "auctionManagerButton");
+    auto button = marketsPlayNamed<ui::Button>(id + "auctionManagerButton", ui::Rect{});
     markets_layout::pin(choice, *button, {12, 16, 12, 16});
-    auto error = liveAuctionView<LabelSmall>(id + "errorLabel");
+    auto error = marketsPlayNamed<LabelSmall>(id + "errorLabel", ui::Rect{});
     contentView()->setFrame(bounds());
     liveAuctionLayOutCell(*contentView(), title, container, button, error);
     cellTitle = title;
@@ -318,15 +306,15 @@ void MarketsCreateWizardAuctionManagerCell::prepareForReuse() {
 MarketsCreateWizardTeamsListCell::MarketsCreateWizardTeamsListCell(std::string typeName) : typeName_(std::move(typeName)) {
     accessibilityIdentifier = typeName_;
     const std::string id = typeName_ + ".";
-    auto image = liveAuctionView<pictoran::DownloadableImageView>(id + "teamImage");
-    auto name = liveAuctionView<TitleMedium>(id + "teamNameLabel");
+    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "teamImage", ui::Rect{});
+    auto name = marketsPlayNamed<TitleMedium>(id + "teamNameLabel", ui::Rect{});
     name->textColor = assetColor("onSurface");
-    auto coach = liveAuctionView<LabelLarge>(id + "coachNameLabel");
+    auto coach = marketsPlayNamed<LabelLarge>(id + "coachNameLabel", ui::Rect{});
     coach->textColor = assetColor("onSurfaceVariant");
     auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
     markets_create_lists::styleCheckBox(*check);
     check->accessibilityIdentifier = id + "checkBoxButton";
-    auto tapArea = liveAuctionView<ui::Button>(id + "tappableButton");
+    auto tapArea = marketsPlayNamed<ui::Button>(id + "tappableButton", ui::Rect{});
     markets_create_lists::row(*contentView(), image, {name, coach}, {check}, tapArea);
     teamImage = image;
     teamNameLabel = name;
@@ -404,10 +392,8 @@ MarketsCreateWizardParticipantsListController::MarketsCreateWizardParticipantsLi
     std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> model)
     : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardParticipantsListController"),
                                              MarketsCreateWizardParticipantsListCell::typeName,
-                                             [](ui::TableView& table) {
-                                                 table.registerClass<MarketsCreateWizardParticipantsListCell>(
-                                                     MarketsCreateWizardParticipantsListCell::typeName);
-                                             },
+                                             markets_create_lists::registering<MarketsCreateWizardParticipantsListCell>(
+                                                 MarketsCreateWizardParticipantsListCell::typeName),
                                              [this] { viewModel->confirmSelection(); }),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
@@ -419,10 +405,8 @@ MarketsCreateWizardAuctionManagerListController::MarketsCreateWizardAuctionManag
     std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> model)
     : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardAuctionManagerListController"),
                                              MarketsCreateWizardAuctionManagerListCell::typeName,
-                                             [](ui::TableView& table) {
-                                                 table.registerClass<MarketsCreateWizardAuctionManagerListCell>(
-                                                     MarketsCreateWizardAuctionManagerListCell::typeName);
-                                             },
+                                             markets_create_lists::registering<MarketsCreateWizardAuctionManagerListCell>(
+                                                 MarketsCreateWizardAuctionManagerListCell::typeName),
                                              [this] { viewModel->commitSelection(); }),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();

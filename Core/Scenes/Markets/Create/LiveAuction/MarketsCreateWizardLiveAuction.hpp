@@ -26,9 +26,6 @@
 
 namespace drovo {
 
-CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateLiveAuctionParticipantsItem();
-CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateLiveAuctionManagerItem();
-
 // The fewest and most participants a live auction may have.
 inline constexpr std::size_t marketsCreateMinParticipants = 4;
 inline constexpr std::size_t marketsCreateMaxParticipants = 14;

@@ -76,27 +76,18 @@ MarketsCreateWizardActionPair MarketsCreateWizardSelectionPopupViewModel::select
     return {MarketWizardCreateDataAction::setSelection(stored), pageItem};
 }
 
-class MarketsCreateWizardSelectionPopupCell::Link final : public ui::TextFieldDelegate {
-public:
-    explicit Link(MarketsCreateWizardSelectionPopupCell& cell) : cell(cell) {}
-    bool textFieldShouldEndEditing(ui::TextField&) override {
-        cell.textFieldShouldBecomeFirstResponder = false;
-        return true;
-    }
-    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
-        const auto& row = cell.row_;
-        if (!row) return false;
-        if (auto typed = marketsCreatePopupRowTyping(field.text(), {range.location, range.length, replacement},
-                                                     row->lowerBound, row->upperBound, row->isPercent)) {
-            field.setText(typed->text);
-            row->valueRelay.setValue(typed->value);
-        }
-        return false;
-    }
-    MarketsCreateWizardSelectionPopupCell& cell;
-};
+class MarketsCreateWizardSelectionPopupCell::Link final : public MarketsCreateNumberFieldLink {};
 
-MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell() : link_(std::make_shared<Link>(*this)) {
+MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell() : link_(std::make_shared<Link>()) {
+    link_->endingEditing = [this] { textFieldShouldBecomeFirstResponder = false; };
+    // The row's number follows what the field shows.
+    link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
+        if (!row_) return std::nullopt;
+        auto typed = marketsCreatePopupRowTyping(field.text(), edit, row_->lowerBound, row_->upperBound, row_->isPercent);
+        if (!typed) return std::nullopt;
+        row_->valueRelay.setValue(typed->value);
+        return typed->text;
+    };
     setFrame({0, 0, 320, 56});
     accessibilityIdentifier = "MarketsCreateWizardSelectionPopupCell";
     auto& content = *contentView();

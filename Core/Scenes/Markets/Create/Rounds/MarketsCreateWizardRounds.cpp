@@ -5,6 +5,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -99,18 +100,9 @@ std::string marketsCreateFormattedMarketStart(const fnd::Date& start) {
     return localizedString("markets.smart_auction_newRound.market_start_date", {marketsCreateRoundDateText(start)});
 }
 
-MarketsCreateWizardPageItemPtr marketsCreateSmartAuctionNewRoundItem() {
-    return marketsCreatePageItem(MarketsCreateSmartAuctionPageItem(MarketsCreateSmartAuctionPageItem::Own::newRound));
-}
-MarketsCreateWizardPageItemPtr marketsCreateSmartAuctionRoundsListItem() {
-    return marketsCreatePageItem(MarketsCreateSmartAuctionPageItem(MarketsCreateSmartAuctionPageItem::Own::roundsList));
-}
-MarketsCreateWizardPageItemPtr marketsCreateSealedBidNewRoundItem() {
-    return marketsCreatePageItem(MarketsCreateSealedBidPageItem(MarketsCreateSealedBidPageItem::Own::newRound));
-}
-MarketsCreateWizardPageItemPtr marketsCreateSealedBidRoundsListItem() {
-    return marketsCreatePageItem(MarketsCreateSealedBidPageItem(MarketsCreateSealedBidPageItem::Own::roundsList));
-}
+// The page items the rounds pages send with.
+using SmartRounds = MarketsCreateSmartAuctionPageItem;
+using SealedRounds = MarketsCreateSealedBidPageItem;
 
 // ---- smart auction: the form
 
@@ -128,7 +120,7 @@ MarketsCreateWizardNewRoundCellViewModel::MarketsCreateWizardNewRoundCellViewMod
     createRelay.asObservable()
         .subscribe([this, actionRelay](const rx::Void&) {
             actionRelay.accept({MarketWizardCreateDataAction::addRound({candidateDate_, rolesRelay.value()}),
-                                marketsCreateSmartAuctionNewRoundItem()});
+                                marketsCreatePageItem(SmartRounds(SmartRounds::Own::newRound))});
         })
         .disposed(disposeBag);
     marketsCreateOpenRolesOnTap(tapOnRolesRelay, rolesRelay, std::move(routeRelay), isVelandra, disposeBag);
@@ -182,7 +174,7 @@ MarketsCreateWizardNewSealedBidRoundCellViewModel::MarketsCreateWizardNewSealedB
             if (!end) return;
             actionRelay.accept({MarketWizardCreateDataAction::addSealedBidRound(
                                     {fnd::UUID().uuidString(), candidateStart_.value(), *end, rolesRelay.value()}),
-                                marketsCreateSealedBidNewRoundItem()});
+                                marketsCreatePageItem(SealedRounds(SealedRounds::Own::newRound))});
         })
         .disposed(disposeBag);
     marketsCreateOpenRolesOnTap(tapOnRolesView, rolesRelay, std::move(routeRelay), isVelandra, disposeBag);
@@ -329,6 +321,17 @@ rx::Observable<fnd::Date> roundsCellPickedDates(const std::shared_ptr<ui::DatePi
         auto alive = weak.lock();
         if (!alive) return std::nullopt;
         return alive->date();
+    });
+}
+
+// The picker follows the dates: as its earliest date, as the date it shows, or both.
+rx::Disposable roundsCellFollowDates(const rx::Observable<fnd::Date>& dates, const std::weak_ptr<ui::DatePicker>& picker,
+                                     bool asMinimum, bool asShown) {
+    return dates.subscribe([picker, asMinimum, asShown](const fnd::Date& date) {
+        auto alive = picker.lock();
+        if (!alive) return;
+        if (asMinimum) alive->minimumDate = date;
+        if (asShown) alive->setDate(date);
     });
 }
 
@@ -601,15 +604,7 @@ void MarketsCreateWizardNewRoundCell::configure(
 
 void MarketsCreateWizardNewRoundCell::bindOutputs(MarketsCreateWizardNewRoundCellViewModel& model) {
     showRoles(model.rolesRelay);
-    std::weak_ptr<ui::DatePicker> picker = datePicker;
-    model.nextRoundDefaultDate()
-        .subscribe([picker](const fnd::Date& date) {
-            if (auto alive = picker.lock()) {
-                alive->minimumDate = date;
-                alive->setDate(date);
-            }
-        })
-        .disposed(disposeBag);
+    roundsCellFollowDates(model.nextRoundDefaultDate(), datePicker, true, true).disposed(disposeBag);
     if (auto create = button.lock()) model.isCreateButtonEnabled().bind(ui::reactive::enabledBinder(create)).disposed(disposeBag);
 }
 
@@ -640,7 +635,8 @@ MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
 void MarketsCreateWizardRoundsListItemCell::configure(const MarketsCreateWizardRoundsListItemCellViewModel& model) {
     if (auto label = endRoundTimeLabel.lock()) label->setText(model.formattedDate);
     showRound(model.roles, model.isButtonEnabled, [relay = model.actionRelay, round = model.item] {
-        relay.accept({MarketWizardCreateDataAction::removeRound(round), marketsCreateSmartAuctionRoundsListItem()});
+        relay.accept(
+            {MarketWizardCreateDataAction::removeRound(round), marketsCreatePageItem(SmartRounds(SmartRounds::Own::roundsList))});
     });
 }
 
@@ -774,26 +770,9 @@ void MarketsCreateWizardNewSealedBidRoundCell::bindInputs(MarketsCreateWizardNew
 
 void MarketsCreateWizardNewSealedBidRoundCell::bindOutputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model) {
     showRoles(model.rolesRelay);
-    std::weak_ptr<ui::DatePicker> start = startDatePicker;
-    std::weak_ptr<ui::DatePicker> end = endDatePicker;
-    model.startRoundDefaultDate()
-        .subscribe([start](const fnd::Date& date) {
-            if (auto picker = start.lock()) {
-                picker->minimumDate = date;
-                picker->setDate(date);
-            }
-        })
-        .disposed(disposeBag);
-    model.minimumDate()
-        .subscribe([end](const fnd::Date& date) {
-            if (auto picker = end.lock()) picker->minimumDate = date;
-        })
-        .disposed(disposeBag);
-    model.endDefaultDate()
-        .subscribe([end](const fnd::Date& date) {
-            if (auto picker = end.lock()) picker->setDate(date);
-        })
-        .disposed(disposeBag);
+    roundsCellFollowDates(model.startRoundDefaultDate(), startDatePicker, true, true).disposed(disposeBag);
+    roundsCellFollowDates(model.minimumDate(), endDatePicker, true, false).disposed(disposeBag);
+    roundsCellFollowDates(model.endDefaultDate(), endDatePicker, false, true).disposed(disposeBag);
     if (auto picker = endDatePicker.lock()) model.datePickerAlpha().bind(ui::reactive::alphaBinder(picker)).disposed(disposeBag);
     if (auto placeholder = endDatePlaceHolder.lock())
         model.isPlaceHolderHidden().bind(ui::reactive::hiddenBinder(placeholder)).disposed(disposeBag);
@@ -827,7 +806,8 @@ void MarketsCreateWizardSealedBidRoundsListItemCell::configure(const MarketsCrea
     if (auto label = startRoundTimeLabel.lock()) label->setText(model.startFormattedDate);
     if (auto label = endRoundTimeLabel.lock()) label->setText(model.endFormattedDate);
     showRound(model.roles, model.isButtonEnabled, [relay = model.actionRelay, round = model.item] {
-        relay.accept({MarketWizardCreateDataAction::removeSealedBidRound(round), marketsCreateSealedBidRoundsListItem()});
+        relay.accept({MarketWizardCreateDataAction::removeSealedBidRound(round),
+                      marketsCreatePageItem(SealedRounds(SealedRounds::Own::roundsList))});
     });
 }
 
@@ -854,17 +834,6 @@ void MarketsCreateWizardSealedBidRoundsListCell::configure(const MarketsCreateWi
 
 namespace {
 
-const std::vector<MarketsPlayerRole>& roleSelectorClassicRoles() {
-    static const std::vector<MarketsPlayerRole> roles{MarketsPlayerRole::Portiere, MarketsPlayerRole::Difensore,
-                                                      MarketsPlayerRole::Centrocampista, MarketsPlayerRole::Attaccante};
-    return roles;
-}
-
-const std::vector<MarketsPlayerRole>& roleSelectorVelandraRoles() {
-    static const std::vector<MarketsPlayerRole> roles{MarketsPlayerRole::Por, MarketsPlayerRole::MOV};
-    return roles;
-}
-
 template <class Map>
 std::string roleSelectorEntry(const Map& map, MarketsPlayerRole role) {
     auto found = map.find(role);
@@ -876,7 +845,7 @@ std::string roleSelectorEntry(const Map& map, MarketsPlayerRole role) {
 MarketsRoleSelectorViewModel::MarketsRoleSelectorViewModel(rx::BehaviorRelay<std::set<MarketsPlayerRole>> roles,
                                                            bool isVelandraLeague)
     : prefferedHeight(isVelandraLeague ? 136 : 208), selectedRoles(std::move(roles)),
-      roles_(isVelandraLeague ? roleSelectorVelandraRoles() : roleSelectorClassicRoles()) {
+      roles_(marketsCreateRoundRoles(isVelandraLeague)) {
     auto relay = selectedRoles;
     selectedRole.asObservable().subscribe([relay](MarketsPlayerRole role) { toggle(relay, role); }).disposed(disposeBag);
 }
@@ -1046,9 +1015,9 @@ void MarketsRoleSelectorController::bindOutputs() {
     }));
 }
 
-void presentMarketsRoleSelector(ui::ViewController& presenter, std::shared_ptr<MarketsRoleSelectorViewModel> viewModel,
-                                const std::shared_ptr<ui::View>& anchor) {
-    if (!viewModel || !anchor) return;
+std::shared_ptr<MarketsRoleSelectorController> marketsRoleSelectorPopover(std::shared_ptr<MarketsRoleSelectorViewModel> viewModel,
+                                                                          const std::shared_ptr<ui::View>& anchor) {
+    if (!viewModel || !anchor) return nullptr;
     const double height = viewModel->prefferedHeight;
     auto selector = std::make_shared<MarketsRoleSelectorController>(std::move(viewModel));
     auto& popover = selector->popoverPresentationController();
@@ -1056,9 +1025,7 @@ void presentMarketsRoleSelector(ui::ViewController& presenter, std::shared_ptr<M
     auto rect = anchor->bounds();
     rect.origin.y = rect.maxY() + height / 2;
     popover.sourceRect = rect;
-    if (auto delegate = std::dynamic_pointer_cast<ui::PopoverPresentationControllerDelegate>(presenter.shared_from_this()))
-        ui::setPopoverDelegate(*selector, delegate);
-    presenter.present(selector, true);
+    return selector;
 }
 
 } // namespace drovo

@@ -179,12 +179,6 @@ struct CORE_EXPORT MarketsCreateWizardSealedBidRoundsListCellViewModel
                                                         MarketsCreateWizardActionRelay actionRelay);
 };
 
-// The page items the rounds pages send with.
-CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateSmartAuctionNewRoundItem();
-CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateSmartAuctionRoundsListItem();
-CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateSealedBidNewRoundItem();
-CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateSealedBidRoundsListItem();
-
 // ---- the role selector
 
 // The role selector of a new round: a popover, without arrow, of the
@@ -257,12 +251,11 @@ public:
     rx::DisposeBag disposeBag;
 };
 
-// Presents the selector as a popover under the anchor: the source rectangle
-// is the anchor's bounds moved down to its bottom edge plus half the
-// selector's height.
-CORE_EXPORT void presentMarketsRoleSelector(ui::ViewController& presenter,
-                                            std::shared_ptr<MarketsRoleSelectorViewModel> viewModel,
-                                            const std::shared_ptr<ui::View>& anchor);
+// The selector as a popover under the anchor: the source rectangle is the
+// anchor's bounds moved down to its bottom edge plus half the selector's
+// height. None without a view model or an anchor.
+CORE_EXPORT std::shared_ptr<MarketsRoleSelectorController> marketsRoleSelectorPopover(
+    std::shared_ptr<MarketsRoleSelectorViewModel> viewModel, const std::shared_ptr<ui::View>& anchor);
 
 // The rounds pages' cells: the two forms that add a round, and the two lists
 // of rounds (a table inside a collection cell, as tall as its rows, with a

@@ -236,44 +236,33 @@ void MarketsCreateWizardPlayersSearchViewModel::updateSearchResults(const std::o
 
 // ---- the wizard cell
 
-class MarketsCreateWizardPlayersToExcludeCell::Link final : public ui::TextFieldDelegate {
-public:
-    explicit Link(MarketsCreateWizardPlayersToExcludeCell& cell) : cell(cell) {}
-    bool isFirst(const ui::TextField& field) const { return cell.firstCheckBoxTextField.lock().get() == &field; }
-    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
+class MarketsCreateWizardPlayersToExcludeCell::Link final : public MarketsCreateNumberFieldLink {};
+
+MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    auto isFirst = [this](const ui::TextField& field) { return firstCheckBoxTextField.lock().get() == &field; };
+    link_->typing = [isFirst](const ui::TextField& field, const MarketsCreateTextEdit& edit) {
         const bool first = isFirst(field);
-        const auto lower = first ? quotationLower : xevpLower;
-        const auto upper = first ? quotationUpper : xevpUpper;
-        if (auto text = marketsCreateTokenThresholdTyping(field.text(), {range.location, range.length, replacement}, lower, upper))
-            field.setText(*text);
-        return false;
-    }
-    void textFieldDidEndEditing(ui::TextField& field) override {
-        auto model = cell.viewModel;
+        return marketsCreateTokenThresholdTyping(field.text(), edit, first ? quotationLower : xevpLower,
+                                                 first ? quotationUpper : xevpUpper);
+    };
+    link_->ended = [this, isFirst](ui::TextField& field) {
+        auto model = viewModel;
         if (!model || field.text().empty()) return;
         auto digits = marketsCreateDigits(field.text());
         if (digits.size() != field.text().size()) return;
         auto value = marketsCreateDigitsNumber(digits);
         if (!value) return;
         model->send(model->withThreshold(isFirst(field), *value));
-    }
-    MarketsCreateWizardPlayersToExcludeCell& cell;
-};
-
-MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
+    };
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
-    auto named = [&id](auto view, const std::string& outlet) {
-        view->accessibilityIdentifier = id + outlet;
-        return view;
-    };
     const auto ink = assetColor("onSurface");
     // The title beside the switch.
-    auto heading = named(std::make_shared<TitleMedium>(ui::Rect{}), "title");
+    auto heading = marketsPlayNamed<TitleMedium>(id + "title", ui::Rect{});
     heading->numberOfLines = 0;
     heading->textColor = ink;
-    auto control = named(std::make_shared<ui::Switch>(ui::Rect{}), "toggle");
+    auto control = marketsPlayNamed<ui::Switch>(id + "toggle", ui::Rect{});
     markets_layout::fixSize(*control, 51, 31);
     auto head = markets_layout::row(12, {heading, control});
     head->alignment = ui::StackView::Alignment::center;
@@ -287,13 +276,13 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     };
     auto threshold = [&](const std::string& prefix) {
         Threshold t;
-        t.box = named(std::make_shared<CheckBoxButton>(ui::Rect{}), prefix + "CheckBoxButton");
+        t.box = marketsPlayNamed<CheckBoxButton>(id + prefix + "CheckBoxButton", ui::Rect{});
         markets_create_lists::styleCheckBox(*t.box);
         markets_layout::fixSize(*t.box, 24, 24);
-        t.text = named(std::make_shared<TitleMedium>(ui::Rect{}), prefix + "CheckBoxTitle");
+        t.text = marketsPlayNamed<TitleMedium>(id + prefix + "CheckBoxTitle", ui::Rect{});
         t.text->numberOfLines = 0;
         t.text->textColor = ink;
-        t.field = named(std::make_shared<ui::TextField>(ui::Rect{}), prefix + "CheckBoxTextField");
+        t.field = marketsPlayNamed<ui::TextField>(id + prefix + "CheckBoxTextField", ui::Rect{});
         t.field->textAlignment = ui::TextAlignment::right;
         t.field->textColor = assetColor("onPrimaryContainer");
         // A tinted box, as the wizard's other fields: an empty one on the white row would show nothing of itself.
@@ -302,7 +291,7 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
         markets_layout::fixSize(*t.field, 88, 40);
         t.line = markets_layout::row(12, {t.box, t.text, t.field});
         t.line->alignment = ui::StackView::Alignment::center;
-        t.error = named(std::make_shared<LabelSmall>(ui::Rect{}), prefix + "CheckBoxErrorLabel");
+        t.error = marketsPlayNamed<LabelSmall>(id + prefix + "CheckBoxErrorLabel", ui::Rect{});
         t.error->numberOfLines = 0;
         t.error->textColor = assetColor("error");
         return t;
@@ -310,29 +299,29 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     const auto first = threshold("first");
     const auto second = threshold("second");
     // The button to the players excluded one by one: its text, the plus or their count at the end.
-    auto specific = named(std::make_shared<ui::View>(ui::Rect{}), "excludeSpecificPlayerContainer");
+    auto specific = marketsPlayNamed<ui::View>(id + "excludeSpecificPlayerContainer", ui::Rect{});
     specific->layer().cornerRadius = 12;
-    auto specificText = named(std::make_shared<LabelLarge>(ui::Rect{}), "excludeSpecificPlayerLabel");
+    auto specificText = marketsPlayNamed<LabelLarge>(id + "excludeSpecificPlayerLabel", ui::Rect{});
     specificText->numberOfLines = 0;
     specificText->textColor = assetColor("primary");
-    auto plus = named(std::make_shared<ui::ImageView>(ui::Rect{}), "plusIconImage");
+    auto plus = marketsPlayNamed<ui::ImageView>(id + "plusIconImage", ui::Rect{});
     plus->image = ui::Image::systemNamed("plus");
     plus->setTintColor(assetColor("primary"));
-    auto counter = named(std::make_shared<ui::View>(ui::Rect{}), "customPlayerContainer");
+    auto counter = marketsPlayNamed<ui::View>(id + "customPlayerContainer", ui::Rect{});
     counter->layer().cornerRadius = 8;
     counter->setBackgroundColor(assetColor("primary"));
-    auto counterText = named(std::make_shared<LabelLarge>(ui::Rect{}), "customPlayerCounterLabel");
+    auto counterText = marketsPlayNamed<LabelLarge>(id + "customPlayerCounterLabel", ui::Rect{});
     counterText->textAlignment = ui::TextAlignment::center;
     counterText->textColor = assetColor("onPrimary");
-    auto button = named(std::make_shared<ui::Button>(ui::Rect{}), "excludePlayerButton");
+    auto button = marketsPlayNamed<ui::Button>(id + "excludePlayerButton", ui::Rect{});
     markets_create_lists::listButton(*specific, button, specificText, plus, counter, counterText, 56, 44);
     // All of it in the row's rounded box, at the wizard's margins.
-    auto box = named(std::make_shared<ui::View>(ui::Rect{}), "container");
+    auto box = marketsPlayNamed<ui::View>(id + "container", ui::Rect{});
     box->layer().cornerRadius = 12;
     box->setBackgroundColor(assetColor("surface"));
     // While the exclusions are off the switch shows alone: the thresholds and the players' button go with them.
-    auto boxes = named(markets_layout::column(8, {first.line, first.error, second.line, second.error, specific}),
-                       "checkBoxStackView");
+    auto boxes = markets_layout::column(8, {first.line, first.error, second.line, second.error, specific});
+    boxes->accessibilityIdentifier = id + "checkBoxStackView";
     boxes->setCustomSpacing(16, second.error);
     markets_layout::pin(markets_layout::column(16, {head, boxes}), *box, {16, 16, 16, 16});
     contentView()->setFrame(bounds());
@@ -586,10 +575,8 @@ public:
 MarketsCreateWizardPlayersSearchController::MarketsCreateWizardPlayersSearchController(
     std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> model)
     : MarketsCreateKindListController(ClassName("MarketsCreateWizardPlayersSearchController"),
-                                      {[](ui::TableView& table) {
-                                           table.registerClass<MarketsCreateWizardPlayersSearchListCell>(
-                                               MarketsCreateWizardPlayersSearchListCell::typeName);
-                                       },
+                                      {markets_create_lists::registering<MarketsCreateWizardPlayersSearchListCell>(
+                                           MarketsCreateWizardPlayersSearchListCell::typeName),
                                        "placeHolderView", "markets.search_player_to_exclude.placeholder", false, "",
                                        std::nullopt, {}},
                                       std::make_shared<Link>()),
@@ -629,10 +616,8 @@ public:
 MarketsCreateWizardPlayersSelectionsListController::MarketsCreateWizardPlayersSelectionsListController(
     std::shared_ptr<MarketsCreateWizardPlayersSelectionsListViewModel> model)
     : MarketsCreateKindListController(ClassName("MarketsCreateWizardPlayersSelectionsListController"),
-                                      {[](ui::TableView& table) {
-                                           table.registerClass<MarketsCreateWizardPlayerSelectionListCell>(
-                                               MarketsCreateWizardPlayerSelectionListCell::typeName);
-                                       },
+                                      {markets_create_lists::registering<MarketsCreateWizardPlayerSelectionListCell>(
+                                           MarketsCreateWizardPlayerSelectionListCell::typeName),
                                        "placeHolderStackView", "markets.exclude_player.placeholder", true,
                                        "MarketsCreateWizardPlayersSelectionsListController.closeButton", std::nullopt,
                                        [this] { viewModel->confirmSelection(); }},

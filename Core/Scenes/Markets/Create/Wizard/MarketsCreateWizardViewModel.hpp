@@ -122,7 +122,7 @@ std::optional<MarketsCreateWizardCellType> marketsCreateCellType(const typename 
     const auto& relay = context.actionRelay;
     const auto& routes = context.routeRelay;
     const bool showsErrors = context.pageShowsErrors();
-    const bool isVelandra = store.leagueRepository && store.leagueRepository->leagueType() == LeagueType::velandra;
+    const bool isVelandra = store.isVelandraLeague();
 
     switch (item.itemType()) {
     case Type::text: {

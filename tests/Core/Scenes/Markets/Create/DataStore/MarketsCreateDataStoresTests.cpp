@@ -6,6 +6,8 @@
 // 2026-03-01 10:00 UTC, the device in Rome.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
@@ -71,6 +73,39 @@ const fnd::Date marketsStoresStart = marketsCreateDate("2026-03-01 10:15:00");
 const fnd::Date marketsStoresEnd = marketsCreateDate("2026-03-08 17:30:00");
 
 } // namespace
+
+TEST_F(MarketsCreateDataStoresTest, ANewMarketStartsWithItsKindsRecoveries) {
+    struct Recovery {
+        std::int64_t code;
+        std::optional<std::int64_t> value;
+    };
+    struct Case {
+        const char* kind;
+        std::function<std::pair<MarketsCreateWizardSelectionItem, MarketsCreateWizardSelectionItem>()> open;
+        Recovery released, unavailable;
+    };
+    auto opened = [](auto store) { return std::pair{store.releaseRecovery, store.unavailableReleaseRecovery}; };
+    const Case cases[] = {
+        {"standard", [&] { return opened(MarketsCreateStandardDataStore("A", league)); }, {3, 1}, {3, 1}},
+        {"quotation", [&] { return opened(MarketsCreateQuotationDataStore("A", league)); }, {2, 100}, {2, 100}},
+        {"hidden releases", [&] { return opened(MarketsCreateHiddenReleasesDataStore("A", league)); }, {1, 50}, {1, 50}},
+        {"smart auction", [&] { return opened(MarketsCreateSmartAuctionDataStore("A", league)); }, {3, 50}, {3, 100}},
+        {"sealed bid", [&] { return opened(MarketsCreateSealedBidDataStore("A", league)); }, {3, 50}, {3, 100}},
+        {"trades", [&] { return opened(MarketsCreateTradesDataStore("A", league)); }, {5, std::nullopt}, {5, std::nullopt}},
+        {"token", [&] { return opened(MarketsCreateTokenDataStore("A", league)); }, {5, std::nullopt}, {5, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        const auto [released, unavailable] = c.open();
+        EXPECT_EQ(released.id(), c.released.code) << c.kind;
+        EXPECT_EQ(released.value, c.released.value) << c.kind;
+        EXPECT_EQ(unavailable.id(), c.unavailable.code) << c.kind;
+        EXPECT_EQ(unavailable.value, c.unavailable.value) << c.kind;
+    }
+    const auto standard = MarketsCreateStandardDataStore("A", league).releaseRecovery;
+    EXPECT_EQ(standard.displayText(), MarketsCreateStandardReleaseRecovery(MarketsCreateStandardReleaseRecovery::Case::fixedValue)
+                                              .shortDescription() + " 1")
+        << "the standard kind's own option set";
+}
 
 TEST_F(MarketsCreateDataStoresTest, ANewStandardMarketStartsAQuarterOfAnHourAheadAndSendsItsActions) {
     MarketsCreateStandardDataStore store("A", league);

@@ -128,7 +128,7 @@ TEST_F(MarketsCreateRoundsTest, TheRolesButtonOpensTheSelectorOverTheFormsOwnRol
     auto presenter = std::make_shared<ui::ViewController>();
     window->setRootViewController(presenter);
     window->addSubview(cell);
-    presentMarketsRoleSelector(*presenter, selector, cell->rolesContainer.lock());
+    presenter->present(marketsRoleSelectorPopover(selector, cell->rolesContainer.lock()), true);
     dispatch::TestMode::runUntilIdle();
     auto popup = std::dynamic_pointer_cast<MarketsRoleSelectorController>(presenter->presentedViewController());
     ASSERT_TRUE(popup);
