@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
@@ -41,9 +42,8 @@ MarketsPlaySealedBidListCellViewModel::MarketsPlaySealedBidListCellViewModel(con
                                                                              std::optional<std::int64_t> limit)
     : sealedBid(bid), playerViewModel(bid.player, isVelandra, assetColor("surface2")), playerName(bid.player.name),
       teamAbbreviation(bid.player.teamAbbreviation), isCurrentBidContainerHidden(!bid.isUserTeam),
-      currentBid(std::to_string(bid.cost)), isAddOfferIconHidden(bid.isUserTeam) {
-    if (limit && bid.player.age <= *limit) underViewModel = MarketsPlayUnderViewModel(*limit, false);
-}
+      currentBid(std::to_string(bid.cost)), isAddOfferIconHidden(bid.isUserTeam),
+      underViewModel(marketsPlayKindBidUnderBadge(limit, bid.player.age)) {}
 
 MarketsPlaySealedBidListUseCases::MarketsPlaySealedBidListUseCases(
     std::shared_ptr<MarketsPlaySealedBidListNetworkRepository> repo, std::shared_ptr<MarketsLeagueRepository> league,
@@ -339,22 +339,15 @@ void MarketsPlaySealedBidListCell::configure(const MarketsPlaySealedBidListCellV
 // ---- screen
 
 MarketsPlaySealedBidListController::MarketsPlaySealedBidListController(std::shared_ptr<MarketsPlaySealedBidListViewModel> model)
-    : BaseViewController(ClassName(typeName)), refreshControl(std::make_shared<ui::RefreshControl>()),
-      viewModel(std::move(model)), rows_(std::make_shared<Rows>()) {
-    refreshControl->accessibilityIdentifier = std::string(typeName) + ".refreshControl";
-}
+    : MarketsPlayKindRunningListController(
+          typeName, [refresh = model->refreshData()] { refresh.accept(rx::Void{}); }, ui::Notifications::willEnterForeground),
+      viewModel(std::move(model)), rows_(std::make_shared<Rows>()) {}
 
-MarketsPlaySealedBidListController::~MarketsPlaySealedBidListController() {
-    for (const auto& token : observations_) fnd::NotificationCenter::defaultCenter().removeObserver(token);
-}
+MarketsPlaySealedBidListController::~MarketsPlaySealedBidListController() = default;
 
 void MarketsPlaySealedBidListController::loadView() {
     namespace layout = markets_layout;
-    auto root = std::make_shared<ui::View>();
-    root->setBackgroundColor(assetColor("background"));
-    tableView = marketsPlayRunningListTable(typeName);
-    layout::pinToSafeArea(tableView, *root);
-    emptyView = marketsPlayRunningListEmptyView(*root, *tableView, typeName);
+    loadRunningList([this](ui::View& root) { layout::pinToSafeArea(tableView, root); });
     // The header's height is its frame's; the round's line follows the table's width.
     tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 48});
     tableViewHeader->accessibilityIdentifier = std::string(typeName) + ".tableViewHeader";
@@ -368,42 +361,22 @@ void MarketsPlaySealedBidListController::loadView() {
     layout::pin(layout::row(8, {endRoundDateDescriptionLabel, endRoundDateLabel}), *endRoundDateContainer,
                 {6, 8, 6, 8});
     layout::pin(endRoundDateContainer, *tableViewHeader, {8, 16, 8, 16});
-    setView(root);
 }
 
 void MarketsPlaySealedBidListController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     endRoundDateDescriptionLabel->setText("Scadenza tornata");
-    marketsPlayRunningListPrepare(*tableView);
     tableView->registerClass<MarketsPlaySealedBidListCell>(MarketsPlaySealedBidListCell::typeName);
     tableView->setTableHeaderView(tableViewHeader);
-    tableView->setDataSource(rows_);
-    tableView->setDelegate(std::static_pointer_cast<MarketsPlaySealedBidListController>(shared_from_this()));
-    refreshControl->setTintColor(assetColor("onSurface"));
-}
-
-void MarketsPlaySealedBidListController::viewWillAppear(bool animated) {
-    viewModel->refreshData().accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-    BaseViewController::viewWillAppear(animated);
-}
-
-void MarketsPlaySealedBidListController::viewDidLayoutSubviews() {
-    BaseViewController::viewDidLayoutSubviews();
-    tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 30;
+    prepareRunningList(rows_, std::static_pointer_cast<MarketsPlaySealedBidListController>(shared_from_this()));
 }
 
 std::shared_ptr<ui::View> MarketsPlaySealedBidListController::viewForHeader(ui::TableView& table, int section) {
     const auto& sections = rows_->sectionModels();
     if (section < 0 || section >= static_cast<int>(sections.size())) return nullptr;
-    auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
-        table.dequeueReusableHeaderFooterView(MarketsPlayGenericTableViewHeader::typeName));
-    if (header)
-        header->label->setText(sections[static_cast<std::size_t>(section)].model == MarketsPlaySealedBidListSectionype::user
-                                   ? "Le tue buste"
-                                   : "Tutte le buste");
-    return header;
+    return runningListHeader(table, sections[static_cast<std::size_t>(section)].model == MarketsPlaySealedBidListSectionype::user
+                                        ? "Le tue buste"
+                                        : "Tutte le buste");
 }
 
 void MarketsPlaySealedBidListController::didSelectRow(ui::TableView& table, ui::IndexPath path) {
@@ -428,13 +401,6 @@ void MarketsPlaySealedBidListController::bindOutputs() {
         .disposed(disposeBag);
     marketsPlayBindRunningList(viewModel->isRefreshControlEnabled(), viewModel->isRefreshing(), viewModel->emptyViewModel(),
                                viewModel->showActivityIndicator(), tableView, refreshControl, emptyView, disposeBag);
-}
-
-void MarketsPlaySealedBidListController::bindInputs() {
-    auto refresh = viewModel->refreshData();
-    observations_.push_back(fnd::NotificationCenter::defaultCenter().addObserver(
-        ui::Notifications::willEnterForeground, nullptr, [refresh](const fnd::Notification&) { refresh.accept(rx::Void{}); }));
-    refreshControl->addAction(ui::valueChanged, [refresh](ui::Control&) { refresh.accept(rx::Void{}); });
 }
 
 } // namespace drovo

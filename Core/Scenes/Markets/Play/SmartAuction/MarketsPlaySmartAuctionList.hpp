@@ -9,6 +9,7 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
@@ -18,7 +19,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -329,15 +329,13 @@ public:
     std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
-class CORE_EXPORT MarketsPlaySmartAuctionListController : public BaseViewController {
+class CORE_EXPORT MarketsPlaySmartAuctionListController : public MarketsPlayKindRunningListController {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionListController";
     explicit MarketsPlaySmartAuctionListController(std::shared_ptr<MarketsPlaySmartAuctionListViewModel> viewModel);
     ~MarketsPlaySmartAuctionListController() override;
     void loadView() override;
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
     void bindOutputs() override;
     void bindInputs() override;
     std::optional<std::string> screenName() const override { return "mkt_auc_running"; }
@@ -346,10 +344,6 @@ public:
     std::shared_ptr<ui::SearchBar> searchBar;
     // The search bar's own field.
     std::shared_ptr<ui::TextField> searchField;
-    // Attached to the table only while the market can be reloaded.
-    const std::shared_ptr<ui::RefreshControl> refreshControl;
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
     const std::shared_ptr<MarketsPlaySmartAuctionListViewModel> viewModel;
 
 private:
