@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
@@ -193,7 +194,7 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
                     player, leagueType == LeagueType::velandra, assetColor("onSurface").withAlpha(0.05));
                 row.playerName = player.name;
                 row.teamAbbreviation = source.searchShowsClubAbbreviation ? player.teamAbbreviation : player.teamName;
-                if (limit && player.age <= *limit) row.underViewModel = MarketsPlayUnderViewModel(*limit, false);
+                row.underViewModel = marketsPlayKindBidUnderBadge(limit, player.age);
                 cell.player = std::move(row);
                 players.items.push_back(std::move(cell));
             }
@@ -402,15 +403,6 @@ rx::Observable<Sections> MovementsListVM::dataSource() const { return state_->da
 MarketsPlayMovementsListType MovementsListVM::listType() const { return state_->listType; }
 LeagueType MovementsListVM::leagueType() const { return state_->leagueType; }
 
-namespace {
-
-std::optional<MarketsPlayUnderViewModel> movementUnderBadge(const MarketsPlayer& player, std::optional<std::int64_t> limit) {
-    if (limit && player.age <= *limit) return MarketsPlayUnderViewModel(*limit, false);
-    return std::nullopt;
-}
-
-} // namespace
-
 void MarketsPlayMovementCellViewModel::setCancelled(std::string mark) {
     winningBidContainerColor = assetColor("surface2");
     winningBidContentColor = assetColor("onSurface");
@@ -450,7 +442,7 @@ MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(const Markets
       playerName(winner.player.name), teamAbbreviation(winner.player.teamName), isEndingTimeHidden(false),
       endingTimeText(dateString(movement.endingDate, "dd/MM - HH:mm", fnd::TimeZone::current())),
       deleteButtonRelay(std::make_shared<rx::PublishRelay<std::string>>()),
-      underViewModel(movementUnderBadge(winner.player, underAgeLimit)) {
+      underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, winner.player.age)) {
     if (movement.isDeleted) {
         setCancelled("Annullata dall'admin");
     } else {
@@ -466,7 +458,7 @@ MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(const Markets
     : movementId(sealedBidMovement.id),
       playerViewModel(sealedBidMovement.player, isVelandra, assetColor("surface2")),
       playerName(sealedBidMovement.player.name), teamAbbreviation(sealedBidMovement.player.teamName),
-      deleteButtonRelay(std::move(deleteRelay)), underViewModel(movementUnderBadge(sealedBidMovement.player, underAgeLimit)) {
+      deleteButtonRelay(std::move(deleteRelay)), underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, sealedBidMovement.player.age)) {
     using Status = MarketsPlaySealedBidMovement::Status;
     const auto status = sealedBidMovement.status;
     if (status == Status::unassaigned || status == Status::error) setCancelled("Non assegnata");
@@ -482,7 +474,7 @@ MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(const Markets
                                                                    std::optional<std::int64_t> underAgeLimit)
     : movementId(movement.id), playerViewModel(player, isVelandra, assetColor("surface2")), playerName(player.name),
       teamAbbreviation(player.teamName), isWinningTeamNameHidden(true), deleteButtonRelay(std::move(deleteRelay)),
-      underViewModel(movementUnderBadge(player, underAgeLimit)) {
+      underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.age)) {
     if (movement.isDeleted) {
         // The administrator's cancellation is the one text the row shows in its box.
         setCancelled("Annullata dall'admin");

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 
 #include <vector>
 
@@ -22,11 +23,6 @@
 namespace drovo {
 
 namespace {
-
-std::optional<MarketsPlayUnderViewModel> auctionDetailUnder(std::optional<std::int64_t> limit, std::int64_t age) {
-    if (limit && age <= *limit) return MarketsPlayUnderViewModel(*limit, false);
-    return std::nullopt;
-}
 
 ui::ImagePtr templateImage(const std::string& name) {
     auto image = ui::Image::named(name);
@@ -90,27 +86,33 @@ MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::MarketsPlaySmartAuctionM
         header.contentColor = assetColor(data->isUserTeam ? "onPrimary" : "onPrimaryContainer");
         if (data->team) header.winningTeamName = data->team->name;
         header.winningBid = std::to_string(data->auction.winningBid);
-        header.underViewModel = auctionDetailUnder(limit, data->player.age);
+        header.underViewModel = marketsPlayKindBidUnderBadge(limit, data->player.age);
         headerViewModel_ = std::move(header);
     }
 
-    const bool velandraLeague = league.leagueType() == LeagueType::velandra;
-    if (auto released = useCases->playersRepository->player(detail.auction.promiseReleasePlayerId)) {
-        MarketsPlaySmartAuctionMovementsAuctionDetailCellType row;
-        row.releasedPlayer.emplace(MarketsPlayReleasablePlayer{*released, detail.auction.promiseReleaseValue, 0}, limit,
-                                   velandraLeague);
-        dataSource_.push_back({MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::releasedPlayer, {std::move(row)}});
-    }
+    std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel> released;
+    if (auto player = useCases->playersRepository->player(detail.auction.promiseReleasePlayerId))
+        released.emplace(MarketsPlayReleasablePlayer{*player, detail.auction.promiseReleaseValue, 0}, limit,
+                         league.leagueType() == LeagueType::velandra);
+    dataSource_ = marketsPlayBidDetailSections(std::move(released), detail.bids, &league, useCases->userRepository->teamId());
+}
 
-    MarketsPlaySmartAuctionMovementsAuctionDetailSection bids{MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids, {}};
-    const auto userTeam = useCases->userRepository->teamId();
-    for (const auto& offer : detail.bids) {
-        auto team = league.team(offer.teamId);
+std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection> marketsPlayBidDetailSections(
+    std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel> released,
+    const std::vector<MarketsPlaySmartAuctionClosedDetailBid>& offers, const MarketsLeagueRepository* league,
+    std::optional<std::int64_t> userTeamId) {
+    using Type = MarketsPlaySmartAuctionMovementsAuctionDetailSectionType;
+    std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection> sections;
+    if (released) sections.push_back({Type::releasedPlayer, {{std::move(released), std::nullopt}}});
+    MarketsPlaySmartAuctionMovementsAuctionDetailSection bids{Type::bids, {}};
+    for (const auto& offer : offers) {
+        const auto team = league ? league->team(offer.teamId) : std::nullopt;
         if (!team) continue;
         bids.items.push_back({std::nullopt, MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(
-                                                team->name, offer.endDate, offer.value, offer.isWinningBid, team->id == userTeam)});
+                                                team->name, offer.endDate, offer.value, offer.isWinningBid, team->id == userTeamId)});
     }
-    dataSource_.push_back(std::move(bids));
+    sections.push_back(std::move(bids));
+    return sections;
 }
 
 std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
