@@ -229,24 +229,19 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
         });
     }
 
-    void openTeam(std::int64_t teamId) {
+    // A team's (`isTeam`) or a player's first page, then its page; one no longer known here opens nothing.
+    void openSubject(bool isTeam, std::int64_t id) {
         showFullScreenActivityIndicator.onNext(true);
-        request(teamRequest, source.subjectMovements(division, marketId, true, teamId),
-                [teamId](State& self, const fnd::Result<MarketsPlayMovementsResponse>& result) {
+        request(isTeam ? teamRequest : playerRequest, source.subjectMovements(division, marketId, isTeam, id),
+                [isTeam, id](State& self, const fnd::Result<MarketsPlayMovementsResponse>& result) {
                     self.showFullScreenActivityIndicator.onNext(false);
                     if (result.isFailure()) return self.fail(result.error());
-                    if (auto team = self.league->team(teamId)) self.useCases.router->teamDetail(result.value(), *team, self.listType);
-                });
-    }
-
-    void openPlayer(std::int64_t playerId) {
-        showFullScreenActivityIndicator.onNext(true);
-        request(playerRequest, source.subjectMovements(division, marketId, false, playerId),
-                [playerId](State& self, const fnd::Result<MarketsPlayMovementsResponse>& result) {
-                    self.showFullScreenActivityIndicator.onNext(false);
-                    if (result.isFailure()) return self.fail(result.error());
-                    if (auto player = self.useCases.playRepository->player(playerId))
-                        self.useCases.router->playerDetail(result.value(), *player, self.listType);
+                    auto& router = *self.useCases.router;
+                    if (!isTeam) {
+                        if (auto player = self.useCases.playRepository->player(id)) router.playerDetail(result.value(), *player, self.listType);
+                    } else if (auto team = self.league->team(id)) {
+                        router.teamDetail(result.value(), *team, self.listType);
+                    }
                 });
     }
 
@@ -377,8 +372,8 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
             self.deletion->ask();
         }))
         .disposed(s.disposeBag);
-    s.selectedTeamId.subscribe(with([](State& self, std::int64_t id) { self.openTeam(id); })).disposed(s.disposeBag);
-    s.selectedPlayerId.subscribe(with([](State& self, std::int64_t id) { self.openPlayer(id); })).disposed(s.disposeBag);
+    s.selectedTeamId.subscribe(with([](State& self, std::int64_t id) { self.openSubject(true, id); })).disposed(s.disposeBag);
+    s.selectedPlayerId.subscribe(with([](State& self, std::int64_t id) { self.openSubject(false, id); })).disposed(s.disposeBag);
     s.selectedMovementId.subscribe(with([](State& self, const std::string& id) { self.openMovement(id); }))
         .disposed(s.disposeBag);
 }

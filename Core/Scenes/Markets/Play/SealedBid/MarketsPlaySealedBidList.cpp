@@ -332,8 +332,7 @@ void MarketsPlaySealedBidListCell::configure(const MarketsPlaySealedBidListCellV
     currentBidContainer->setHidden(model.isCurrentBidContainerHidden);
     currentBidLabel->setText(model.currentBid);
     addOfferIcon->setHidden(model.isAddOfferIconHidden);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 // ---- screen

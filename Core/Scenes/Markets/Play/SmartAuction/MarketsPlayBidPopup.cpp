@@ -133,8 +133,7 @@ void MarketsPlayBidPopupController::bindOutputs() {
     thirdRoleContainer->setHidden(player.isThirdRoleContainerHidden);
     thirdRoleContainer->setBackgroundColor(player.thirdRoleContainerColor);
     thirdRoleLabel->setText(player.thirdRoleText);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 void MarketsPlayBidPopupController::tapOnSponsor() {

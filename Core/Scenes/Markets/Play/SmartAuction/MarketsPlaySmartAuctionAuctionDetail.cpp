@@ -201,8 +201,7 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::configure(
     winningBidCreditsLabel->textColor = content;
     winningBidCreditsIcon->image = templateImage("markets_play_credits_icon");
     winningBidCreditsIcon->setTintColor(content);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::MarketsPlaySmartAuctionMovementsAuctionDetailBidCell() {
@@ -267,8 +266,7 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::configure(
     playerNameLabel->setText(model.playerName);
     teamAbbreviationLabel->setText(model.teamAbbreviation);
     releaseValueLabel->setText(model.releaseValue);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::

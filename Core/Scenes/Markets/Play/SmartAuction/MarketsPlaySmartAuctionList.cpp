@@ -655,8 +655,7 @@ void MarketsPlaySmartAuctionListCell::configure(const MarketsPlaySmartAuctionLis
     winningTeamNameLabel->textColor = ink;
     winningBidLabel->setText(model.winningBidValue);
     winningBidLabel->textColor = ink;
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 namespace {
