@@ -75,6 +75,12 @@ void marketsPlayBindBidEntry(MarketsPlayKindBidEntryState& state, MarketsPlayKin
         state.closeButtonTapped.subscribe([close = std::move(hooks.close)](const rx::Void&) { close(); }).disposed(state.disposeBag);
 }
 
+rx::Observable<std::optional<MarketsPlayRosterInfo>> marketsPlayKindBidRosterInfo(const MarketsPlayRosterRepository& rosterRepository) {
+    return rosterRepository.getRosterInfo().map([](const fnd::Result<MarketsPlayRosterInfo>& result) {
+        return result.isSuccess() ? std::optional(result.value()) : std::nullopt;
+    });
+}
+
 MarketsPlayKindBidUseCases::MarketsPlayKindBidUseCases(std::shared_ptr<MarketsPlayRosterRepository> roster,
                                                        std::shared_ptr<MarketsPlayRepository> players,
                                                        std::shared_ptr<MarketsLeagueRepository> league)

@@ -4,6 +4,7 @@
 // requests, the team's roster and the stored players, whose releasable players
 // the promise box lists, and the league.
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,12 @@
 #include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
+
+struct MarketsPlayRosterInfo;
+
+// The team's roster as the bid markets' lists read it: none after a failure.
+CORE_EXPORT rx::Observable<std::optional<MarketsPlayRosterInfo>> marketsPlayKindBidRosterInfo(
+    const MarketsPlayRosterRepository& rosterRepository);
 
 class CORE_EXPORT MarketsPlayKindBidUseCases {
 public:

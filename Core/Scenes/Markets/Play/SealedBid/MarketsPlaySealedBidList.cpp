@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofBidUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -78,9 +79,7 @@ std::optional<MarketsPlaySealedBidOffer> MarketsPlaySealedBidListUseCases::offer
 }
 
 rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySealedBidListUseCases::rosterInfo() const {
-    return rosterRepository->getRosterInfo().map([](const fnd::Result<MarketsPlayRosterInfo>& result) {
-        return result.isSuccess() ? std::optional(result.value()) : std::nullopt;
-    });
+    return marketsPlayKindBidRosterInfo(*rosterRepository);
 }
 
 // g++ 12 at -O3 takes the comparison of the two optional team numbers for a read of an

@@ -98,9 +98,7 @@ rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> MarketsPlaySmartAuct
 }
 
 rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySmartAuctionPurchaseUseCase::rosterInfo() const {
-    return rosterRepository->getRosterInfo().map([](const fnd::Result<MarketsPlayRosterInfo>& result) {
-        return result.isSuccess() ? std::optional(result.value()) : std::nullopt;
-    });
+    return marketsPlayKindBidRosterInfo(*rosterRepository);
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionReleasePlayersRepository::releasePlayers(
@@ -143,7 +141,6 @@ struct MarketsPlaySmartAuctionPurchaseViewModel::State
     static MarketsPlayEmptyViewModel emptyViewModelOf(MarketsPlaySmartAuctionState state, bool isOtherDivision, bool isListEmpty) {
         return marketsPlaySmartAuctionPurchaseEmptyViewModel(state, isOtherDivision, isListEmpty);
     }
-    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfoRequest() const { return owner->useCase->rosterInfo(); }
 
     void loadList(const MarketsPlaySmartAuctionItem& item) {
         const bool velandra = isVelandra();
