@@ -148,6 +148,14 @@ rx::Observable<fnd::VoidResult> MarketsPlaySealedBidMovementsNetworkRepository::
 
 // ---- use cases
 
+std::vector<MarketsPlaySealedBidMovementDTO> marketsPlaySealedBidEnvelopes(const std::vector<MarketsPlayMovementDTO>& records) {
+    std::vector<MarketsPlaySealedBidMovementDTO> envelopes;
+    envelopes.reserve(records.size());
+    for (const auto& record : records)
+        if (auto envelope = fnd::json::decodeValue<MarketsPlaySealedBidMovementDTO>(record.json)) envelopes.push_back(envelope.value());
+    return envelopes;
+}
+
 std::optional<MarketsPlaySealedBidMovementDetail> makeMovementDetail(const MarketsPlaySealedBidMovementDetailDTO& dto,
                                                                      const std::vector<MarketsCreateSealedBidRound>& rounds,
                                                                      const MarketsLeagueRepository* league,

@@ -84,12 +84,8 @@ MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListVie
     auto groups = std::make_shared<std::vector<MarketsPlaySealedBidRoundGroup>>();
     auto regroup = [groups, relay = item, cases = useCases, league, isVelandra, deleteRelay = deleteMovementRelay()](
                        const std::vector<MarketsPlayMovementDTO>& records) {
-        // The shared paging keeps the envelopes as JSON objects: each read back as the kind's record.
-        std::vector<MarketsPlaySealedBidMovementDTO> envelopes;
-        for (const auto& record : records)
-            if (auto envelope = fnd::json::decodeValue<MarketsPlaySealedBidMovementDTO>(record.json)) envelopes.push_back(envelope.value());
         const auto current = relay.value();
-        *groups = cases->groupedMovements(envelopes, current);
+        *groups = cases->groupedMovements(marketsPlaySealedBidEnvelopes(records), current);
         return marketsPlaySealedBidRoundSections(*groups, current.sealedBidState(), isVelandra, league->underLimit(), deleteRelay);
     };
     using Sections = MarketsPlayMovementsListSource::Sections;

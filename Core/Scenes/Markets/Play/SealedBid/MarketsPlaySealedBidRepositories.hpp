@@ -162,6 +162,11 @@ public:
 CORE_EXPORT std::shared_ptr<MarketsPlayMovementDetailService> makeMarketsPlaySealedBidSubjectMovementsService(
     std::string marketId, std::string division, std::int64_t subjectId, bool isTeam, MarketsPlayMovementsListType listType);
 
+// The closed envelopes as the shared paging holds them (JSON objects) read back as the kind's records, in
+// order; an object that is no envelope is left out.
+CORE_EXPORT std::vector<MarketsPlaySealedBidMovementDTO> marketsPlaySealedBidEnvelopes(
+    const std::vector<MarketsPlayMovementDTO>& records);
+
 // A round and its movements, in the records' order.
 using MarketsPlaySealedBidRoundGroup = std::pair<MarketsCreateSealedBidRound, std::vector<MarketsPlaySealedBidMovement>>;
 
