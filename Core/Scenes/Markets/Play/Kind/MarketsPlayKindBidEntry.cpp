@@ -81,11 +81,6 @@ rx::Observable<std::optional<MarketsPlayRosterInfo>> marketsPlayKindBidRosterInf
     });
 }
 
-MarketsPlayKindBidUseCases::MarketsPlayKindBidUseCases(std::shared_ptr<MarketsPlayRosterRepository> roster,
-                                                       std::shared_ptr<MarketsPlayRepository> players,
-                                                       std::shared_ptr<MarketsLeagueRepository> league)
-    : rosterRepository(std::move(roster)), playersRepository(std::move(players)), leagueRepository(std::move(league)) {}
-
 rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlayKindBidUseCases::releasablePlayers() const {
     std::weak_ptr<MarketsPlayRepository> weakPlayers = playersRepository;
     return rosterRepository->getRosterInfo().map([weakPlayers](const fnd::Result<MarketsPlayRosterInfo>& result) {

@@ -23,10 +23,6 @@ CORE_EXPORT rx::Observable<std::optional<MarketsPlayRosterInfo>> marketsPlayKind
 
 class CORE_EXPORT MarketsPlayKindBidUseCases {
 public:
-    MarketsPlayKindBidUseCases(std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
-                               std::shared_ptr<MarketsPlayRepository> playersRepository,
-                               std::shared_ptr<MarketsLeagueRepository> leagueRepository);
-
     // The roster's stored players in order with their release values; a failed roster gives none. The players
     // are held weakly while the roster answers: a flow closed meanwhile lists nobody.
     rx::Observable<std::vector<MarketsPlayReleasablePlayer>> releasablePlayers() const;
@@ -43,7 +39,7 @@ public:
                                  std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
                                  std::shared_ptr<MarketsPlayRepository> playersRepository,
                                  std::shared_ptr<MarketsLeagueRepository> leagueRepository)
-        : MarketsPlayKindBidUseCases(std::move(rosterRepository), std::move(playersRepository), std::move(leagueRepository)),
+        : MarketsPlayKindBidUseCases{std::move(rosterRepository), std::move(playersRepository), std::move(leagueRepository)},
           repository(std::move(repository)) {}
 
     const std::shared_ptr<Repository> repository;

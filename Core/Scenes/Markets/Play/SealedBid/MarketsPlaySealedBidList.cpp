@@ -46,13 +46,6 @@ MarketsPlaySealedBidListCellViewModel::MarketsPlaySealedBidListCellViewModel(con
       currentBid(std::to_string(bid.cost)), isAddOfferIconHidden(bid.isUserTeam),
       underViewModel(marketsPlayKindBidUnderBadge(limit, bid.player.age)) {}
 
-MarketsPlaySealedBidListUseCases::MarketsPlaySealedBidListUseCases(
-    std::shared_ptr<MarketsPlaySealedBidListNetworkRepository> repo, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayRepository> players,
-    std::shared_ptr<MarketsPlayRosterRepository> roster)
-    : repository(std::move(repo)), leagueRepository(std::move(league)), userRepository(std::move(user)),
-      playersRepository(std::move(players)), rosterRepository(std::move(roster)) {}
-
 rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>> MarketsPlaySealedBidListUseCases::getSealedBids(
     const MarketsPlaySealedBidItem& item) const {
     using Answer = fnd::Result<std::vector<MarketsPlaySealedBidDTO>>;

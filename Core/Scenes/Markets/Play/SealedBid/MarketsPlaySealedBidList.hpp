@@ -59,12 +59,6 @@ using MarketsPlaySealedBidListSection = ui::SectionModel<MarketsPlaySealedBidLis
 
 class CORE_EXPORT MarketsPlaySealedBidListUseCases {
 public:
-    MarketsPlaySealedBidListUseCases(std::shared_ptr<MarketsPlaySealedBidListNetworkRepository> repository,
-                                     std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                     std::shared_ptr<MarketsUserRepository> userRepository,
-                                     std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                     std::shared_ptr<MarketsPlayRosterRepository> rosterRepository);
-
     // The envelopes of the item's current round; without one the failure
     // "Nessun round corrente" (0) at once, nothing sent.
     rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>> getSealedBids(const MarketsPlaySealedBidItem& item) const;

@@ -175,12 +175,6 @@ std::optional<MarketsPlaySealedBidMovementDetail> makeSealedBidMovementDetail(co
                         sealedBidDetailDate);
 }
 
-MarketsPlaySealedBidMovementsListUseCases::MarketsPlaySealedBidMovementsListUseCases(
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsPlayMovementsRouter> movementsRouter)
-    : leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)),
-      router(std::move(movementsRouter)) {}
-
 std::vector<MarketsPlaySealedBidRoundGroup> MarketsPlaySealedBidMovementsListUseCases::groupedMovements(
     const std::vector<MarketsPlaySealedBidMovementDTO>& records, const MarketsPlaySealedBidItem& item) const {
     // Rounds in the order their first record appears.

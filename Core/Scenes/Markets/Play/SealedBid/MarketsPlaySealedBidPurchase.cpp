@@ -29,11 +29,6 @@
 
 namespace drovo {
 
-MarketsPlaySealedBidPurchaseUseCase::MarketsPlaySealedBidPurchaseUseCase(
-    std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repo, std::shared_ptr<MarketsPlayRosterRepository> roster,
-    std::shared_ptr<MarketsPlayRepository> players)
-    : repository(std::move(repo)), rosterRepository(std::move(roster)), playersRepository(std::move(players)) {}
-
 std::vector<MarketsPlaySealedBidFreeAgent> MarketsPlaySealedBidPurchaseUseCase::filterForCurrentRound(
     const std::vector<MarketsPlaySealedBidFreeAgent>& freeAgents, const MarketsPlaySealedBidItem& item, bool isVelandra) {
     const auto round = item.currentRound();

@@ -172,11 +172,6 @@ using MarketsPlaySealedBidRoundGroup = std::pair<MarketsCreateSealedBidRound, st
 
 class CORE_EXPORT MarketsPlaySealedBidMovementsListUseCases {
 public:
-    MarketsPlaySealedBidMovementsListUseCases(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                              std::shared_ptr<MarketsUserRepository> userRepository,
-                                              std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                              std::shared_ptr<MarketsPlayMovementsRouter> router);
-
     // The records grouped by the item's round their "rndid" names (first-appearance order, then by
     // end date, latest first, stably); records naming no round of the item are left out.
     std::vector<MarketsPlaySealedBidRoundGroup> groupedMovements(const std::vector<MarketsPlaySealedBidMovementDTO>& records,

@@ -31,11 +31,6 @@ ui::ImagePtr templateImage(const std::string& name) {
 
 } // namespace
 
-MarketsPlaySmartAuctionMovementsAuctionDetailUseCases::MarketsPlaySmartAuctionMovementsAuctionDetailUseCases(
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlayRepository> players)
-    : leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)) {}
-
 std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderData>
 MarketsPlaySmartAuctionMovementsAuctionDetailUseCases::headerData(const MarketsPlaySmartAuctionClosedDetail& detail) const {
     auto player = playersRepository->player(detail.auction.playerId);

@@ -136,9 +136,6 @@ class MarketsUserRepository;
 
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailUseCases {
 public:
-    MarketsPlaySmartAuctionMovementsAuctionDetailUseCases(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                                          std::shared_ptr<MarketsUserRepository> userRepository,
-                                                          std::shared_ptr<MarketsPlayRepository> playersRepository);
     // None when the auctioned player is not stored here.
     std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderData> headerData(
         const MarketsPlaySmartAuctionClosedDetail& detail) const;

@@ -247,15 +247,6 @@ void RealmMarketsPlaySmartAuctionListPersistanceRepository::removeFavourite(cons
     if (auto record = found.value().first()) RealmManager::shared().deleteObject(record, realm);
 }
 
-MarketsPlaySmartAuctionListUseCases::MarketsPlaySmartAuctionListUseCases(
-    std::shared_ptr<MarketsPlaySmartAuctionListNetworkRepository> network,
-    std::shared_ptr<MarketsPlaySmartAuctionListPersistanceRepository> persistance,
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsPlayRosterRepository> roster)
-    : networkRepository(std::move(network)), persistanceRepository(std::move(persistance)),
-      leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)),
-      rosterRepository(std::move(roster)) {}
-
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionListUseCases::AuctionDetail>> MarketsPlaySmartAuctionListUseCases::auctionDetail(
     const std::string& division, const std::string& marketId, const std::string& auctionId) const {
     using Answer = fnd::Result<AuctionDetail>;

@@ -165,13 +165,6 @@ class CORE_EXPORT MarketsPlaySmartAuctionListUseCases {
 public:
     using AuctionDetail = std::pair<MarketsPlaySmartAuctionDetail, std::optional<MarketsPlayRosterInfo>>;
 
-    MarketsPlaySmartAuctionListUseCases(std::shared_ptr<MarketsPlaySmartAuctionListNetworkRepository> networkRepository,
-                                        std::shared_ptr<MarketsPlaySmartAuctionListPersistanceRepository> persistanceRepository,
-                                        std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                        std::shared_ptr<MarketsUserRepository> userRepository,
-                                        std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                        std::shared_ptr<MarketsPlayRosterRepository> rosterRepository);
-
     // The detail and the roster side by side; one value once both answered:
     // the detail's failure, or the detail with the roster (none when it failed).
     rx::Observable<fnd::Result<AuctionDetail>> auctionDetail(const std::string& division, const std::string& marketId,

@@ -74,10 +74,6 @@ rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> NetworkMarketsPlaySm
     return marketsPlaySmartAuctionRoundRequest(division, marketId, role);
 }
 
-MarketsPlaySmartAuctionPurchaseUseCase::MarketsPlaySmartAuctionPurchaseUseCase(
-    std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repo, std::shared_ptr<MarketsPlayRosterRepository> roster)
-    : repository(std::move(repo)), rosterRepository(std::move(roster)) {}
-
 std::vector<MarketsPlayGenericFreeAgent> MarketsPlaySmartAuctionPurchaseUseCase::auctionableFreeAgents(
     const std::vector<MarketsPlayGenericFreeAgent>& freeAgents, const MarketsPlaySmartAuctionItem& item, bool isVelandra) {
     const auto now = TimerManager::shared().serverNow().value_or(fnd::Date::now());
