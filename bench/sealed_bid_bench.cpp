@@ -57,8 +57,10 @@ void BM_SealedBidMovementsByRound2000(benchmark::State& state) {
     drovo::MarketsPlaySealedBidMovementsListUseCases useCases(std::make_shared<drovo::DefaultMarketsLeagueRepository>(),
                                                              std::make_shared<drovo::DefaultMarketsUserRepository>(),
                                                              std::make_shared<drovo::RealmMarketsPlayRepository>(), nullptr);
+    // As the shared paging hands them over: JSON objects, read back at each load.
+    const auto pages = drovo::marketsPlayMovementRecordsOf(records);
     for (auto _ : state) {
-        const auto groups = useCases.groupedMovements(records, item);
+        const auto groups = useCases.groupedMovements(drovo::marketsPlaySealedBidEnvelopes(pages), item);
         benchmark::DoNotOptimize(drovo::marketsPlaySealedBidRoundSections(groups, drovo::MarketsPlaySealedBidState::running,
                                                                           false, std::nullopt, nullptr));
     }

@@ -75,10 +75,11 @@ void marketsPlayBindBidEntry(MarketsPlayKindBidEntryState& state, MarketsPlayKin
         state.closeButtonTapped.subscribe([close = std::move(hooks.close)](const rx::Void&) { close(); }).disposed(state.disposeBag);
 }
 
-MarketsPlayKindBidUseCases::MarketsPlayKindBidUseCases(std::shared_ptr<MarketsPlayRosterRepository> roster,
-                                                       std::shared_ptr<MarketsPlayRepository> players,
-                                                       std::shared_ptr<MarketsLeagueRepository> league)
-    : rosterRepository(std::move(roster)), playersRepository(std::move(players)), leagueRepository(std::move(league)) {}
+rx::Observable<std::optional<MarketsPlayRosterInfo>> marketsPlayKindBidRosterInfo(const MarketsPlayRosterRepository& rosterRepository) {
+    return rosterRepository.getRosterInfo().map([](const fnd::Result<MarketsPlayRosterInfo>& result) {
+        return result.isSuccess() ? std::optional(result.value()) : std::nullopt;
+    });
+}
 
 rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlayKindBidUseCases::releasablePlayers() const {
     std::weak_ptr<MarketsPlayRepository> weakPlayers = playersRepository;

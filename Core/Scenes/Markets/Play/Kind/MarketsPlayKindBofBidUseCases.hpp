@@ -4,6 +4,7 @@
 // requests, the team's roster and the stored players, whose releasable players
 // the promise box lists, and the league.
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,12 +15,14 @@
 
 namespace drovo {
 
+struct MarketsPlayRosterInfo;
+
+// The team's roster as the bid markets' lists read it: none after a failure.
+CORE_EXPORT rx::Observable<std::optional<MarketsPlayRosterInfo>> marketsPlayKindBidRosterInfo(
+    const MarketsPlayRosterRepository& rosterRepository);
+
 class CORE_EXPORT MarketsPlayKindBidUseCases {
 public:
-    MarketsPlayKindBidUseCases(std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
-                               std::shared_ptr<MarketsPlayRepository> playersRepository,
-                               std::shared_ptr<MarketsLeagueRepository> leagueRepository);
-
     // The roster's stored players in order with their release values; a failed roster gives none. The players
     // are held weakly while the roster answers: a flow closed meanwhile lists nobody.
     rx::Observable<std::vector<MarketsPlayReleasablePlayer>> releasablePlayers() const;
@@ -36,7 +39,7 @@ public:
                                  std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
                                  std::shared_ptr<MarketsPlayRepository> playersRepository,
                                  std::shared_ptr<MarketsLeagueRepository> leagueRepository)
-        : MarketsPlayKindBidUseCases(std::move(rosterRepository), std::move(playersRepository), std::move(leagueRepository)),
+        : MarketsPlayKindBidUseCases{std::move(rosterRepository), std::move(playersRepository), std::move(leagueRepository)},
           repository(std::move(repository)) {}
 
     const std::shared_ptr<Repository> repository;

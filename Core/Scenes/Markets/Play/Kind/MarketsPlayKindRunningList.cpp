@@ -1,41 +1,84 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
-std::shared_ptr<ui::TableView> marketsPlayRunningListTable(const std::string& owner) {
-    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    table->accessibilityIdentifier = owner + ".tableView";
-    table->setBackgroundColor(assetColor("background"));
-    return table;
+MarketsPlayKindRunningListController::MarketsPlayKindRunningListController(const char* typeName, std::function<void()> reload,
+                                                                           std::string comeBack)
+    : BaseViewController(ClassName(typeName)), refreshControl(std::make_shared<ui::RefreshControl>()), typeName_(typeName),
+      reload_(std::move(reload)), comeBack_(std::move(comeBack)) {
+    refreshControl->accessibilityIdentifier = std::string(typeName) + ".refreshControl";
 }
 
-std::shared_ptr<MarketsPlayEmptyView> marketsPlayRunningListEmptyView(ui::View& root, ui::TableView& table,
-                                                                     const std::string& owner) {
-    auto empty = marketsPlayOutlet<MarketsPlayEmptyView>(root, owner, "emptyView");
-    empty->translatesAutoresizingMaskIntoConstraints = false;
+MarketsPlayKindRunningListController::~MarketsPlayKindRunningListController() {
+    if (cameBack_) fnd::NotificationCenter::defaultCenter().removeObserver(cameBack_);
+}
+
+void MarketsPlayKindRunningListController::loadRunningList(const std::function<void(ui::View& root)>& place) {
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(assetColor("background"));
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName_) + ".tableView";
+    tableView->setBackgroundColor(assetColor("background"));
+    place(*root);
+    emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName_, "emptyView");
+    emptyView->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
-        layout::centersOn(*empty, table),
-        empty->widthAnchor().constraintEqualTo(table.widthAnchor()),
-        empty->heightAnchor().constraintEqualToConstant(300),
+        layout::centersOn(*emptyView, *tableView),
+        emptyView->widthAnchor().constraintEqualTo(tableView->widthAnchor()),
+        emptyView->heightAnchor().constraintEqualToConstant(300),
     });
-    return empty;
+    setView(root);
 }
 
-void marketsPlayRunningListPrepare(ui::TableView& table) {
-    table.rowHeight = ui::TableView::automaticDimension;
-    table.estimatedRowHeight = 88;
-    table.registerClass<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName);
-    table.registerHeaderFooterClass<MarketsPlayGenericTableViewHeader>(MarketsPlayGenericTableViewHeader::typeName);
+void MarketsPlayKindRunningListController::prepareRunningList(const std::shared_ptr<ui::TableViewDataSource>& source,
+                                                              const std::shared_ptr<ui::TableViewDelegate>& delegate) {
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->estimatedRowHeight = 88;
+    tableView->registerClass<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName);
+    tableView->registerHeaderFooterClass<MarketsPlayGenericTableViewHeader>(MarketsPlayGenericTableViewHeader::typeName);
+    tableView->setDataSource(source);
+    tableView->setDelegate(delegate);
+    refreshControl->setTintColor(assetColor("onSurface"));
+}
+
+std::shared_ptr<ui::View> MarketsPlayKindRunningListController::runningListHeader(ui::TableView& table, const std::string& title) {
+    auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
+        table.dequeueReusableHeaderFooterView(MarketsPlayGenericTableViewHeader::typeName));
+    if (header) header->label->setText(title);
+    return header;
+}
+
+void MarketsPlayKindRunningListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    reload_();
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void MarketsPlayKindRunningListController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 30;
+}
+
+void MarketsPlayKindRunningListController::bindInputs() {
+    refreshControl->addAction(ui::valueChanged, [reload = reload_](ui::Control&) { reload(); });
+    // Coming back to the application reloads, as an appearance does.
+    cameBack_ = fnd::NotificationCenter::defaultCenter().addObserver(comeBack_, nullptr,
+                                                                     [reload = reload_](const fnd::Notification&) { reload(); });
 }
 
 void marketsPlayBindRunningList(const rx::Observable<bool>& enabled, const rx::Observable<bool>& refreshing,

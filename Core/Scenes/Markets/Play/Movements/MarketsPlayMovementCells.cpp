@@ -5,6 +5,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
@@ -114,12 +115,7 @@ void MarketsPlayMovementCell::configure(const MarketsPlayMovementCellViewModel& 
         const std::string id = model.movementId;
         ui::reactive::tap(deleteButton).subscribe([relay, id](const rx::Void&) { relay->accept(id); }).disposed(disposeBag_);
     }
-    if (model.underViewModel) {
-        underView->setHidden(false);
-        underView->configure(*model.underViewModel);
-    } else {
-        underView->setHidden(true);
-    }
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 MarketsPlayPlayersSearchCell::MarketsPlayPlayersSearchCell() {
@@ -144,12 +140,7 @@ void MarketsPlayPlayersSearchCell::configure(const MarketsPlayPlayersSearchCellV
     if (model.playerViewModel) playerView->configure(*model.playerViewModel);
     nameLabel->setText(model.playerName);
     teamAbbreviationLabel->setText(model.teamAbbreviation);
-    if (model.underViewModel) {
-        underView->setHidden(false);
-        underView->configure(*model.underViewModel);
-    } else {
-        underView->setHidden(true);
-    }
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 MarketsPlayTeamsSearchCell::MarketsPlayTeamsSearchCell() {
@@ -206,11 +197,6 @@ void configureDetailBid(ui::View& container, ui::Label& label, ui::ImageView& ic
     icon.setTintColor(content);
 }
 
-void configureDetailUnder(MarketsPlayUnderView& view, const std::optional<MarketsPlayUnderViewModel>& model) {
-    view.setHidden(!model);
-    if (model) view.configure(*model);
-}
-
 } // namespace
 
 // ---- header
@@ -232,7 +218,7 @@ void MarketsPlayMovementDetailHeader::configure(const MarketsPlayMovementDetailH
     imageView->fetchImage(model.imageURL, pictoran::ImageDownloader::shared());
     headerLabel->setText(model.header);
     subHeaderLabel->setText(model.subHeader);
-    configureDetailUnder(*underView, model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 double MarketsPlayMovementDetailHeader::fittingHeight() const {
@@ -280,7 +266,7 @@ void MarketsPlayMovementDetailPlayerCell::configure(const MarketsPlayMovementDet
     endingTimeLabel->setText(model.endingTimeText);
     configureDetailBid(*winningBidContainer, *winningBidLabel, *creditsIcon, model.winningBidContainerColor,
                        model.winningBidValue, model.isCreditsiconHidden, model.winningBidContentColor);
-    configureDetailUnder(*underView, model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 MarketsPlayMovementDetailTeamCell::MarketsPlayMovementDetailTeamCell() {

@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
@@ -192,7 +193,7 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
                     player, leagueType == LeagueType::velandra, assetColor("onSurface").withAlpha(0.05));
                 row.playerName = player.name;
                 row.teamAbbreviation = source.searchShowsClubAbbreviation ? player.teamAbbreviation : player.teamName;
-                if (limit && player.age <= *limit) row.underViewModel = MarketsPlayUnderViewModel(*limit, false);
+                row.underViewModel = marketsPlayKindBidUnderBadge(limit, player.age);
                 cell.player = std::move(row);
                 players.items.push_back(std::move(cell));
             }
@@ -227,24 +228,19 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
         });
     }
 
-    void openTeam(std::int64_t teamId) {
+    // A team's (`isTeam`) or a player's first page, then its page; one no longer known here opens nothing.
+    void openSubject(bool isTeam, std::int64_t id) {
         showFullScreenActivityIndicator.onNext(true);
-        request(teamRequest, source.subjectMovements(division, marketId, true, teamId),
-                [teamId](State& self, const fnd::Result<MarketsPlayMovementsResponse>& result) {
+        request(isTeam ? teamRequest : playerRequest, source.subjectMovements(division, marketId, isTeam, id),
+                [isTeam, id](State& self, const fnd::Result<MarketsPlayMovementsResponse>& result) {
                     self.showFullScreenActivityIndicator.onNext(false);
                     if (result.isFailure()) return self.fail(result.error());
-                    if (auto team = self.league->team(teamId)) self.useCases.router->teamDetail(result.value(), *team, self.listType);
-                });
-    }
-
-    void openPlayer(std::int64_t playerId) {
-        showFullScreenActivityIndicator.onNext(true);
-        request(playerRequest, source.subjectMovements(division, marketId, false, playerId),
-                [playerId](State& self, const fnd::Result<MarketsPlayMovementsResponse>& result) {
-                    self.showFullScreenActivityIndicator.onNext(false);
-                    if (result.isFailure()) return self.fail(result.error());
-                    if (auto player = self.useCases.playRepository->player(playerId))
-                        self.useCases.router->playerDetail(result.value(), *player, self.listType);
+                    auto& router = *self.useCases.router;
+                    if (!isTeam) {
+                        if (auto player = self.useCases.playRepository->player(id)) router.playerDetail(result.value(), *player, self.listType);
+                    } else if (auto team = self.league->team(id)) {
+                        router.teamDetail(result.value(), *team, self.listType);
+                    }
                 });
     }
 
@@ -375,8 +371,8 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
             self.deletion->ask();
         }))
         .disposed(s.disposeBag);
-    s.selectedTeamId.subscribe(with([](State& self, std::int64_t id) { self.openTeam(id); })).disposed(s.disposeBag);
-    s.selectedPlayerId.subscribe(with([](State& self, std::int64_t id) { self.openPlayer(id); })).disposed(s.disposeBag);
+    s.selectedTeamId.subscribe(with([](State& self, std::int64_t id) { self.openSubject(true, id); })).disposed(s.disposeBag);
+    s.selectedPlayerId.subscribe(with([](State& self, std::int64_t id) { self.openSubject(false, id); })).disposed(s.disposeBag);
     s.selectedMovementId.subscribe(with([](State& self, const std::string& id) { self.openMovement(id); }))
         .disposed(s.disposeBag);
 }
@@ -400,15 +396,6 @@ std::optional<std::string> MovementsListVM::analyticsIdentifier() const {
 rx::Observable<Sections> MovementsListVM::dataSource() const { return state_->dataSource.asObservable(); }
 MarketsPlayMovementsListType MovementsListVM::listType() const { return state_->listType; }
 LeagueType MovementsListVM::leagueType() const { return state_->leagueType; }
-
-namespace {
-
-std::optional<MarketsPlayUnderViewModel> movementUnderBadge(const MarketsPlayer& player, std::optional<std::int64_t> limit) {
-    if (limit && player.age <= *limit) return MarketsPlayUnderViewModel(*limit, false);
-    return std::nullopt;
-}
-
-} // namespace
 
 void MarketsPlayMovementCellViewModel::setCancelled(std::string mark) {
     winningBidContainerColor = assetColor("surface2");
@@ -449,7 +436,7 @@ MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(const Markets
       playerName(winner.player.name), teamAbbreviation(winner.player.teamName), isEndingTimeHidden(false),
       endingTimeText(dateString(movement.endingDate, "dd/MM - HH:mm", fnd::TimeZone::current())),
       deleteButtonRelay(std::make_shared<rx::PublishRelay<std::string>>()),
-      underViewModel(movementUnderBadge(winner.player, underAgeLimit)) {
+      underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, winner.player.age)) {
     if (movement.isDeleted) {
         setCancelled("Annullata dall'admin");
     } else {
@@ -465,7 +452,7 @@ MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(const Markets
     : movementId(sealedBidMovement.id),
       playerViewModel(sealedBidMovement.player, isVelandra, assetColor("surface2")),
       playerName(sealedBidMovement.player.name), teamAbbreviation(sealedBidMovement.player.teamName),
-      deleteButtonRelay(std::move(deleteRelay)), underViewModel(movementUnderBadge(sealedBidMovement.player, underAgeLimit)) {
+      deleteButtonRelay(std::move(deleteRelay)), underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, sealedBidMovement.player.age)) {
     using Status = MarketsPlaySealedBidMovement::Status;
     const auto status = sealedBidMovement.status;
     if (status == Status::unassaigned || status == Status::error) setCancelled("Non assegnata");
@@ -481,7 +468,7 @@ MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(const Markets
                                                                    std::optional<std::int64_t> underAgeLimit)
     : movementId(movement.id), playerViewModel(player, isVelandra, assetColor("surface2")), playerName(player.name),
       teamAbbreviation(player.teamName), isWinningTeamNameHidden(true), deleteButtonRelay(std::move(deleteRelay)),
-      underViewModel(movementUnderBadge(player, underAgeLimit)) {
+      underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.age)) {
     if (movement.isDeleted) {
         // The administrator's cancellation is the one text the row shows in its box.
         setCancelled("Annullata dall'admin");

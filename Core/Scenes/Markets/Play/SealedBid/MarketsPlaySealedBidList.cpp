@@ -8,14 +8,15 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofBidUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -42,16 +43,8 @@ MarketsPlaySealedBidListCellViewModel::MarketsPlaySealedBidListCellViewModel(con
                                                                              std::optional<std::int64_t> limit)
     : sealedBid(bid), playerViewModel(bid.player, isVelandra, assetColor("surface2")), playerName(bid.player.name),
       teamAbbreviation(bid.player.teamAbbreviation), isCurrentBidContainerHidden(!bid.isUserTeam),
-      currentBid(std::to_string(bid.cost)), isAddOfferIconHidden(bid.isUserTeam) {
-    if (limit && bid.player.age <= *limit) underViewModel = MarketsPlayUnderViewModel(*limit, false);
-}
-
-MarketsPlaySealedBidListUseCases::MarketsPlaySealedBidListUseCases(
-    std::shared_ptr<MarketsPlaySealedBidListNetworkRepository> repo, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayRepository> players,
-    std::shared_ptr<MarketsPlayRosterRepository> roster)
-    : repository(std::move(repo)), leagueRepository(std::move(league)), userRepository(std::move(user)),
-      playersRepository(std::move(players)), rosterRepository(std::move(roster)) {}
+      currentBid(std::to_string(bid.cost)), isAddOfferIconHidden(bid.isUserTeam),
+      underViewModel(marketsPlayKindBidUnderBadge(limit, bid.player.age)) {}
 
 rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>> MarketsPlaySealedBidListUseCases::getSealedBids(
     const MarketsPlaySealedBidItem& item) const {
@@ -79,9 +72,7 @@ std::optional<MarketsPlaySealedBidOffer> MarketsPlaySealedBidListUseCases::offer
 }
 
 rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySealedBidListUseCases::rosterInfo() const {
-    return rosterRepository->getRosterInfo().map([](const fnd::Result<MarketsPlayRosterInfo>& result) {
-        return result.isSuccess() ? std::optional(result.value()) : std::nullopt;
-    });
+    return marketsPlayKindBidRosterInfo(*rosterRepository);
 }
 
 // g++ 12 at -O3 takes the comparison of the two optional team numbers for a read of an
@@ -333,29 +324,21 @@ void MarketsPlaySealedBidListCell::configure(const MarketsPlaySealedBidListCellV
     currentBidContainer->setHidden(model.isCurrentBidContainerHidden);
     currentBidLabel->setText(model.currentBid);
     addOfferIcon->setHidden(model.isAddOfferIconHidden);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 // ---- screen
 
 MarketsPlaySealedBidListController::MarketsPlaySealedBidListController(std::shared_ptr<MarketsPlaySealedBidListViewModel> model)
-    : BaseViewController(ClassName(typeName)), refreshControl(std::make_shared<ui::RefreshControl>()),
-      viewModel(std::move(model)), rows_(std::make_shared<Rows>()) {
-    refreshControl->accessibilityIdentifier = std::string(typeName) + ".refreshControl";
-}
+    : MarketsPlayKindRunningListController(
+          typeName, [refresh = model->refreshData()] { refresh.accept(rx::Void{}); }, ui::Notifications::willEnterForeground),
+      viewModel(std::move(model)), rows_(std::make_shared<Rows>()) {}
 
-MarketsPlaySealedBidListController::~MarketsPlaySealedBidListController() {
-    for (const auto& token : observations_) fnd::NotificationCenter::defaultCenter().removeObserver(token);
-}
+MarketsPlaySealedBidListController::~MarketsPlaySealedBidListController() = default;
 
 void MarketsPlaySealedBidListController::loadView() {
     namespace layout = markets_layout;
-    auto root = std::make_shared<ui::View>();
-    root->setBackgroundColor(assetColor("background"));
-    tableView = marketsPlayRunningListTable(typeName);
-    layout::pinToSafeArea(tableView, *root);
-    emptyView = marketsPlayRunningListEmptyView(*root, *tableView, typeName);
+    loadRunningList([this](ui::View& root) { layout::pinToSafeArea(tableView, root); });
     // The header's height is its frame's; the round's line follows the table's width.
     tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 48});
     tableViewHeader->accessibilityIdentifier = std::string(typeName) + ".tableViewHeader";
@@ -369,42 +352,22 @@ void MarketsPlaySealedBidListController::loadView() {
     layout::pin(layout::row(8, {endRoundDateDescriptionLabel, endRoundDateLabel}), *endRoundDateContainer,
                 {6, 8, 6, 8});
     layout::pin(endRoundDateContainer, *tableViewHeader, {8, 16, 8, 16});
-    setView(root);
 }
 
 void MarketsPlaySealedBidListController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     endRoundDateDescriptionLabel->setText("Scadenza tornata");
-    marketsPlayRunningListPrepare(*tableView);
     tableView->registerClass<MarketsPlaySealedBidListCell>(MarketsPlaySealedBidListCell::typeName);
     tableView->setTableHeaderView(tableViewHeader);
-    tableView->setDataSource(rows_);
-    tableView->setDelegate(std::static_pointer_cast<MarketsPlaySealedBidListController>(shared_from_this()));
-    refreshControl->setTintColor(assetColor("onSurface"));
-}
-
-void MarketsPlaySealedBidListController::viewWillAppear(bool animated) {
-    viewModel->refreshData().accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-    BaseViewController::viewWillAppear(animated);
-}
-
-void MarketsPlaySealedBidListController::viewDidLayoutSubviews() {
-    BaseViewController::viewDidLayoutSubviews();
-    tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 30;
+    prepareRunningList(rows_, std::static_pointer_cast<MarketsPlaySealedBidListController>(shared_from_this()));
 }
 
 std::shared_ptr<ui::View> MarketsPlaySealedBidListController::viewForHeader(ui::TableView& table, int section) {
     const auto& sections = rows_->sectionModels();
     if (section < 0 || section >= static_cast<int>(sections.size())) return nullptr;
-    auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
-        table.dequeueReusableHeaderFooterView(MarketsPlayGenericTableViewHeader::typeName));
-    if (header)
-        header->label->setText(sections[static_cast<std::size_t>(section)].model == MarketsPlaySealedBidListSectionype::user
-                                   ? "Le tue buste"
-                                   : "Tutte le buste");
-    return header;
+    return runningListHeader(table, sections[static_cast<std::size_t>(section)].model == MarketsPlaySealedBidListSectionype::user
+                                        ? "Le tue buste"
+                                        : "Tutte le buste");
 }
 
 void MarketsPlaySealedBidListController::didSelectRow(ui::TableView& table, ui::IndexPath path) {
@@ -429,13 +392,6 @@ void MarketsPlaySealedBidListController::bindOutputs() {
         .disposed(disposeBag);
     marketsPlayBindRunningList(viewModel->isRefreshControlEnabled(), viewModel->isRefreshing(), viewModel->emptyViewModel(),
                                viewModel->showActivityIndicator(), tableView, refreshControl, emptyView, disposeBag);
-}
-
-void MarketsPlaySealedBidListController::bindInputs() {
-    auto refresh = viewModel->refreshData();
-    observations_.push_back(fnd::NotificationCenter::defaultCenter().addObserver(
-        ui::Notifications::willEnterForeground, nullptr, [refresh](const fnd::Notification&) { refresh.accept(rx::Void{}); }));
-    refreshControl->addAction(ui::valueChanged, [refresh](ui::Control&) { refresh.accept(rx::Void{}); });
 }
 
 } // namespace drovo

@@ -12,16 +12,15 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -60,12 +59,6 @@ using MarketsPlaySealedBidListSection = ui::SectionModel<MarketsPlaySealedBidLis
 
 class CORE_EXPORT MarketsPlaySealedBidListUseCases {
 public:
-    MarketsPlaySealedBidListUseCases(std::shared_ptr<MarketsPlaySealedBidListNetworkRepository> repository,
-                                     std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                     std::shared_ptr<MarketsUserRepository> userRepository,
-                                     std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                     std::shared_ptr<MarketsPlayRosterRepository> rosterRepository);
-
     // The envelopes of the item's current round; without one the failure
     // "Nessun round corrente" (0) at once, nothing sent.
     rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>> getSealedBids(const MarketsPlaySealedBidItem& item) const;
@@ -147,36 +140,30 @@ private:
     std::shared_ptr<State> state_;
 };
 
-class CORE_EXPORT MarketsPlaySealedBidListController : public BaseViewController, public ui::TableViewDelegate {
+class CORE_EXPORT MarketsPlaySealedBidListController : public MarketsPlayKindRunningListController,
+                                                       public ui::TableViewDelegate {
 public:
     static constexpr const char* typeName = "MarketsPlaySealedBidListController";
     explicit MarketsPlaySealedBidListController(std::shared_ptr<MarketsPlaySealedBidListViewModel> viewModel);
     ~MarketsPlaySealedBidListController() override;
     void loadView() override;
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
     void bindOutputs() override;
-    void bindInputs() override;
     std::optional<std::string> screenName() const override { return "mkt_bid_running"; }
 
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
     std::optional<double> heightForHeader(ui::TableView&, int) override { return std::nullopt; }
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override;
 
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
     std::shared_ptr<ui::View> tableViewHeader;
     std::shared_ptr<ui::Label> endRoundDateDescriptionLabel;
     std::shared_ptr<ui::Label> endRoundDateLabel;
     std::shared_ptr<ui::View> endRoundDateContainer;
-    const std::shared_ptr<ui::RefreshControl> refreshControl;
     const std::shared_ptr<MarketsPlaySealedBidListViewModel> viewModel;
 
 private:
     struct Rows;
     const std::shared_ptr<Rows> rows_;
-    std::vector<fnd::NotificationCenter::ObserverToken> observations_;
 };
 
 } // namespace drovo

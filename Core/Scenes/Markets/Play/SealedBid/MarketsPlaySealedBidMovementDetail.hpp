@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
@@ -34,11 +35,8 @@ public:
 // The status of a raw value; none for a value that names no case.
 CORE_EXPORT std::optional<MarketsPlaySealedBidMovement::Status> marketsPlaySealedBidMovementStatus(std::int64_t raw);
 
-struct MarketsPlaySealedBidMovementBid {
-    std::int64_t teamId = 0;
-    std::int64_t value = 0;
-    fnd::Date endDate;
-    bool isWinningBid = false;
+// An offer as the ended auction's, with the release it promised.
+struct MarketsPlaySealedBidMovementBid : MarketsPlaySmartAuctionClosedDetailBid {
     std::optional<std::int64_t> releasedPlayerId;
     std::optional<std::int64_t> releasedPlayerValue;
 };

@@ -6,6 +6,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
@@ -69,7 +70,7 @@ MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel::MarketsPlaySealedBid
         containerColor = assetColor("surface2");
         contentColor = assetColor("onSurface");
     }
-    if (underAgeLimit && bid.player.age <= *underAgeLimit) underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, false);
+    underViewModel = marketsPlayKindBidUnderBadge(underAgeLimit, bid.player.age);
 }
 
 MarketsPlaySealedBidMovementDetailViewModel::MarketsPlaySealedBidMovementDetailViewModel(
@@ -78,25 +79,15 @@ MarketsPlaySealedBidMovementDetailViewModel::MarketsPlaySealedBidMovementDetailV
     const auto* league = useCases_.leagueRepository.get();
     const auto limit = league ? league->underLimit() : std::nullopt;
     const auto leagueType = league ? league->leagueType() : LeagueType::classic;
-    using Type = MarketsPlaySmartAuctionMovementsAuctionDetailSectionType;
-    if (auto released = useCases_.releasedPlayer(detail)) {
-        MarketsPlaySmartAuctionMovementsAuctionDetailCellType cell;
-        cell.releasedPlayer.emplace(released->first, limit, released->second == LeagueType::velandra);
-        sections_.push_back({Type::releasedPlayer, {std::move(cell)}});
-    }
-    auto offers = detail.bids;
+    std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel> released;
+    if (auto promised = useCases_.releasedPlayer(detail))
+        released.emplace(promised->first, limit, promised->second == LeagueType::velandra);
+    // Highest first.
+    std::vector<MarketsPlaySmartAuctionClosedDetailBid> offers(detail.bids.begin(), detail.bids.end());
     std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.value > b.value; });
     const auto userTeam = league ? league->userTeam() : std::nullopt;
-    MarketsPlaySmartAuctionMovementsAuctionDetailSection bids{Type::bids, {}};
-    for (const auto& offer : offers) {
-        const auto team = league ? league->team(offer.teamId) : std::nullopt;
-        if (!team) continue;
-        MarketsPlaySmartAuctionMovementsAuctionDetailCellType cell;
-        cell.bid = MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(
-            team->name, offer.endDate, offer.value, offer.isWinningBid, userTeam && userTeam->id == team->id);
-        bids.items.push_back(std::move(cell));
-    }
-    sections_.push_back(std::move(bids));
+    sections_ = marketsPlayBidDetailSections(std::move(released), offers, league,
+                                             userTeam ? std::optional(userTeam->id) : std::nullopt);
     header_ = std::make_unique<MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel>(detail, leagueType, limit);
 }
 

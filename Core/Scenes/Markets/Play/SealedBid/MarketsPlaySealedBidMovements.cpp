@@ -6,7 +6,6 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Helper/CursorPages.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
@@ -114,94 +113,48 @@ std::shared_ptr<MarketsPlayMovementDetailService> makeMarketsPlaySealedBidSubjec
         marketsPlaySealedBidSubjectPage(std::move(marketId), std::move(division), subjectId, isTeam, listType));
 }
 
-// ---- closed envelopes
+// ---- closed envelopes and released players
 
-struct MarketsPlaySealedBidMovementsNetworkRepository::State : CursorPages<MarketsPlaySealedBidMovementDTO> {
-    std::string marketId;
-    std::string division;
+MarketsPlaySealedBidMovementsNetworkRepository::MarketsPlaySealedBidMovementsNetworkRepository(
+    std::string marketId, std::string division, MarketsPlayMovementsListType type)
+    : MarketsPlayPagedMovementsRepository(
+          [marketId, division, type](const std::optional<std::string>& lastId) {
+              if (type == MarketsPlayMovementsListType::releasedPlayers)
+                  return MarketsPlaySealedBidReleasesService("purchases/freeagency/", marketId, division, lastId).sharedPage();
+              return MarketsPlaySealedBidMovementsService(marketId, division, lastId).sharedPage();
+          }),
+      listType(type) {}
 
-    // The request of the closed envelopes' page after a cursor, read as the list reads it.
-    auto fetch() const {
-        return [marketId = marketId, division = division](const std::optional<std::string>& lastId) {
-            using Page = CursorPage<MarketsPlaySealedBidMovementDTO>;
-            return MarketsPlaySealedBidMovementsService(marketId, division, lastId)
-                .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
-                .map([](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) -> fnd::Result<Page> {
-                    if (result.isFailure()) return result.error();
-                    return Page{result.value().auct, result.value().lstid};
-                });
-        };
-    }
-};
-
-MarketsPlaySealedBidMovementsNetworkRepository::MarketsPlaySealedBidMovementsNetworkRepository(std::string marketId,
-                                                                                               std::string division)
-    : state_(std::make_shared<State>()) {
-    state_->marketId = std::move(marketId);
-    state_->division = std::move(division);
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsNetworkRepository::teamMovements(
+    const std::string& division, const std::string& marketId, std::int64_t teamId) {
+    return sealedSubjectMovements(division, marketId, teamId, true, listType);
 }
 
-MarketsPlaySealedBidMovementsNetworkRepository::~MarketsPlaySealedBidMovementsNetworkRepository() = default;
-
-const MarketsPlaySealedBidMovementsNetworkRepository::Records& MarketsPlaySealedBidMovementsNetworkRepository::items() const {
-    return state_->items;
-}
-const std::optional<std::string>& MarketsPlaySealedBidMovementsNetworkRepository::lastId() const { return state_->lastId; }
-bool MarketsPlaySealedBidMovementsNetworkRepository::isLoading() const { return state_->isLoading; }
-
-rx::Observable<fnd::Result<MarketsPlaySealedBidMovementsNetworkRepository::Records>>
-MarketsPlaySealedBidMovementsNetworkRepository::loadFirstPage() {
-    return State::loadFirstPage(state_, state_->fetch());
-}
-
-rx::Observable<MarketsPlaySealedBidMovementsNetworkRepository::Records> MarketsPlaySealedBidMovementsNetworkRepository::loadNextPage() {
-    return State::loadNextPage(state_, state_->fetch());
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsNetworkRepository::playerMovements(
+    const std::string& division, const std::string& marketId, std::int64_t playerId) {
+    return sealedSubjectMovements(division, marketId, playerId, false, listType);
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlaySealedBidMovementsNetworkRepository::deleteMovement(const std::string& division,
                                                                                              const std::string& marketId,
-                                                                                             const std::string& bidId) const {
+                                                                                             const std::string& bidId) {
+    if (listType == MarketsPlayMovementsListType::releasedPlayers)
+        return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(fnd::Error("Cannot delete players releases", 0)));
     if (bidId.empty()) return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(marketsPlaySealedBidRefused()));
     return MarketsPlayPagedMovementsRepository::confirmedDeletion(
         MarketsPlaySealedBidDeleteMovementService(division, marketId, bidId)
             .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main()));
 }
 
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsNetworkRepository::teamMovements(
-    const std::string& division, const std::string& marketId, std::int64_t teamId) const {
-    return sealedSubjectMovements(division, marketId, teamId, true, MarketsPlayMovementsListType::movements);
-}
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsNetworkRepository::playerMovements(
-    const std::string& division, const std::string& marketId, std::int64_t playerId) const {
-    return sealedSubjectMovements(division, marketId, playerId, false, MarketsPlayMovementsListType::movements);
-}
-
-// ---- released players
-
-MarketsPlaySealedBidMovementsReleasesNetworkRepository::MarketsPlaySealedBidMovementsReleasesNetworkRepository(
-    std::string marketId, std::string division)
-    : MarketsPlayPagedMovementsRepository([marketId, division](const std::optional<std::string>& lastId) {
-          return MarketsPlaySealedBidReleasesService("purchases/freeagency/", marketId, division, lastId).sharedPage();
-      }) {}
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsReleasesNetworkRepository::teamMovements(
-    const std::string& division, const std::string& marketId, std::int64_t teamId) {
-    return sealedSubjectMovements(division, marketId, teamId, true, MarketsPlayMovementsListType::releasedPlayers);
-}
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsReleasesNetworkRepository::playerMovements(
-    const std::string& division, const std::string& marketId, std::int64_t playerId) {
-    return sealedSubjectMovements(division, marketId, playerId, false, MarketsPlayMovementsListType::releasedPlayers);
-}
-
-rx::Observable<fnd::VoidResult> MarketsPlaySealedBidMovementsReleasesNetworkRepository::deleteMovement(const std::string&,
-                                                                                                     const std::string&,
-                                                                                                     const std::string&) {
-    return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(fnd::Error("Cannot delete players releases", 0)));
-}
-
 // ---- use cases
+
+std::vector<MarketsPlaySealedBidMovementDTO> marketsPlaySealedBidEnvelopes(const std::vector<MarketsPlayMovementDTO>& records) {
+    std::vector<MarketsPlaySealedBidMovementDTO> envelopes;
+    envelopes.reserve(records.size());
+    for (const auto& record : records)
+        if (auto envelope = fnd::json::decodeValue<MarketsPlaySealedBidMovementDTO>(record.json)) envelopes.push_back(envelope.value());
+    return envelopes;
+}
 
 std::optional<MarketsPlaySealedBidMovementDetail> makeMovementDetail(const MarketsPlaySealedBidMovementDetailDTO& dto,
                                                                      const std::vector<MarketsCreateSealedBidRound>& rounds,
@@ -221,12 +174,6 @@ std::optional<MarketsPlaySealedBidMovementDetail> makeSealedBidMovementDetail(co
     return sealedDetail(dto, useCases.leagueRepository.get(), useCases.userRepository.get(), *useCases.playRepository,
                         sealedBidDetailDate);
 }
-
-MarketsPlaySealedBidMovementsListUseCases::MarketsPlaySealedBidMovementsListUseCases(
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsPlayMovementsRouter> movementsRouter)
-    : leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)),
-      router(std::move(movementsRouter)) {}
 
 std::vector<MarketsPlaySealedBidRoundGroup> MarketsPlaySealedBidMovementsListUseCases::groupedMovements(
     const std::vector<MarketsPlaySealedBidMovementDTO>& records, const MarketsPlaySealedBidItem& item) const {

@@ -83,9 +83,9 @@ MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListVie
     // The rounds last shown, where a tapped envelope is found.
     auto groups = std::make_shared<std::vector<MarketsPlaySealedBidRoundGroup>>();
     auto regroup = [groups, relay = item, cases = useCases, league, isVelandra, deleteRelay = deleteMovementRelay()](
-                       const std::vector<MarketsPlaySealedBidMovementDTO>& records) {
+                       const std::vector<MarketsPlayMovementDTO>& records) {
         const auto current = relay.value();
-        *groups = cases->groupedMovements(records, current);
+        *groups = cases->groupedMovements(marketsPlaySealedBidEnvelopes(records), current);
         return marketsPlaySealedBidRoundSections(*groups, current.sealedBidState(), isVelandra, league->underLimit(), deleteRelay);
     };
     using Sections = MarketsPlayMovementsListSource::Sections;
@@ -93,13 +93,13 @@ MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListVie
     MarketsPlayMovementsListSource source;
     source.loadFirstPage = [network, regroup] {
         return network->loadFirstPage().map(
-            [regroup](const fnd::Result<std::vector<MarketsPlaySealedBidMovementDTO>>& result) -> fnd::Result<Sections> {
+            [regroup](const fnd::Result<std::vector<MarketsPlayMovementDTO>>& result) -> fnd::Result<Sections> {
                 if (!result) return result.error();
                 return regroup(result.value());
             });
     };
     source.loadNextPage = [network, regroup] { return network->loadNextPage().map(regroup); };
-    source.hasNextPage = [network] { return network->lastId().has_value(); };
+    source.hasNextPage = [network] { return network->hasMore(); };
     source.isLoading = [network] { return network->isLoading(); };
     source.subjectMovements = [network](const std::string& division, const std::string& marketId, bool isTeam, std::int64_t id) {
         return isTeam ? network->teamMovements(division, marketId, id) : network->playerMovements(division, marketId, id);

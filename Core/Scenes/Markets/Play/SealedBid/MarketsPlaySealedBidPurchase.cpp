@@ -20,17 +20,6 @@
 
 namespace drovo {
 
-MarketsPlaySealedBidPurchaseUseCase::MarketsPlaySealedBidPurchaseUseCase(
-    std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repo, std::shared_ptr<MarketsPlayRosterRepository> roster,
-    std::shared_ptr<MarketsPlayRepository> players)
-    : repository(std::move(repo)), rosterRepository(std::move(roster)), playersRepository(std::move(players)) {}
-
-rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySealedBidPurchaseUseCase::loadRosterInfo() const {
-    return rosterRepository->getRosterInfo().map([](const fnd::Result<MarketsPlayRosterInfo>& result) {
-        return result.isSuccess() ? std::optional(result.value()) : std::nullopt;
-    });
-}
-
 std::vector<MarketsPlaySealedBidFreeAgent> MarketsPlaySealedBidPurchaseUseCase::filterForCurrentRound(
     const std::vector<MarketsPlaySealedBidFreeAgent>& freeAgents, const MarketsPlaySealedBidItem& item, bool isVelandra) {
     const auto round = item.currentRound();
@@ -96,7 +85,6 @@ struct MarketsPlaySealedBidPurchaseViewModel::State
     static MarketsPlayEmptyViewModel emptyViewModelOf(MarketsPlaySealedBidState state, bool isOtherDivision, bool isListEmpty) {
         return marketsPlaySealedBidPurchaseEmptyViewModel(state, isOtherDivision, isListEmpty);
     }
-    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfoRequest() const { return owner->useCase->loadRosterInfo(); }
 
     void loadList(const MarketsPlaySealedBidItem& item) {
         const bool velandra = isVelandra();

@@ -29,12 +29,6 @@ struct MarketsPlaySealedBidExistingOfferDTO;
 
 class CORE_EXPORT MarketsPlaySealedBidPurchaseUseCase {
 public:
-    MarketsPlaySealedBidPurchaseUseCase(std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository,
-                                        std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
-                                        std::shared_ptr<MarketsPlayRepository> playersRepository);
-
-    // The team's roster; none after a failure.
-    rx::Observable<std::optional<MarketsPlayRosterInfo>> loadRosterInfo() const;
     // The free agents, in order, with a role the item's current round allows
     // (none without a current round); in a Velandra league a player counts as
     // Por or, otherwise, MOV.

@@ -125,42 +125,17 @@ CORE_EXPORT std::string marketsPlaySealedBidErrorText(const fnd::Error& error);
 
 // ---- the closed envelopes and the released players
 
-class CORE_EXPORT MarketsPlaySealedBidMovementsNetworkRepository {
+// The closed envelopes (`movements`) or the released players of the market
+// on the shared paging base: the records reach the list as JSON objects
+// ("eDate" the closing moment; the released players' pages decode as the
+// smart auction's), one team's or player's pages as the closed envelopes'.
+// Only a closed envelope is cancelled (never without an identifier; only
+// `true` succeeds); the released players' deletions and every closed detail
+// fail at once, nothing sent.
+class CORE_EXPORT MarketsPlaySealedBidMovementsNetworkRepository : public MarketsPlayPagedMovementsRepository {
 public:
-    using Records = std::vector<MarketsPlaySealedBidMovementDTO>;
-    MarketsPlaySealedBidMovementsNetworkRepository(std::string marketId, std::string division);
-    virtual ~MarketsPlaySealedBidMovementsNetworkRepository();
-
-    const Records& items() const;
-    const std::optional<std::string>& lastId() const;
-    bool isLoading() const;
-
-    // Forgets the list and asks for the first page: its records, or the failure (the list then empty).
-    virtual rx::Observable<fnd::Result<Records>> loadFirstPage();
-    // The page after the cursor appended; the whole list, unchanged (cursor kept) after a failure.
-    virtual rx::Observable<Records> loadNextPage();
-    // Never sent without an identifier; only `true` succeeds.
-    virtual rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
-                                                           const std::string& bidId) const;
-    virtual rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> teamMovements(const std::string& division,
-                                                                                   const std::string& marketId,
-                                                                                   std::int64_t teamId) const;
-    virtual rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> playerMovements(const std::string& division,
-                                                                                     const std::string& marketId,
-                                                                                     std::int64_t playerId) const;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
-};
-
-// The released players of the market on the shared paging base: their pages
-// decode as the smart auction's, one team's or player's as the closed
-// envelopes'. Deletions and closed details fail at once, nothing sent; the
-// division stays the item's.
-class CORE_EXPORT MarketsPlaySealedBidMovementsReleasesNetworkRepository : public MarketsPlayPagedMovementsRepository {
-public:
-    MarketsPlaySealedBidMovementsReleasesNetworkRepository(std::string marketId, std::string division);
+    MarketsPlaySealedBidMovementsNetworkRepository(std::string marketId, std::string division,
+                                                   MarketsPlayMovementsListType listType = MarketsPlayMovementsListType::movements);
 
     std::string dateKey() const override { return "eDate"; }
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> teamMovements(const std::string& division,
@@ -171,22 +146,32 @@ public:
                                                                              std::int64_t playerId) override;
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& movementId) override;
+
+    const MarketsPlayMovementsListType listType;
+};
+
+// The released players' list under its own name.
+class CORE_EXPORT MarketsPlaySealedBidMovementsReleasesNetworkRepository : public MarketsPlaySealedBidMovementsNetworkRepository {
+public:
+    MarketsPlaySealedBidMovementsReleasesNetworkRepository(std::string marketId, std::string division)
+        : MarketsPlaySealedBidMovementsNetworkRepository(std::move(marketId), std::move(division),
+                                                         MarketsPlayMovementsListType::releasedPlayers) {}
 };
 
 // One team's or one player's movements, paged from the cursor the shared detail screen sets.
 CORE_EXPORT std::shared_ptr<MarketsPlayMovementDetailService> makeMarketsPlaySealedBidSubjectMovementsService(
     std::string marketId, std::string division, std::int64_t subjectId, bool isTeam, MarketsPlayMovementsListType listType);
 
+// The closed envelopes as the shared paging holds them (JSON objects) read back as the kind's records, in
+// order; an object that is no envelope is left out.
+CORE_EXPORT std::vector<MarketsPlaySealedBidMovementDTO> marketsPlaySealedBidEnvelopes(
+    const std::vector<MarketsPlayMovementDTO>& records);
+
 // A round and its movements, in the records' order.
 using MarketsPlaySealedBidRoundGroup = std::pair<MarketsCreateSealedBidRound, std::vector<MarketsPlaySealedBidMovement>>;
 
 class CORE_EXPORT MarketsPlaySealedBidMovementsListUseCases {
 public:
-    MarketsPlaySealedBidMovementsListUseCases(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                              std::shared_ptr<MarketsUserRepository> userRepository,
-                                              std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                              std::shared_ptr<MarketsPlayMovementsRouter> router);
-
     // The records grouped by the item's round their "rndid" names (first-appearance order, then by
     // end date, latest first, stably); records naming no round of the item are left out.
     std::vector<MarketsPlaySealedBidRoundGroup> groupedMovements(const std::vector<MarketsPlaySealedBidMovementDTO>& records,

@@ -1,5 +1,6 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -17,15 +18,6 @@
 
 namespace drovo {
 
-namespace {
-
-std::optional<MarketsPlayUnderViewModel> marketsCreatePopupUnder(std::optional<std::int64_t> limit, std::int64_t age) {
-    if (limit && age <= *limit) return MarketsPlayUnderViewModel(*limit, false);
-    return std::nullopt;
-}
-
-} // namespace
-
 MarketsPlayBidPopupViewModel::MarketsPlayBidPopupViewModel(const MarketsPlayGenericFreeAgent& freeAgent, std::string club,
                                                            std::int64_t bidValue, bool isVelandra,
                                                            std::optional<std::int64_t> underAgeLimit,
@@ -33,7 +25,7 @@ MarketsPlayBidPopupViewModel::MarketsPlayBidPopupViewModel(const MarketsPlayGene
                                                            SectionSponsor::Section section)
     : playerName(freeAgent.playerName), teamAbbreviation(std::move(club)),
       playerViewModel(freeAgent, isVelandra, assetColor("onSurface").withAlpha(0.05)), bid(std::to_string(bidValue)),
-      underViewModel(marketsCreatePopupUnder(underAgeLimit, freeAgent.age)),
+      underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, freeAgent.age)),
       sponsorItem(sponsorUseCase ? sponsorUseCase->execute(section, SectionSponsor::SubSection::extra) : std::nullopt) {}
 
 MarketsPlayBidPopupViewModel::~MarketsPlayBidPopupViewModel() = default;
@@ -141,8 +133,7 @@ void MarketsPlayBidPopupController::bindOutputs() {
     thirdRoleContainer->setHidden(player.isThirdRoleContainerHidden);
     thirdRoleContainer->setBackgroundColor(player.thirdRoleContainerColor);
     thirdRoleLabel->setText(player.thirdRoleText);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 void MarketsPlayBidPopupController::tapOnSponsor() {

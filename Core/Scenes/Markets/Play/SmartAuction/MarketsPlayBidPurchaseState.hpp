@@ -6,7 +6,6 @@
 // `Kind` derives from it and brings what differs:
 //   - `static KindState stateOf(const Item&)`, the tab's state for an item;
 //   - `static MarketsPlayEmptyViewModel emptyViewModelOf(KindState, bool isOtherDivision, bool isListEmpty)`;
-//   - `rosterInfoRequest()`, the team's roster (none after a failure);
 //   - `loadList(const Item&)`, which hands the rows' players to `listLoaded`;
 //   - `open(row)`, the road from a tapped row, and `created(result)`, the outcome of that road;
 //   - optionally `decorate(row)`, which marks a row the kind's own way;
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofBidUseCases.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
@@ -106,7 +106,7 @@ struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseKindChannels<KindStat
             return;
         }
         showActivityIndicator.onNext(true);
-        this->request(rosterRequest, kind().rosterInfoRequest(), [](Kind& self, const std::optional<MarketsPlayRosterInfo>& info) {
+        this->request(rosterRequest, marketsPlayKindBidRosterInfo(*owner->useCase->rosterRepository), [](Kind& self, const std::optional<MarketsPlayRosterInfo>& info) {
             self.rosterInfo.onNext(info);
             if (!info) return;
             self.credits = info->availableCredits;

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 
 #include <vector>
 
@@ -23,22 +24,12 @@ namespace drovo {
 
 namespace {
 
-std::optional<MarketsPlayUnderViewModel> auctionDetailUnder(std::optional<std::int64_t> limit, std::int64_t age) {
-    if (limit && age <= *limit) return MarketsPlayUnderViewModel(*limit, false);
-    return std::nullopt;
-}
-
 ui::ImagePtr templateImage(const std::string& name) {
     auto image = ui::Image::named(name);
     return image ? image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate) : nullptr;
 }
 
 } // namespace
-
-MarketsPlaySmartAuctionMovementsAuctionDetailUseCases::MarketsPlaySmartAuctionMovementsAuctionDetailUseCases(
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlayRepository> players)
-    : leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)) {}
 
 std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderData>
 MarketsPlaySmartAuctionMovementsAuctionDetailUseCases::headerData(const MarketsPlaySmartAuctionClosedDetail& detail) const {
@@ -90,27 +81,33 @@ MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::MarketsPlaySmartAuctionM
         header.contentColor = assetColor(data->isUserTeam ? "onPrimary" : "onPrimaryContainer");
         if (data->team) header.winningTeamName = data->team->name;
         header.winningBid = std::to_string(data->auction.winningBid);
-        header.underViewModel = auctionDetailUnder(limit, data->player.age);
+        header.underViewModel = marketsPlayKindBidUnderBadge(limit, data->player.age);
         headerViewModel_ = std::move(header);
     }
 
-    const bool velandraLeague = league.leagueType() == LeagueType::velandra;
-    if (auto released = useCases->playersRepository->player(detail.auction.promiseReleasePlayerId)) {
-        MarketsPlaySmartAuctionMovementsAuctionDetailCellType row;
-        row.releasedPlayer.emplace(MarketsPlayReleasablePlayer{*released, detail.auction.promiseReleaseValue, 0}, limit,
-                                   velandraLeague);
-        dataSource_.push_back({MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::releasedPlayer, {std::move(row)}});
-    }
+    std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel> released;
+    if (auto player = useCases->playersRepository->player(detail.auction.promiseReleasePlayerId))
+        released.emplace(MarketsPlayReleasablePlayer{*player, detail.auction.promiseReleaseValue, 0}, limit,
+                         league.leagueType() == LeagueType::velandra);
+    dataSource_ = marketsPlayBidDetailSections(std::move(released), detail.bids, &league, useCases->userRepository->teamId());
+}
 
-    MarketsPlaySmartAuctionMovementsAuctionDetailSection bids{MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids, {}};
-    const auto userTeam = useCases->userRepository->teamId();
-    for (const auto& offer : detail.bids) {
-        auto team = league.team(offer.teamId);
+std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection> marketsPlayBidDetailSections(
+    std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel> released,
+    const std::vector<MarketsPlaySmartAuctionClosedDetailBid>& offers, const MarketsLeagueRepository* league,
+    std::optional<std::int64_t> userTeamId) {
+    using Type = MarketsPlaySmartAuctionMovementsAuctionDetailSectionType;
+    std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection> sections;
+    if (released) sections.push_back({Type::releasedPlayer, {{std::move(released), std::nullopt}}});
+    MarketsPlaySmartAuctionMovementsAuctionDetailSection bids{Type::bids, {}};
+    for (const auto& offer : offers) {
+        const auto team = league ? league->team(offer.teamId) : std::nullopt;
         if (!team) continue;
         bids.items.push_back({std::nullopt, MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(
-                                                team->name, offer.endDate, offer.value, offer.isWinningBid, team->id == userTeam)});
+                                                team->name, offer.endDate, offer.value, offer.isWinningBid, team->id == userTeamId)});
     }
-    dataSource_.push_back(std::move(bids));
+    sections.push_back(std::move(bids));
+    return sections;
 }
 
 std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
@@ -199,8 +196,7 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::configure(
     winningBidCreditsLabel->textColor = content;
     winningBidCreditsIcon->image = templateImage("markets_play_credits_icon");
     winningBidCreditsIcon->setTintColor(content);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::MarketsPlaySmartAuctionMovementsAuctionDetailBidCell() {
@@ -265,8 +261,7 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::configure(
     playerNameLabel->setText(model.playerName);
     teamAbbreviationLabel->setText(model.teamAbbreviation);
     releaseValueLabel->setText(model.releaseValue);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::

@@ -70,6 +70,17 @@ struct MarketsPlaySmartAuctionMovementsAuctionDetailSection {
     std::vector<ItemType> items;
 };
 
+class MarketsLeagueRepository;
+
+// A detail's sections, the ended auction's and the closed envelope's: the
+// promised player's when there is one, then the offers' (always), a row for
+// each offer of a team still in the league in the order given, the user's
+// team's (`userTeamId`) marked.
+CORE_EXPORT std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection> marketsPlayBidDetailSections(
+    std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel> released,
+    const std::vector<MarketsPlaySmartAuctionClosedDetailBid>& offers, const MarketsLeagueRepository* league,
+    std::optional<std::int64_t> userTeamId);
+
 struct MarketsPlaySmartAuctionMovementsAuctionDetailHeaderData {
     MarketsPlaySmartAuctionDetail auction;
     std::optional<MarketsTeam> team;
@@ -120,15 +131,11 @@ public:
     std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
-class MarketsLeagueRepository;
 class MarketsPlayRepository;
 class MarketsUserRepository;
 
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailUseCases {
 public:
-    MarketsPlaySmartAuctionMovementsAuctionDetailUseCases(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                                          std::shared_ptr<MarketsUserRepository> userRepository,
-                                                          std::shared_ptr<MarketsPlayRepository> playersRepository);
     // None when the auctioned player is not stored here.
     std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderData> headerData(
         const MarketsPlaySmartAuctionClosedDetail& detail) const;

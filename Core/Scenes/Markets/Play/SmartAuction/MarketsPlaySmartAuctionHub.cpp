@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -20,10 +21,10 @@ MarketsPlaySmartAuctionHubPlayerCellViewModel::MarketsPlaySmartAuctionHubPlayerC
     const MarketsPlaySmartAuctionOutcome& outcome, const MarketsPlayer& player, std::optional<std::int64_t> underAgeLimit,
     bool isVelandra)
     : MarketsPlayHubPlayerRow{MarketsPlayPlayerViewModel(player, isVelandra, assetColor("surface2")), player.name,
-                              player.teamName, outcome.isDeleted ? "-" : std::to_string(outcome.cost), std::nullopt},
+                              player.teamName, outcome.isDeleted ? "-" : std::to_string(outcome.cost),
+                              marketsPlayKindBidUnderBadge(underAgeLimit, player.age)},
       isCreditContainerHidden(outcome.isDeleted), isAdminContainerHidden(!outcome.isDeleted) {
     if (outcome.isDeleted) notAssignedReason = localizedDescription(outcome.deletedReason);
-    if (underAgeLimit && player.age <= *underAgeLimit) underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, false);
 }
 
 std::vector<MarketsPlayHubSection> marketsPlaySmartAuctionHubAuctions(const MarketsPlaySmartAuctionItem& item,

@@ -21,7 +21,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
@@ -62,15 +62,6 @@
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo {
-
-namespace {
-
-std::optional<MarketsPlayUnderViewModel> smartAuctionListUnder(std::optional<std::int64_t> limit, std::int64_t age) {
-    if (limit && age <= *limit) return MarketsPlayUnderViewModel(*limit, false);
-    return std::nullopt;
-}
-
-} // namespace
 
 std::optional<MarketsPlayer> MarketsPlaySmartAuctionListPlayers::player(std::int64_t id) const {
     return players({id}).front();
@@ -116,7 +107,7 @@ MarketsPlaySmartAuctionListCellViewModel::MarketsPlaySmartAuctionListCellViewMod
       winningBidContainerColor(assetColor(isOwnTeam ? "D" : "primaryContainer")), isWinningTeamNameHidden(!teamName),
       winningTeamName(teamName.value_or("")), winningBidValue(std::to_string(auction.winningBid)),
       winningBidContentColor(assetColor(isOwnTeam ? "onPrimary" : "primary")), isFavourite(isFavourite),
-      underViewModel(smartAuctionListUnder(underAgeLimit, player.age)) {}
+      underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.age)) {}
 
 std::vector<MarketsPlaySmartAuctionListSection> marketsPlaySmartAuctionListSections(
     const std::vector<MarketsPlaySmartAuction>& auctions, const std::vector<std::string>& favouriteIds,
@@ -186,7 +177,7 @@ MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel::
     : playerViewModel(player.playerModel, isVelandra, assetColor("onSurface").withAlpha(0.05)),
       playerName(player.playerModel.name), teamAbbreviation(player.playerModel.teamName),
       releaseValue("+ " + std::to_string(player.releaseValue)),
-      underViewModel(smartAuctionListUnder(underAgeLimit, player.playerModel.age)) {}
+      underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.playerModel.age)) {}
 
 namespace {
 
@@ -255,15 +246,6 @@ void RealmMarketsPlaySmartAuctionListPersistanceRepository::removeFavourite(cons
     }
     if (auto record = found.value().first()) RealmManager::shared().deleteObject(record, realm);
 }
-
-MarketsPlaySmartAuctionListUseCases::MarketsPlaySmartAuctionListUseCases(
-    std::shared_ptr<MarketsPlaySmartAuctionListNetworkRepository> network,
-    std::shared_ptr<MarketsPlaySmartAuctionListPersistanceRepository> persistance,
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsPlayRosterRepository> roster)
-    : networkRepository(std::move(network)), persistanceRepository(std::move(persistance)),
-      leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)),
-      rosterRepository(std::move(roster)) {}
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionListUseCases::AuctionDetail>> MarketsPlaySmartAuctionListUseCases::auctionDetail(
     const std::string& division, const std::string& marketId, const std::string& auctionId) const {
@@ -664,8 +646,7 @@ void MarketsPlaySmartAuctionListCell::configure(const MarketsPlaySmartAuctionLis
     winningTeamNameLabel->textColor = ink;
     winningBidLabel->setText(model.winningBidValue);
     winningBidLabel->textColor = ink;
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 namespace {
@@ -708,7 +689,6 @@ struct MarketsPlaySmartAuctionListController::Rows : markets_play_smart_auction_
                                                      ui::SearchBarDelegate {
     using Source = markets_play_smart_auction_list_controller::Source;
     std::weak_ptr<MarketsPlaySmartAuctionListViewModel> model;
-    fnd::NotificationCenter::ObserverToken becameActive;
 
     Rows()
         : Source([](Source&, ui::TableView& table, ui::IndexPath path, const MarketsPlaySmartAuctionListCellType& item) {
@@ -717,16 +697,10 @@ struct MarketsPlaySmartAuctionListController::Rows : markets_play_smart_auction_
         // Every row offers its swipe (the delegate says which one, or none).
         canEditRowAtIndexPath = [](Source&, ui::IndexPath) { return true; };
     }
-    ~Rows() override {
-        if (becameActive) fnd::NotificationCenter::defaultCenter().removeObserver(becameActive);
-    }
     const MarketsPlaySmartAuctionListCellType* row(ui::IndexPath path) const { return contains(path) ? &(*this)[path] : nullptr; }
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
         if (section < 0 || section >= static_cast<int>(sections_.size())) return nullptr;
-        auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
-            table.dequeueReusableHeaderFooterView(MarketsPlayGenericTableViewHeader::typeName));
-        if (header) header->label->setText(drovo::title(sections_[static_cast<std::size_t>(section)].model));
-        return header;
+        return runningListHeader(table, drovo::title(sections_[static_cast<std::size_t>(section)].model));
     }
     std::optional<double> heightForHeader(ui::TableView&, int) override { return ui::TableView::automaticDimension; }
     std::optional<double> heightForFooter(ui::TableView&, int) override { return 1; }
@@ -768,7 +742,8 @@ struct MarketsPlaySmartAuctionListController::Rows : markets_play_smart_auction_
 
 MarketsPlaySmartAuctionListController::MarketsPlaySmartAuctionListController(
     std::shared_ptr<MarketsPlaySmartAuctionListViewModel> model)
-    : BaseViewController(ClassName(typeName)), refreshControl(std::make_shared<ui::RefreshControl>()),
+    : MarketsPlayKindRunningListController(
+          typeName, [refresh = model->refreshData()] { refresh.accept(rx::Void{}); }, ui::Notifications::didBecomeActive),
       viewModel(std::move(model)), rows_(std::make_shared<Rows>()) {
     rows_->model = viewModel;
 }
@@ -776,47 +751,29 @@ MarketsPlaySmartAuctionListController::MarketsPlaySmartAuctionListController(
 MarketsPlaySmartAuctionListController::~MarketsPlaySmartAuctionListController() = default;
 
 void MarketsPlaySmartAuctionListController::loadView() {
-    namespace layout = markets_layout;
-    auto root = std::make_shared<ui::View>();
-    root->setBackgroundColor(assetColor("background"));
-    searchBar = marketsPlayOutlet<ui::SearchBar>(*root, typeName, "searchBar");
-    searchField = searchBar->searchTextField();
-    clockLabel = marketsPlayOutlet<ui::Label>(*root, typeName, "clockLabel");
-    clockLabel->textColor = assetColor("onSurface");
-    tableView = marketsPlayRunningListTable(typeName);
-    layout::fixSize(*searchBar, -1, 44);
-    auto top = layout::column(4, {layout::boxed(searchBar, {0, 16, 0, 16}), layout::boxed(clockLabel, {0, 16, 0, 16}),
-                                       tableView});
-    layout::pinToSafeArea(top, *root, {8, 0, 0, 0});
-    emptyView = marketsPlayRunningListEmptyView(*root, *tableView, typeName);
-    setView(root);
+    loadRunningList([this](ui::View& root) {
+        namespace layout = markets_layout;
+        searchBar = marketsPlayOutlet<ui::SearchBar>(root, typeName, "searchBar");
+        searchField = searchBar->searchTextField();
+        clockLabel = marketsPlayOutlet<ui::Label>(root, typeName, "clockLabel");
+        clockLabel->textColor = assetColor("onSurface");
+        layout::fixSize(*searchBar, -1, 44);
+        auto top = layout::column(4, {layout::boxed(searchBar, {0, 16, 0, 16}), layout::boxed(clockLabel, {0, 16, 0, 16}),
+                                           tableView});
+        layout::pinToSafeArea(top, root, {8, 0, 0, 0});
+    });
 }
 
 void MarketsPlaySmartAuctionListController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     clockLabel->font = ui::Font::system(14, ui::FontWeight::medium);
-    marketsPlayRunningListPrepare(*tableView);
     tableView->registerClass<MarketsPlaySmartAuctionListCell>(MarketsPlaySmartAuctionListCell::typeName);
-    tableView->setDataSource(rows_);
-    tableView->setDelegate(rows_);
-    refreshControl->setTintColor(assetColor("onSurface"));
+    prepareRunningList(rows_, rows_);
     searchBar->delegate = rows_;
     MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca calciatore");
     searchField->autocorrection = false;
     searchField->autocapitalizationType = ui::TextAutocapitalization::none;
     searchField->returnKeyType = ui::ReturnKeyType::done;
-}
-
-void MarketsPlaySmartAuctionListController::viewWillAppear(bool animated) {
-    BaseViewController::viewWillAppear(animated);
-    viewModel->refreshData().accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-}
-
-void MarketsPlaySmartAuctionListController::viewDidLayoutSubviews() {
-    BaseViewController::viewDidLayoutSubviews();
-    tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 30;
 }
 
 void MarketsPlaySmartAuctionListController::bindOutputs() {
@@ -844,13 +801,7 @@ void MarketsPlaySmartAuctionListController::bindOutputs() {
 }
 
 void MarketsPlaySmartAuctionListController::bindInputs() {
-    auto refresh = viewModel->refreshData();
-    ui::reactive::controlEvent(refreshControl, ui::ControlEvent::valueChanged)
-        .subscribe([refresh](const rx::Void&) mutable { refresh.accept(rx::Void{}); })
-        .disposed(disposeBag);
-    // Coming back to the application reloads, as an appearance does.
-    rows_->becameActive = fnd::NotificationCenter::defaultCenter().addObserver(
-        ui::Notifications::didBecomeActive, nullptr, [refresh](const fnd::Notification&) mutable { refresh.accept(rx::Void{}); });
+    MarketsPlayKindRunningListController::bindInputs();
     auto search = viewModel->searchedText();
     ui::reactive::text(searchBar)
         .debounce(std::chrono::milliseconds(200), rx::MainScheduler::asyncInstance())

@@ -9,6 +9,7 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
@@ -18,7 +19,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -164,13 +164,6 @@ public:
 class CORE_EXPORT MarketsPlaySmartAuctionListUseCases {
 public:
     using AuctionDetail = std::pair<MarketsPlaySmartAuctionDetail, std::optional<MarketsPlayRosterInfo>>;
-
-    MarketsPlaySmartAuctionListUseCases(std::shared_ptr<MarketsPlaySmartAuctionListNetworkRepository> networkRepository,
-                                        std::shared_ptr<MarketsPlaySmartAuctionListPersistanceRepository> persistanceRepository,
-                                        std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                        std::shared_ptr<MarketsUserRepository> userRepository,
-                                        std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                        std::shared_ptr<MarketsPlayRosterRepository> rosterRepository);
 
     // The detail and the roster side by side; one value once both answered:
     // the detail's failure, or the detail with the roster (none when it failed).
@@ -329,15 +322,13 @@ public:
     std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
-class CORE_EXPORT MarketsPlaySmartAuctionListController : public BaseViewController {
+class CORE_EXPORT MarketsPlaySmartAuctionListController : public MarketsPlayKindRunningListController {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionListController";
     explicit MarketsPlaySmartAuctionListController(std::shared_ptr<MarketsPlaySmartAuctionListViewModel> viewModel);
     ~MarketsPlaySmartAuctionListController() override;
     void loadView() override;
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
     void bindOutputs() override;
     void bindInputs() override;
     std::optional<std::string> screenName() const override { return "mkt_auc_running"; }
@@ -346,10 +337,6 @@ public:
     std::shared_ptr<ui::SearchBar> searchBar;
     // The search bar's own field.
     std::shared_ptr<ui::TextField> searchField;
-    // Attached to the table only while the market can be reloaded.
-    const std::shared_ptr<ui::RefreshControl> refreshControl;
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
     const std::shared_ptr<MarketsPlaySmartAuctionListViewModel> viewModel;
 
 private:

@@ -163,14 +163,6 @@ std::optional<ui::Transition> MarketsPlaySmartAuctionCoordinator::ownTransition(
     }
 }
 
-MarketsPlaySmartAuctionBidDIContainer::MarketsPlaySmartAuctionBidDIContainer(
-    std::shared_ptr<MarketsPlaySmartAuctionRepository> repository, std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-    std::shared_ptr<MarketsUserRepository> userRepository, std::shared_ptr<MarketsPlayRepository> playersRepository,
-    std::shared_ptr<MarketsPlayRosterRepository> rosterRepository, MarketsPlaySmartAuctionItem item)
-    : repository(std::move(repository)), leagueRepository(std::move(leagueRepository)),
-      userRepository(std::move(userRepository)), playersRepository(std::move(playersRepository)),
-      rosterRepository(std::move(rosterRepository)), item(std::move(item)) {}
-
 bool MarketsPlaySmartAuctionBidDIContainer::isVelandra() const {
     return leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
 }

@@ -83,13 +83,6 @@ class MarketsPlaySmartAuctionRaiseViewModel;
 
 class CORE_EXPORT MarketsPlaySmartAuctionBidDIContainer {
 public:
-    MarketsPlaySmartAuctionBidDIContainer(std::shared_ptr<MarketsPlaySmartAuctionRepository> repository,
-                                          std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                          std::shared_ptr<MarketsUserRepository> userRepository,
-                                          std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                          std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
-                                          MarketsPlaySmartAuctionItem item);
-
     // The league type is read now, once.
     std::shared_ptr<MarketsPlayCreateBidViewModel> makeCreateBidViewModel(
         const MarketsPlaySmartAuctionCreatePayload& payload, MarketsPlaySmartAuctionBidRouter router) const;

@@ -66,10 +66,6 @@ rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> NetworkMarketsPlaySm
     return marketsPlaySmartAuctionRoundRequest(division, marketId, role);
 }
 
-MarketsPlaySmartAuctionPurchaseUseCase::MarketsPlaySmartAuctionPurchaseUseCase(
-    std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repo, std::shared_ptr<MarketsPlayRosterRepository> roster)
-    : repository(std::move(repo)), rosterRepository(std::move(roster)) {}
-
 std::vector<MarketsPlayGenericFreeAgent> MarketsPlaySmartAuctionPurchaseUseCase::auctionableFreeAgents(
     const std::vector<MarketsPlayGenericFreeAgent>& freeAgents, const MarketsPlaySmartAuctionItem& item, bool isVelandra) {
     const auto now = TimerManager::shared().serverNow().value_or(fnd::Date::now());
@@ -90,9 +86,7 @@ rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> MarketsPlaySmartAuct
 }
 
 rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySmartAuctionPurchaseUseCase::rosterInfo() const {
-    return rosterRepository->getRosterInfo().map([](const fnd::Result<MarketsPlayRosterInfo>& result) {
-        return result.isSuccess() ? std::optional(result.value()) : std::nullopt;
-    });
+    return marketsPlayKindBidRosterInfo(*rosterRepository);
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionReleasePlayersRepository::releasePlayers(
@@ -135,7 +129,6 @@ struct MarketsPlaySmartAuctionPurchaseViewModel::State
     static MarketsPlayEmptyViewModel emptyViewModelOf(MarketsPlaySmartAuctionState state, bool isOtherDivision, bool isListEmpty) {
         return marketsPlaySmartAuctionPurchaseEmptyViewModel(state, isOtherDivision, isListEmpty);
     }
-    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfoRequest() const { return owner->useCase->rosterInfo(); }
 
     void loadList(const MarketsPlaySmartAuctionItem& item) {
         const bool velandra = isVelandra();

@@ -56,9 +56,6 @@ public:
 
 class CORE_EXPORT MarketsPlaySmartAuctionPurchaseUseCase {
 public:
-    MarketsPlaySmartAuctionPurchaseUseCase(std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repository,
-                                           std::shared_ptr<MarketsPlayRosterRepository> rosterRepository);
-
     // The free agents with a role of a round still open on the server clock
     // (a round ending now is closed); in a Velandra league a player counts as
     // Por or, otherwise, MOV.
