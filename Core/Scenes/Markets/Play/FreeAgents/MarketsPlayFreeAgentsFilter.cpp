@@ -525,34 +525,24 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
         })
         .disposed(s.disposeBag);
 
-    // Panels: at most one open; the third one only when the host has one.
-    s.filterButtonTapped.asObservable()
-        .subscribe([weak](rx::Void) {
-            auto st = weak.lock();
-            if (!st) return;
-            st->isSortingHidden.accept(true);
-            if (st->thirdButtonHasAssociatedView) st->isThirdViewHidden.accept(true);
-            st->areFiltersHidden.accept(!st->areFiltersHidden.value());
-        })
-        .disposed(s.disposeBag);
-    s.sortButtonTapped.asObservable()
-        .subscribe([weak](rx::Void) {
-            auto st = weak.lock();
-            if (!st) return;
-            st->areFiltersHidden.accept(true);
-            if (st->thirdButtonHasAssociatedView) st->isThirdViewHidden.accept(true);
-            st->isSortingHidden.accept(!st->isSortingHidden.value());
-        })
-        .disposed(s.disposeBag);
-    s.thirdButtonTapped.asObservable()
-        .subscribe([weak](rx::Void) {
-            auto st = weak.lock();
-            if (!st || !st->thirdButtonHasAssociatedView) return;
-            st->isSortingHidden.accept(true);
-            st->areFiltersHidden.accept(true);
-            st->isThirdViewHidden.accept(!st->isThirdViewHidden.value());
-        })
-        .disposed(s.disposeBag);
+    // Panels: at most one open; the third one only when the host has one. A
+    // button's tap closes the other panels, then opens or closes its own.
+    using Panel = rx::BehaviorRelay<bool> State::*;
+    auto togglesPanel = [&s, weak](rx::PublishRelay<rx::Void>& taps, Panel own) {
+        taps.asObservable()
+            .subscribe([weak, own](rx::Void) {
+                auto st = weak.lock();
+                auto exists = [&st](Panel panel) { return panel != &State::isThirdViewHidden || st->thirdButtonHasAssociatedView; };
+                if (!st || !exists(own)) return;
+                for (Panel panel : {&State::isSortingHidden, &State::areFiltersHidden, &State::isThirdViewHidden})
+                    if (panel != own && exists(panel)) ((*st).*panel).accept(true);
+                ((*st).*own).accept(!((*st).*own).value());
+            })
+            .disposed(s.disposeBag);
+    };
+    togglesPanel(s.filterButtonTapped, &State::areFiltersHidden);
+    togglesPanel(s.sortButtonTapped, &State::isSortingHidden);
+    togglesPanel(s.thirdButtonTapped, &State::isThirdViewHidden);
 
     s.selectedSorting.asObservable()
         .map([defaultSorting](Sorting c) { return c == defaultSorting ? FilterButtonState::inactive : FilterButtonState::active; })

@@ -3,16 +3,24 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHub.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
@@ -51,27 +59,17 @@ ui::Transition MarketsPlayHiddenReleasesDIContainer::movementDetail(const Market
 
 std::vector<MarketsPlayRulesSection> MarketsPlayHiddenReleasesRulesGetSectionsUseCase::sections(
     const MarketsPlayHiddenReleasesItem& item) const {
-    MarketsPlayRulesBasicCellViewModel maxReleases;
-    maxReleases.title = localizedString("markets_play.rules.max_releases_number.title");
-    if (item.numberOfReleases.isFixed) {
-        maxReleases.value = item.numberOfReleases.count ? std::to_string(*item.numberOfReleases.count) : "-";
-        maxReleases.isDescriptionHidden = false;
-        maxReleases.description = localizedString("markets_play.rules.max_releases_number.description");
-    } else {
-        maxReleases.value = localizedString("markets_play.rules.free.value");
-    }
-    MarketsPlayRulesBasicCellViewModel released;
-    released.title = localizedString("markets_wizard.market_release_recovery_description");
-    released.value = recoveryValueShortText(item.releasedPlayersRecoveryValue);
-    MarketsPlayRulesBasicCellViewModel unavailable;
-    unavailable.title = localizedString("markets_wizard.market_unavailable_release_recovery_description");
-    unavailable.value = recoveryValueShortText(item.unavailablePlayersRecoveryValue);
-    unavailable.isDescriptionHidden = false;
-    unavailable.description = localizedString("markets_wizard.market_unavailable_release_recovery_sub_description");
+    const auto& limit = item.numberOfReleases;
+    const char* maxReleases = "markets_play.rules.max_releases_number.title";
     return datesSection(item, {},
-                        {MarketsPlayRulesCellType::basic(std::move(maxReleases)),
-                         MarketsPlayRulesCellType::basic(std::move(released)),
-                         MarketsPlayRulesCellType::basic(std::move(unavailable))});
+                        {limit.isFixed ? marketsPlayBidRulesRow(maxReleases, limit.count ? std::to_string(*limit.count) : "-",
+                                                                "markets_play.rules.max_releases_number.description")
+                                       : marketsPlayBidRulesRow(maxReleases, localizedString("markets_play.rules.free.value")),
+                         marketsPlayBidRulesRow("markets_wizard.market_release_recovery_description",
+                                                recoveryValueShortText(item.releasedPlayersRecoveryValue)),
+                         marketsPlayBidRulesRow("markets_wizard.market_unavailable_release_recovery_description",
+                                                recoveryValueShortText(item.unavailablePlayersRecoveryValue),
+                                                "markets_wizard.market_unavailable_release_recovery_sub_description")});
 }
 
 std::shared_ptr<ui::TabBarController> MarketsPlayHiddenReleasesDIContainer::makeTabs(Router router) const {

@@ -52,6 +52,7 @@ inline std::optional<std::int64_t> marketsRosterValue(const MarketsPlayRosterCar
     return found == values.end() ? std::nullopt : found->second;
 }
 
+// a[i] + sign * b[i], as long as the shorter list: a cart's players per role added to or taken from a roster's.
 inline std::vector<std::int64_t> marketsRosterElementwise(const std::vector<std::int64_t>& a,
                                                           const std::vector<std::int64_t>& b, int sign) {
     std::vector<std::int64_t> out;

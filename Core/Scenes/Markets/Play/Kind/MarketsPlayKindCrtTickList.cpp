@@ -47,13 +47,14 @@ void MarketsPlayKindCrtTickCell::configure(const MarketsPlayKindCrtTickRow& mode
 std::vector<MarketsPlayKindCrtTickRow> marketsPlayKindReleasableRows(
     const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
     const std::unordered_set<MarketsPlayReleasablePlayer>& selection, bool isVelandra,
-    std::optional<std::int64_t> underAgeLimit) {
+    std::optional<std::int64_t> underAgeLimit, bool withValues) {
     std::vector<MarketsPlayKindCrtTickRow> rows;
     for (const auto& player : marketsPlayReleaseVisiblePlayers(players, searchText, isVelandra)) {
         const bool ticked = std::any_of(selection.begin(), selection.end(), [&](const MarketsPlayReleasablePlayer& chosen) {
             return chosen.playerModel.id == player.playerModel.id;
         });
-        rows.emplace_back(player.playerModel, isVelandra, ticked, underAgeLimit);
+        if (withValues) rows.emplace_back(player, isVelandra, ticked, underAgeLimit);
+        else rows.emplace_back(player.playerModel, isVelandra, ticked, underAgeLimit);
     }
     return rows;
 }
@@ -82,7 +83,7 @@ MarketsPlayKindCrtReleasableTab::MarketsPlayKindCrtReleasableTab(Tab tab)
                       searchedText.asObservable(), selectedPlayers.asObservable())
         .subscribe([rows, tab](const std::tuple<Players, std::optional<std::string>, Selection>& input) {
             const auto& [list, text, selection] = input;
-            rows.accept(marketsPlayKindReleasableRows(list, text, selection, tab.isVelandra, tab.underAgeLimit));
+            rows.accept(marketsPlayKindReleasableRows(list, text, selection, tab.isVelandra, tab.underAgeLimit, tab.showsValues));
         })
         .disposed(disposeBag_);
 

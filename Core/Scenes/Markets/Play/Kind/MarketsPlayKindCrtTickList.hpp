@@ -69,13 +69,13 @@ public:
 };
 
 // The rows of a list in which the user ticks roster players to release them
-// (the roster operations' and the standard market's): the players the search
-// shows, in role order, each ticked while the selection holds a player of his
-// identifier.
+// (the roster operations', the standard market's, the release picker's): the
+// players the search shows, in role order, each ticked while the selection
+// holds a player of his identifier, with his release value where asked.
 CORE_EXPORT std::vector<MarketsPlayKindCrtTickRow> marketsPlayKindReleasableRows(
     const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
     const std::unordered_set<MarketsPlayReleasablePlayer>& selection, bool isVelandra,
-    std::optional<std::int64_t> underAgeLimit);
+    std::optional<std::int64_t> underAgeLimit, bool withValues);
 
 using MarketsPlayReleaseToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
 
@@ -121,11 +121,12 @@ struct MarketsPlayKindCrtTickListModel {
 };
 
 // The release tab of a kind with a release cart (the standard market's, the
-// roster operations'): the team's releasable players, loaded at each refresh
-// the kind lets through with the overlay up meanwhile (a newer refresh
-// winning); the rows the search shows, those of the selection ticked; a tap
-// ticking or unticking the player by identifier; the button opening the cart
-// over that very selection. The kind writes its own empty state and search.
+// roster operations') or the release picker: the team's releasable players,
+// loaded at each refresh the kind lets through with the overlay up meanwhile
+// (a newer refresh winning); the rows the search shows, those of the
+// selection ticked; a tap ticking or unticking the player by identifier; the
+// button handing that very selection to the kind (the cart opens over it, the
+// picker asks to release it). The kind writes its own empty state and search.
 class CORE_EXPORT MarketsPlayKindCrtReleasableTab {
 public:
     using Rows = std::vector<MarketsPlayKindCrtTickRow>;
@@ -137,6 +138,8 @@ public:
         bool isVelandra = false;
         std::optional<std::int64_t> underAgeLimit;
         std::function<void(const rx::BehaviorRelay<Selection>&)> openCart;
+        // The rows show each player's release value.
+        bool showsValues = false;
     };
     explicit MarketsPlayKindCrtReleasableTab(Tab tab);
     virtual ~MarketsPlayKindCrtReleasableTab();

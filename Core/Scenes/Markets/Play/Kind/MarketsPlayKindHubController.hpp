@@ -263,8 +263,9 @@ MarketsPlayKindHubController::Kind marketsPlayKindHubKind(std::string screenName
 // player per ruolo". A failed reload writes nothing: the item on screen (or a
 // newer one, a purchase's) stays. The kind's repository gives
 // `getItem(division, marketId)` and `topPlayers(item)`. A kind names the view
-// model as an alias and the controller as a thin subclass (its class name,
-// analytics name and collection identifier).
+// model as an alias and the controller as a thin subclass of the bid kinds'
+// screen below over `MarketsPlayQuotationHubLayoutProvider`, drawn as
+// `marketsPlayTopPlayersHubKind` says (its analytics name and collection identifier).
 class MarketsPlayQuotationHubLayoutProvider;
 
 using MarketsPlayTopPlayers = std::vector<std::pair<MarketsPlayer, std::int64_t>>;
@@ -302,20 +303,6 @@ public:
     const rx::BehaviorRelay<Item> itemRelay;
     const std::shared_ptr<Repository> repository;
     Router router;
-};
-
-template <class ViewModel>
-class MarketsPlayKindTopPlayersHubController : public MarketsPlayKindHubController {
-public:
-    MarketsPlayKindTopPlayersHubController(const char* className, std::shared_ptr<ViewModel> model,
-                                           std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> provider,
-                                           std::string screenName, std::string collectionIdentifier)
-        : MarketsPlayKindHubController(ClassName(className), model, provider,
-                                       marketsPlayTopPlayersHubKind(std::move(screenName), std::move(collectionIdentifier))),
-          viewModel(std::move(model)), layoutProvider(std::move(provider)) {}
-
-    const std::shared_ptr<ViewModel> viewModel;
-    const std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider;
 };
 
 // The hub of a bid kind (the sealed bids' rounds, the smart auction's latest

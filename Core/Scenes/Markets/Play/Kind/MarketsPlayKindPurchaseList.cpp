@@ -206,11 +206,12 @@ void MarketsPlayKindPurchaseController::viewDidLayoutSubviews() {
 }
 
 std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>
-marketsPlayKindCartFilterViewModel(bool isVelandra, std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings) {
+marketsPlayKindCartFilterViewModel(bool isVelandra, std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings,
+                                   MarketsPlayFreeAgentsFilterType lastPanel) {
     using F = MarketsPlayFreeAgentsFilterType;
     const auto first = sortings.front();
     return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
-        std::move(sortings), first, std::vector<F>{F::teams, isVelandra ? F::velandraRoles : F::classicRoles, F::age, F::range},
+        std::move(sortings), first, std::vector<F>{F::teams, isVelandra ? F::velandraRoles : F::classicRoles, F::age, lastPanel},
         std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, false);
 }
 

@@ -135,10 +135,12 @@ private:
 class MarketsLeagueRepository;
 class MarketsUserRepository;
 
-// The cart kinds' filter bar: the given sortings (the first one the default),
-// then the teams, the league's roles, the age and the value range panels.
+// The cart kinds' filter bar (the token market's too): the given sortings (the
+// first one the default), then the teams, the league's roles, the age and the
+// last panel (the value range; the token's purchasable players only).
 CORE_EXPORT std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>
-marketsPlayKindCartFilterViewModel(bool isVelandra, std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings);
+marketsPlayKindCartFilterViewModel(bool isVelandra, std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings,
+                                   MarketsPlayFreeAgentsFilterType lastPanel = MarketsPlayFreeAgentsFilterType::range);
 
 template <class Item, class Repository, class Route, class Selection>
 class CORE_EXPORT MarketsPlayKindCartPurchaseViewModel : public MarketsPlayKindPurchaseViewModel {

@@ -23,9 +23,6 @@
 
 namespace drovo {
 
-// The localised "true" or "false" of a rules row.
-CORE_EXPORT std::string rulesValueText(bool value);
-
 // The short description and " n%" of a percentage rule, the localised fixed value's format otherwise.
 CORE_EXPORT std::string marketsQuotationRecoveryText(const MarketsQuotationReleasedPlayersRecoveryValue& value);
 
@@ -83,7 +80,7 @@ public:
 class CORE_EXPORT MarketsPlayQuotationCoordinator
     : public MarketsPlayKindCartCoordinator<MarketsPlayQuotationRoute, MarketsPlayQuotationDIContainer> {
 public:
-    MarketsPlayQuotationCoordinator(std::shared_ptr<ui::ViewController> root, std::shared_ptr<MarketsPlayQuotationDIContainer> container);
+    using MarketsPlayKindCartCoordinator::MarketsPlayKindCartCoordinator;
 
 protected:
     std::optional<ui::Transition> ownTransition(const MarketsPlayQuotationRoute& route) override;

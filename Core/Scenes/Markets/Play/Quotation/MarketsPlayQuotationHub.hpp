@@ -61,13 +61,13 @@ using MarketsPlayQuotationHubViewModel =
     MarketsPlayKindTopPlayersHubViewModel<MarketsPlayQuotationItem, MarketsPlayQuotationRepository, MarketsPlayQuotationRoute>;
 
 class CORE_EXPORT MarketsPlayQuotationHubController
-    : public MarketsPlayKindTopPlayersHubController<MarketsPlayQuotationHubViewModel> {
+    : public MarketsPlayKindBidHubController<MarketsPlayQuotationHubViewModel, MarketsPlayQuotationHubLayoutProvider> {
 public:
     static constexpr const char* typeName = "MarketsPlayQuotationHubController";
     MarketsPlayQuotationHubController(std::shared_ptr<MarketsPlayQuotationHubViewModel> viewModel,
                                       std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider)
-        : MarketsPlayKindTopPlayersHubController(typeName, std::move(viewModel), std::move(layoutProvider), "mkt_quo_hub",
-                                                 "MarketsPlayQuotationHub.collectionView") {}
+        : MarketsPlayKindBidHubController(typeName, std::move(viewModel), std::move(layoutProvider),
+                                          marketsPlayTopPlayersHubKind("mkt_quo_hub", "MarketsPlayQuotationHub.collectionView")) {}
 };
 
 } // namespace drovo

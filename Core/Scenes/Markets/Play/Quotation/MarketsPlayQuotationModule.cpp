@@ -13,6 +13,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -25,18 +26,7 @@ bool marketsQuotationModuleIsPhone() {
     return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
 }
 
-MarketsPlayRulesCellType marketsQuotationRow(const char* key, std::string value) {
-    MarketsPlayRulesBasicCellViewModel row;
-    row.title = localizedString(key);
-    row.value = std::move(value);
-    return MarketsPlayRulesCellType::basic(std::move(row));
-}
-
 } // namespace
-
-std::string rulesValueText(bool value) {
-    return localizedString(value ? "markets_play.rules.value.true" : "markets_play.rules.value.false");
-}
 
 std::string marketsQuotationRecoveryText(const MarketsQuotationReleasedPlayersRecoveryValue& value) {
     using K = MarketsQuotationReleasedPlayersRecoveryValue::Kind;
@@ -58,20 +48,18 @@ std::vector<MarketsPlayRulesSection> MarketsPlayQuotationRulesGetSectionsUseCase
     if (userRepository && userRepository->isAdmin() && item.purchasesType.isFixed) rows.push_back(MarketsPlayRulesCellType{});
     rows.push_back(startDateRow(item));
     rows.push_back(endDateRow(item));
-    rows.push_back(marketsQuotationRow("markets.quotation_pause_during_match_day.title", rulesValueText(item.pauseDuringMatchDay)));
+    rows.push_back(marketsPlayBidRulesRow("markets.quotation_pause_during_match_day.title",
+                                          marketsPlayBidRulesYesNo(item.pauseDuringMatchDay)));
     std::string purchases = localizedString("markets_play.rules.free.value");
     if (item.purchasesType.isFixed) purchases = item.purchasesType.count ? std::to_string(*item.purchasesType.count) : "-";
-    rows.push_back(marketsQuotationRow("markets_play.rules.number_of_purchases.title", purchases));
-    rows.push_back(marketsQuotationRow("markets_wizard.market_release_recovery_description",
-                                       marketsQuotationRecoveryText(item.releasedPlayersRecoveryValue)));
-    MarketsPlayRulesBasicCellViewModel unavailable;
-    unavailable.title = localizedString("markets_wizard.market_unavailable_release_recovery_description");
-    unavailable.value = marketsQuotationRecoveryText(item.unavailablePlayersRecoveryValue);
-    unavailable.isDescriptionHidden = false;
-    unavailable.description = localizedString("markets_wizard.market_unavailable_release_recovery_sub_description");
-    rows.push_back(MarketsPlayRulesCellType::basic(std::move(unavailable)));
-    rows.push_back(marketsQuotationRow("markets_wizard.market_enable_repurchase_released_description",
-                                       rulesValueText(item.allowRepurchaseAfterRelease)));
+    rows.push_back(marketsPlayBidRulesRow("markets_play.rules.number_of_purchases.title", purchases));
+    rows.push_back(marketsPlayBidRulesRow("markets_wizard.market_release_recovery_description",
+                                          marketsQuotationRecoveryText(item.releasedPlayersRecoveryValue)));
+    rows.push_back(marketsPlayBidRulesRow("markets_wizard.market_unavailable_release_recovery_description",
+                                          marketsQuotationRecoveryText(item.unavailablePlayersRecoveryValue),
+                                          "markets_wizard.market_unavailable_release_recovery_sub_description"));
+    rows.push_back(marketsPlayBidRulesRow("markets_wizard.market_enable_repurchase_released_description",
+                                          marketsPlayBidRulesYesNo(item.allowRepurchaseAfterRelease)));
     return {MarketsPlayRulesSection{MarketsPlayRulesSectionType::noHeader(), std::move(rows)}};
 }
 
@@ -150,10 +138,6 @@ std::shared_ptr<ui::TabBarController> MarketsPlayQuotationDIContainer::makeTabs(
     return MarketsPlayTabBarBuilder::build(makeHubController(router), purchase, release, movements, sponsorUseCase,
                                            SectionSponsor::Section::quotationMarket);
 }
-
-MarketsPlayQuotationCoordinator::MarketsPlayQuotationCoordinator(std::shared_ptr<ui::ViewController> root,
-                                                                 std::shared_ptr<MarketsPlayQuotationDIContainer> container)
-    : MarketsPlayKindCartCoordinator(std::move(root), std::move(container)) {}
 
 std::optional<ui::Transition> MarketsPlayQuotationCoordinator::ownTransition(const MarketsPlayQuotationRoute& route) {
     using K = MarketsPlayQuotationRoute::Kind;

@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
@@ -200,15 +201,6 @@ MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartCont
                                        0, false, std::nullopt},
                                       model, model->purchaseButtonTapped) {}
 
-std::vector<std::int64_t> MarketsPlayQuotationPurchaseCart::elementwiseSum(const std::vector<std::int64_t>& a,
-                                                                           const std::vector<std::int64_t>& b) {
-    std::vector<std::int64_t> sum;
-    const auto size = std::min(a.size(), b.size());
-    sum.reserve(size);
-    for (std::size_t i = 0; i < size; ++i) sum.push_back(a[i] + b[i]);
-    return sum;
-}
-
 std::int64_t MarketsPlayQuotationPurchaseCart::cost(const std::vector<MarketsPlayGenericFreeAgent>& selection) {
     std::int64_t total = 0;
     for (const auto& player : selection) total += player.currentQuotation;
@@ -221,7 +213,7 @@ MarketsPlaySummaryLiveModel MarketsPlayQuotationPurchaseCart::liveSummary(
     MarketsPlaySummaryLiveModel summary;
     summary.creditsSpent = cost(selection);
     summary.playersInRoster = roster.playersInRoster + static_cast<std::int64_t>(selection.size());
-    summary.playersPerRole = elementwiseSum(roster.playersPerRole, selectedPerRole);
+    summary.playersPerRole = marketsRosterElementwise(roster.playersPerRole, selectedPerRole, 1);
     return summary;
 }
 

@@ -112,9 +112,6 @@ class CORE_EXPORT MarketsPlayQuotationPurchaseCart {
 public:
     MarketsPlayQuotationPurchaseCart() = delete;
 
-    // Element by element, as long as the shorter list.
-    static std::vector<std::int64_t> elementwiseSum(const std::vector<std::int64_t>& a,
-                                                    const std::vector<std::int64_t>& b);
     // The credits the selection costs: the sum of the current quotations.
     static std::int64_t cost(const std::vector<MarketsPlayGenericFreeAgent>& selection);
     // `selectedPerRole` is the selection counted per role by the market's rule.

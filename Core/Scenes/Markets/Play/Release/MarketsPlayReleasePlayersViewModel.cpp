@@ -113,23 +113,9 @@ MarketsPlayEmptyViewModel marketsReleaseEmptyViewModel(const MarketsReleaseAcces
 } // namespace
 
 struct MarketsPlayReleasePlayersViewModel::State {
-    using Players = std::vector<MarketsPlayReleasablePlayer>;
-
-    std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
-    std::shared_ptr<const MarketsUserRepository> userRepository;
     std::shared_ptr<MarketsPlayReleasePlayersRouter> router;
-    MarketsPlayReleasePlayersUseCases useCases;
     std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase;
 
-    rx::PublishRelay<rx::Void> buttonTapped;
-    rx::PublishRelay<rx::Void> confirmButtonTapped;
-    rx::PublishRelay<rx::Void> refreshData;
-    rx::BehaviorRelay<std::optional<std::string>> searchedText{std::nullopt};
-    rx::PublishRelay<std::int64_t> selectedPlayerId;
-    rx::BehaviorRelay<std::set<std::int64_t>> selectedPlayersId{std::set<std::int64_t>{}};
-
-    // None until the first list arrives.
-    rx::BehaviorRelay<std::optional<Players>> players{std::nullopt};
     rx::BehaviorRelay<bool> isReleasing{false};
     rx::BehaviorRelay<MarketsReleaseAccess> access{MarketsReleaseAccess{}};
     rx::PublishRelay<bool> activity;
@@ -139,93 +125,63 @@ struct MarketsPlayReleasePlayersViewModel::State {
 
     rx::Driver<Rows> dataSource;
     rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel;
-    rx::Driver<bool> isButtonEnabled;
+    rx::Driver<bool> isReleaseEnabled;
     rx::Driver<bool> isSearchBarHidden;
     rx::Driver<bool> showActivityIndicator;
     rx::Driver<MarketsPlayReleaseToast> toastMessage;
     rx::DisposeBag disposeBag;
-
-    // The selected players of the loaded list, in its (the server's) order.
-    Players sendable() const {
-        Players out;
-        const auto loaded = players.value();
-        if (!loaded) return out;
-        const auto selected = selectedPlayersId.value();
-        for (const auto& player : *loaded)
-            if (selected.count(player.playerModel.id)) out.push_back(player);
-        return out;
-    }
 };
 
+namespace {
+
+// The ticked players of the loaded list, in its (the server's) order.
+MarketsPlayKindCrtReleasableTab::Players marketsReleaseSendable(
+    const std::optional<MarketsPlayKindCrtReleasableTab::Players>& loaded,
+    const MarketsPlayKindCrtReleasableTab::Selection& selection) {
+    MarketsPlayKindCrtReleasableTab::Players out;
+    if (!loaded) return out;
+    for (const auto& player : *loaded)
+        if (std::any_of(selection.begin(), selection.end(),
+                        [&](const MarketsPlayReleasablePlayer& chosen) { return chosen.playerModel.id == player.playerModel.id; }))
+            out.push_back(player);
+    return out;
+}
+
+} // namespace
+
 MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
-    rx::Observable<Item> item, std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
-    std::shared_ptr<const MarketsUserRepository> userRepository, std::shared_ptr<MarketsPlayReleasePlayersRouter> router,
-    MarketsPlayReleasePlayersUseCases useCases, std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
-    : state_(std::make_shared<State>()) {
-    using Players = State::Players;
+    rx::Observable<Item> item, std::shared_ptr<const MarketsLeagueRepository> league,
+    std::shared_ptr<const MarketsUserRepository> user, std::shared_ptr<MarketsPlayReleasePlayersRouter> router,
+    MarketsPlayReleasePlayersUseCases cases, std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
+    : MarketsPlayKindCrtReleasableTab(
+          {// One roster request per refresh while the user may release.
+           [this]() -> std::optional<rx::Observable<Players>> {
+               if (!state_->access.value().isOpen()) return std::nullopt;
+               if (!useCases.rosterRepository) return rx::Observable<Players>::just(Players{});
+               return useCases.releasablePlayers();
+           },
+           league && league->leagueType() == LeagueType::velandra, league ? league->underLimit() : std::nullopt,
+           [this](const rx::BehaviorRelay<Selection>&) { askToRelease(); }, true}),
+      leagueRepository(std::move(league)), userRepository(std::move(user)), useCases(std::move(cases)),
+      state_(std::make_shared<State>()) {
     auto& s = *state_;
-    s.leagueRepository = std::move(leagueRepository);
-    s.userRepository = std::move(userRepository);
     s.router = std::move(router);
-    s.useCases = std::move(useCases);
     s.refreshTeamsUseCase = std::move(refreshTeamsUseCase);
     std::weak_ptr<State> weak = state_;
+    auto users = userRepository;
 
-    item.subscribe([weak](const Item& current) {
+    item.subscribe([weak, users](const Item& current) {
             auto self = weak.lock();
             if (!self || !current) return;
             self->latestItem = current;
             self->analyticsIdentifier = marketsPlayReleasePlayersAnalytics(current->type);
-            self->access.accept({current->state(), self->userRepository && self->userRepository->isOtherDivision(*current)});
+            self->access.accept({current->state(), users && users->isOtherDivision(*current)});
         })
         .disposed(s.disposeBag);
 
-    // One roster request per refresh while the user may release; a newer refresh wins.
-    s.refreshData.asObservable()
-        .filter([weak](const rx::Void&) {
-            auto self = weak.lock();
-            if (!self || !self->access.value().isOpen()) return false;
-            self->activity.accept(true);
-            return true;
-        })
-        .flatMapLatest([weak](const rx::Void&) -> rx::Observable<Players> {
-            auto self = weak.lock();
-            if (!self || !self->useCases.rosterRepository) return rx::Observable<Players>::just(Players{});
-            return self->useCases.releasablePlayers();
-        })
-        .subscribe([weak](const Players& loaded) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->players.accept(loaded);
-            self->activity.accept(false);
-        })
-        .disposed(s.disposeBag);
-
-    s.selectedPlayerId.asObservable()
-        .subscribe([weak](const std::int64_t& id) {
-            auto self = weak.lock();
-            if (!self) return;
-            auto selection = self->selectedPlayersId.value();
-            if (!selection.erase(id)) selection.insert(id);
-            self->selectedPlayersId.accept(selection);
-        })
-        .disposed(s.disposeBag);
-
-    const auto leagues = s.leagueRepository;
-    const bool isVelandra = leagues && leagues->leagueType() == LeagueType::velandra;
-    const auto underAge = leagues ? leagues->underLimit() : std::nullopt;
-    auto rows = rx::combineLatest(s.players.asObservable().compactMap([](const std::optional<Players>& p) { return p; }),
-                                  s.searchedText.asObservable(), s.selectedPlayersId.asObservable())
-                    .map([isVelandra, underAge](
-                             const std::tuple<Players, std::optional<std::string>, std::set<std::int64_t>>& input) {
-                        Rows out;
-                        const auto& selected = std::get<2>(input);
-                        for (const auto& player :
-                             marketsPlayReleaseVisiblePlayers(std::get<0>(input), std::get<1>(input), isVelandra))
-                            out.emplace_back(player, isVelandra, selected.count(player.playerModel.id) > 0, underAge);
-                        return out;
-                    })
-                    .share(1);
+    // The rows once the first list has come.
+    auto players = players_;
+    auto rows = rows_.asObservable().filter([players](const Rows&) { return players.value().has_value(); }).share(1);
     s.dataSource = rows.asDriver(Rows{});
     s.emptyViewModel =
         rx::combineLatest(s.access.asObservable(), rows.map([](const Rows& r) { return r.empty(); }).startWith(false))
@@ -235,47 +191,32 @@ MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
             .asDriver(MarketsPlayEmptyViewModel{});
     s.isSearchBarHidden =
         s.access.asObservable().map([](const MarketsReleaseAccess& a) { return !a.isOpen(); }).asDriver(false);
-    s.isButtonEnabled = rx::combineLatest(s.players.asObservable(), s.selectedPlayersId.asObservable(),
-                                          s.isReleasing.asObservable())
-                            .map([weak](const auto&) {
-                                auto self = weak.lock();
-                                return self && !self->isReleasing.value() && !self->sendable().empty();
-                            })
-                            .asDriver(false);
-    s.showActivityIndicator = s.activity.asObservable().asDriver(false);
+    auto selection = selectedPlayers;
+    s.isReleaseEnabled = rx::combineLatest(players_.asObservable(), selectedPlayers.asObservable(), s.isReleasing.asObservable())
+                             .map([players, selection](const auto& input) {
+                                 return !std::get<2>(input) && !marketsReleaseSendable(players.value(), selection.value()).empty();
+                             })
+                             .asDriver(false);
+    s.showActivityIndicator =
+        rx::merge(overlay_.asObservable().compactMap([](const std::optional<bool>& shown) { return shown; }),
+                  s.activity.asObservable())
+            .asDriver(false);
     s.toastMessage = s.toast.asObservable().startWith(MarketsPlayReleaseToast{}).asDriver(MarketsPlayReleaseToast{});
 
-    s.buttonTapped.asObservable()
-        .subscribe([weak](const rx::Void&) {
-            auto self = weak.lock();
-            if (!self || self->isReleasing.value() || self->sendable().empty() || !self->router) return;
-            PopupDoubleActionConfiguration configuration{
-                PopupStyle::standard(),
-                ui::AttributedString(localizedString("popup.title")),
-                ui::AttributedString("Sei sicuro di voler svincolare i calciatori selezionati?"),
-                "Svincola",
-                localizedString("popup.button_cancel"),
-                [weak] {
-                    if (auto model = weak.lock()) model->confirmButtonTapped.accept(rx::Void{});
-                },
-                nullptr};
-            self->router->showPopup(std::make_shared<PopupViewModel>(configuration));
-        })
-        .disposed(s.disposeBag);
-
     // One release at a time: a confirmation while one runs sends nothing.
-    s.confirmButtonTapped.asObservable()
-        .subscribe([weak](const rx::Void&) {
+    auto reload = refreshData;
+    auto repository = useCases.repository;
+    confirmButtonTapped.asObservable()
+        .subscribe([weak, players, selection, reload, repository](const rx::Void&) {
             auto self = weak.lock();
-            if (!self || self->isReleasing.value() || !self->latestItem || !self->useCases.repository) return;
-            const auto selected = self->sendable();
-            if (selected.empty()) return;
+            if (!self || self->isReleasing.value() || !self->latestItem || !repository) return;
+            const auto chosen = marketsReleaseSendable(players.value(), selection.value());
+            if (chosen.empty()) return;
             self->isReleasing.accept(true);
             self->activity.accept(true);
-            auto request = self->useCases.repository->releasePlayers(selected, self->latestItem->division,
-                                                                     self->latestItem->id);
-            request.take(1)
-                .subscribe([weak](const fnd::VoidResult& result) {
+            repository->releasePlayers(chosen, self->latestItem->division, self->latestItem->id)
+                .take(1)
+                .subscribe([weak, selection, reload](const fnd::VoidResult& result) {
                     auto model = weak.lock();
                     if (!model) return;
                     model->isReleasing.accept(false);
@@ -285,8 +226,8 @@ MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
                                                            marketsErrorMessage(result.error())));
                         return;
                     }
-                    model->refreshData.accept(rx::Void{});
-                    model->selectedPlayersId.accept({});
+                    reload.accept(rx::Void{});
+                    selection.accept({});
                     if (model->refreshTeamsUseCase)
                         model->refreshTeamsUseCase->execute().take(1).subscribe([](const rx::Void&) {}).disposed(
                             model->disposeBag);
@@ -300,44 +241,33 @@ MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
 
 MarketsPlayReleasePlayersViewModel::~MarketsPlayReleasePlayersViewModel() = default;
 
-rx::PublishRelay<rx::Void>& MarketsPlayReleasePlayersViewModel::buttonTapped() const { return state_->buttonTapped; }
-rx::PublishRelay<rx::Void>& MarketsPlayReleasePlayersViewModel::confirmButtonTapped() const {
-    return state_->confirmButtonTapped;
+void MarketsPlayReleasePlayersViewModel::askToRelease() {
+    if (state_->isReleasing.value() || marketsReleaseSendable(players_.value(), selectedPlayers.value()).empty() ||
+        !state_->router)
+        return;
+    std::weak_ptr<State> weak = state_;
+    auto confirm = confirmButtonTapped;
+    PopupDoubleActionConfiguration configuration{
+        PopupStyle::standard(),
+        ui::AttributedString(localizedString("popup.title")),
+        ui::AttributedString("Sei sicuro di voler svincolare i calciatori selezionati?"),
+        "Svincola",
+        localizedString("popup.button_cancel"),
+        [weak, confirm] {
+            if (weak.lock()) confirm.accept(rx::Void{});
+        },
+        nullptr};
+    state_->router->showPopup(std::make_shared<PopupViewModel>(configuration));
 }
-rx::PublishRelay<rx::Void>& MarketsPlayReleasePlayersViewModel::refreshData() const { return state_->refreshData; }
-rx::BehaviorRelay<std::optional<std::string>>& MarketsPlayReleasePlayersViewModel::searchedText() const {
-    return state_->searchedText;
-}
-rx::PublishRelay<std::int64_t>& MarketsPlayReleasePlayersViewModel::selectedPlayerId() const {
-    return state_->selectedPlayerId;
-}
-rx::BehaviorRelay<std::set<std::int64_t>>& MarketsPlayReleasePlayersViewModel::selectedPlayersId() const {
-    return state_->selectedPlayersId;
-}
-std::optional<std::string> MarketsPlayReleasePlayersViewModel::analyticsIdentifier() const {
-    return state_->analyticsIdentifier;
-}
-rx::Driver<MarketsPlayReleasePlayersViewModel::Rows> MarketsPlayReleasePlayersViewModel::dataSource() const {
-    return state_->dataSource;
-}
-rx::Driver<MarketsPlayEmptyViewModel> MarketsPlayReleasePlayersViewModel::emptyViewModel() const {
-    return state_->emptyViewModel;
-}
-rx::Driver<bool> MarketsPlayReleasePlayersViewModel::isButtonEnabled() const { return state_->isButtonEnabled; }
-rx::Driver<bool> MarketsPlayReleasePlayersViewModel::isSearchBarHidden() const { return state_->isSearchBarHidden; }
-rx::Driver<bool> MarketsPlayReleasePlayersViewModel::showActivityIndicator() const {
-    return state_->showActivityIndicator;
-}
-rx::Driver<MarketsPlayReleaseToast> MarketsPlayReleasePlayersViewModel::toastMessage() const {
-    return state_->toastMessage;
-}
-const std::shared_ptr<const MarketsLeagueRepository>& MarketsPlayReleasePlayersViewModel::leagueRepository() const {
-    return state_->leagueRepository;
-}
-const std::shared_ptr<const MarketsUserRepository>& MarketsPlayReleasePlayersViewModel::userRepository() const {
-    return state_->userRepository;
-}
-const MarketsPlayReleasePlayersUseCases& MarketsPlayReleasePlayersViewModel::useCases() const { return state_->useCases; }
+
+using ReleasePicker = MarketsPlayReleasePlayersViewModel;
+std::optional<std::string> ReleasePicker::analyticsIdentifier() const { return state_->analyticsIdentifier; }
+rx::Driver<ReleasePicker::Rows> ReleasePicker::dataSource() const { return state_->dataSource; }
+rx::Driver<MarketsPlayEmptyViewModel> ReleasePicker::emptyViewModel() const { return state_->emptyViewModel; }
+rx::Driver<bool> ReleasePicker::isReleaseEnabled() const { return state_->isReleaseEnabled; }
+rx::Driver<bool> ReleasePicker::isSearchBarHidden() const { return state_->isSearchBarHidden; }
+rx::Driver<bool> ReleasePicker::showActivityIndicator() const { return state_->showActivityIndicator; }
+rx::Driver<MarketsPlayReleaseToast> ReleasePicker::toastMessage() const { return state_->toastMessage; }
 
 ui::Color releaseCellBorderColor(MarketsPlayReleasePlayerCellState state) {
     return state == MarketsPlayReleasePlayerCellState::selected ? assetColor("secondary") : ui::Color::clear();
@@ -375,10 +305,10 @@ MarketsPlayReleasePlayersController::MarketsPlayReleasePlayersController(
     std::shared_ptr<MarketsPlayReleasePlayersViewModel> model)
     : MarketsPlayKindCrtTickListController(marketsReleasePickerScreen(),
                                            {model->dataSource().asObservable(), model->emptyViewModel().asObservable(),
-                                            model->isButtonEnabled().asObservable(), model->isSearchBarHidden().asObservable(),
+                                            model->isReleaseEnabled().asObservable(), model->isSearchBarHidden().asObservable(),
                                             model->showActivityIndicator().asObservable(), model->toastMessage().asObservable(),
-                                            std::nullopt, model->buttonTapped(), model->refreshData(), model->searchedText(),
-                                            model->selectedPlayerId()}),
+                                            std::nullopt, model->buttonTapped, model->refreshData, model->searchedText,
+                                            model->selectedPlayerId}),
       viewModel(std::move(model)) {}
 
 std::optional<std::string> MarketsPlayReleasePlayersController::screenName() const {

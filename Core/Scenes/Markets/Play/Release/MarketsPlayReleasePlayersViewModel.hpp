@@ -75,47 +75,42 @@ CORE_EXPORT std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePl
 // "mkt_quo_make_freeagency", "mkt_auc_...", "mkt_bid_...", "mkt_hfa_..."; none for other kinds.
 CORE_EXPORT std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type);
 
-class CORE_EXPORT MarketsPlayReleasePlayersViewModel {
+// The picker over the release tab: the item's state lets its loads through
+// (a running market), the button asks for the confirmation popup, and the
+// confirmation releases the ticked players of the loaded list.
+class CORE_EXPORT MarketsPlayReleasePlayersViewModel : public MarketsPlayKindCrtReleasableTab {
 public:
     using Item = std::shared_ptr<const MarketsPlayItem>;
-    using Rows = std::vector<MarketsPlayReleasePlayerCellViewModel>;
 
     MarketsPlayReleasePlayersViewModel(rx::Observable<Item> item, std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
                                        std::shared_ptr<const MarketsUserRepository> userRepository,
                                        std::shared_ptr<MarketsPlayReleasePlayersRouter> router,
                                        MarketsPlayReleasePlayersUseCases useCases,
                                        std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase);
-    ~MarketsPlayReleasePlayersViewModel();
-    MarketsPlayReleasePlayersViewModel(const MarketsPlayReleasePlayersViewModel&) = delete;
-    MarketsPlayReleasePlayersViewModel& operator=(const MarketsPlayReleasePlayersViewModel&) = delete;
+    ~MarketsPlayReleasePlayersViewModel() override;
 
-    // Inputs.
-    rx::PublishRelay<rx::Void>& buttonTapped() const;
-    rx::PublishRelay<rx::Void>& confirmButtonTapped() const;
-    rx::PublishRelay<rx::Void>& refreshData() const;
-    rx::BehaviorRelay<std::optional<std::string>>& searchedText() const;
-    rx::PublishRelay<std::int64_t>& selectedPlayerId() const;
-    rx::BehaviorRelay<std::set<std::int64_t>>& selectedPlayersId() const;
+    // Inputs beside the tab's: the popup's confirmation.
+    const rx::PublishRelay<rx::Void> confirmButtonTapped;
 
     // Outputs.
     std::optional<std::string> analyticsIdentifier() const;
     rx::Driver<Rows> dataSource() const;
     rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    // A selected player is in the loaded list and no release is under way.
-    rx::Driver<bool> isButtonEnabled() const;
+    // A ticked player is in the loaded list and no release is under way.
+    rx::Driver<bool> isReleaseEnabled() const;
     // The market is not running, or the user is an administrator of another division.
     rx::Driver<bool> isSearchBarHidden() const;
     rx::Driver<bool> showActivityIndicator() const;
     rx::Driver<MarketsPlayReleaseToast> toastMessage() const;
 
-    // Dependencies.
-    const std::shared_ptr<const MarketsLeagueRepository>& leagueRepository() const;
-    const std::shared_ptr<const MarketsUserRepository>& userRepository() const;
-    const MarketsPlayReleasePlayersUseCases& useCases() const;
+    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<const MarketsUserRepository> userRepository;
+    const MarketsPlayReleasePlayersUseCases useCases;
 
 private:
     struct State;
     std::shared_ptr<State> state_;
+    void askToRelease();
 };
 
 // The short text of a release-recovery rule, as every kind's rules screen

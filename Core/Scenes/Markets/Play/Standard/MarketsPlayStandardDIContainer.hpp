@@ -64,7 +64,7 @@ public:
 class CORE_EXPORT MarketsPlayStandardCoordinator
     : public MarketsPlayKindCartCoordinator<MarketsPlayStandardRoute, MarketsPlayStandardDIContainer> {
 public:
-    MarketsPlayStandardCoordinator(std::shared_ptr<ui::ViewController> root, std::shared_ptr<MarketsPlayStandardDIContainer> container);
+    using MarketsPlayKindCartCoordinator::MarketsPlayKindCartCoordinator;
 
 protected:
     std::optional<ui::Transition> ownTransition(const MarketsPlayStandardRoute& route) override;
@@ -77,13 +77,13 @@ using MarketsPlayStandardHubViewModel =
     MarketsPlayKindTopPlayersHubViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository, MarketsPlayStandardRoute>;
 
 class CORE_EXPORT MarketsPlayStandardHubController
-    : public MarketsPlayKindTopPlayersHubController<MarketsPlayStandardHubViewModel> {
+    : public MarketsPlayKindBidHubController<MarketsPlayStandardHubViewModel, MarketsPlayQuotationHubLayoutProvider> {
 public:
     static constexpr const char* typeName = "MarketsPlayStandardHubController";
     MarketsPlayStandardHubController(std::shared_ptr<MarketsPlayStandardHubViewModel> viewModel,
                                      std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider)
-        : MarketsPlayKindTopPlayersHubController(typeName, std::move(viewModel), std::move(layoutProvider), "mkt_sta_hub",
-                                                 "MarketsPlayStandardHub.collectionView") {}
+        : MarketsPlayKindBidHubController(typeName, std::move(viewModel), std::move(layoutProvider),
+                                          marketsPlayTopPlayersHubKind("mkt_sta_hub", "MarketsPlayStandardHub.collectionView")) {}
 };
 
 } // namespace drovo

@@ -79,10 +79,6 @@ std::shared_ptr<ui::TabBarController> MarketsPlayStandardDIContainer::makeTabs(R
                                            SectionSponsor::Section::standardMarket);
 }
 
-MarketsPlayStandardCoordinator::MarketsPlayStandardCoordinator(std::shared_ptr<ui::ViewController> root,
-                                                               std::shared_ptr<MarketsPlayStandardDIContainer> container)
-    : MarketsPlayKindCartCoordinator(std::move(root), std::move(container)) {}
-
 std::optional<ui::Transition> MarketsPlayStandardCoordinator::ownTransition(const MarketsPlayStandardRoute& route) {
     if (route.kind != MarketsPlayStandardRoute::Kind::releaseCart) return std::nullopt;
     if (!route.releaseRelay) return ui::Transition::none();

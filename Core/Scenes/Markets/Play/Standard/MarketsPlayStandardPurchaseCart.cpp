@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
@@ -136,8 +137,8 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
     selectedPlayers.asObservable()
         .subscribe([roster, isV, redraw](const MarketsPlayStandardSelection& chosen) {
             roster->live = {roster->base.playersInRoster + static_cast<std::int64_t>(chosen.size()),
-                            MarketsPlayQuotationPurchaseCart::elementwiseSum(roster->base.playersPerRole,
-                                                                             marketsPlayCartPerRole(chosen, isV, &marketsPlayFreeAgentRoles))};
+                            marketsRosterElementwise(roster->base.playersPerRole,
+                                                     marketsPlayCartPerRole(chosen, isV, &marketsPlayFreeAgentRoles), 1)};
             redraw();
         })
         .disposed(disposeBag_);

@@ -224,9 +224,8 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
     kind.summary = [isV](const MarketsPlayRosterMarketInfo& roster, const MarketsPlayStandardReleaseSelection& chosen,
                          const std::vector<std::vector<MarketsPlayerRole>>& roles, std::int64_t) {
         const auto left = static_cast<std::int64_t>(roster.playersInRoster.size()) - static_cast<std::int64_t>(chosen.size());
-        return MarketsPlaySummaryViewModel(roster, isV, left,
-                                           MarketsPlayStandardReleaseCart::perRoleDifference(
-                                               marketsPlayRosterCountPerRole(roles, isV), roster.playersInRole));
+        return MarketsPlaySummaryViewModel(
+            roster, isV, left, marketsRosterElementwise(roster.playersInRole, marketsPlayRosterCountPerRole(roles, isV), -1));
     };
     kind.emptyText = "Nessun calciatore da svincolare";
     kind.send = [repo, where](const MarketsPlayStandardReleaseSelection& chosen, const MarketsPlayStandardValues& typed) {
@@ -257,14 +256,6 @@ MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartControll
 void MarketsPlayStandardReleaseCartController::bindOutputs() {
     viewModel->rosterInfo().subscribe([](const std::optional<MarketsPlayRosterMarketInfo>&) {}).disposed(disposeBag);
     MarketsPlayKindCartControllerOf::bindOutputs();
-}
-
-std::vector<std::int64_t> MarketsPlayStandardReleaseCart::perRoleDifference(const std::vector<std::int64_t>& first,
-                                                                            const std::vector<std::int64_t>& second) {
-    std::vector<std::int64_t> out;
-    const auto size = std::min(first.size(), second.size());
-    for (std::size_t i = 0; i < size; ++i) out.push_back(second[i] - first[i]);
-    return out;
 }
 
 } // namespace drovo

@@ -88,16 +88,6 @@ public:
     const std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel;
 };
 
-// The roster's players per role after the release, as a difference per role.
-class CORE_EXPORT MarketsPlayStandardReleaseCart {
-public:
-    MarketsPlayStandardReleaseCart() = delete;
-
-    // second[i] - first[i], as long as the shorter list.
-    static std::vector<std::int64_t> perRoleDifference(const std::vector<std::int64_t>& first,
-                                                       const std::vector<std::int64_t>& second);
-};
-
 // The button is disabled and the summary empty until the first roster arrives.
 class CORE_EXPORT MarketsPlayStandardReleaseCartViewModel
     : public MarketsPlayKindCartModel<MarketsPlayRosterPurchaseCartCellViewModel> {

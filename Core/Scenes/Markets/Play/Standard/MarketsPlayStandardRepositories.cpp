@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Platform/Rx/Rx.hpp"
 
@@ -12,10 +15,17 @@ namespace drovo {
 
 namespace {
 
-// The value typed for the player, when one was.
-std::optional<std::int64_t> marketsStandardValue(const MarketsPlayStandardValues& values, std::int64_t id) {
-    auto it = values.find(id);
-    return it == values.end() ? std::nullopt : it->second;
+// One element per player id with a value typed, in the selection's order.
+template <class Selection, class Id>
+std::vector<MarketsPlayKindPlayerValue> marketsStandardBody(const Selection& players, const MarketsPlayStandardValues& values,
+                                                            Id id) {
+    std::vector<MarketsPlayKindPlayerValue> out;
+    std::set<std::int64_t> sent;
+    for (const auto& player : players) {
+        const auto value = marketsRosterValue(values, id(player));
+        if (value && sent.insert(id(player)).second) out.push_back({id(player), *value});
+    }
+    return out;
 }
 
 } // namespace
@@ -32,13 +42,7 @@ DefaultMarketsPlayStandardRepository::DefaultMarketsPlayStandardRepository()
 std::vector<MarketsPlayStandardPurchasePlayerRequest>
 DefaultMarketsPlayStandardPurchaseCartRepository::body(const MarketsPlayStandardSelection& players,
                                                        const MarketsPlayStandardValues& values) {
-    std::vector<MarketsPlayStandardPurchasePlayerRequest> out;
-    std::set<std::int64_t> sent;
-    for (const auto& player : players) {
-        const auto price = marketsStandardValue(values, player.id);
-        if (price && sent.insert(player.id).second) out.push_back({player.id, *price});
-    }
-    return out;
+    return marketsStandardBody(players, values, [](const MarketsPlayGenericFreeAgent& player) { return player.id; });
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayStandardPurchaseCartRepository::purchase(
@@ -69,14 +73,7 @@ MarketsPlayStandardReleaseNetworkRepository::rosterInfo(const std::string& divis
 std::vector<MarketsPlayQuotationReleasePlayerRequestItem>
 MarketsPlayStandardReleaseNetworkRepository::body(const MarketsPlayStandardReleaseSelection& players,
                                                   const MarketsPlayStandardValues& values) {
-    std::vector<MarketsPlayQuotationReleasePlayerRequestItem> out;
-    std::set<std::int64_t> sent;
-    for (const auto& player : players) {
-        const auto id = player.playerModel.id;
-        const auto value = marketsStandardValue(values, id);
-        if (value && sent.insert(id).second) out.push_back({id, *value});
-    }
-    return out;
+    return marketsStandardBody(players, values, [](const MarketsPlayReleasablePlayer& player) { return player.playerModel.id; });
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlayStandardReleaseNetworkRepository::releasePlayers(

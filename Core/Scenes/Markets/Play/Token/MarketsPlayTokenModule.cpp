@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
@@ -20,15 +21,10 @@ std::shared_ptr<MarketsPlayTokenHubController> MarketsPlayTokenDIContainer::make
 }
 
 std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlayTokenDIContainer::makeFreeAgentsFilterViewModel() const {
-    using Type = MarketsPlayFreeAgentsFilterType;
-    const bool isVelandra = leagueRepository->leagueType() == LeagueType::velandra;
-    return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
-        std::vector<MarketsPlayFreeAgentsSortingCriteria>(marketsPlayFreeAgentsSortingCriteriaAll.begin(),
-                                                          marketsPlayFreeAgentsSortingCriteriaAll.end()),
-        MarketsPlayFreeAgentsSortingCriteria::xevp,
-        std::vector<Type>{Type::teams, isVelandra ? Type::velandraRoles : Type::classicRoles, Type::age,
-                          Type::purchasable},
-        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, false);
+    return marketsPlayKindCartFilterViewModel(
+        leagueRepository->leagueType() == LeagueType::velandra,
+        {marketsPlayFreeAgentsSortingCriteriaAll.begin(), marketsPlayFreeAgentsSortingCriteriaAll.end()},
+        MarketsPlayFreeAgentsFilterType::purchasable);
 }
 
 std::shared_ptr<MarketsPlayTokenPurchaseViewModel> MarketsPlayTokenDIContainer::makePurchaseViewModel(

@@ -3,8 +3,8 @@
 // row order and empty state.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -23,7 +23,6 @@ MarketsPlayGenericFreeAgent cartPlayer(std::int64_t id, std::string name, std::i
 }
 
 using Cart = MarketsPlayQuotationPurchaseCart;
-using ReleaseCart = MarketsPlayStandardReleaseCart;
 using MarketsPlayCartsTest = ShellTest;
 
 TEST(MarketsPlayCarts, TheLiveSummaryAddsTheSelectionToTheRoster) {
@@ -34,7 +33,7 @@ TEST(MarketsPlayCarts, TheLiveSummaryAddsTheSelectionToTheRoster) {
     EXPECT_EQ(summary.creditsSpent, 42);
     EXPECT_EQ(summary.playersInRoster, 19);
     EXPECT_EQ(Cart::liveSummary(roster, {}, {}).creditsSpent, 0);
-    EXPECT_EQ(Cart::elementwiseSum({1, 2, 3, 4, 5}, {1, 1, 1, 1}), (std::vector<std::int64_t>{2, 3, 4, 5}));
+    EXPECT_EQ(marketsRosterElementwise({1, 2, 3, 4, 5}, {1, 1, 1, 1}, 1), (std::vector<std::int64_t>{2, 3, 4, 5}));
 }
 
 TEST_F(MarketsPlayCartsTest, TheCartsRowsAreByNameAndAnEmptyCartSaysSo) {
@@ -72,9 +71,9 @@ TEST(MarketsPlayCarts, TheItemGivesTheRosterCountsAndTheUnderAgeLimit) {
 }
 
 TEST(MarketsPlayCarts, TheReleaseCartGivesTheDifferencePerRole) {
-    EXPECT_EQ(ReleaseCart::perRoleDifference({1, 2, 3, 4}, {2, 2, 5, 4, 9}), (std::vector<std::int64_t>{1, 0, 2, 0}))
+    EXPECT_EQ(marketsRosterElementwise({2, 2, 5, 4, 9}, {1, 2, 3, 4}, -1), (std::vector<std::int64_t>{1, 0, 2, 0}))
         << "as long as the shorter list";
-    EXPECT_TRUE(ReleaseCart::perRoleDifference({}, {1}).empty());
+    EXPECT_TRUE(marketsRosterElementwise({1}, {}, -1).empty());
 }
 
 } // namespace

@@ -91,7 +91,9 @@ TEST_F(MarketsQuotationTapThrough, TheReleaseTabReleasesTheTickedPlayersAtTheirR
     // A refused release: its message, the ticks kept, nothing reloaded.
     releaseAndConfirm();
     ASSERT_TRUE(pumpUntil([&] { return toastText() == "Svincolo non permesso"; }));
-    EXPECT_EQ(releases()->viewModel->selectedPlayersId().value(), (std::set<std::int64_t>{10, 20}));
+    std::set<std::int64_t> ticked;
+    for (const auto& player : releases()->viewModel->selectedPlayers.value()) ticked.insert(player.playerModel.id);
+    EXPECT_EQ(ticked, (std::set<std::int64_t>{10, 20}));
     EXPECT_EQ(marketRequests(rosterPath).size(), 1u);
     EXPECT_TRUE(requestsTo("/v1_lega/squadre").empty());
 
@@ -104,7 +106,7 @@ TEST_F(MarketsQuotationTapThrough, TheReleaseTabReleasesTheTickedPlayersAtTheirR
     EXPECT_EQ(sent[1].body, R"([{"id":10,"cost":5},{"id":20,"cost":3}])") << "roster order, each at its release value";
     EXPECT_EQ(sent[1].query, "");
     ASSERT_TRUE(pumpUntil([&] { return marketRequests(rosterPath).size() == 2; })) << "the list reloads";
-    EXPECT_TRUE(releases()->viewModel->selectedPlayersId().value().empty());
+    EXPECT_TRUE(releases()->viewModel->selectedPlayers.value().empty());
     EXPECT_TRUE(pumpUntil([&] { return requestsTo("/v1_lega/squadre").size() == 1; })) << "the league's teams again";
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }

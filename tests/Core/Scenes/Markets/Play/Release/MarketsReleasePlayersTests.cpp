@@ -174,7 +174,7 @@ TEST_F(MarketsReleasePlayersTest, SearchSelectAndReleaseInRosterOrder) {
     const auto sent = requestsTo(hiddenReleasePath);
     EXPECT_EQ(sent[0].body, R"([{"id":10,"cost":5},{"id":20,"cost":0}])") << "roster order, hidden one included";
     settle(0.1);
-    EXPECT_TRUE(model->selectedPlayersId().value().empty());
+    EXPECT_TRUE(model->selectedPlayers.value().empty());
     EXPECT_EQ(*refresh->count, 1);
     EXPECT_EQ(toastText(), "Operazione riuscita");
     EXPECT_FALSE(screen->releaseButton->isEnabled());
@@ -194,10 +194,10 @@ TEST_F(MarketsReleasePlayersTest, ASecondConfirmationSendsNothingAndAFailureKeep
     ASSERT_TRUE(driver().tap("Rossi"));
     settle(0.1);
     // Two confirmations before the answer: one request, the button disabled meanwhile.
-    model->confirmButtonTapped().accept(rx::Void{});
-    model->confirmButtonTapped().accept(rx::Void{});
+    model->confirmButtonTapped.accept(rx::Void{});
+    model->confirmButtonTapped.accept(rx::Void{});
     EXPECT_FALSE(screen->releaseButton->isEnabled());
-    model->buttonTapped().accept(rx::Void{});
+    model->buttonTapped.accept(rx::Void{});
     EXPECT_EQ(router->shown, 0) << "no popup while a release runs";
     ASSERT_TRUE(pumpUntil([&] {
         settle(0.1);
@@ -205,7 +205,8 @@ TEST_F(MarketsReleasePlayersTest, ASecondConfirmationSendsNothingAndAFailureKeep
     }));
     EXPECT_EQ(requestsTo("/ms/market/v1/smartauction/purchases/freeagency/A/m1").size(), 1u);
     EXPECT_NE(toastText(), "Operazione riuscita") << "an answer that does not decode is a failure";
-    EXPECT_EQ(model->selectedPlayersId().value(), (std::set<std::int64_t>{10}));
+    ASSERT_EQ(model->selectedPlayers.value().size(), 1u);
+    EXPECT_EQ(model->selectedPlayers.value().begin()->playerModel.id, 10);
     EXPECT_TRUE(screen->releaseButton->isEnabled());
     EXPECT_EQ(*refresh->count, 0);
 }
