@@ -136,10 +136,6 @@ public:
 // movements, or one team's purchase and release lists. Its market-play tab
 // bar stands 16 points taller than its natural height, read once.
 
-// The tab item of each home's screens (title, image, tag; image 6 points lower).
-enum class MarketsPlayRosterHomeTab { teams, movements, purchase, release };
-CORE_EXPORT void setRosterHomeTabItem(ui::ViewController& screen, MarketsPlayRosterHomeTab tab);
-
 class CORE_EXPORT MarketsPlayRosterHomeController : public ui::TabBarController {
 public:
     static constexpr const char* typeName = "MarketsPlayRosterHomeController";

@@ -109,25 +109,17 @@ std::shared_ptr<MarketsPlayTradesProposalsListViewModel> MarketsPlayTradesDICont
     return proposalsList(makeSentProposalsService(), true, std::move(router));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalsListController> MarketsPlayTradesDIContainer::makeSentProposalsController(Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalsListController>(makeSentProposalsViewModel(std::move(router)),
-                                                                      std::make_shared<ui::RefreshControl>());
-}
-
 std::shared_ptr<MarketsPlayTradesProposalsListViewModel>
 MarketsPlayTradesDIContainer::makeReceivedProposalsViewModel(Router router) const {
     return proposalsList(makeReceivedProposalsService(), false, std::move(router));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalsListController>
-MarketsPlayTradesDIContainer::makeReceivedProposalsController(Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalsListController>(makeReceivedProposalsViewModel(std::move(router)),
-                                                                      std::make_shared<ui::RefreshControl>());
-}
-
 std::shared_ptr<MarketsPlayTradesProposalsListsContainer> MarketsPlayTradesDIContainer::makeProposalsListsContainer(Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalsListsContainer>(makeSentProposalsController(router),
-                                                                      makeReceivedProposalsController(router));
+    const auto list = [](std::shared_ptr<MarketsPlayTradesProposalsListViewModel> model) {
+        return std::make_shared<MarketsPlayTradesProposalsListController>(std::move(model), std::make_shared<ui::RefreshControl>());
+    };
+    return std::make_shared<MarketsPlayTradesProposalsListsContainer>(list(makeSentProposalsViewModel(router)),
+                                                                      list(makeReceivedProposalsViewModel(router)));
 }
 
 std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> MarketsPlayTradesDIContainer::detailUseCases() const {
@@ -170,24 +162,14 @@ std::shared_ptr<MarketsPlayTradesPlayersSelectionController> MarketsPlayTradesDI
 }
 
 std::shared_ptr<ui::TabBarController> MarketsPlayTradesDIContainer::makeTabs(Router router) const {
-    std::shared_ptr<ui::ViewController> hub = makeHubController(router);
-    std::shared_ptr<ui::ViewController> propose = makeProposeController(router);
-    std::shared_ptr<ui::ViewController> proposals = makeProposalsListsContainer(router);
-    std::shared_ptr<ui::ViewController> movements =
-        std::make_shared<MarketsPlayTradesMovementsListController>(makeMovementsListViewModel(router));
     // The hub (tag 0), the propose tab, the proposals and the movements (tag 1).
-    const auto tab = [](ui::ViewController& controller, const char* title, const char* image, int tag) {
-        controller.tabBarItem() = ui::TabBarItem(title, ui::Image::named(image));
-        controller.tabBarItem().imageInsets = {6, 0, -6, 0};
-        controller.tabBarItem().tag = tag;
-    };
-    tab(*hub, "Hub", "markets_play_hub_tabbar_icon", 0);
-    tab(*propose, "Scambia", "markets_play_propose_tabbar_icon", 1);
-    tab(*proposals, "Proposte", "markets_play_proposals_tabbar_icon", 1);
-    tab(*movements, "Movimenti", "markets_play_movements_tabbar_icon", 1);
-    auto tabs = std::make_shared<MarketsPlayTabBarController>(sponsorUseCase, SectionSponsor::Section::tradesMarket);
-    tabs->setViewControllers({std::move(hub), std::move(propose), std::move(proposals), std::move(movements)}, true);
-    return tabs;
+    return MarketsPlayTabBarBuilder::build(
+        {{makeHubController(router), "Hub", "markets_play_hub_tabbar_icon", 0},
+         {makeProposeController(router), "Scambia", "markets_play_propose_tabbar_icon", 1},
+         {makeProposalsListsContainer(router), "Proposte", "markets_play_proposals_tabbar_icon", 1},
+         {std::make_shared<MarketsPlayTradesMovementsListController>(makeMovementsListViewModel(router)), "Movimenti",
+          "markets_play_movements_tabbar_icon", 1}},
+        sponsorUseCase, SectionSponsor::Section::tradesMarket);
 }
 
 MarketsPlayTradesCoordinator::MarketsPlayTradesCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
