@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Markets.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
@@ -33,8 +34,7 @@ fnd::Error announcementsCenterGenericError() { return fnd::Error("Errore Generic
 rx::Observable<fnd::Result<MarketsPlaySealedBidMovementDetailDTO>>
 AnnouncementsCenterSealedBidRepository::movementDetail(const std::string& division, const std::string& marketId,
                                                        std::int64_t playerId, const std::string& endDate) const {
-    return MarketsPlaySealedBidMovementDetailService(marketId, division, playerId, endDate)
-        .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
+    return marketsPlayRequest(MarketsPlaySealedBidMovementDetailService(marketId, division, playerId, endDate));
 }
 
 AnnouncementsCenterGetSealedBidUseCase::AnnouncementsCenterGetSealedBidUseCase(
@@ -90,8 +90,7 @@ AnnouncementsCenterOpenSealedBidUseCase::execute(const Announcement& announcemen
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetailDTO>>
 AnnouncementsCenterSmartAuctionRepository::closedDetail(const std::string& division, const std::string& marketId,
                                                         const std::string& auctionId) const {
-    return MarketsPlaySmartAuctionClosedDetailService(division, marketId, auctionId)
-        .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
+    return marketsPlayRequest(MarketsPlaySmartAuctionClosedDetailService(division, marketId, auctionId));
 }
 
 AnnouncementsCenterGetAuctionUseCase::AnnouncementsCenterGetAuctionUseCase(
@@ -149,8 +148,7 @@ AnnouncementsCenterOpenAuctionUseCase::execute(const Announcement& announcement)
 rx::Observable<fnd::Result<MarketsPlayHiddenReleasesItem>>
 AnnouncementsCenterHiddenReleasesRepository::item(const Announcement& announcement) const {
     using Item = fnd::Result<MarketsPlayHiddenReleasesItem>;
-    return MarketsPlayHiddenReleasesItemService(announcement.metaData.division, announcement.metaData.marketId)
-        .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+    return marketsPlayRequest(MarketsPlayHiddenReleasesItemService(announcement.metaData.division, announcement.metaData.marketId))
         .map([](const fnd::Result<MarketsPlayHiddenReleasesItemDTO>& result) -> Item {
             if (result.isFailure()) return result.error();
             return MarketsPlayHiddenReleasesItem(result.value());
@@ -195,8 +193,7 @@ AnnouncementsCenterOpenHiddenReleasesUseCase::execute(const Announcement& announ
 
 rx::Observable<fnd::Result<MarketsPlayTradesItem>> AnnouncementsCenterTradesRepository::item(const Announcement& announcement) const {
     using Item = fnd::Result<MarketsPlayTradesItem>;
-    return MarketsPlayTradesItemService(announcement.metaData.division, announcement.metaData.marketId)
-        .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+    return marketsPlayRequest(MarketsPlayTradesItemService(announcement.metaData.division, announcement.metaData.marketId))
         .map([](const fnd::Result<MarketsPlayTradesItemDTO>& result) -> Item {
             if (result.isFailure()) return result.error();
             return MarketsPlayTradesItem(result.value());
@@ -206,8 +203,7 @@ rx::Observable<fnd::Result<MarketsPlayTradesItem>> AnnouncementsCenterTradesRepo
 rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>>
 AnnouncementsCenterTradesRepository::proposal(const Announcement& announcement) const {
     const auto& meta = announcement.metaData;
-    return MarketsPlayTradesProposalDetailService(meta.division, meta.marketId, meta.tradeId)
-        .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
+    return marketsPlayRequest(MarketsPlayTradesProposalDetailService(meta.division, meta.marketId, meta.tradeId));
 }
 
 AnnouncementsCenterGetTradesProposalUseCase::AnnouncementsCenterGetTradesProposalUseCase(

@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrlRouteOf.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -47,7 +48,7 @@ struct MarketsListDivisionSelectorViewModel {
 // confirmation popup, show the list, go back.
 class PopupViewModel;
 
-struct MarketsRoute {
+struct MarketsRoute : MarketsPlayKindTrlRouteOf<MarketsRoute> {
     enum class Kind { newMarket, modifyMarket, play, popup, list, goBack };
     Kind kind = Kind::list;
     MarketsType type = MarketsType::standard;
@@ -58,37 +59,21 @@ struct MarketsRoute {
     std::shared_ptr<PopupViewModel> popup;
 
     static MarketsRoute newMarket(MarketsType type, MarketsListDivisionSelectorItem division) {
-        MarketsRoute r;
-        r.kind = Kind::newMarket;
+        auto r = with(Kind::newMarket, &MarketsRoute::division, std::move(division));
         r.type = type;
-        r.division = std::move(division);
         return r;
     }
     static MarketsRoute modifyMarket(std::shared_ptr<MarketsCreateItem> item, MarketsCreateWizardState state) {
-        MarketsRoute r;
-        r.kind = Kind::modifyMarket;
-        r.item = std::move(item);
+        auto r = with(Kind::modifyMarket, &MarketsRoute::item, std::move(item));
         r.state = state;
         return r;
     }
-    static MarketsRoute play(MarketsPlayRoute route) {
-        MarketsRoute r;
-        r.kind = Kind::play;
-        r.playRoute = std::move(route);
-        return r;
-    }
+    static MarketsRoute play(MarketsPlayRoute route) { return with(Kind::play, &MarketsRoute::playRoute, std::move(route)); }
     static MarketsRoute showPopup(std::shared_ptr<PopupViewModel> popup) {
-        MarketsRoute r;
-        r.kind = Kind::popup;
-        r.popup = std::move(popup);
-        return r;
+        return with(Kind::popup, &MarketsRoute::popup, std::move(popup));
     }
     static MarketsRoute list() { return {}; }
-    static MarketsRoute goBack() {
-        MarketsRoute r;
-        r.kind = Kind::goBack;
-        return r;
-    }
+    static MarketsRoute goBack() { return of(Kind::goBack); }
 };
 
 class MarketsLeagueRepository;

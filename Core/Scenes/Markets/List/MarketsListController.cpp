@@ -282,11 +282,10 @@ void registerMarketsListResources() {
     MarketsSplitController::registerLayout();
     registerMarketsCollectionCellLayouts();
     registerMarketsPlayResources();
-    for (const char* name : {"markets_nav_bar_image", "markets_nav_bar_back_icon", "markets_more_icon",
-                             "markets_empty_image", "markets_standard_contextIcon", "markets_trades_contextIcon",
-                             "markets_smartAuction_contextIcon", "markets_sealedBid_contextIcon",
-                             "markets_hiddenReleases_contextIcon"})
-        if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
+    registerMarketsImages({"markets_nav_bar_image", "markets_nav_bar_back_icon", "markets_more_icon", "markets_empty_image",
+                           "markets_standard_contextIcon", "markets_trades_contextIcon", "markets_smartAuction_contextIcon",
+                           "markets_sealedBid_contextIcon", "markets_hiddenReleases_contextIcon"},
+                          24, 24);
     if (!ui::Color::lookup("onPrimaryContainer"))
         ui::Color::registerNamed("onPrimaryContainer", ui::RGBA{0.0, 0.16, 0.37, 1}, ui::RGBA{0.86, 0.91, 1, 1});
     if (!ui::Color::lookup("outline")) ui::Color::registerNamed("outline", ui::RGBA{0.45, 0.47, 0.5, 1},

@@ -200,17 +200,18 @@ void MarketsListToolbar::fitTexts() {
     }
 }
 
-void MarketsListToolbar::setSelectedItem(int index) {
-    const int previous = selectedItem_;
-    selectedItem_ = index;
-    if (index < 0 || index >= static_cast<int>(items_.size()) || index == previous) return;
-    for (auto& item : items_) {
-        item->isSelected = false;
+bool marketsSelectToolbarItem(const std::vector<std::shared_ptr<MarketsListToolbarItem>>& items, int& selected, int index) {
+    const int previous = selected;
+    selected = index;
+    if (index < 0 || index >= static_cast<int>(items.size()) || index == previous) return false;
+    for (const auto& item : items) {
+        item->isSelected = item == items[static_cast<std::size_t>(index)];
         item->updateAppearance();
     }
-    items_[static_cast<std::size_t>(index)]->isSelected = true;
-    items_[static_cast<std::size_t>(index)]->updateAppearance();
+    return true;
 }
+
+void MarketsListToolbar::setSelectedItem(int index) { marketsSelectToolbarItem(items_, selectedItem_, index); }
 
 MarketsListType MarketsListToolbar::selectedListType() const {
     if (selectedItem_ == 2) return MarketsListType::expired;

@@ -61,6 +61,11 @@ private:
     std::shared_ptr<ui::LayoutConstraint> centred_, leading_;
 };
 
+// The item at `index` becomes `selected` and the only one drawn selected;
+// false (no item redrawn) when it is out of range or was already selected.
+CORE_EXPORT bool marketsSelectToolbarItem(const std::vector<std::shared_ptr<MarketsListToolbarItem>>& items, int& selected,
+                                          int index);
+
 class CORE_EXPORT MarketsListToolbar : public ui::Control, private MarketsOwnEdges {
 public:
     void didMoveToSuperview() override {

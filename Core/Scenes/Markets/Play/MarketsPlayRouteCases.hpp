@@ -7,6 +7,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrlRouteOf.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
@@ -16,34 +17,20 @@ namespace drovo {
 // The tab bar (main), the rules, leaving, a popup, the roster rules and the
 // user's roster with the team's roster.
 template <class Route>
-struct MarketsPlayRouteCases {
+struct MarketsPlayRouteCases : MarketsPlayKindTrlRouteOf<Route> {
+    using MarketsPlayKindTrlRouteOf<Route>::of;
+    using MarketsPlayKindTrlRouteOf<Route>::with;
     std::shared_ptr<PopupViewModel> popupModel;
     std::optional<MarketsPlayRosterInfo> rosterInfo;
     // Absent where the kind's rules screen reads the options itself.
     std::optional<MarketsPlayRosterOptions> rosterOptions;
     std::optional<MarketsPlayRosterUnderOptions> underOptions;
 
-    // A template, since `Route` is not complete where this class is.
-    template <class Kind>
-    static Route of(Kind kind) {
-        Route route;
-        route.kind = kind;
-        return route;
-    }
-    // A case carrying one value of the route's own.
-    template <class Kind, class Member, class Value>
-    static Route with(Kind kind, Member Route::*member, Value value) {
-        auto route = of(kind);
-        route.*member = std::move(value);
-        return route;
-    }
     static Route main() { return of(Route::Kind::main); }
     static Route rules() { return of(Route::Kind::rules); }
     static Route pop() { return of(Route::Kind::pop); }
     static Route popup(std::shared_ptr<PopupViewModel> model) {
-        auto route = of(Route::Kind::popup);
-        route.popupModel = std::move(model);
-        return route;
+        return with(Route::Kind::popup, &MarketsPlayRouteCases::popupModel, std::move(model));
     }
     static Route rosterRules(MarketsPlayRosterInfo info, std::optional<MarketsPlayRosterOptions> options = std::nullopt) {
         auto route = of(Route::Kind::rosterRules);
@@ -84,9 +71,7 @@ struct MarketsPlayMovementRouteCases {
 private:
     template <class Kind>
     static Route detail(Kind kind, Movements page, ListType type) {
-        Route route;
-        route.kind = kind;
-        route.movements = std::move(page);
+        auto route = MarketsPlayKindTrlRouteOf<Route>::with(kind, &MarketsPlayMovementRouteCases::movements, std::move(page));
         route.listType = type;
         return route;
     }

@@ -18,33 +18,28 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::ImageView> marketsSummaryIcon(const std::string& id, const char* image) {
-    auto icon = std::make_shared<ui::ImageView>();
-    icon->accessibilityIdentifier = id;
+// A rounded box with its icon and its text, named "MarketsPlaySummaryView.<name>Container" and so on.
+void marketsSummaryBox(const std::string& name, const char* image, std::shared_ptr<ui::View>& box,
+                       std::shared_ptr<ui::ImageView>& icon, std::shared_ptr<LabelLarge>& label) {
+    const std::string p = "MarketsPlaySummaryView." + name;
+    box = std::make_shared<ui::View>();
+    box->accessibilityIdentifier = p + "Container";
+    box->layer().cornerRadius = 12;
+    icon = std::make_shared<ui::ImageView>();
+    icon->accessibilityIdentifier = p + "Icon";
     icon->image = ui::Image::systemNamed(image);
-    return icon;
+    label = std::make_shared<LabelLarge>();
+    label->accessibilityIdentifier = p + "Label";
+    box->addSubview(icon);
+    box->addSubview(label);
 }
 
 } // namespace
 
 MarketsPlaySummaryView::MarketsPlaySummaryView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsPlaySummaryView";
-    creditsContainer = std::make_shared<ui::View>();
-    creditsContainer->accessibilityIdentifier = "MarketsPlaySummaryView.creditsContainer";
-    creditsContainer->layer().cornerRadius = 12;
-    creditsIcon = marketsSummaryIcon("MarketsPlaySummaryView.creditsIcon", "dollarsign.circle");
-    creditsLabel = std::make_shared<LabelLarge>();
-    creditsLabel->accessibilityIdentifier = "MarketsPlaySummaryView.creditsLabel";
-    creditsContainer->addSubview(creditsIcon);
-    creditsContainer->addSubview(creditsLabel);
-    playersCountContainer = std::make_shared<ui::View>();
-    playersCountContainer->accessibilityIdentifier = "MarketsPlaySummaryView.playersCountContainer";
-    playersCountContainer->layer().cornerRadius = 12;
-    playersCountIcon = marketsSummaryIcon("MarketsPlaySummaryView.playersCountIcon", "person.2");
-    playersCountLabel = std::make_shared<LabelLarge>();
-    playersCountLabel->accessibilityIdentifier = "MarketsPlaySummaryView.playersCountLabel";
-    playersCountContainer->addSubview(playersCountIcon);
-    playersCountContainer->addSubview(playersCountLabel);
+    marketsSummaryBox("credits", "dollarsign.circle", creditsContainer, creditsIcon, creditsLabel);
+    marketsSummaryBox("playersCount", "person.2", playersCountContainer, playersCountIcon, playersCountLabel);
     rosterSummaryView = std::make_shared<MarketsPlayRosterSummaryView>();
     rosterSummaryView->accessibilityIdentifier = "MarketsPlaySummaryView.rosterSummaryView";
     auto content = markets_layout::contentHolder(*this);

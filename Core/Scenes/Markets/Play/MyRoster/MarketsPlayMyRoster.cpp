@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCell.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Layout.hpp"
@@ -58,9 +59,7 @@ rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayMyRosterFilter::emptyViewMo
 MarketsPlayRoleStyle MarketsPlayRoleStyle::fromRoleTable() { return {marketsRoleColors(), marketsRoleAbbreviations()}; }
 
 std::vector<MarketsPlayerRole> MarketsPlayMyRosterFilter::offeredRoles(LeagueType leagueType) {
-    using R = MarketsPlayerRole;
-    if (leagueType == LeagueType::velandra) return {R::Por, R::Dc, R::B, R::Dd, R::Ds, R::E, R::M, R::C, R::W, R::T, R::A, R::Pc};
-    return {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
+    return leagueType == LeagueType::velandra ? velandraRoleOrder() : classicRoleOrder();
 }
 
 std::vector<MarketsPlayerRole> MarketsPlayMyRosterFilter::toggled(std::vector<MarketsPlayerRole> selected,

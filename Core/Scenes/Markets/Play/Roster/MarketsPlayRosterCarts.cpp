@@ -45,26 +45,6 @@ namespace drovo {
 
 namespace {
 
-// The roster info at once and after every refresh, a newer load dropping the
-// older; an absent one (a failure) changes nothing.
-void marketsRosterLoadInfo(MarketsRosterCartRoster& roster, const rx::PublishRelay<rx::Void>& refresh,
-                           std::shared_ptr<const MarketsPlayRosterCartRepository> repository, std::string division,
-                           std::int64_t teamId, rx::DisposeBag& bag) {
-    auto info = roster.info;
-    auto infos = roster.infos;
-    refresh.asObservable()
-        .startWith(rx::Void{})
-        .flatMapLatest([repository, division, teamId](const rx::Void&) {
-            if (!repository) return rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>::just(std::nullopt);
-            return repository->getRosterInfo(division, teamId);
-        })
-        .subscribe([info, infos](const std::optional<MarketsPlayRosterMarketInfo>& loaded) {
-            infos.accept(loaded);
-            if (loaded) info.accept(loaded);
-        })
-        .disposed(bag);
-}
-
 // A tap sends only with a repository and a cart not empty.
 template <class Selection>
 std::function<bool()> marketsRosterCanSend(std::shared_ptr<const MarketsPlayRosterCartRepository> repository,
@@ -74,10 +54,28 @@ std::function<bool()> marketsRosterCanSend(std::shared_ptr<const MarketsPlayRost
 
 } // namespace
 
-MarketsPlayRosterCartViewModel::MarketsPlayRosterCartViewModel()
-    : MarketsPlayKindCartModel(false), roster_(std::make_shared<MarketsRosterCartRoster>()) {
+MarketsPlayRosterCartViewModel::MarketsPlayRosterCartViewModel(std::shared_ptr<const MarketsLeagueRepository> league,
+                                                               std::shared_ptr<const MarketsPlayRosterCartRepository> cart,
+                                                               std::string divisionCode, std::int64_t team)
+    : MarketsPlayKindCartModel(false),
+      playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
+      playersValue(MarketsPlayRosterCartValues{}), division(std::move(divisionCode)), leagueRepository(std::move(league)),
+      repository(std::move(cart)), teamId(team), roster_(std::make_shared<MarketsRosterCartRoster>()) {
     outputs_->overlayFromStart = true;
     outputs_->feedbackOnMain = true;
+    auto info = roster_->info;
+    auto infos = roster_->infos;
+    refreshRosterInfo.asObservable()
+        .startWith(rx::Void{})
+        .flatMapLatest([source = repository, code = division, team](const rx::Void&) {
+            if (!source) return rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>::just(std::nullopt);
+            return source->getRosterInfo(code, team);
+        })
+        .subscribe([info, infos](const std::optional<MarketsPlayRosterMarketInfo>& loaded) {
+            infos.accept(loaded);
+            if (loaded) info.accept(loaded);
+        })
+        .disposed(disposeBag_);
 }
 MarketsPlayRosterCartViewModel::~MarketsPlayRosterCartViewModel() = default;
 
@@ -97,10 +95,8 @@ MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
     std::shared_ptr<const MarketsLeagueRepository> league, rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selection,
     std::shared_ptr<const MarketsPlayRosterCartRepository> cartRepository,
     std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, std::string divisionCode, std::int64_t team)
-    : playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
-      playersValue(MarketsPlayRosterCartValues{}), division(std::move(divisionCode)), leagueRepository(std::move(league)),
-      repository(std::move(cartRepository)), refreshTeamsUseCase(std::move(refreshTeams)),
-      selectedPlayers(std::move(selection)), teamId(team) {
+    : MarketsPlayRosterCartViewModel(std::move(league), std::move(cartRepository), std::move(divisionCode), team),
+      refreshTeamsUseCase(std::move(refreshTeams)), selectedPlayers(std::move(selection)) {
     using Selection = MarketsPlayRosterPurchaseSelection;
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
     const bool samePlayers = leagueRepository && leagueRepository->allowsSamePlayers();
@@ -128,7 +124,6 @@ MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
     kind.send = [cart = repository, code = division, team](const Selection& selection, const MarketsPlayRosterCartValues& typed) {
         return cart->purchase(selection, typed, code, team);
     };
-    marketsRosterLoadInfo(*roster_, refreshRosterInfo, repository, division, teamId, disposeBag_);
     marketsRosterBindCart(kind, outputs_, roster_, selectedPlayers, playersValue, playerActionsRelay, purchaseButtonTapped,
                           refreshRosterInfo, refreshTeamsUseCase, disposeBag_, marketsRosterCanSend(repository, selectedPlayers));
 }
@@ -205,10 +200,8 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
     rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection,
     std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase, std::string divisionCode,
     std::int64_t team)
-    : leagueType(league ? league->leagueType() : LeagueType::classic),
-      playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
-      playersValue(MarketsPlayRosterCartValues{}), division(std::move(divisionCode)), leagueRepository(std::move(league)),
-      repository(std::move(cartRepository)), selectedPlayers(std::move(selection)), teamId(team) {
+    : MarketsPlayRosterCartViewModel(league, std::move(cartRepository), std::move(divisionCode), team),
+      leagueType(league ? league->leagueType() : LeagueType::classic), selectedPlayers(std::move(selection)) {
     using A = MarketsPlayRosterPurchaseCartActions;
     using Selection = MarketsPlayRosterReleaseSelection;
     const bool isVelandra = leagueType == LeagueType::velandra;
@@ -249,7 +242,6 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
     kind.send = [cart = repository, code = division, team](const Selection& selection, const MarketsPlayRosterCartValues& typed) {
         return cart->release(selection, typed, code, team);
     };
-    marketsRosterLoadInfo(*roster_, refreshRosterInfo, repository, division, teamId, disposeBag_);
     marketsRosterBindCart(kind, outputs_, roster_, selectedPlayers, playersValue, playerActionsRelay, releaseButtonTapped,
                           refreshRosterInfo, refreshTeamsUseCase, disposeBag_, marketsRosterCanSend(repository, selectedPlayers));
 

@@ -168,15 +168,30 @@ CORE_EXPORT std::vector<std::int64_t> marketsPlayRosterCountPerRole(
     const std::vector<std::vector<MarketsPlayerRole>>& playersRoles, bool isVelandra);
 
 // What both carts' screens read, all on main: the market cart's outputs, the
-// overlay hidden from the start, and the roster infos as they load.
+// overlay hidden from the start, and the roster infos as they load (at once
+// and after every refresh, a newer load dropping the older; a failure changes
+// nothing).
 class CORE_EXPORT MarketsPlayRosterCartViewModel : public MarketsPlayKindCartModel<MarketsPlayRosterPurchaseCartCellViewModel> {
 public:
     virtual ~MarketsPlayRosterCartViewModel();
     rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo() const;
 
+    // Inputs.
+    const rx::PublishRelay<rx::Void> refreshRosterInfo;
+    const MarketsPlayRosterPurchaseCartActionRelay playerActionsRelay;
+    const rx::BehaviorRelay<MarketsPlayRosterCartValues> playersValue;
+
+    const std::string division;
+    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<const MarketsPlayRosterCartRepository> repository;
+    const std::int64_t teamId;
+
 protected:
-    MarketsPlayRosterCartViewModel();
+    MarketsPlayRosterCartViewModel(std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
+                                   std::shared_ptr<const MarketsPlayRosterCartRepository> repository, std::string division,
+                                   std::int64_t teamId);
     const std::shared_ptr<MarketsRosterCartRoster> roster_;
+    rx::DisposeBag disposeBag_;
 };
 
 // A preset's chip in the release cart.
@@ -222,21 +237,9 @@ public:
                                            std::string division, std::int64_t teamId);
     ~MarketsPlayRosterPurchaseCartViewModel() override;
 
-    // Inputs.
-    const rx::PublishRelay<rx::Void> refreshRosterInfo;
-    const MarketsPlayRosterPurchaseCartActionRelay playerActionsRelay;
-    const rx::BehaviorRelay<MarketsPlayRosterCartValues> playersValue;
     const rx::PublishRelay<rx::Void> purchaseButtonTapped;
-
-    const std::string division;
-    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<const MarketsPlayRosterCartRepository> repository;
     const std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase;
     const rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selectedPlayers;
-    const std::int64_t teamId;
-
-private:
-    rx::DisposeBag disposeBag_;
 };
 
 class CORE_EXPORT MarketsPlayRosterReleaseCartViewModel : public MarketsPlayRosterCartViewModel {
@@ -257,21 +260,13 @@ public:
 
     const LeagueType leagueType;
     // Inputs.
-    const MarketsPlayRosterPurchaseCartActionRelay playerActionsRelay;
-    const rx::BehaviorRelay<MarketsPlayRosterCartValues> playersValue;
     const rx::PublishRelay<std::int64_t> presetTapped;
     const rx::PublishRelay<rx::Void> releaseButtonTapped;
-    const rx::PublishRelay<rx::Void> refreshRosterInfo;
 
-    const std::string division;
-    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<const MarketsPlayRosterCartRepository> repository;
     const rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selectedPlayers;
-    const std::int64_t teamId;
 
 private:
     Presets presets_;
-    rx::DisposeBag disposeBag_;
 };
 
 // ---- the carts' screens: the market cart's (summary strip, rows, empty

@@ -88,11 +88,11 @@ std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayRosterDIContainer
 std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeMainController(Router router) const {
     auto teams = std::make_shared<MarketsPlayRosterTeamsListController>(
         std::make_shared<MarketsPlayRosterTeamsListViewModel>(selectedDivision, makeTeamsListUseCases(router)));
-    auto movements = makeMovementsContainerController(router);
-    setRosterHomeTabItem(*teams, MarketsPlayRosterHomeTab::teams);
-    setRosterHomeTabItem(*movements, MarketsPlayRosterHomeTab::movements);
+    auto tabs = MarketsPlayTabBarBuilder::tabItems(
+        {{teams, "Squadre", "markets_play_teams_tabbar_icon", 0},
+         {makeMovementsContainerController(router), "Movimenti", "markets_play_movements_tabbar_icon", 1}});
     auto home = std::make_shared<MarketsPlayRosterHomeController>();
-    home->setViewControllers({teams, movements}, true);
+    home->setViewControllers(tabs, true);
     return home;
 }
 
@@ -128,10 +128,10 @@ std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeOperations
         std::make_shared<MarketsPlayRosterPurchaseNetworkRepository>(), leagueRepository, userRepository, std::move(filter),
         std::move(filterViewModel), selectedDivision.value(), teamId, router));
     auto release = std::make_shared<MarketsPlayRosterReleasablePlayersController>(makeReleasablePlayersViewModel(teamId, router));
-    setRosterHomeTabItem(*purchase, MarketsPlayRosterHomeTab::purchase);
-    setRosterHomeTabItem(*release, MarketsPlayRosterHomeTab::release);
+    auto tabs = MarketsPlayTabBarBuilder::tabItems({{purchase, "Aggiungi", "markets_play_purchase_tabbar_icon", 0},
+                                                    {release, "Svincola", "markets_play_release_tabbar_icon", 1}});
     auto home = std::make_shared<MarketsPlayRosterHomeController>();
-    home->setViewControllers({purchase, release}, true);
+    home->setViewControllers(tabs, true);
     return home;
 }
 
@@ -186,24 +186,6 @@ void openMarketsRosters(const std::shared_ptr<ui::NavigationController>& navigat
         ->trigger(MarketsPlayRosterRoute::main());
 }
 
-void setRosterHomeTabItem(ui::ViewController& screen, MarketsPlayRosterHomeTab tab) {
-    struct Item {
-        const char* title;
-        const char* image;
-        int tag;
-    };
-    static const Item items[] = {{"Squadre", "markets_play_teams_tabbar_icon", 0},
-                                 {"Movimenti", "markets_play_movements_tabbar_icon", 1},
-                                 {"Aggiungi", "markets_play_purchase_tabbar_icon", 0},
-                                 {"Svincola", "markets_play_release_tabbar_icon", 1}};
-    const auto& item = items[static_cast<int>(tab)];
-    auto& tabItem = screen.tabBarItem();
-    tabItem.title = item.title;
-    tabItem.image = ui::Image::named(item.image);
-    tabItem.tag = item.tag;
-    tabItem.imageInsets = {6, 0, -6, 0};
-}
-
 MarketsPlayRosterHomeController::MarketsPlayRosterHomeController() : customTabBar(std::make_shared<MarketsPlayTabBar>()) {}
 
 MarketsPlayRosterHomeController::~MarketsPlayRosterHomeController() = default;
@@ -219,12 +201,7 @@ void MarketsPlayRosterHomeController::viewDidLoad() {
 
 void MarketsPlayRosterHomeController::viewDidLayoutSubviews() {
     ui::TabBarController::viewDidLayoutSubviews();
-    auto& bar = tabBar();
-    if (!bar) return;
-    if (!defaultTabBarHeight) defaultTabBarHeight = bar->frame().size.height;
-    const double height = *defaultTabBarHeight + 16;
-    const auto frame = bar->frame();
-    bar->setFrame({frame.minX(), view()->bounds().height() - height, frame.size.width, height});
+    if (tabBar()) marketsPlayRaiseTabBar(*this, defaultTabBarHeight);
 }
 
 } // namespace drovo

@@ -44,7 +44,8 @@ using MarketsPlayRosterReleaseSelection = std::unordered_set<MarketsPlayReleasab
 
 struct MarketsPlayRosterRoute
     : MarketsPlayMovementRouteCases<MarketsPlayRosterRoute, std::optional<MarketsPlayMovementsResponse>,
-                                    MarketsPlayMovementsListType> {
+                                    MarketsPlayMovementsListType>,
+      MarketsPlayKindTrlRouteOf<MarketsPlayRosterRoute> {
     enum class Kind { operations, cart, release, teamDetail, playerDetail, importWebView, popup, main };
     Kind kind = Kind::main;
     std::int64_t teamId = 0;
@@ -55,39 +56,24 @@ struct MarketsPlayRosterRoute
 
     static MarketsPlayRosterRoute main() { return {}; }
     static MarketsPlayRosterRoute operations(std::int64_t teamId) {
-        auto r = make(Kind::operations);
-        r.teamId = teamId;
-        return r;
+        return with(Kind::operations, &MarketsPlayRosterRoute::teamId, teamId);
     }
     static MarketsPlayRosterRoute cart(rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selection, std::int64_t teamId) {
-        auto r = make(Kind::cart);
-        r.purchaseSelection = std::move(selection);
+        auto r = with(Kind::cart, &MarketsPlayRosterRoute::purchaseSelection, std::move(selection));
         r.teamId = teamId;
         return r;
     }
     static MarketsPlayRosterRoute release(rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection,
                                           std::int64_t teamId) {
-        auto r = make(Kind::release);
-        r.releaseSelection = std::move(selection);
+        auto r = with(Kind::release, &MarketsPlayRosterRoute::releaseSelection, std::move(selection));
         r.teamId = teamId;
         return r;
     }
     static MarketsPlayRosterRoute importWebView(fnd::URL url) {
-        auto r = make(Kind::importWebView);
-        r.url = std::move(url);
-        return r;
+        return with(Kind::importWebView, &MarketsPlayRosterRoute::url, std::move(url));
     }
     static MarketsPlayRosterRoute popup(std::shared_ptr<PopupViewModel> model) {
-        auto r = make(Kind::popup);
-        r.popupModel = std::move(model);
-        return r;
-    }
-
-private:
-    static MarketsPlayRosterRoute make(Kind kind) {
-        MarketsPlayRosterRoute r;
-        r.kind = kind;
-        return r;
+        return with(Kind::popup, &MarketsPlayRosterRoute::popupModel, std::move(model));
     }
 };
 
@@ -135,10 +121,6 @@ public:
 // The roster market's two-tab screen ("Gestione rose"): the teams and the
 // movements, or one team's purchase and release lists. Its market-play tab
 // bar stands 16 points taller than its natural height, read once.
-
-// The tab item of each home's screens (title, image, tag; image 6 points lower).
-enum class MarketsPlayRosterHomeTab { teams, movements, purchase, release };
-CORE_EXPORT void setRosterHomeTabItem(ui::ViewController& screen, MarketsPlayRosterHomeTab tab);
 
 class CORE_EXPORT MarketsPlayRosterHomeController : public ui::TabBarController {
 public:

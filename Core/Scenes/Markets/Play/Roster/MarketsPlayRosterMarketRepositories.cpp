@@ -61,57 +61,41 @@ rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterCart
         });
 }
 
-MarketsPlayRosterMovementsNetworkRepository::MarketsPlayRosterMovementsNetworkRepository(Fetch fetch)
-    : MarketsPlayPagedMovementsRepository([fetch = std::move(fetch)](const std::optional<std::string>& lastId) {
-          return fetch(lastId).map([](const fnd::Result<MarketsPlayRosterMovementsResponse>& result) -> Page {
-              if (result.isFailure()) return result.error();
-              return result.value().asMovementsResponse();
-          });
-      }) {}
-
-std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> MarketsPlayRosterMovementsNetworkRepository::make(Fetch fetch) {
-    return std::make_shared<MarketsPlayRosterMovementsNetworkRepository>(std::move(fetch));
-}
-
-rx::Observable<fnd::Result<MarketsPlayRosterMovementsNetworkRepository::Movements>>
-MarketsPlayRosterMovementsNetworkRepository::reload() {
-    return loadFirstPage();
-}
-
-rx::Observable<MarketsPlayRosterMovementsNetworkRepository::Movements> MarketsPlayRosterMovementsNetworkRepository::nextPage() {
-    return loadNextPage();
-}
-
 namespace {
 
-// The pipeline's one answer as a stream: processed on a utility queue, delivered on main.
-template <class Service>
-rx::Observable<fnd::Result<MarketsPlayRosterMovementsResponse>> marketsRosterMovementsRequest(Service service) {
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
+MarketsPlayRosterMovementsNetworkRepository::Page marketsRosterPage(const fnd::Result<MarketsPlayRosterMovementsResponse>& result) {
+    if (result.isFailure()) return result.error();
+    return result.value().asMovementsResponse();
 }
 
 fnd::Error marketsRosterRefusal() { return fnd::Error("Errore Generico", 1001); }
 
 } // namespace
 
+MarketsPlayRosterMovementsNetworkRepository::MarketsPlayRosterMovementsNetworkRepository(Fetch fetch)
+    : MarketsPlayPagedMovementsRepository([fetch = std::move(fetch)](const std::optional<std::string>& lastId) {
+          return fetch(lastId).map(marketsRosterPage);
+      }) {}
+
+std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> MarketsPlayRosterMovementsNetworkRepository::make(Fetch fetch) {
+    return std::make_shared<MarketsPlayRosterMovementsNetworkRepository>(std::move(fetch));
+}
+
 std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> MarketsPlayRosterMovementsNetworkRepository::make(
     std::string division, MarketsPlayMovementsListType listType) {
     auto current = std::make_shared<std::string>(std::move(division));
     auto repository = std::make_shared<MarketsPlayRosterMovementsNetworkRepository>(
         [current, listType](const std::optional<std::string>& lastId) {
-            return marketsRosterMovementsRequest(MarketsPlayRosterMovementsService(*current, listType, lastId));
+            return marketsPlayRequest(MarketsPlayRosterMovementsService(*current, listType, lastId));
         });
     repository->division_ = current;
     repository->listType_ = listType;
-    auto asPage = [](const fnd::Result<MarketsPlayRosterMovementsResponse>& result) -> Page {
-        if (result.isFailure()) return result.error();
-        return result.value().asMovementsResponse();
+    repository->teamFetch_ = [listType](const std::string& code, std::int64_t teamId) {
+        return marketsPlayRequest(MarketsPlayRosterTeamMovementsService(code, teamId, listType)).map(marketsRosterPage);
     };
-    repository->teamFetch_ = [listType, asPage](const std::string& code, std::int64_t teamId) {
-        return marketsRosterMovementsRequest(MarketsPlayRosterTeamMovementsService(code, teamId, listType)).map(asPage);
-    };
-    repository->playerFetch_ = [listType, asPage](const std::string& code, std::int64_t playerId) {
-        return marketsRosterMovementsRequest(MarketsPlayRosterPlayerMovementsService(code, playerId, listType)).map(asPage);
+    repository->playerFetch_ = [listType](const std::string& code, std::int64_t playerId) {
+        return marketsPlayRequest(MarketsPlayRosterPlayerMovementsService(code, playerId, listType))
+            .map(marketsRosterPage);
     };
     return repository;
 }

@@ -126,11 +126,6 @@ public:
     MarketsPlayMovementsListType listType() const { return listType_; }
     const std::string& division() const { return *division_; }
 
-    // The first page again, as `loadFirstPage`.
-    rx::Observable<fnd::Result<Movements>> reload();
-    // The page after the cursor, as `loadNextPage`.
-    rx::Observable<Movements> nextPage();
-
 private:
     OwnerFetch teamFetch_, playerFetch_;
     std::shared_ptr<std::string> division_ = std::make_shared<std::string>();

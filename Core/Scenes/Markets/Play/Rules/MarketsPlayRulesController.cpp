@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -25,14 +26,6 @@ namespace drovo {
 
 namespace {
 
-template <class L>
-std::shared_ptr<L> marketsRulesLabel(ui::View& parent, const std::string& id, ui::Rect frame) {
-    auto label = std::make_shared<L>(frame);
-    label->accessibilityIdentifier = id;
-    parent.addSubview(label);
-    return label;
-}
-
 // A round's dates one under the other at the start, its roles at the end.
 void marketsPlayLayOutRoundRow(ui::View& content, const std::vector<std::shared_ptr<ui::Label>>& dates, ui::View& roles) {
     std::vector<ui::LayoutConstraintPtr> constraints;
@@ -55,17 +48,17 @@ void marketsPlayLayOutRoundRow(ui::View& content, const std::vector<std::shared_
 } // namespace
 
 MarketsPlayRulesSectionHeader::MarketsPlayRulesSectionHeader() {
-    label = marketsRulesLabel<TitleSmall>(*contentView(), "MarketsPlayRulesSectionHeader.label", {});
+    label = marketsPlayFramedOutlet<TitleSmall>(*contentView(), "MarketsPlayRulesSectionHeader.label", {});
     markets_layout::pin(label, *contentView(), {8, 16, 4, 16});
 }
 
 MarketsPlayRulesBasicCell::MarketsPlayRulesBasicCell() {
     auto& content = *contentView();
-    titleLabel = marketsRulesLabel<TitleSmall>(content, "MarketsPlayRulesBasicCell.titleLabel", {});
+    titleLabel = marketsPlayFramedOutlet<TitleSmall>(content, "MarketsPlayRulesBasicCell.titleLabel", {});
     titleLabel->numberOfLines = 0;
-    valueLabel = marketsRulesLabel<LabelLarge>(content, "MarketsPlayRulesBasicCell.valueLabel", {});
+    valueLabel = marketsPlayFramedOutlet<LabelLarge>(content, "MarketsPlayRulesBasicCell.valueLabel", {});
     valueLabel->textAlignment = ui::TextAlignment::right;
-    descriptionLabel = marketsRulesLabel<LabelLarge>(content, "MarketsPlayRulesBasicCell.descriptionLabel", {});
+    descriptionLabel = marketsPlayFramedOutlet<LabelLarge>(content, "MarketsPlayRulesBasicCell.descriptionLabel", {});
     descriptionLabel->numberOfLines = 0;
     // The title and its value on one line, the description under them in as many lines as it needs.
     titleLabel->setContentCompressionResistancePriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::horizontal);
@@ -98,7 +91,7 @@ void MarketsPlayRulesBasicCell::configure(const MarketsPlayRulesBasicCellViewMod
 MarketsPlayRulesSmartAuctionRoundCell::MarketsPlayRulesSmartAuctionRoundCell() {
     auto& content = *contentView();
     endRoundTimeLabel =
-        marketsRulesLabel<LabelLarge>(content, "MarketsPlayRulesSmartAuctionRoundCell.endRoundTimeLabel", {});
+        marketsPlayFramedOutlet<LabelLarge>(content, "MarketsPlayRulesSmartAuctionRoundCell.endRoundTimeLabel", {});
     rolesView = std::make_shared<MarketsCreateWizardRoundsRolesView>(ui::Rect{0, 0, 200, 24});
     content.addSubview(rolesView);
     marketsPlayLayOutRoundRow(content, {endRoundTimeLabel}, *rolesView);
@@ -112,8 +105,8 @@ void MarketsPlayRulesSmartAuctionRoundCell::configure(const MarketsPlayRulesSmar
 MarketsPlayRulesSealedBidRoundCell::MarketsPlayRulesSealedBidRoundCell() {
     auto& content = *contentView();
     startRoundTimeLabel =
-        marketsRulesLabel<LabelLarge>(content, "MarketsPlayRulesSealedBidRoundCell.startRoundTimeLabel", {});
-    endRoundTimeLabel = marketsRulesLabel<LabelLarge>(content, "MarketsPlayRulesSealedBidRoundCell.endRoundTimeLabel", {});
+        marketsPlayFramedOutlet<LabelLarge>(content, "MarketsPlayRulesSealedBidRoundCell.startRoundTimeLabel", {});
+    endRoundTimeLabel = marketsPlayFramedOutlet<LabelLarge>(content, "MarketsPlayRulesSealedBidRoundCell.endRoundTimeLabel", {});
     rolesView = std::make_shared<MarketsCreateWizardRoundsRolesView>(ui::Rect{0, 0, 200, 24});
     content.addSubview(rolesView);
     marketsPlayLayOutRoundRow(content, {startRoundTimeLabel, endRoundTimeLabel}, *rolesView);
@@ -126,7 +119,7 @@ void MarketsPlayRulesSealedBidRoundCell::configure(const MarketsPlayRulesSealedB
 }
 
 MarketsPlayRulesQuotationPurchasesCell::MarketsPlayRulesQuotationPurchasesCell() {
-    label = marketsRulesLabel<TitleSmall>(*contentView(), "MarketsPlayRulesQuotationPurchasesCell.label", {});
+    label = marketsPlayFramedOutlet<TitleSmall>(*contentView(), "MarketsPlayRulesQuotationPurchasesCell.label", {});
     markets_layout::pin(label, *contentView(), {16, 16, 16, 16});
     label->setText(localizedString("markets_play.rules.quotation_purchases.title"));
 }

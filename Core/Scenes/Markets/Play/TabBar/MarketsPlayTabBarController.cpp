@@ -152,12 +152,19 @@ double MarketsPlayTabBarController::defaultTabBarHeight() {
     return *defaultTabBarHeight_;
 }
 
+double marketsPlayRaiseTabBar(ui::TabBarController& controller, std::optional<double>& naturalHeight) {
+    auto& bar = controller.tabBar();
+    if (!naturalHeight) naturalHeight = bar->frame().height();
+    const double height = *naturalHeight + 16;
+    const auto frame = bar->frame();
+    bar->setFrame({frame.origin.x, controller.view()->bounds().height() - height, frame.width(), height});
+    return height;
+}
+
 void MarketsPlayTabBarController::viewDidLayoutSubviews() {
     ui::TabBarController::viewDidLayoutSubviews();
     auto root = view();
-    const double barHeight = defaultTabBarHeight() + 16;
-    const auto bar = tabBar()->frame();
-    tabBar()->setFrame({bar.origin.x, root->bounds().height() - barHeight, bar.width(), barHeight});
+    const double barHeight = marketsPlayRaiseTabBar(*this, defaultTabBarHeight_);
     const auto insets = root->safeAreaInsets();
     if (!bannerBottom_) {
         bannerView->translatesAutoresizingMaskIntoConstraints = false;
@@ -244,6 +251,11 @@ std::shared_ptr<MarketsPlayTabBarController> MarketsPlayTabBarBuilder::build(
     const std::vector<MarketsPlayTab>& tabs, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase,
     SectionSponsor::Section section) {
     auto bar = std::make_shared<MarketsPlayTabBarController>(std::move(sponsorUseCase), section);
+    bar->setViewControllers(tabItems(tabs), true);
+    return bar;
+}
+
+std::vector<std::shared_ptr<ui::ViewController>> MarketsPlayTabBarBuilder::tabItems(const std::vector<MarketsPlayTab>& tabs) {
     std::vector<std::shared_ptr<ui::ViewController>> controllers;
     for (const auto& tab : tabs) {
         tab.controller->tabBarItem() = ui::TabBarItem(tab.title, ui::Image::named(tab.image));
@@ -251,8 +263,7 @@ std::shared_ptr<MarketsPlayTabBarController> MarketsPlayTabBarBuilder::build(
         tab.controller->tabBarItem().tag = tab.tag;
         controllers.push_back(tab.controller);
     }
-    bar->setViewControllers(controllers, true);
-    return bar;
+    return controllers;
 }
 
 std::shared_ptr<MarketsPlayTabBarController> MarketsPlayTabBarBuilder::build(
@@ -337,15 +348,7 @@ void MarketsPlayTabletToolBar::tapRecognized(ui::Point location) {
 }
 
 void MarketsPlayTabletToolBar::setSelectedItem(int index) {
-    const int previous = selectedItem_;
-    selectedItem_ = index;
-    if (index < 0 || index >= static_cast<int>(items_.size()) || index == previous) return;
-    for (auto& item : items_) {
-        item->isSelected = false;
-        item->updateAppearance();
-    }
-    items_[static_cast<std::size_t>(index)]->isSelected = true;
-    items_[static_cast<std::size_t>(index)]->updateAppearance();
+    if (!marketsSelectToolbarItem(items_, selectedItem_, index)) return;
     if (auto d = delegate.lock()) d->didSelectItem(index);
 }
 

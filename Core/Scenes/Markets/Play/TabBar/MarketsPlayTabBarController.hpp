@@ -60,6 +60,8 @@ struct MarketsPlayTab {
 };
 
 struct CORE_EXPORT MarketsPlayTabBarBuilder {
+    // Each tab's screen under its item, in order.
+    static std::vector<std::shared_ptr<ui::ViewController>> tabItems(const std::vector<MarketsPlayTab>& tabs);
     static std::shared_ptr<MarketsPlayTabBarController> build(const std::vector<MarketsPlayTab>& tabs,
                                                               std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase,
                                                               SectionSponsor::Section section);
@@ -129,6 +131,10 @@ private:
     std::optional<double> defaultTabBarHeight_;
     std::shared_ptr<ui::LayoutConstraint> bannerBottom_;
 };
+
+// Lays the controller's bar 16 points taller than its natural height (read
+// into `naturalHeight` at the first call) at the bottom; that height.
+CORE_EXPORT double marketsPlayRaiseTabBar(ui::TabBarController& controller, std::optional<double>& naturalHeight);
 
 // The key window of the first window scene active in the foreground; none.
 CORE_EXPORT std::shared_ptr<ui::Window> foregroundKeyWindow();

@@ -30,7 +30,6 @@ class MarketsPlayTradesPlayersSelectionController;
 class MarketsPlayTradesProposalDetailController;
 class MarketsPlayTradesProposalDetailViewModel;
 class MarketsPlayTradesProposalPopupViewModel;
-class MarketsPlayTradesProposalsListController;
 class MarketsPlayTradesProposalsListService;
 class MarketsPlayTradesProposalsListViewModel;
 class MarketsPlayTradesProposalsListsContainer;
@@ -75,9 +74,7 @@ public:
                                Router router) const;
     // Each over a list repository of its own.
     std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeSentProposalsViewModel(Router router) const;
-    std::shared_ptr<MarketsPlayTradesProposalsListController> makeSentProposalsController(Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeReceivedProposalsViewModel(Router router) const;
-    std::shared_ptr<MarketsPlayTradesProposalsListController> makeReceivedProposalsController(Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalsListsContainer> makeProposalsListsContainer(Router router) const;
     // The detail over new detail use cases: an existing proposal's (with a new
     // teams refresh), or a new proposal to the counterpart `team`.

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
@@ -109,25 +110,17 @@ std::shared_ptr<MarketsPlayTradesProposalsListViewModel> MarketsPlayTradesDICont
     return proposalsList(makeSentProposalsService(), true, std::move(router));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalsListController> MarketsPlayTradesDIContainer::makeSentProposalsController(Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalsListController>(makeSentProposalsViewModel(std::move(router)),
-                                                                      std::make_shared<ui::RefreshControl>());
-}
-
 std::shared_ptr<MarketsPlayTradesProposalsListViewModel>
 MarketsPlayTradesDIContainer::makeReceivedProposalsViewModel(Router router) const {
     return proposalsList(makeReceivedProposalsService(), false, std::move(router));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalsListController>
-MarketsPlayTradesDIContainer::makeReceivedProposalsController(Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalsListController>(makeReceivedProposalsViewModel(std::move(router)),
-                                                                      std::make_shared<ui::RefreshControl>());
-}
-
 std::shared_ptr<MarketsPlayTradesProposalsListsContainer> MarketsPlayTradesDIContainer::makeProposalsListsContainer(Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalsListsContainer>(makeSentProposalsController(router),
-                                                                      makeReceivedProposalsController(router));
+    const auto list = [](std::shared_ptr<MarketsPlayTradesProposalsListViewModel> model) {
+        return std::make_shared<MarketsPlayTradesProposalsListController>(std::move(model), std::make_shared<ui::RefreshControl>());
+    };
+    return std::make_shared<MarketsPlayTradesProposalsListsContainer>(list(makeSentProposalsViewModel(router)),
+                                                                      list(makeReceivedProposalsViewModel(router)));
 }
 
 std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> MarketsPlayTradesDIContainer::detailUseCases() const {
@@ -170,24 +163,14 @@ std::shared_ptr<MarketsPlayTradesPlayersSelectionController> MarketsPlayTradesDI
 }
 
 std::shared_ptr<ui::TabBarController> MarketsPlayTradesDIContainer::makeTabs(Router router) const {
-    std::shared_ptr<ui::ViewController> hub = makeHubController(router);
-    std::shared_ptr<ui::ViewController> propose = makeProposeController(router);
-    std::shared_ptr<ui::ViewController> proposals = makeProposalsListsContainer(router);
-    std::shared_ptr<ui::ViewController> movements =
-        std::make_shared<MarketsPlayTradesMovementsListController>(makeMovementsListViewModel(router));
     // The hub (tag 0), the propose tab, the proposals and the movements (tag 1).
-    const auto tab = [](ui::ViewController& controller, const char* title, const char* image, int tag) {
-        controller.tabBarItem() = ui::TabBarItem(title, ui::Image::named(image));
-        controller.tabBarItem().imageInsets = {6, 0, -6, 0};
-        controller.tabBarItem().tag = tag;
-    };
-    tab(*hub, "Hub", "markets_play_hub_tabbar_icon", 0);
-    tab(*propose, "Scambia", "markets_play_propose_tabbar_icon", 1);
-    tab(*proposals, "Proposte", "markets_play_proposals_tabbar_icon", 1);
-    tab(*movements, "Movimenti", "markets_play_movements_tabbar_icon", 1);
-    auto tabs = std::make_shared<MarketsPlayTabBarController>(sponsorUseCase, SectionSponsor::Section::tradesMarket);
-    tabs->setViewControllers({std::move(hub), std::move(propose), std::move(proposals), std::move(movements)}, true);
-    return tabs;
+    return MarketsPlayTabBarBuilder::build(
+        {{makeHubController(router), "Hub", "markets_play_hub_tabbar_icon", 0},
+         {makeProposeController(router), "Scambia", "markets_play_propose_tabbar_icon", 1},
+         {makeProposalsListsContainer(router), "Proposte", "markets_play_proposals_tabbar_icon", 1},
+         {std::make_shared<MarketsPlayTradesMovementsListController>(makeMovementsListViewModel(router)), "Movimenti",
+          "markets_play_movements_tabbar_icon", 1}},
+        sponsorUseCase, SectionSponsor::Section::tradesMarket);
 }
 
 MarketsPlayTradesCoordinator::MarketsPlayTradesCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
@@ -244,33 +227,21 @@ MarketsPlayRulesCellType MarketsPlayTradesRulesGetSectionsUseCase::maxTradesNumb
     return MarketsPlayRulesCellType::basic(std::move(row));
 }
 
-namespace {
-
-ui::RGBA marketsTradesRGBA(unsigned rgb) {
-    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1};
-}
-
-} // namespace
-
 void registerMarketsPlayTradesResources() {
     MarketsPlayTradesProposalDetailController::registerLayout();
-    // name, light, dark
-    const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
-        {"rejected1", {0xD93A2B, 0xFF7466}}, {"rejected2", {0xF2776B, 0xFF9D93}},
-        {"accepted1", {0x2E9E48, 0x5CC873}}, {"accepted2", {0x6CC981, 0x8EE0A2}},
-    };
-    for (const auto& [name, variants] : colors)
-        if (!ui::Color::lookup(name))
-            ui::Color::registerNamed(name, marketsTradesRGBA(variants.first), marketsTradesRGBA(variants.second));
-    for (const char* name : {"markets_play_trades_date_icon", "markets_play_credits_icon", "markets_play_hub_tabbar_icon",
-                             "markets_play_propose_tabbar_icon", "markets_play_proposals_tabbar_icon",
-                             "markets_play_movements_tabbar_icon", "markets_placeholder_cart", "markets_placeholder_error",
-                             "markets_nav_bar_image", "markets_play_trades_proposal_up_arrows",
-                             "markets_play_trades_proposal_down_arrows", "markets_play_trades_proposal_rejected_up_arrows",
-                             "markets_play_trades_proposal_rejected_down_arrows",
-                             "markets_play_trades_proposal_accepted_up_arrows",
-                             "markets_play_trades_proposal_accepted_down_arrows"})
-        if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
+    registerMarketsColors({
+        {"rejected1", 0xD93A2B, 0xFF7466}, {"rejected2", 0xF2776B, 0xFF9D93},
+        {"accepted1", 0x2E9E48, 0x5CC873}, {"accepted2", 0x6CC981, 0x8EE0A2},
+    });
+    registerMarketsImages({"markets_play_trades_date_icon", "markets_play_credits_icon", "markets_play_hub_tabbar_icon",
+                           "markets_play_propose_tabbar_icon", "markets_play_proposals_tabbar_icon",
+                           "markets_play_movements_tabbar_icon", "markets_placeholder_cart", "markets_placeholder_error",
+                           "markets_nav_bar_image", "markets_play_trades_proposal_up_arrows",
+                           "markets_play_trades_proposal_down_arrows", "markets_play_trades_proposal_rejected_up_arrows",
+                           "markets_play_trades_proposal_rejected_down_arrows",
+                           "markets_play_trades_proposal_accepted_up_arrows",
+                           "markets_play_trades_proposal_accepted_down_arrows"},
+                          24, 24);
 }
 
 } // namespace drovo

@@ -2,7 +2,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -12,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
@@ -35,34 +35,6 @@ constexpr double playersSelectionColumns[] = {36, 40, 54};
 
 } // namespace
 
-namespace {
-
-constexpr std::size_t unranked = std::numeric_limits<std::size_t>::max();
-
-std::size_t marketsTradesSelectionRank(const MarketsPlayGenericFreeAgent& player, bool isVelandra) {
-    const auto& roles = player.marketsRoles(isVelandra);
-    const auto& order = isVelandra ? velandraRoleOrder() : classicRoleOrder();
-    // A classic player without a role counts as a goalkeeper.
-    if (roles.empty()) return isVelandra ? unranked : 0;
-    const auto found = std::find(order.begin(), order.end(), roles.front());
-    return found == order.end() ? unranked : static_cast<std::size_t>(found - order.begin());
-}
-
-} // namespace
-
-std::vector<MarketsPlayGenericFreeAgent> marketsTradesPlayersSelectionOrder(std::vector<MarketsPlayGenericFreeAgent> players,
-                                                                            bool isVelandra) {
-    std::stable_sort(players.begin(), players.end(), [isVelandra](const auto& a, const auto& b) {
-        const auto ra = marketsTradesSelectionRank(a, isVelandra);
-        const auto rb = marketsTradesSelectionRank(b, isVelandra);
-        if (ra != rb) return ra < rb;
-        // Unranked players keep the order they came in.
-        if (ra == unranked) return false;
-        return isVelandra ? a.playerName > b.playerName : a.playerName < b.playerName;
-    });
-    return players;
-}
-
 MarketsTradesPlayersSelectionCellViewModel::MarketsTradesPlayersSelectionCellViewModel(
     const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, bool isSelected, std::optional<std::int64_t> underAgeLimit)
     : playerId(freeAgent.id),
@@ -84,7 +56,8 @@ MarketsTradesPlayersSelectionViewModel::MarketsTradesPlayersSelectionViewModel(
           return ids;
       }()) {
     const bool isVelandra = leagueType == LeagueType::velandra;
-    const auto ordered = marketsTradesPlayersSelectionOrder(rosterPlayers, isVelandra);
+    // The free agents' list order of the league's role system, as the user's roster shows it.
+    const auto ordered = marketsPlayMyRosterSorted(rosterPlayers, leagueType);
     dataSource_ = working_.asObservable()
                       .map([ordered, isVelandra, league](const std::vector<std::int64_t>& ids) {
                           Rows rows;

@@ -53,13 +53,6 @@ struct CORE_EXPORT MarketsTradesPlayersSelectionCellViewModel {
     bool operator==(const MarketsTradesPlayersSelectionCellViewModel&) const = default;
 };
 
-// The roster in the selection's order (stable): classic by first role P, D,
-// C, A (none counts as P, other roles after), then names ascending; Velandra
-// by the first role's place in the market-play role order (unranked last),
-// then names descending.
-CORE_EXPORT std::vector<MarketsPlayGenericFreeAgent> marketsTradesPlayersSelectionOrder(
-    std::vector<MarketsPlayGenericFreeAgent> players, bool isVelandra);
-
 // The container of the four column labels above the rows.
 class CORE_EXPORT MarketsTradesPlayersSelectionTableHeaderView : public ui::View {
 public:

@@ -1,11 +1,11 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
@@ -58,20 +58,6 @@
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
-
-namespace {
-
-// Digits read as a signed 64-bit number; none when empty or too large.
-std::optional<std::int64_t> marketsTradesNumber(const std::string& digits) {
-    if (digits.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    const auto* end = digits.data() + digits.size();
-    auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 MarketPlayTradesProposalDetailCreditsViewModel::MarketPlayTradesProposalDetailCreditsViewModel(
     std::int64_t credits, bool isEditable, rx::Observable<bool> isOtherCreditsFilled, bool isSender)
@@ -229,7 +215,7 @@ std::optional<std::string> MarketPlayTradesProposalDetailCreditsView::editedText
         if (digits.empty()) return std::string();
         digits.pop_back();
         if (digits.empty()) return std::string();
-        auto value = marketsTradesNumber(digits);
+        auto value = parseDecimalInteger(digits);
         if (!value) return std::nullopt;
         if (*value >= 1) return std::to_string(*value);
         return std::nullopt;
@@ -238,8 +224,8 @@ std::optional<std::string> MarketPlayTradesProposalDetailCreditsView::editedText
     const auto length = std::min(range.length, current.size() - location);
     auto edited = current;
     edited.replace(location, length, replacement);
-    auto value = marketsTradesNumber(digitsOnly(edited)).value_or(1);
-    if (value == 0) value = marketsTradesNumber(digitsOnly(replacement)).value_or(1);
+    auto value = parseDecimalInteger(digitsOnly(edited)).value_or(1);
+    if (value == 0) value = parseDecimalInteger(digitsOnly(replacement)).value_or(1);
     if (value >= 1) return std::to_string(value);
     return std::nullopt;
 }
@@ -252,7 +238,7 @@ bool MarketPlayTradesProposalDetailCreditsView::shouldChangeCharacters(ui::TextF
 
 void MarketPlayTradesProposalDetailCreditsView::textFieldDidEndEditing(ui::TextField& field) {
     if (!viewModel) return;
-    if (auto value = marketsTradesNumber(field.text())) {
+    if (auto value = parseDecimalInteger(field.text())) {
         viewModel->creditsInserted.accept(*value);
         return;
     }

@@ -49,7 +49,7 @@ TEST_F(MarketsPlayRulesTest, PagesAppendAndFailuresKeepOrEmptyTheList) {
     auto repository = Repository::make(pages.fetch());
 
     std::vector<fnd::Result<Repository::Movements>> reloaded;
-    repository->reload().subscribe([&](const auto& r) { reloaded.push_back(r); });
+    repository->loadFirstPage().subscribe([&](const auto& r) { reloaded.push_back(r); });
     EXPECT_TRUE(repository->isLoading());
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(reloaded.size(), 1u);
@@ -58,16 +58,16 @@ TEST_F(MarketsPlayRulesTest, PagesAppendAndFailuresKeepOrEmptyTheList) {
     EXPECT_FALSE(repository->isLoading());
 
     std::vector<Repository::Movements> next;
-    repository->nextPage().subscribe([&](const auto& list) { next.push_back(list); });
+    repository->loadNextPage().subscribe([&](const auto& list) { next.push_back(list); });
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(next.back().size(), 2u) << "a failed next page keeps the list";
-    repository->nextPage().subscribe([&](const auto& list) { next.push_back(list); });
+    repository->loadNextPage().subscribe([&](const auto& list) { next.push_back(list); });
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(next.back(), (Repository::Movements{movement(1), movement(2), movement(3)}));
     EXPECT_FALSE(repository->lastId()) << "an absent cursor: the next request has none";
     EXPECT_EQ(pages.asked, (std::vector<std::optional<std::string>>{std::nullopt, "c1", "c1"}));
 
-    repository->reload().subscribe([&](const auto& r) { reloaded.push_back(r); });
+    repository->loadFirstPage().subscribe([&](const auto& r) { reloaded.push_back(r); });
     dispatch::TestMode::runUntilIdle();
     ASSERT_TRUE(reloaded.back().isFailure());
     EXPECT_TRUE(repository->items().empty()) << "a failed reload leaves an empty list";
@@ -78,13 +78,13 @@ TEST_F(MarketsPlayRulesTest, AnEmptyPageMovesTheCursorAndAGoneRepositoryDelivers
     pages.answers = {MarketsPlayRosterMovementsResponse{{}, std::nullopt, "c9"}, page({7}, "c10")};
     auto repository = Repository::make(pages.fetch());
     std::vector<fnd::Result<Repository::Movements>> reloaded;
-    repository->reload().subscribe([&](const auto& r) { reloaded.push_back(r); });
+    repository->loadFirstPage().subscribe([&](const auto& r) { reloaded.push_back(r); });
     dispatch::TestMode::runUntilIdle();
     EXPECT_TRUE(reloaded.at(0).value().empty());
     EXPECT_EQ(repository->lastId(), "c9");
 
     std::vector<Repository::Movements> next;
-    repository->nextPage().subscribe([&](const auto& list) { next.push_back(list); });
+    repository->loadNextPage().subscribe([&](const auto& list) { next.push_back(list); });
     repository.reset();
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(next.size(), 1u);

@@ -226,6 +226,8 @@ TEST_F(MarketsTradesPlayersSelection, RowsFollowTheRoleOrderOfTheLeaguesRoleSyst
          {tradable(1, "Senza", {}, {}), tradable(2, "Bassi", {R::Difensore}, {R::Dc}), tradable(3, "Alti", {R::Portiere}, {R::Por}),
           tradable(4, "Neri", {R::Difensore}, {R::Dc}), tradable(5, "Conti", {R::Attaccante}, {R::A})},
          {"Alti", "Neri", "Bassi", "Conti", "Senza"}},
+        // Other codes a classic league's role may hold run in the same descending code order: "W" before "P".
+        {1, {tradable(1, "Rossi", {R::Portiere}), tradable(2, "Ala", {R::W})}, {"Ala", "Rossi"}},
     };
     for (const auto& c : cases) {
         logIn(1, std::nullopt, c.leagueKind);
