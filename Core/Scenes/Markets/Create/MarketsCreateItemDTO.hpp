@@ -84,32 +84,20 @@ struct MarketsTokenPlayerListDTO {
     }
 };
 
-struct MarketsStandardDTO : MarketsCreateRecordDTO {
-    std::optional<MarketsItemRecoveryDTO> frees;
-    std::optional<MarketsItemRecoveryDTO> frews;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsStandardDTO;
-        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
-                              std::tuple{optional("frees", &D::frees), optional("frews", &D::frews)});
-    }
-};
+struct MarketsStandardDTO : MarketsCreateRecoveryRecordDTO {};
 
-struct MarketsQuotationDTO : MarketsCreateRecordDTO {
+struct MarketsQuotationDTO : MarketsCreateRecoveryRecordDTO {
     std::optional<MarketsQuotationPurchasesTypeDTO> prchs;
     std::optional<MarketsQuotationPlayersDTO> plys;
     std::optional<std::vector<MarketsQuotationCustomTeamDTO>> cprtm;
-    std::optional<MarketsItemRecoveryDTO> frees;
-    std::optional<MarketsItemRecoveryDTO> frews;
     std::optional<bool> paftw;
     std::optional<bool> imkt;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsQuotationDTO;
-        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
+        return std::tuple_cat(MarketsCreateRecoveryRecordDTO::fields(),
                               std::tuple{optional("prchs", &D::prchs), optional("plys", &D::plys),
-                                         optional("cprtm", &D::cprtm), optional("frees", &D::frees),
-                                         optional("frews", &D::frews), optional("paftw", &D::paftw),
+                                         optional("cprtm", &D::cprtm), optional("paftw", &D::paftw),
                                          optional("imkt", &D::imkt)});
     }
 };
@@ -127,7 +115,7 @@ struct MarketsTradesDTO : MarketsCreateRecordDTO {
     }
 };
 
-struct MarketsSmartAuctionDTO : MarketsCreateRecordDTO {
+struct MarketsSmartAuctionDTO : MarketsCreateRecoveryRecordDTO {
     std::optional<bool> paftw;
     std::optional<std::int64_t> tmout;
     std::optional<std::int64_t> crnds;
@@ -136,37 +124,31 @@ struct MarketsSmartAuctionDTO : MarketsCreateRecordDTO {
     std::optional<bool> abid;
     std::optional<bool> shighb;
     std::optional<std::int64_t> pfree;
-    std::optional<MarketsItemRecoveryDTO> frees;
-    std::optional<MarketsItemRecoveryDTO> frews;
     std::optional<MarketsItemStartingBidDTO> iauvs;
     std::optional<std::vector<MarketsSmartAuctionRoundsDTO>> rnds;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsSmartAuctionDTO;
-        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
+        return std::tuple_cat(MarketsCreateRecoveryRecordDTO::fields(),
                               std::tuple{optional("paftw", &D::paftw), optional("tmout", &D::tmout),
                                          optional("crnds", &D::crnds), optional("nrnds", &D::nrnds),
                                          optional("timef", &D::timef), optional("abid", &D::abid),
                                          optional("shighb", &D::shighb), optional("pfree", &D::pfree),
-                                         optional("frees", &D::frees), optional("frews", &D::frews),
                                          optional("iauvs", &D::iauvs), optional("rnds", &D::rnds)});
     }
 };
 
-struct MarketsSealedBidDTO : MarketsCreateRecordDTO {
+struct MarketsSealedBidDTO : MarketsCreateRecoveryRecordDTO {
     std::optional<std::vector<MarketsSealedBidRoundsDTO>> rnds;
     std::optional<MarketsItemStartingBidDTO> iauvs;
-    std::optional<MarketsItemRecoveryDTO> frees;
-    std::optional<MarketsItemRecoveryDTO> frews;
     std::optional<bool> paftw;
     std::optional<bool> shbid;
     std::optional<std::int64_t> pfree;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsSealedBidDTO;
-        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
+        return std::tuple_cat(MarketsCreateRecoveryRecordDTO::fields(),
                               std::tuple{optional("rnds", &D::rnds), optional("iauvs", &D::iauvs),
-                                         optional("frees", &D::frees), optional("frews", &D::frews),
                                          optional("paftw", &D::paftw), optional("shbid", &D::shbid),
                                          optional("pfree", &D::pfree)});
     }
@@ -188,17 +170,14 @@ struct MarketsTokenDTO : MarketsCreateRecordDTO {
     }
 };
 
-struct MarketsHiddenReleasesDTO : MarketsCreateRecordDTO {
-    std::optional<MarketsItemRecoveryDTO> frees;
-    std::optional<MarketsItemRecoveryDTO> frews;
+struct MarketsHiddenReleasesDTO : MarketsCreateRecoveryRecordDTO {
     std::optional<std::int64_t> lmapr;
     std::optional<bool> mktcl;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsHiddenReleasesDTO;
-        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
-                              std::tuple{optional("frees", &D::frees), optional("frews", &D::frews),
-                                         optional("lmapr", &D::lmapr), optional("mktcl", &D::mktcl)});
+        return std::tuple_cat(MarketsCreateRecoveryRecordDTO::fields(),
+                              std::tuple{optional("lmapr", &D::lmapr), optional("mktcl", &D::mktcl)});
     }
 };
 

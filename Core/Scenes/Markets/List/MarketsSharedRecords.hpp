@@ -105,6 +105,17 @@ using MarketsItemRecoveryDTO = MarketsCreateCodedOption<"fType">;
 // "iauvs": where an auction's bidding starts: 2 quotation, 3 XEV value (percentages), else free.
 using MarketsItemStartingBidDTO = MarketsCreateCodedOption<"iaTyp">;
 
+// A market record with what released ("frees") and unavailable ("frews") players give back.
+struct MarketsCreateRecoveryRecordDTO : MarketsCreateRecordDTO {
+    std::optional<MarketsItemRecoveryDTO> frees;
+    std::optional<MarketsItemRecoveryDTO> frews;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsCreateRecoveryRecordDTO;
+        return std::tuple_cat(MarketsCreateRecordDTO::fields(), std::tuple{optional("frees", &D::frees), optional("frews", &D::frews)});
+    }
+};
+
 // A smart auction's round: its roles and its end, both required.
 struct MarketsSmartAuctionRoundRecord {
     std::vector<std::int64_t> roles;

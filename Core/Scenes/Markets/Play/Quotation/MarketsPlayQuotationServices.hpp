@@ -8,15 +8,14 @@
 // Identifiers are single path segments and the cursor a query value, all
 // percent-encoded; the first page sends an empty "lastId=". Changes never use
 // a stored reply (MarketsService). Included by .cpp files only.
-// Its records: a player with a value ("id",
-// "cost", both optional; other kinds' items reuse it), one element of a
-// release or purchase body ("id", "cost", always sent), the item record (the
-// market as "mkt", the asking team's keys beside it), and the closed
-// movements' page (the lists keep each movement as the JSON object it arrived
-// as: "id", "del", "pid", "tid", "cost", "date" as "yyyyMMddHHmmss" in UTC,
-// converted with `toMovement(record, "date")`). Every key of the item and
-// movement records is optional; a value of another JSON type fails the whole
-// payload.
+// Its records: a player with a value ("id", "cost", both optional; other
+// kinds' items reuse it), one element of a release or purchase body ("id",
+// "cost", always sent), the item record (the market as "mkt", the asking
+// team's keys beside it), and the closed movements' page (the lists keep each
+// movement as the JSON object it arrived as: "id", "del", "pid", "tid",
+// "cost", "date" as "yyyyMMddHHmmss" in UTC, converted with
+// `toMovement(record, "date")`). Every key of the item and movement records
+// is optional; a value of another JSON type fails the whole payload.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -67,7 +67,7 @@ NetworkMarketsPlaySealedBidPurchaseRepository::getFreeAgents(const std::string& 
 rx::Observable<fnd::Result<MarketsPlaySealedBidExistingOfferDTO>>
 NetworkMarketsPlaySealedBidPurchaseRepository::getExistingOffer(const std::string& division, const std::string& marketId,
                                                                 std::int64_t playerId, fnd::Date endDate) const {
-    MarketsPlaySealedBidExistingOfferService service(division, marketId, playerId,
+    MarketsPlaySealedBidExistingOfferService service(marketId, division, playerId,
                                                      toUTCString(endDate, DateFormat::compactMinutes));
     return marketsPlayRequest(service);
 }

@@ -143,17 +143,16 @@ using MarketsPlaySealedBidItemService = MarketsPlayKindItemService<"v1/sealedbid
 // "v1/sealedbid/action/roster/" + division + "/" + market).
 using MarketsPlaySealedBidRosterService = MarketsPlayKindRosterService<MarketsType::sealedBid>;
 
-// The envelope detail: GET "v1/sealedbid/purchases/detail/" + division + "/" + market + "/" +
-// player + "/" + end date.
-class MarketsPlaySealedBidMovementDetailService
-    : public MarketsService<MarketsPlaySealedBidMovementDetailService, MarketsPlaySealedBidMovementDetailDTO> {
+// One player's envelope in the round ending at `endDate` (12 UTC digits):
+// GET the kind's prefix, `Words`, division "/" market "/" player "/" end date.
+template <MarketsCreateKeyText Words, class Response>
+class MarketsPlaySealedBidPlayerRoundService : public MarketsService<MarketsPlaySealedBidPlayerRoundService<Words, Response>, Response> {
 public:
-    MarketsPlaySealedBidMovementDetailService(std::string marketId, std::string division, std::int64_t playerId,
-                                              std::string endDate)
+    MarketsPlaySealedBidPlayerRoundService(std::string marketId, std::string division, std::int64_t playerId,
+                                           std::string endDate)
         : marketId(std::move(marketId)), division(std::move(division)), playerId(playerId), endDate(std::move(endDate)) {}
-
     std::string path() const {
-        return "v1/sealedbid/purchases/detail/" + marketsPathSegment(division) + "/" + marketsPathSegment(marketId) + "/" +
+        return marketsPlayKindPath(marketsPlaySealedBidPrefix.text, Words.text, division, marketId) + "/" +
                std::to_string(playerId) + "/" + marketsPathSegment(endDate);
     }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
@@ -163,30 +162,18 @@ public:
     std::int64_t playerId = 0;
     std::string endDate;
 };
+
+// The envelope detail ("purchases/detail/") and the team's envelope on a player in the round ("action/open/").
+using MarketsPlaySealedBidMovementDetailService =
+    MarketsPlaySealedBidPlayerRoundService<"purchases/detail/", MarketsPlaySealedBidMovementDetailDTO>;
+using MarketsPlaySealedBidExistingOfferService =
+    MarketsPlaySealedBidPlayerRoundService<"action/open/", MarketsPlaySealedBidExistingOfferDTO>;
 
 // A GET of one round's list: division, market, round.
 using MarketsPlaySealedBidFreeAgentsService =
     MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/freeagency/", std::vector<MarketsPlaySealedBidFreeAgentsDTO>>;
 using MarketsPlaySealedBidListService =
     MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/open/", std::vector<MarketsPlaySealedBidDTO>>;
-
-// The team's envelope on a player in the round ending at `endDate` (12 UTC digits).
-class MarketsPlaySealedBidExistingOfferService
-    : public MarketsService<MarketsPlaySealedBidExistingOfferService, MarketsPlaySealedBidExistingOfferDTO> {
-public:
-    MarketsPlaySealedBidExistingOfferService(std::string division, std::string marketId, std::int64_t playerId,
-                                             std::string endDate)
-        : division(std::move(division)), marketId(std::move(marketId)), playerId(playerId), endDate(std::move(endDate)) {}
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    std::string path() const {
-        return marketsPlayKindPath(marketsPlaySealedBidPrefix.text, "action/open/", division, marketId) + "/" +
-               std::to_string(playerId) + "/" + marketsPathSegment(endDate);
-    }
-    std::string division;
-    std::string marketId;
-    std::int64_t playerId = 0;
-    std::string endDate;
-};
 
 // A new or changed envelope; the answer is a bare JSON boolean. The only path ending with "/".
 using MarketsPlaySealedBidOfferService =

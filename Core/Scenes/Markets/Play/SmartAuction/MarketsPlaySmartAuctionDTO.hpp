@@ -26,19 +26,17 @@ using MarketsPlaySmartAuctionRoundsDTO = MarketsSmartAuctionRoundRecord;
 // The market keys both bid kinds read beside those every kind shares: the
 // rounds (required), the release and recovery rules.
 template <class Round>
-struct MarketsPlayBidMarketDTO : MarketsCreateRecordDTO {
+struct MarketsPlayBidMarketDTO : MarketsCreateRecoveryRecordDTO {
     std::vector<Round> rnds;
     std::optional<bool> paftw;
     std::optional<MarketsItemStartingBidDTO> iauvs;
     std::optional<std::int64_t> pfree;
-    std::optional<MarketsItemRecoveryDTO> frees;
-    std::optional<MarketsItemRecoveryDTO> frews;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayBidMarketDTO;
         return std::tuple_cat(std::tuple{required("rnds", &D::rnds), optional("paftw", &D::paftw), optional("iauvs", &D::iauvs),
-                                         optional("pfree", &D::pfree), optional("frees", &D::frees), optional("frews", &D::frews)},
-                              MarketsCreateRecordDTO::fields());
+                                         optional("pfree", &D::pfree)},
+                              MarketsCreateRecoveryRecordDTO::fields());
     }
 };
 

@@ -1,0 +1,72 @@
+// The kinds' generic endpoints: the path from the kind's prefix, the words and
+// the identifiers (each one percent-encoded segment), the method each shape
+// takes unless its creator gives one, and a body's three constructor orders
+// naming one request.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
+
+namespace drovo::test::kind_rec_endpoints {
+namespace {
+
+using http::HTTPMethod;
+using Get = MarketsPlayKindRecGet<"v1/kind/", "action/words/", bool>;
+using Item = MarketsPlayKindItemService<"v1/kind/action/", bool>;
+using Record = MarketsPlayKindRecRecord<"v1/kind/", "action/one/", bool>;
+using Deletion = MarketsPlayKindRecRecord<"v1/kind/", "action/cancel/", bool, HTTPMethod::delete_>;
+using Players = std::vector<MarketsPlayKindPlayerValue>;
+using Send = MarketsPlayKindRecSend<"v1/kind/", "action/send/", Players, bool>;
+using SendWithTail = MarketsPlayKindRecSend<"v1/kind/", "action/bid/", Players, bool, "/", HTTPMethod::put>;
+
+TEST(MarketsPlayKindRecEndpoints, PathsAndMethodsOfEachShape) {
+    struct Case {
+        const char* name;
+        std::string path;
+        HTTPMethod method;
+        const char* expectedPath;
+        HTTPMethod expectedMethod;
+    };
+    const Case cases[] = {
+        {"get", Get("A/B", "m 1").path(), Get("A", "m").method(), "v1/kind/action/words/A%2FB/m%201", HTTPMethod::get},
+        {"item", Item("A", "m1").path(), Item("A", "m1").method(), "v1/kind/action/A/m1", HTTPMethod::get},
+        {"record", Record("A", "m1", "r?1").path(), Record("A", "m1", "r").method(), "v1/kind/action/one/A/m1/r%3F1",
+         HTTPMethod::get},
+        {"record, its creator's method", Record("A", "m1", "r").path(), Record("A", "m1", "r", HTTPMethod::put).method(),
+         "v1/kind/action/one/A/m1/r", HTTPMethod::put},
+        {"deletion", Deletion("A", "m1", "7").path(), Deletion("A", "m1", "7").method(), "v1/kind/action/cancel/A/m1/7",
+         HTTPMethod::delete_},
+        {"send", Send("A", "m1", std::nullopt).path(), Send("A", "m1", std::nullopt).method(), "v1/kind/action/send/A/m1",
+         HTTPMethod::post},
+        {"send with a tail", SendWithTail("A", "m#1", std::nullopt).path(), SendWithTail("A", "m1", std::nullopt).method(),
+         "v1/kind/action/bid/A/m%231/", HTTPMethod::put},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.path, c.expectedPath) << c.name;
+        EXPECT_EQ(c.method, c.expectedMethod) << c.name;
+    }
+    // A dot segment would reach another endpoint: refused unsent.
+    EXPECT_TRUE(Record("A", "m1", "..").buildError().has_value());
+    EXPECT_TRUE(Get(".", "m1").buildError().has_value());
+    EXPECT_FALSE(Get("A", "m1").buildError().has_value());
+}
+
+TEST(MarketsPlayKindRecEndpoints, TheThreeConstructorOrdersNameOneRequest) {
+    const Players players{{12, 30}, {40, 5}};
+    const Send orders[] = {Send(HTTPMethod::put, "A", "m1", players), Send("A", "m1", players, HTTPMethod::put),
+                           Send(HTTPMethod::put, players, "A", "m1")};
+    for (const auto& service : orders) {
+        EXPECT_EQ(service.path(), "v1/kind/action/send/A/m1");
+        EXPECT_EQ(service.method(), HTTPMethod::put);
+        ASSERT_TRUE(service.request().has_value());
+        EXPECT_EQ(*service.request(), players);
+    }
+    EXPECT_FALSE(Send("A", "m1", std::nullopt).request().has_value()) << "no body, nothing sent";
+}
+
+} // namespace
+} // namespace drovo::test::kind_rec_endpoints
