@@ -15,7 +15,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrlRouteOf.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrlCases.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -48,7 +48,7 @@ struct MarketsListDivisionSelectorViewModel {
 // confirmation popup, show the list, go back.
 class PopupViewModel;
 
-struct MarketsRoute : MarketsPlayKindTrlRouteOf<MarketsRoute> {
+struct MarketsRoute : MarketsPlayKindTrlCases<MarketsRoute> {
     enum class Kind { newMarket, modifyMarket, play, popup, list, goBack };
     Kind kind = Kind::list;
     MarketsType type = MarketsType::standard;

@@ -90,6 +90,7 @@ std::vector<MarketsListCellAction> MarketsListViewModel::actions(MarketsListType
 std::vector<MarketsListSection> MarketsListViewModel::Impl::makeSections(const std::vector<MarketsListItem>& items,
                                                                          bool loading,
                                                                          const std::optional<fnd::Error>& error) const {
+    using Cell = MarketsListCellType;
     const MarketsListType listType = repository->listType();
     std::vector<MarketsListCellType> cells;
     const auto relay = cellActionRelay;
@@ -104,29 +105,19 @@ std::vector<MarketsListSection> MarketsListViewModel::Impl::makeSections(const s
             entry.handler = [relay, action, target] { relay.accept({action, target}); };
             menu.push_back(std::move(entry));
         }
-        MarketsListCellType cell;
-        cell.kind = MarketsListCellType::Kind::item;
-        cell.item.emplace(item, listType == MarketsListType::current, std::move(menu));
-        cells.push_back(std::move(cell));
+        cells.push_back(Cell::with(Cell::Kind::item, &Cell::item,
+                                   MarketsListCellViewModel(item, listType == MarketsListType::current, std::move(menu))));
     }
     if (loading) {
         // A first page loading leaves the list blank.
         if (!items.empty()) cells.push_back(MarketsListCellType{});
     } else if (error) {
-        MarketsListCellType cell;
-        if (items.empty()) {
-            cell.kind = MarketsListCellType::Kind::empty;
-            cell.empty = MarketsCollectionEmptyCellViewModel{marketsErrorMessage(*error), "markets_placeholder_error"};
-        } else {
-            cell.kind = MarketsListCellType::Kind::error;
-            cell.error = *error;
-        }
-        cells.push_back(std::move(cell));
+        cells.push_back(items.empty() ? Cell::with(Cell::Kind::empty, &Cell::empty,
+                                                   MarketsCollectionEmptyCellViewModel{marketsErrorMessage(*error),
+                                                                                       "markets_placeholder_error"})
+                                      : Cell::with(Cell::Kind::error, &Cell::error, *error));
     } else if (items.empty()) {
-        MarketsListCellType cell;
-        cell.kind = MarketsListCellType::Kind::empty;
-        cell.empty = MarketsCollectionEmptyCellViewModel::placeholder(listType);
-        cells.push_back(std::move(cell));
+        cells.push_back(Cell::with(Cell::Kind::empty, &Cell::empty, MarketsCollectionEmptyCellViewModel::placeholder(listType)));
     }
     return {MarketsListSection{"", std::move(cells)}};
 }

@@ -44,8 +44,7 @@ ui::AttributedString marketsRosterRulesRange(std::int64_t lower, std::int64_t up
 
 MarketsPlayRosterRulesCellType marketsRosterRulesRow(std::int64_t count, const MarketsPlayRosterConstraint& constraint,
                                                      std::optional<std::string> auction, bool separatorHidden) {
-    MarketsPlayRosterRulesCellType cell;
-    cell.kind = MarketsPlayRosterRulesCellType::Kind::players;
+    auto cell = MarketsPlayRosterRulesCellType::of(MarketsPlayRosterRulesCellType::Kind::players);
     auto& row = cell.players;
     row.currentPlayers = std::to_string(count);
     using K = MarketsPlayRosterConstraint::Kind;
@@ -119,8 +118,7 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
     }
     // A rule of no players (or of no age) asks nothing: "Almeno 0 giocatori under 0" is no rule.
     if (options.underOptions && options.underOptions->numberOfPlayers > 0 && options.underOptions->age > 0) {
-        MarketsPlayRosterRulesCellType under;
-        under.kind = MarketsPlayRosterRulesCellType::Kind::under;
+        auto under = MarketsPlayRosterRulesCellType::of(MarketsPlayRosterRulesCellType::Kind::under);
         under.under.numberOfPlayers = std::to_string(info.numberOfUnderPlayers);
         under.under.numberOfPlayersTextColor =
             assetColor(info.numberOfUnderPlayers < options.underOptions->numberOfPlayers ? "error" : "onSurface");
@@ -129,10 +127,9 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
         rows.push_back(std::move(under));
     }
     if (options.teamCap > 0) {
-        MarketsPlayRosterRulesCellType cap;
-        cap.kind = MarketsPlayRosterRulesCellType::Kind::teamCap;
-        cap.teamCap.description = localizedString("markets_play.roster_rules.team_cap", {options.teamCap});
-        rows.push_back(std::move(cap));
+        rows.push_back(MarketsPlayRosterRulesCellType::with(
+            MarketsPlayRosterRulesCellType::Kind::teamCap, &MarketsPlayRosterRulesCellType::teamCap,
+            MarketsPlayRosterRulesTeamCapCellViewModel{localizedString("markets_play.roster_rules.team_cap", {options.teamCap})}));
     }
     return {MarketsPlayRosterRulesSection{"Players", std::move(rows)}};
 }

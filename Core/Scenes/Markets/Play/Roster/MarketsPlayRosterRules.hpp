@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrlCases.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
@@ -48,7 +49,7 @@ struct MarketsPlayRosterRulesTeamCapCellViewModel {
     std::string description;
 };
 
-struct MarketsPlayRosterRulesCellType {
+struct MarketsPlayRosterRulesCellType : MarketsPlayKindTrlCases<MarketsPlayRosterRulesCellType> {
     enum class Kind { players, under, teamCap };
     Kind kind = Kind::players;
     MarketsPlayRosterRulesRoleCellViewModel players;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrlCases.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "CoreExport.hpp"
@@ -60,7 +61,7 @@ struct MarketsPlayRulesSectionType {
     bool operator==(const MarketsPlayRulesSectionType&) const = default;
 };
 
-struct MarketsPlayRulesCellType {
+struct MarketsPlayRulesCellType : MarketsPlayKindTrlCases<MarketsPlayRulesCellType> {
     enum class Kind { basic, smartAuctionRound, sealedBidRound, quotationPurchases };
     Kind kind = Kind::quotationPurchases;
     MarketsPlayRulesBasicCellViewModel basicModel;
@@ -68,22 +69,13 @@ struct MarketsPlayRulesCellType {
     MarketsPlayRulesSealedBidRoundCellViewModel sealedBidRoundModel;
 
     static MarketsPlayRulesCellType basic(MarketsPlayRulesBasicCellViewModel model) {
-        MarketsPlayRulesCellType cell;
-        cell.kind = Kind::basic;
-        cell.basicModel = std::move(model);
-        return cell;
+        return with(Kind::basic, &MarketsPlayRulesCellType::basicModel, std::move(model));
     }
     static MarketsPlayRulesCellType smartAuctionRound(MarketsPlayRulesSmartAuctionRoundCellViewModel model) {
-        MarketsPlayRulesCellType cell;
-        cell.kind = Kind::smartAuctionRound;
-        cell.smartAuctionRoundModel = std::move(model);
-        return cell;
+        return with(Kind::smartAuctionRound, &MarketsPlayRulesCellType::smartAuctionRoundModel, std::move(model));
     }
     static MarketsPlayRulesCellType sealedBidRound(MarketsPlayRulesSealedBidRoundCellViewModel model) {
-        MarketsPlayRulesCellType cell;
-        cell.kind = Kind::sealedBidRound;
-        cell.sealedBidRoundModel = std::move(model);
-        return cell;
+        return with(Kind::sealedBidRound, &MarketsPlayRulesCellType::sealedBidRoundModel, std::move(model));
     }
     static MarketsPlayRulesCellType quotationPurchases() { return {}; }
     // The case, then its own payload only.

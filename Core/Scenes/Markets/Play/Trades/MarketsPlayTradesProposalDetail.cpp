@@ -59,6 +59,18 @@
 
 namespace drovo {
 
+namespace {
+
+// A tap on the control goes to the model's relay while the model lives.
+template <class Model>
+void marketsTradesTapTo(ui::Control& control, std::weak_ptr<Model> model, const rx::PublishRelay<rx::Void> Model::*relay) {
+    control.addAction(ui::ControlEvent::touchUpInside, [model, relay](ui::Control&) {
+        if (auto m = model.lock()) ((*m).*relay).accept(rx::Void{});
+    });
+}
+
+} // namespace
+
 MarketPlayTradesProposalDetailCreditsViewModel::MarketPlayTradesProposalDetailCreditsViewModel(
     std::int64_t credits, bool isEditable, rx::Observable<bool> isOtherCreditsFilled, bool isSender)
     : buttonTitle(localizedString(isSender ? "markets_play.trades.offer_credits.button_title"
@@ -158,19 +170,15 @@ void MarketPlayTradesProposalDetailCreditsView::configure(const std::shared_ptr<
     viewModel = model;
     if (!model) return;
     if (auto label = buttonDescriptionLabel.lock()) label->setText(model->buttonTitle);
-    std::weak_ptr<MarketPlayTradesProposalDetailCreditsViewModel> weakModel = model;
-    if (auto add = button.lock()) {
-        add->removeAllActions();
-        add->addAction(ui::ControlEvent::touchUpInside, [weakModel](ui::Control&) {
-            if (auto m = weakModel.lock()) m->addCreditsTapped.accept(rx::Void{});
-        });
-    }
-    if (auto remove = removeCreditsButton.lock()) {
-        remove->removeAllActions();
-        remove->addAction(ui::ControlEvent::touchUpInside, [weakModel](ui::Control&) {
-            if (auto m = weakModel.lock()) m->removeCreditsTapped.accept(rx::Void{});
-        });
-    }
+    using Model = MarketPlayTradesProposalDetailCreditsViewModel;
+    std::weak_ptr<Model> weakModel = model;
+    // The new model's taps replace the previous one's.
+    for (const auto& [control, relay] :
+         {std::pair{button, &Model::addCreditsTapped}, std::pair{removeCreditsButton, &Model::removeCreditsTapped}})
+        if (auto tapped = control.lock()) {
+            tapped->removeAllActions();
+            marketsTradesTapTo(*tapped, weakModel, relay);
+        }
     std::weak_ptr<MarketPlayTradesProposalDetailCreditsView> weak =
         std::static_pointer_cast<MarketPlayTradesProposalDetailCreditsView>(shared_from_this());
     disposeBag_.insert(model->state().subscribe([weak](const MarketPlayTradesProposalDetailCreditsViewState& state) {
@@ -1028,26 +1036,14 @@ void MarketsPlayTradesProposalDetailController::bindOutputs() {
 }
 
 void MarketsPlayTradesProposalDetailController::bindInputs() {
-    std::weak_ptr<MarketsPlayTradesProposalDetailViewModel> weakModel = viewModel;
-    if (auto b = sendProposalButton.lock())
-        b->addAction(ui::ControlEvent::touchUpInside, [weakModel](ui::Control&) {
-            if (auto m = weakModel.lock()) m->sendProposalTapped.accept(rx::Void{});
-        });
-    if (auto b = acceptProposalButton.lock())
-        b->addAction(ui::ControlEvent::touchUpInside, [weakModel](ui::Control&) {
-            if (auto m = weakModel.lock()) m->acceptProposalTapped.accept(rx::Void{});
-        });
+    using Model = MarketsPlayTradesProposalDetailViewModel;
+    std::weak_ptr<Model> weakModel = viewModel;
+    if (auto b = sendProposalButton.lock()) marketsTradesTapTo(*b, weakModel, &Model::sendProposalTapped);
+    if (auto b = acceptProposalButton.lock()) marketsTradesTapTo(*b, weakModel, &Model::acceptProposalTapped);
     // Chosen once: the sender's button deletes, the receiver's rejects.
-    const bool deletes = !viewModel->isDeleteButtonHidden;
     if (auto b = rejectProposalButton.lock())
-        b->addAction(ui::ControlEvent::touchUpInside, [weakModel, deletes](ui::Control&) {
-            auto m = weakModel.lock();
-            if (!m) return;
-            if (deletes)
-                m->deleteProposalTapped.accept(rx::Void{});
-            else
-                m->rejectProposalTapped.accept(rx::Void{});
-        });
+        marketsTradesTapTo(*b, weakModel,
+                           viewModel->isDeleteButtonHidden ? &Model::rejectProposalTapped : &Model::deleteProposalTapped);
 }
 
 void MarketsPlayTradesProposalDetailController::registerLayout() {
