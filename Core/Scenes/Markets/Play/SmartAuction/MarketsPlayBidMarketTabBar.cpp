@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
 
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
+
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/UI/Image.hpp"
@@ -48,11 +50,11 @@ std::shared_ptr<MarketsPlayTabBarController> makeSealedBidTabBar(
 }
 
 void registerMarketsPlayBidMarketResources() {
-    for (const char* name : {"markets_play_hub_tabbar_icon", "markets_play_purchase_tabbar_icon",
-                             "markets_play_auctions_tabbar_icon", "markets_play_sealed_bids_tabbar_icon",
-                             "markets_play_release_tabbar_icon", "markets_play_movements_tabbar_icon",
-                             "markets_play_filter_summary_icon", "markets_play_credits_icon"})
-        if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
+    registerMarketsImages({"markets_play_hub_tabbar_icon", "markets_play_purchase_tabbar_icon",
+                           "markets_play_auctions_tabbar_icon", "markets_play_sealed_bids_tabbar_icon",
+                           "markets_play_release_tabbar_icon", "markets_play_movements_tabbar_icon",
+                           "markets_play_filter_summary_icon", "markets_play_credits_icon"},
+                          24, 24);
 }
 
 } // namespace drovo
