@@ -1,7 +1,6 @@
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 
 #include <string>
-#include <utility>
 
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"

@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 
-#include <type_traits>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Network/NetworkError.hpp"

@@ -23,7 +23,6 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
-#include "Platform/UI/Image.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/TabBar.hpp"

@@ -30,7 +30,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
-#include "Platform/Http/URLEncoding.hpp"
 
 namespace drovo {
 

@@ -22,8 +22,6 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Color.hpp"
-#include "Platform/UI/Image.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 
