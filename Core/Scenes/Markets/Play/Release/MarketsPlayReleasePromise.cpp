@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -254,14 +255,12 @@ MarketsPlayReleasePromiseListController::~MarketsPlayReleasePromiseListControlle
 
 void MarketsPlayReleasePromiseListController::loadView() {
     auto root = markets_layout::screenRoot();
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView = marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 80);
     root->addSubview(tableView);
     emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
-    button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
-    button->accessibilityIdentifier = std::string(typeName) + ".button";
+    button = marketsPlayNamed<PrimaryLargeWithShadowButton>(std::string(typeName) + ".button", ui::fromNib, ui::Rect{});
     root->addSubview(button);
     // The list under the bars and down to the button above the screen's
     // bottom: no row lies beneath the button, which reads dimmed until a
