@@ -88,12 +88,6 @@ MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel
     rx::PublishRelay<MarketsPlayHubAction> relay)
     : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), kindValues(item), isVelandra, relay) {}
 
-MarketsPlayGenericHubStateCellViewModel MarketsPlayGenericHubStateCellViewModel::make(
-    const MarketsPlayItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
-    rx::PublishRelay<MarketsPlayHubAction> relay) {
-    return {item, state, other, isVelandra, relay};
-}
-
 MarketsPlaySponsorTopCellViewModel::MarketsPlaySponsorTopCellViewModel(const std::optional<SectionSponsorItem>& sponsor,
                                                                        rx::PublishRelay<MarketsPlayHubAction> relay,
                                                                        std::string defaultImage)
@@ -304,8 +298,8 @@ std::vector<MarketsPlayHubSection> marketsPlayHubSections(
         card = stateRow(state, otherDivision);
     } else {
         card.kind = MarketsPlayHubCellType::Kind::hubState;
-        card.hubState = std::make_shared<const MarketsPlayGenericHubStateCellViewModel>(
-            MarketsPlayGenericHubStateCellViewModel::make(item, state, otherDivision, isVelandra, context.actionRelay));
+        card.hubState = std::make_shared<const MarketsPlayGenericHubStateCellViewModel>(item, state, otherDivision, isVelandra,
+                                                                                       context.actionRelay);
     }
     sections.push_back({MarketsPlayHubSectionKind::hubState, {card}});
     if (otherDivision) {

@@ -52,9 +52,6 @@ struct CORE_EXPORT MarketsPlayGenericHubStateCellViewModel {
     MarketsPlayGenericHubStateCellViewModel(const MarketsPlayItem& item, MarketsPlayGenericState state,
                                             bool isOtherDivision, bool isVelandra,
                                             rx::PublishRelay<MarketsPlayHubAction> actionRelay);
-    static MarketsPlayGenericHubStateCellViewModel make(const MarketsPlayItem& item, MarketsPlayGenericState state,
-                                                        bool isOtherDivision, bool isVelandra,
-                                                        rx::PublishRelay<MarketsPlayHubAction> actionRelay);
 
 private:
     // What the item's kind gives the strip.

@@ -165,18 +165,8 @@ MarketsPlayReleasePromiseListViewModel::MarketsPlayReleasePromiseListViewModel(
     : analyticsIdentifier(marketType == MarketsType::sealedBid ? "mkt_bid_free_promise" : "mkt_auc_free_promise"),
       temporarySelectedPlayer(std::nullopt), selectedPlayer(std::move(relay)), state_(std::make_shared<State>()) {
     using Choice = std::optional<MarketsPlayReleasablePlayer>;
-    // The shared role order on the rows' players (stable).
-    std::vector<MarketsPlayReleasablePlayer> sources;
-    for (const auto& row : players) sources.push_back(row.player);
-    std::vector<MarketsPlayReleasablePlayerViewModel> sorted;
-    std::vector<bool> used(players.size(), false);
-    for (const auto& player : marketsPlayReleaseVisiblePlayers(sources, std::nullopt, isVelandra))
-        for (std::size_t i = 0; i < players.size(); ++i)
-            if (!used[i] && players[i].player == player) {
-                used[i] = true;
-                sorted.push_back(players[i]);
-                break;
-            }
+    const auto sorted = marketsPlayInRoleOrder(
+        players, [](const MarketsPlayReleasablePlayerViewModel& row) { return row.player.playerModel; }, isVelandra);
     auto rows = temporarySelectedPlayer.asObservable()
                     .map([sorted](const Choice& choice) {
                         Rows out;
