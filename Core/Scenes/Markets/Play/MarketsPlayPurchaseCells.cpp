@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -40,14 +41,6 @@ std::int64_t marketsPurchaseThirdValue(const MarketsPlayGenericFreeAgent& player
     return fallback == S::xevp ? player.xevQuotation : player.currentQuotation;
 }
 
-template <class V>
-std::shared_ptr<V> marketsPurchaseOutlet(ui::View& parent, const std::string& id, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = id;
-    parent.addSubview(view);
-    return view;
-}
-
 } // namespace
 
 MarketsPlayGenericPurchaseCellViewModel::MarketsPlayGenericPurchaseCellViewModel(
@@ -67,19 +60,19 @@ MarketsPlayTableInfoCellViewModel::MarketsPlayTableInfoCellViewModel(std::string
 MarketsPlayGenericPurchaseCell::MarketsPlayGenericPurchaseCell() {
     auto& content = *contentView();
     const std::string p = "MarketsPlayGenericPurchaseCell.";
-    playerView = marketsPurchaseOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
-    nameLabel = marketsPurchaseOutlet<TitleMedium>(content, p + "nameLabel", {});
+    playerView = marketsPlayFramedOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
+    nameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "nameLabel", {});
     // A long name wraps rather than being cut where the envelope narrows its room.
     nameLabel->numberOfLines = 0;
-    teamLabel = marketsPurchaseOutlet<LabelMedium>(content, p + "teamLabel", {});
-    underView = marketsPurchaseOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
-    envelopeIcon = marketsPurchaseOutlet<ui::ImageView>(content, p + "envelopeIcon", {0, 0, 20, 20});
+    teamLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "teamLabel", {});
+    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
+    envelopeIcon = marketsPlayFramedOutlet<ui::ImageView>(content, p + "envelopeIcon", {0, 0, 20, 20});
     envelopeIcon->image = ui::Image::named("markets_envelope_icon");
     // The statistics in columns of one width, so the rows line up.
-    firstStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "firstStatisticsLabel", {0, 0, 36, 0});
+    firstStatisticsLabel = marketsPlayFramedOutlet<LabelLarge>(content, p + "firstStatisticsLabel", {0, 0, 36, 0});
     // The average mark ("6.25") is wider than the other columns' whole numbers.
-    secondStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {0, 0, 44, 0});
-    thirdStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {0, 0, 40, 0});
+    secondStatisticsLabel = marketsPlayFramedOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {0, 0, 44, 0});
+    thirdStatisticsLabel = marketsPlayFramedOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {0, 0, 40, 0});
     for (auto* label : {&firstStatisticsLabel, &secondStatisticsLabel, &thirdStatisticsLabel})
         (*label)->textAlignment = ui::TextAlignment::center;
     underView->setHidden(true);
@@ -111,18 +104,16 @@ void MarketsPlayGenericPurchaseCell::configure(const MarketsPlayGenericPurchaseC
     }
 }
 
-MarketsPlayTableInfoCell::MarketsPlayTableInfoCell() {
-    auto& content = *contentView();
-    labelContainer = marketsPurchaseOutlet<ui::View>(content, "MarketsPlayTableInfoCell.labelContainer", {});
+void MarketsPlayInfoRow::makeInfo(ui::View& content, const std::string& owner) {
+    labelContainer = marketsPlayFramedOutlet<ui::View>(content, owner, "labelContainer", {});
     labelContainer->layer().cornerRadius = 12;
-    label = marketsPurchaseOutlet<BodyLarge>(*labelContainer, "MarketsPlayTableInfoCell.label", {});
+    label = marketsPlayFramedOutlet<BodyLarge>(*labelContainer, owner, "label", {});
     label->numberOfLines = 0;
-    // The framed text as high as its lines.
     markets_layout::pin(label, *labelContainer, {12, 16, 12, 16});
     markets_layout::pin(labelContainer, content, {16, 16, 16, 16});
 }
 
-void MarketsPlayTableInfoCell::configure(const MarketsPlayTableInfoCellViewModel& model) {
+void MarketsPlayInfoRow::configure(const MarketsPlayTableInfoCellViewModel& model) {
     label->setText(model.labelText);
     label->textColor = model.labelTextColor;
     labelContainer->setBackgroundColor(model.containerColor);
@@ -131,7 +122,7 @@ void MarketsPlayTableInfoCell::configure(const MarketsPlayTableInfoCellViewModel
 }
 
 MarketsPlayGenericTableViewHeader::MarketsPlayGenericTableViewHeader() {
-    label = marketsPurchaseOutlet<LabelMedium>(*contentView(), "MarketsPlayGenericTableViewHeader.label", {});
+    label = marketsPlayFramedOutlet<LabelMedium>(*contentView(), "MarketsPlayGenericTableViewHeader.label", {});
     markets_layout::pin(label, *contentView(), {8, 16, 8, 16});
 }
 

@@ -93,15 +93,21 @@ public:
     std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
-class CORE_EXPORT MarketsPlayTableInfoCell : public ui::TableViewCell {
-public:
-    static constexpr const char* typeName = "MarketsPlayTableInfoCell";
-    MarketsPlayTableInfoCell();
-    std::string className() const override { return typeName; }
+// The framed text of a list's or a hub's information row, its outlets named "<owner>.<outlet>".
+struct CORE_EXPORT MarketsPlayInfoRow {
+    // The frame 16 points inside the row, the text as high as its lines.
+    void makeInfo(ui::View& content, const std::string& owner);
     void configure(const MarketsPlayTableInfoCellViewModel& model);
 
     std::shared_ptr<ui::View> labelContainer;
     std::shared_ptr<ui::Label> label;
+};
+
+class CORE_EXPORT MarketsPlayTableInfoCell : public ui::TableViewCell, public MarketsPlayInfoRow {
+public:
+    static constexpr const char* typeName = "MarketsPlayTableInfoCell";
+    MarketsPlayTableInfoCell() { makeInfo(*contentView(), typeName); }
+    std::string className() const override { return typeName; }
 };
 
 class CORE_EXPORT MarketsPlayGenericTableViewHeader : public ui::TableViewHeaderFooterView {

@@ -59,6 +59,12 @@ constexpr std::size_t caseIndex() {
     return Criteria{Case{}}.value.index();
 }
 
+// The case in force with its payload, or taken out.
+template <class Case, class... Payload>
+void putCase(std::vector<Criteria>& criteria, bool inForce, const Payload&... payload) {
+    replaceCase(criteria, caseIndex<Case>(), inForce ? std::optional(Criteria{Case{payload...}}) : std::nullopt);
+}
+
 bool holdsAny(const std::vector<MarketsPlayerRole>& roles, const std::set<MarketsPlayerRole>& chosen) {
     return std::any_of(roles.begin(), roles.end(), [&chosen](MarketsPlayerRole r) { return chosen.contains(r); });
 }
@@ -123,50 +129,35 @@ void MarketsPlayFreeAgentsFilter::apply(const std::vector<MarketsPlayFreeAgentsF
         std::visit(
             [this](const auto& a) {
                 using A = std::decay_t<decltype(a)>;
+                using Set = std::vector<MarketsPlayFreeAgentsFilterCriteria>;
                 auto change = [this](auto&& edit) { currentFilters_->set.modify(edit); };
                 if constexpr (std::is_same_v<A, Action::Search>) {
                     searchText_ = a.text;
                 } else if constexpr (std::is_same_v<A, Action::Sort>) {
                     currentSorting_ = a.criterion;
                 } else if constexpr (std::is_same_v<A, Action::Team>) {
-                    change([&a](std::vector<MarketsPlayFreeAgentsFilterCriteria>& set) {
-                        replaceCase(set, caseIndex<Criteria::Teams>(),
-                                    a.ids.empty() ? std::nullopt : std::optional(Criteria{Criteria::Teams{a.ids}}));
-                    });
+                    change([&a](Set& set) { putCase<Criteria::Teams>(set, !a.ids.empty(), a.ids); });
                 } else if constexpr (std::is_same_v<A, Action::Championship>) {
-                    change([&a](std::vector<MarketsPlayFreeAgentsFilterCriteria>& set) {
-                        replaceCase(set, caseIndex<Criteria::Championships>(),
-                                    a.ids.empty() ? std::nullopt : std::optional(Criteria{Criteria::Championships{a.ids}}));
-                    });
+                    change([&a](Set& set) { putCase<Criteria::Championships>(set, !a.ids.empty(), a.ids); });
                 } else if constexpr (std::is_same_v<A, Action::Role>) {
                     const bool velandra = leagueType_ == LeagueType::velandra;
-                    change([&a, velandra](std::vector<MarketsPlayFreeAgentsFilterCriteria>& set) {
-                        std::optional<Criteria> with;
-                        if (!a.roles.empty())
-                            with = velandra ? Criteria{Criteria::VelandraRoles{a.roles}} : Criteria{Criteria::ClassicRoles{a.roles}};
-                        replaceCase(set, velandra ? caseIndex<Criteria::VelandraRoles>() : caseIndex<Criteria::ClassicRoles>(),
-                                    std::move(with));
+                    change([&a, velandra](Set& set) {
+                        if (velandra) putCase<Criteria::VelandraRoles>(set, !a.roles.empty(), a.roles);
+                        else putCase<Criteria::ClassicRoles>(set, !a.roles.empty(), a.roles);
                     });
                 } else if constexpr (std::is_same_v<A, Action::Age>) {
-                    change([&a](std::vector<MarketsPlayFreeAgentsFilterCriteria>& set) {
-                        replaceCase(set, caseIndex<Criteria::Age>(), Criteria{Criteria::Age{a.limit}});
-                    });
+                    change([&a](Set& set) { putCase<Criteria::Age>(set, true, a.limit); });
                 } else if constexpr (std::is_same_v<A, Action::Range>) {
+                    // One range in force: the current sorting's.
                     const bool quotation = currentSorting_ == Sorting::quotation;
-                    change([&a, quotation](std::vector<MarketsPlayFreeAgentsFilterCriteria>& set) {
-                        replaceCase(set, caseIndex<Criteria::Xevp>(), std::nullopt);
-                        replaceCase(set, caseIndex<Criteria::Quotation>(), std::nullopt);
-                        if (quotation) replaceCase(set, caseIndex<Criteria::Quotation>(), Criteria{Criteria::Quotation{a.range}});
-                        else replaceCase(set, caseIndex<Criteria::Xevp>(), Criteria{Criteria::Xevp{a.range}});
+                    change([&a, quotation](Set& set) {
+                        putCase<Criteria::Xevp>(set, !quotation, a.range);
+                        putCase<Criteria::Quotation>(set, quotation, a.range);
                     });
                 } else if constexpr (std::is_same_v<A, Action::Purchasable>) {
-                    const bool on = a.on;
-                    change([on](std::vector<MarketsPlayFreeAgentsFilterCriteria>& set) {
-                        replaceCase(set, caseIndex<Criteria::Purchasable>(),
-                                    on ? std::optional(Criteria{Criteria::Purchasable{}}) : std::nullopt);
-                    });
+                    change([on = a.on](Set& set) { putCase<Criteria::Purchasable>(set, on); });
                 } else {
-                    change([](std::vector<MarketsPlayFreeAgentsFilterCriteria>& set) { set.clear(); });
+                    change([](Set& set) { set.clear(); });
                 }
             },
             action.value);

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Layout.hpp"
@@ -20,10 +21,8 @@ MarketsPlayFreeAgentsShoppingCartButton::MarketsPlayFreeAgentsShoppingCartButton
     container = std::make_shared<RoundedView>(bounds());
     container->autoresizingMask = ui::flexibleSize;
     container->accessibilityIdentifier = "MarketsPlayFreeAgentsShoppingCartButton.container";
-    shoppingCartImage = std::make_shared<ui::ImageView>();
-    shoppingCartImage->accessibilityIdentifier = "MarketsPlayFreeAgentsShoppingCartButton.shoppingCartImage";
-    counterLabel = std::make_shared<LabelSmall>();
-    counterLabel->accessibilityIdentifier = "MarketsPlayFreeAgentsShoppingCartButton.counterLabel";
+    shoppingCartImage = marketsPlayNamed<ui::ImageView>("MarketsPlayFreeAgentsShoppingCartButton.shoppingCartImage");
+    counterLabel = marketsPlayNamed<LabelSmall>("MarketsPlayFreeAgentsShoppingCartButton.counterLabel");
     counterLabel->setHidden(true);
     // Taps on the parts reach the button itself.
     for (const auto& part : std::initializer_list<ui::ViewPtr>{container, shoppingCartImage, counterLabel})

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHub.hpp"
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -57,27 +58,17 @@ MarketsPlayHiddenReleasesHubUseCases::releasedPlayers(const MarketsPlayHiddenRel
         std::int64_t quotation;
     };
     std::vector<Found> found;
-    std::vector<MarketsPlayer> players;
     for (const auto& released : item.releasedPlayers)
-        if (auto player = playersRepository->player(released.id)) {
-            found.push_back({*player, released.quotation});
-            players.push_back(*player);
-        }
+        if (auto player = playersRepository->player(released.id)) found.push_back({*player, released.quotation});
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
-    // The shared stable role order; each sorted player takes the first unused entry of his own.
-    std::vector<bool> used(found.size(), false);
+    const auto limit = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
     std::vector<MarketsPlayHiddenReleasesHubPlayerCellViewModel> out;
-    for (const auto& player : sortedByRole(std::move(players), isVelandra))
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            if (used[i] || !(found[i].player == player)) continue;
-            used[i] = true;
-            const auto limit = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
-            std::optional<MarketsPlayUnderViewModel> under;
-            if (limit && player.age <= *limit) under = MarketsPlayUnderViewModel(*limit, false);
-            out.push_back({MarketsPlayPlayerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
-                           player.name, player.teamName, "+" + std::to_string(found[i].quotation), under});
-            break;
-        }
+    for (const auto& [player, quotation] : marketsPlayInRoleOrder(found, [](const Found& f) { return f.player; }, isVelandra)) {
+        std::optional<MarketsPlayUnderViewModel> under;
+        if (limit && player.age <= *limit) under = MarketsPlayUnderViewModel(*limit, false);
+        out.push_back({MarketsPlayPlayerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
+                       player.name, player.teamName, "+" + std::to_string(quotation), under});
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -212,8 +213,7 @@ void MarketsPlayHiddenReleasesOpenMovementsController::loadView() {
     endCaption->setText("Chiusura");
     endDateLabel = marketsPlayOutlet<LabelLarge>(*root, typeName, "endDateLabel");
     endDateLabel->numberOfLines = 0;
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView = marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 80);
     root->addSubview(tableView);
@@ -238,16 +238,8 @@ void MarketsPlayHiddenReleasesOpenMovementsController::viewDidLoad() {
     tableView->contentInset = {16, 0, 40, 0};
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
-    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, tableView->bounds().width(), 80});
-    footer->setBackgroundColor(ui::Color::clear());
     activityIndicator->hidesWhenStopped = true;
-    activityIndicator->setFrame({footer->bounds().width() / 2 - 10, 40 + 16 - 10, 20, 20});
-    footer->addSubview(activityIndicator);
-    tableView->setTableFooterView(footer);
-}
-
-void MarketsPlayHiddenReleasesOpenMovementsController::viewWillAppear(bool animated) {
-    BaseXIBController::viewWillAppear(animated);
+    tableView->setTableFooterView(markets_layout::loadingFooter(activityIndicator));
 }
 
 void MarketsPlayHiddenReleasesOpenMovementsController::viewDidAppear(bool animated) {

@@ -71,7 +71,6 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void bindOutputs() override;
     void bindInputs() override;

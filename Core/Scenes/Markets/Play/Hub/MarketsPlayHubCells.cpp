@@ -88,16 +88,6 @@ MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel
     rx::PublishRelay<MarketsPlayHubAction> relay)
     : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), kindValues(item), isVelandra, relay) {}
 
-MarketsPlayGenericHubStateCellViewModel MarketsPlayGenericHubStateCellViewModel::make(
-    const MarketsPlayItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
-    rx::PublishRelay<MarketsPlayHubAction> relay) {
-    return {item, state, other, isVelandra, relay};
-}
-
-MarketsPlayInfoHubCellViewModel::MarketsPlayInfoHubCellViewModel(std::string text)
-    : labelText(std::move(text)), labelTextColor(assetColor("onSurface")), containerColor(assetColor("surface5")),
-      borderColor(assetColor("inversePrimary")) {}
-
 MarketsPlaySponsorTopCellViewModel::MarketsPlaySponsorTopCellViewModel(const std::optional<SectionSponsorItem>& sponsor,
                                                                        rx::PublishRelay<MarketsPlayHubAction> relay,
                                                                        std::string defaultImage)
@@ -208,23 +198,8 @@ void MarketsPlayGenericHubStateCell::configure(const MarketsPlayGenericHubStateC
 // ---- information cell
 
 MarketsPlayInfoHubCell::MarketsPlayInfoHubCell() {
-    auto& content = *contentView();
-    content.setBackgroundColor(assetColor("background"));
-    labelContainer = marketsPlayOutlet<ui::View>(content, typeName, "labelContainer");
-    labelContainer->layer().cornerRadius = 12;
-    label = marketsPlayOutlet<BodyLarge>(*labelContainer, typeName, "label");
-    label->numberOfLines = 0;
-    // The framed text as high as its lines.
-    markets_layout::pin(label, *labelContainer, {12, 16, 12, 16});
-    markets_layout::pin(labelContainer, content, {16, 16, 16, 16});
-}
-
-void MarketsPlayInfoHubCell::configure(const MarketsPlayInfoHubCellViewModel& model) {
-    label->setText(model.labelText);
-    label->textColor = model.labelTextColor;
-    labelContainer->setBackgroundColor(model.containerColor);
-    labelContainer->layer().borderColor = model.borderColor;
-    labelContainer->layer().borderWidth = 1;
+    contentView()->setBackgroundColor(assetColor("background"));
+    makeInfo(*contentView(), typeName);
 }
 
 // ---- section header
@@ -323,8 +298,8 @@ std::vector<MarketsPlayHubSection> marketsPlayHubSections(
         card = stateRow(state, otherDivision);
     } else {
         card.kind = MarketsPlayHubCellType::Kind::hubState;
-        card.hubState = std::make_shared<const MarketsPlayGenericHubStateCellViewModel>(
-            MarketsPlayGenericHubStateCellViewModel::make(item, state, otherDivision, isVelandra, context.actionRelay));
+        card.hubState = std::make_shared<const MarketsPlayGenericHubStateCellViewModel>(item, state, otherDivision, isVelandra,
+                                                                                       context.actionRelay);
     }
     sections.push_back({MarketsPlayHubSectionKind::hubState, {card}});
     if (otherDivision) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
@@ -51,9 +52,6 @@ struct CORE_EXPORT MarketsPlayGenericHubStateCellViewModel {
     MarketsPlayGenericHubStateCellViewModel(const MarketsPlayItem& item, MarketsPlayGenericState state,
                                             bool isOtherDivision, bool isVelandra,
                                             rx::PublishRelay<MarketsPlayHubAction> actionRelay);
-    static MarketsPlayGenericHubStateCellViewModel make(const MarketsPlayItem& item, MarketsPlayGenericState state,
-                                                        bool isOtherDivision, bool isVelandra,
-                                                        rx::PublishRelay<MarketsPlayHubAction> actionRelay);
 
 private:
     // What the item's kind gives the strip.
@@ -67,14 +65,8 @@ private:
                                             bool isVelandra, rx::PublishRelay<MarketsPlayHubAction> actionRelay);
 };
 
-struct CORE_EXPORT MarketsPlayInfoHubCellViewModel {
-    std::string labelText;
-    ui::Color labelTextColor;
-    ui::Color containerColor;
-    ui::Color borderColor;
-    // "onSurface" on "surface5", bordered "inversePrimary".
-    explicit MarketsPlayInfoHubCellViewModel(std::string labelText);
-};
+// A hub's information line: the lists' framed info row's model ("onSurface" on "surface5", bordered "inversePrimary").
+using MarketsPlayInfoHubCellViewModel = MarketsPlayTableInfoCellViewModel;
 
 struct SectionSponsorItem;
 
@@ -165,15 +157,11 @@ private:
     std::shared_ptr<ui::LayoutConstraint> operationsBottom_, summaryBottom_;
 };
 
-class CORE_EXPORT MarketsPlayInfoHubCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsPlayInfoHubCell : public ui::CollectionViewCell, public MarketsPlayInfoRow {
 public:
     static constexpr const char* typeName = "MarketsPlayInfoHubCell";
     MarketsPlayInfoHubCell();
     std::string className() const override { return typeName; }
-    void configure(const MarketsPlayInfoHubCellViewModel& model);
-
-    std::shared_ptr<ui::View> labelContainer;
-    std::shared_ptr<ui::Label> label;
 };
 
 // Element kind and reuse identifier "MarketsPlayHubGenericHeader"; the kind

@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -30,14 +31,12 @@ void MarketsPlayKindCartController::loadView() {
     const std::string owner = screen_.typeName;
     summaryViewContainer = marketsPlayOutlet<ui::View>(*root, owner, "summaryViewContainer");
     summaryView = marketsPlayOutlet<MarketsPlaySummaryView>(*summaryViewContainer, owner, "summaryView");
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = owner + ".tableView";
+    tableView = marketsPlayNamed<ui::TableView>(owner + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 80);
     root->addSubview(tableView);
     emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, owner, "emptyView");
-    confirmButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
-    confirmButton->accessibilityIdentifier = owner + "." + screen_.buttonName;
+    confirmButton = marketsPlayNamed<PrimaryLargeWithShadowButton>(owner + "." + screen_.buttonName, ui::fromNib, ui::Rect{});
     markets_layout::endsEditingOnTouch(*confirmButton);
     root->addSubview(confirmButton);
     // The summary under the bar, the button above the screen's bottom, the list between them.
@@ -63,8 +62,7 @@ void MarketsPlayKindCartController::loadView() {
     prepareRows(*tableView);
     tableView->contentInset = screen_.insets;
     if (screen_.headerGap > 0) {
-        header = std::make_shared<ui::View>(ui::Rect{0, 0, 0, screen_.headerGap});
-        header->accessibilityIdentifier = owner + ".header";
+        header = marketsPlayNamed<ui::View>(owner + ".header", ui::Rect{0, 0, 0, screen_.headerGap});
         tableView->setTableHeaderView(header);
     }
     confirmButton->setTitle(screen_.buttonTitle);

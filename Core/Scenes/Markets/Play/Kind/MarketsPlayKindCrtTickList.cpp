@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
@@ -168,8 +169,7 @@ void MarketsPlayKindCrtTickListController::loadView() {
     releaseButton = screen_.makeButton();
     releaseButton->accessibilityIdentifier = owner + ".releaseButton";
     if (screen_.buttonBesideSearch) root->addSubview(releaseButton);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = owner + ".tableView";
+    tableView = marketsPlayNamed<ui::TableView>(owner + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 80);
     root->addSubview(tableView);

@@ -17,9 +17,6 @@
 
 namespace drovo {
 
-MarketsPlayKindFlow::MarketsPlayKindFlow(MarketsPlayKindServices s, MarketsPlayKindPolicy p)
-    : services(std::move(s)), policy(std::move(p)) {}
-
 bool MarketsPlayKindFlow::isVelandra() const { return leagueType() == LeagueType::velandra; }
 
 LeagueType MarketsPlayKindFlow::leagueType() const {

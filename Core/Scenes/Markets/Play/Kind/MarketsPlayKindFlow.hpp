@@ -57,10 +57,9 @@ struct MarketsPlayKindPolicy {
     std::function<MarketsPlayRosterOptions()> itemRosterOptions;
 };
 
+// Made as `{services, policy}`.
 class CORE_EXPORT MarketsPlayKindFlow {
 public:
-    MarketsPlayKindFlow(MarketsPlayKindServices services, MarketsPlayKindPolicy policy);
-
     bool isVelandra() const;
     LeagueType leagueType() const;
     // The type of the item held now (the kind's own without one).

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
@@ -131,19 +132,16 @@ void MarketsPlayKindPurchaseController::loadView() {
     auto root = std::make_shared<MarketsPlayFreeAgentsRoot>();
     root->setBackgroundColor(assetColor("background"));
     constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = name + ".tableView";
+    tableView = marketsPlayNamed<ui::TableView>(name + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 80);
     tableView->registerClass<MarketsPlayQuotationPurchaseCell>(MarketsPlayQuotationPurchaseCell::typeName);
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
     tableView->contentInset = {0, 0, 30, 0};
-    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>();
-    filterView->accessibilityIdentifier = name + ".filterView";
+    filterView = marketsPlayNamed<MarketsPlayFreeAgentsFilterView>(name + ".filterView");
     filterView->setThirdButton(cartButton);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
-    emptyView->accessibilityIdentifier = name + ".emptyView";
+    emptyView = marketsPlayNamed<MarketsPlayEmptyView>(name + ".emptyView", ui::Rect{});
     root->addSubview(tableView);
     root->addSubview(emptyView);
     root->addSubview(filterView);

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -117,13 +118,10 @@ MarketsPlayQuotationRulesAvailablePurchasesViewModel::~MarketsPlayQuotationRules
 MarketsPlayQuotationRulesAvailablePurchasesCell::MarketsPlayQuotationRulesAvailablePurchasesCell() {
     auto& content = *contentView();
     const std::string p = std::string(typeName) + ".";
-    teamLogo = std::make_shared<pictoran::DownloadableImageView>();
-    teamLogo->accessibilityIdentifier = p + "teamLogo";
-    teamNameLabel = std::make_shared<ui::Label>();
-    teamNameLabel->accessibilityIdentifier = p + "teamNameLabel";
+    teamLogo = marketsPlayNamed<pictoran::DownloadableImageView>(p + "teamLogo");
+    teamNameLabel = marketsPlayNamed<ui::Label>(p + "teamNameLabel");
     teamNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    coachNameLabel = std::make_shared<ui::Label>();
-    coachNameLabel->accessibilityIdentifier = p + "coachNameLabel";
+    coachNameLabel = marketsPlayNamed<ui::Label>(p + "coachNameLabel");
     coachNameLabel->font = ui::Font::system(13);
     for (const auto& label : {teamNameLabel, coachNameLabel}) label->textColor = assetColor("onSurface");
     content.addSubview(teamLogo);
@@ -158,24 +156,20 @@ void MarketsPlayQuotationRulesAvailablePurchasesController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("background"));
     const std::string p = std::string(typeName) + ".";
-    searchBarContainer = std::make_shared<ui::View>();
-    searchBarContainer->accessibilityIdentifier = p + "searchBarContainer";
-    searchBar = std::make_shared<ui::SearchBar>();
-    searchBar->accessibilityIdentifier = p + "searchBar";
+    searchBarContainer = marketsPlayNamed<ui::View>(p + "searchBarContainer");
+    searchBar = marketsPlayNamed<ui::SearchBar>(p + "searchBar");
     // Named of its own, so the console can type a search into it.
     searchBar->searchTextField()->accessibilityIdentifier = p + "searchTextField";
     layout::pin(searchBar, *searchBarContainer);
     layout::fixSize(*searchBarContainer, -1, 44);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = p + "tableView";
+    tableView = marketsPlayNamed<ui::TableView>(p + "tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(assetColor("background"));
     tableView->rowHeight = ui::TableView::automaticDimension;
     tableView->estimatedRowHeight = 64;
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
     layout::pinToSafeArea(layout::column(0, {searchBarContainer, tableView}), *root);
-    emptyView = std::make_shared<MarketsPlayEmptyView>();
-    emptyView->accessibilityIdentifier = p + "emptyView";
+    emptyView = marketsPlayNamed<MarketsPlayEmptyView>(p + "emptyView");
     layout::emptyStateOver(emptyView, *root, *tableView);
     setView(root);
 }
@@ -245,16 +239,14 @@ void MarketsPlayQuotationRulesAvailablePurchasesPopupController::loadView() {
     root->setBackgroundColor(ui::Color::black().withAlpha(0.4));
     const std::string p = std::string(typeName) + ".";
     auto label = [&](const char* name, double size, ui::FontWeight weight) {
-        auto view = std::make_shared<ui::Label>();
-        view->accessibilityIdentifier = p + name;
+        auto view = marketsPlayNamed<ui::Label>(p + name);
         view->font = ui::Font::system(size, weight);
         view->textColor = assetColor("onSurface");
         view->textAlignment = ui::TextAlignment::center;
         view->numberOfLines = 0;
         return view;
     };
-    teamLogo = std::make_shared<pictoran::DownloadableImageView>();
-    teamLogo->accessibilityIdentifier = p + "teamLogo";
+    teamLogo = marketsPlayNamed<pictoran::DownloadableImageView>(p + "teamLogo");
     layout::fixSize(*teamLogo, 64, 64);
     teamNameLabel = label("teamNameLabel", 18, ui::FontWeight::semibold);
     coachNameLabel = label("coachNameLabel", 14, ui::FontWeight::regular);
@@ -262,8 +254,7 @@ void MarketsPlayQuotationRulesAvailablePurchasesPopupController::loadView() {
     auto purchasesCaption = label("purchasesCaptionLabel", 14, ui::FontWeight::regular);
     purchasesCaption->setText(localizedString("markets_play.rules.available_purchases.title"));
     purchasesLabel = label("purchasesLabel", 22, ui::FontWeight::semibold);
-    closeButton = std::make_shared<ui::Button>();
-    closeButton->accessibilityIdentifier = p + "closeButton";
+    closeButton = marketsPlayNamed<ui::Button>(p + "closeButton");
     closeButton->setTitle("Chiudi");
     closeButton->setTitleColor(assetColor("primary"));
     std::weak_ptr<ui::ViewController> weak = weak_from_this();

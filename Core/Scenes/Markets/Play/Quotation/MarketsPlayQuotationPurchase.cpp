@@ -68,11 +68,8 @@ MarketsPlayEmptyViewModel marketsPlayQuotationPurchaseEmptyViewModel(MarketsPlay
                                                                     bool noRows, const std::optional<fnd::Error>& loadError) {
     using S = MarketsPlayGenericState;
     if (loadError) return {marketsErrorMessage(*loadError), "markets_placeholder_error", false};
-    if (state != S::running) {
-        if (isOtherDivision) return {"Non puoi partecipare al mercato di un'altra divisione", "markets_placeholder_cart", false};
-        return {localizedString(state == S::paused ? "markets_play.empty.paused_generic" : "markets_play.empty.closed_purchase"),
-                "markets_placeholder_cart", false};
-    }
+    if (state != S::running)
+        return MarketsPlayEmptyViewModel::cart(state, isOtherDivision, localizedString("markets_play.empty.closed_purchase"));
     if (noRows) return {localizedString("markets.search.no_results"), "markets_placeholder_search", false};
     return {};
 }

@@ -63,21 +63,7 @@ std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePlayers(
     for (const auto& player : players)
         if (needle.empty() || marketsReleaseLower(player.playerModel.name).find(needle) != std::string::npos)
             kept.push_back(player);
-    std::vector<MarketsPlayer> models;
-    models.reserve(kept.size());
-    for (const auto& player : kept) models.push_back(player.playerModel);
-    // The shared role order, stable; each sorted model takes the first entry of its player still unused.
-    std::vector<bool> used(kept.size(), false);
-    std::vector<MarketsPlayReleasablePlayer> out;
-    out.reserve(kept.size());
-    for (const auto& model : sortedByRole(std::move(models), isVelandra))
-        for (std::size_t i = 0; i < kept.size(); ++i)
-            if (!used[i] && kept[i].playerModel == model) {
-                used[i] = true;
-                out.push_back(kept[i]);
-                break;
-            }
-    return out;
+    return marketsPlayInRoleOrder(kept, [](const MarketsPlayReleasablePlayer& player) { return player.playerModel; }, isVelandra);
 }
 
 std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type) {

@@ -66,6 +66,26 @@ struct CORE_EXPORT MarketsPlayReleaseRowColors {
     explicit MarketsPlayReleaseRowColors(bool isSelected);
 };
 
+// Entries in the shared role order of their players, stable: each sorted
+// player takes the first entry of his still unused.
+template <class Entry, class PlayerOf>
+std::vector<Entry> marketsPlayInRoleOrder(const std::vector<Entry>& entries, PlayerOf playerOf, bool isVelandra) {
+    std::vector<MarketsPlayer> players;
+    players.reserve(entries.size());
+    for (const auto& entry : entries) players.push_back(playerOf(entry));
+    std::vector<bool> used(entries.size(), false);
+    std::vector<Entry> out;
+    out.reserve(entries.size());
+    for (const auto& player : sortedByRole(std::move(players), isVelandra))
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (!used[i] && playerOf(entries[i]) == player) {
+                used[i] = true;
+                out.push_back(entries[i]);
+                break;
+            }
+    return out;
+}
+
 // The players shown: those whose lower-cased name holds the lower-cased
 // text (all for none or an empty text), in role order (stable).
 CORE_EXPORT std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePlayers(

@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -160,18 +161,8 @@ MarketsPlayReleasePromiseListViewModel::MarketsPlayReleasePromiseListViewModel(
     : analyticsIdentifier(marketType == MarketsType::sealedBid ? "mkt_bid_free_promise" : "mkt_auc_free_promise"),
       temporarySelectedPlayer(std::nullopt), selectedPlayer(std::move(relay)), state_(std::make_shared<State>()) {
     using Choice = std::optional<MarketsPlayReleasablePlayer>;
-    // The shared role order on the rows' players (stable).
-    std::vector<MarketsPlayReleasablePlayer> sources;
-    for (const auto& row : players) sources.push_back(row.player);
-    std::vector<MarketsPlayReleasablePlayerViewModel> sorted;
-    std::vector<bool> used(players.size(), false);
-    for (const auto& player : marketsPlayReleaseVisiblePlayers(sources, std::nullopt, isVelandra))
-        for (std::size_t i = 0; i < players.size(); ++i)
-            if (!used[i] && players[i].player == player) {
-                used[i] = true;
-                sorted.push_back(players[i]);
-                break;
-            }
+    const auto sorted = marketsPlayInRoleOrder(
+        players, [](const MarketsPlayReleasablePlayerViewModel& row) { return row.player.playerModel; }, isVelandra);
     auto rows = temporarySelectedPlayer.asObservable()
                     .map([sorted](const Choice& choice) {
                         Rows out;
@@ -250,14 +241,12 @@ MarketsPlayReleasePromiseListController::~MarketsPlayReleasePromiseListControlle
 
 void MarketsPlayReleasePromiseListController::loadView() {
     auto root = markets_layout::screenRoot();
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView = marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 80);
     root->addSubview(tableView);
     emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
-    button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
-    button->accessibilityIdentifier = std::string(typeName) + ".button";
+    button = marketsPlayNamed<PrimaryLargeWithShadowButton>(std::string(typeName) + ".button", ui::fromNib, ui::Rect{});
     root->addSubview(button);
     // The list under the bars and down to the button above the screen's
     // bottom: no row lies beneath the button, which reads dimmed until a

@@ -114,11 +114,8 @@ MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlay
                                             : MarketsPlayEmptyViewModel{});
                 return;
             }
-            std::string text;
-            if (users && users->isOtherDivision(items.value())) text = "Non puoi partecipare al mercato di un'altra divisione";
-            else
-                text = localizedString(*state == S::paused ? "markets_play.empty.paused_generic" : "markets_play.empty.closed_release");
-            outputs->empty.accept(MarketsPlayEmptyViewModel{text, "markets_placeholder_cart", false});
+            outputs->empty.accept(MarketsPlayEmptyViewModel::cart(*state, users && users->isOtherDivision(items.value()),
+                                                                  localizedString("markets_play.empty.closed_release")));
         })
         .disposed(disposeBag_);
 }

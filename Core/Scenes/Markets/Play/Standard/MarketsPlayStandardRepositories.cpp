@@ -27,6 +27,15 @@ std::vector<MarketsPlayKindPlayerValue> marketsStandardBody(const Selection& pla
     return out;
 }
 
+// The team's roster as `Info`, none when the request failed.
+template <class Info, class Service>
+rx::Observable<std::optional<Info>> marketsStandardRoster(const Service& service) {
+    return marketsPlayRequest(service).map([](const fnd::Result<typename Service::ResponseModel>& result) -> std::optional<Info> {
+        if (result.isFailure()) return std::nullopt;
+        return Info(result.value());
+    });
+}
+
 } // namespace
 
 DefaultMarketsPlayStandardRepository::DefaultMarketsPlayStandardRepository()
@@ -53,20 +62,12 @@ rx::Observable<fnd::VoidResult> DefaultMarketsPlayStandardPurchaseCartRepository
 
 rx::Observable<std::optional<MarketsPlayRosterInfo>>
 DefaultMarketsPlayStandardPurchaseCartRepository::rosterInfo(const std::string& division, const std::string& marketId) const {
-    return marketsPlayRequest(MarketsPlayStandardRosterInfoService(division, marketId))
-        .map([](const fnd::Result<MarketsPlayRosterInfoDTO>& result) -> std::optional<MarketsPlayRosterInfo> {
-            if (result.isFailure()) return std::nullopt;
-            return MarketsPlayRosterInfo(result.value());
-        });
+    return marketsStandardRoster<MarketsPlayRosterInfo>(MarketsPlayStandardRosterInfoService(division, marketId));
 }
 
 rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>
 MarketsPlayStandardReleaseNetworkRepository::rosterInfo(const std::string& division, const std::string& marketId) const {
-    return marketsPlayRequest(MarketsPlayStandardRosterMarketInfoService(division, marketId))
-        .map([](const fnd::Result<MarketsPlayRosterMarketInfoDTO>& result) -> std::optional<MarketsPlayRosterMarketInfo> {
-            if (result.isFailure()) return std::nullopt;
-            return MarketsPlayRosterMarketInfo(result.value());
-        });
+    return marketsStandardRoster<MarketsPlayRosterMarketInfo>(MarketsPlayStandardRosterMarketInfoService(division, marketId));
 }
 
 std::vector<MarketsPlayQuotationReleasePlayerRequestItem>

@@ -43,8 +43,8 @@ std::shared_ptr<MarketsPlayTokenPurchaseController> MarketsPlayTokenDIContainer:
 
 std::shared_ptr<MarketsPlayTokenMovementsListUseCases> MarketsPlayTokenDIContainer::makeMovementsListUseCases(
     ui::StrongRouter<MarketsPlayTokenRoute> router) const {
-    return std::make_shared<MarketsPlayTokenMovementsListUseCases>(leagueRepository, userRepository, repository,
-                                                                   std::move(router));
+    return std::make_shared<MarketsPlayTokenMovementsListUseCases>(
+        MarketsPlayTokenMovementsListUseCases{leagueRepository, userRepository, repository, std::move(router)});
 }
 
 std::shared_ptr<MarketsPlayTokenMovementsListViewModel> MarketsPlayTokenDIContainer::makeMovementsListViewModel(

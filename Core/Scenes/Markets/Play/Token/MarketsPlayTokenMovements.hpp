@@ -83,10 +83,6 @@ struct MarketsPlayTokenMovementsRow {
 
 class CORE_EXPORT MarketsPlayTokenMovementsListUseCases {
 public:
-    MarketsPlayTokenMovementsListUseCases(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                          std::shared_ptr<MarketsUserRepository> userRepository,
-                                          std::shared_ptr<MarketsPlayRepository> playRepository,
-                                          ui::StrongRouter<MarketsPlayTokenRoute> router);
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     const std::shared_ptr<MarketsUserRepository> userRepository;
     const std::shared_ptr<MarketsPlayRepository> playRepository;

@@ -158,12 +158,6 @@ MarketsPlayTokenMovementsListController::MarketsPlayTokenMovementsListController
     std::shared_ptr<MarketsPlayTokenMovementsListViewModel> model)
     : MarketsPlayKindTeamSearchListController(tokenMovementsScreen(), model), viewModel(std::move(model)) {}
 
-MarketsPlayTokenMovementsListUseCases::MarketsPlayTokenMovementsListUseCases(
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlayRepository> play, ui::StrongRouter<MarketsPlayTokenRoute> strongRouter)
-    : leagueRepository(std::move(league)), userRepository(std::move(user)), playRepository(std::move(play)),
-      router(std::move(strongRouter)) {}
-
 std::vector<MarketsPlayTokenMovementsRow> marketsPlayTokenPurchaseRows(
     const std::vector<MarketsPlayTokenPurchaseItemDTO>& records, const MarketsPlayTokenMovementsListUseCases& useCases) {
     std::vector<MarketsPlayTokenMovementsRow> rows;

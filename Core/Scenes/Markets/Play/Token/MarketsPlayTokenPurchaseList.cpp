@@ -8,6 +8,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -139,16 +140,14 @@ void MarketsPlayTokenPurchaseController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("background"));
     filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{});
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView = marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(assetColor("background"));
     tableView->rowHeight = ui::TableView::automaticDimension;
     tableView->estimatedRowHeight = 80;
     tableView->registerClass<MarketsPlayTokenPurchaseCell>(MarketsPlayTokenPurchaseCell::typeName);
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
-    emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
+    emptyView = marketsPlayNamed<MarketsPlayEmptyView>(std::string(typeName) + ".emptyView", ui::Rect{});
     markets_layout::purchaseList(*root, filterView, MarketsPlayFreeAgentsFilterView::closedHeight, tableView,
                                        emptyView);
     setView(root);

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopup.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
@@ -99,8 +100,7 @@ void MarketsPlayTokenPurchasePopupController::loadView() {
     nameLabel->numberOfLines = 0;
     stateView = marketsPlayOutlet<MarketsPlayTokenFreeAgentStateView>(*root, std::string(typeName) + ".stateView");
     layout::fixSize(*stateView, MarketsPlayTokenFreeAgentStateView::width, 18);
-    purchaseButton = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
-    purchaseButton->accessibilityIdentifier = std::string(typeName) + ".purchaseButton";
+    purchaseButton = marketsPlayNamed<PrimaryLargeButton>(std::string(typeName) + ".purchaseButton", ui::fromNib, ui::Rect{});
     layout::fixSize(*purchaseButton, -1, 56);
     auto top = layout::column(12, {avatar, nameLabel, stateView});
     top->alignment = ui::StackView::Alignment::center;
