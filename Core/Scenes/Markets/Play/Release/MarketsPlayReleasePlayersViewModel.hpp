@@ -4,10 +4,8 @@
 // selection toggled by taps, a confirmation popup through the kind's router,
 // then one release request through the kind's repository. Each kind hands
 // it its item stream, its release repository and its router.
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 

@@ -10,7 +10,6 @@
 // runs are ignored). A success reloads the roster, empties the selection and
 // shows a toast (the cart pops when it goes, where it was pushed); a failure
 // shows the markets error and keeps rows and values.
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
