@@ -64,11 +64,7 @@ void MarketsPlayKindMovementPageController::setupTableView() {
 
 void MarketsPlayKindMovementPageController::setupLoadingFooter() {
     activityIndicator->hidesWhenStopped = true;
-    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, tableView->bounds().width(), 80});
-    footer->setBackgroundColor(ui::Color::clear());
-    footer->addSubview(activityIndicator);
-    activityIndicator->setFrame({footer->bounds().width() / 2 - 10, 40 + 16 - 10, 20, 20});
-    tableView->setTableFooterView(footer);
+    tableView->setTableFooterView(markets_layout::loadingFooter(activityIndicator, tableView->bounds().width()));
 }
 
 void MarketsPlayKindMovementPageController::setupNavigationBar() {

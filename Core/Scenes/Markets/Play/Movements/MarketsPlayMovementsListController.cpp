@@ -116,12 +116,8 @@ void MarketsPlayMovementsListController::setupTableView() {
     table->sectionHeaderTopPadding = 0;
     activityIndicator->hidesWhenStopped = true;
     if (screen.builtInCode) return table->setTableFooterView(markets_layout::loadingFooter(activityIndicator));
-    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, table->bounds().width(), 80});
-    footer->setBackgroundColor(ui::Color::clear());
     activityIndicator->setHidden(!activityIndicator->isAnimating());
-    footer->addSubview(activityIndicator);
-    activityIndicator->setFrame({table->bounds().width() / 2 - 10, 40 + 16 - 10, 20, 20});
-    table->setTableFooterView(footer);
+    table->setTableFooterView(markets_layout::loadingFooter(activityIndicator, table->bounds().width()));
 }
 
 void MarketsPlayMovementsListController::setupSearchBar() {

@@ -148,11 +148,15 @@ std::shared_ptr<ui::View> popupCard(ui::View& root, const Views& views, const st
     return card;
 }
 
-std::shared_ptr<ui::View> loadingFooter(const std::shared_ptr<ui::View>& indicator) {
-    // The list sets the footer's width; the indicator keeps to its middle.
-    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 80});
+std::shared_ptr<ui::View> loadingFooter(const std::shared_ptr<ui::View>& indicator, std::optional<double> fixedWidth) {
+    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, fixedWidth.value_or(0), 80});
     footer->setBackgroundColor(ui::Color::clear());
     footer->addSubview(indicator);
+    if (fixedWidth) {
+        indicator->setFrame({*fixedWidth / 2 - 10, 46, 20, 20});
+        return footer;
+    }
+    // The list sets the footer's width; the indicator keeps to its middle.
     indicator->setFrame({-10, 46, 20, 20});
     indicator->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
     return footer;

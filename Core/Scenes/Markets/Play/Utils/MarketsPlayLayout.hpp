@@ -7,6 +7,7 @@
 // and the one shape every market's row shares (a badge, the texts stacked
 // beside it, the trailing values), as high as its content needs.
 #include <memory>
+#include <optional>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/View/Layout.hpp"
@@ -83,8 +84,10 @@ CORE_EXPORT std::shared_ptr<ui::View> popupCard(ui::View& root, const Views& vie
                                                 const std::shared_ptr<ui::View>& topPicture = nullptr,
                                                 double pictureHeight = 0);
 
-// A list's footer holding its loading indicator, centred whatever the list's width.
-CORE_EXPORT std::shared_ptr<ui::View> loadingFooter(const std::shared_ptr<ui::View>& indicator);
+// A list's footer holding its loading indicator, centred whatever the list's width; or, given the
+// list's width now, as wide as it with the indicator at its middle, left there when the width changes.
+CORE_EXPORT std::shared_ptr<ui::View> loadingFooter(const std::shared_ptr<ui::View>& indicator,
+                                                    std::optional<double> fixedWidth = std::nullopt);
 
 // The under-age badge sized by its text, in its rounded box.
 CORE_EXPORT void fitUnderBadge(const std::shared_ptr<ui::View>& view);
