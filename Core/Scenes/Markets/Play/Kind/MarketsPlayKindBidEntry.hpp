@@ -85,4 +85,20 @@ struct MarketsPlayKindBidEntryHooks {
 // in the league's role mode, badged up to the limit), the button and the close button.
 CORE_EXPORT void marketsPlayBindBidEntry(MarketsPlayKindBidEntryState& state, MarketsPlayKindBidEntryHooks hooks);
 
+// A hook that runs `action` on the model's state while the state lives.
+template <class State, class Action>
+std::function<void()> marketsPlayBidEntryHook(std::weak_ptr<State> weak, Action action) {
+    return [weak = std::move(weak), action = std::move(action)] {
+        if (auto self = weak.lock()) action(*self);
+    };
+}
+
+// The promise picker opened on the state's `router` (`Route::addReleasePlayer`) while the state lives.
+template <class Route, class State>
+auto marketsPlayBidEntryPicker(std::weak_ptr<State> weak) {
+    return [weak = std::move(weak)](std::vector<MarketsPlayReleasablePlayerViewModel> rows, MarketsPlaySelectedReleaseRelay selected) {
+        if (auto self = weak.lock()) self->router.trigger(Route::addReleasePlayer(std::move(rows), selected));
+    };
+}
+
 } // namespace drovo

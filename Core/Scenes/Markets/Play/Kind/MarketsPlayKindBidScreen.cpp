@@ -115,19 +115,23 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
 }
 
 MarketsPlayKindBidScreenController::MarketsPlayKindBidScreenController(const char* typeName,
-                                                                       std::shared_ptr<MarketsPlayKindBidEntryViewModel> entry)
-    : BaseXIBController(ClassName(typeName)), screenTypeName(typeName), entryViewModel(std::move(entry)) {}
+                                                                       std::shared_ptr<MarketsPlayKindBidEntryViewModel> entry,
+                                                                       std::string buttonTitle, bool showsNavigationBar)
+    : BaseXIBController(ClassName(typeName)), screenTypeName(typeName), entryViewModel(std::move(entry)),
+      buttonTitle_(std::move(buttonTitle)), showsNavigationBar_(showsNavigationBar) {}
 
 MarketsPlayKindBidScreenController::~MarketsPlayKindBidScreenController() = default;
 
-void MarketsPlayKindBidScreenController::prepareScreen(const std::string& buttonTitle) {
-    if (auto b = button.lock()) b->setTitle(buttonTitle);
+void MarketsPlayKindBidScreenController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    if (auto b = button.lock()) b->setTitle(buttonTitle_);
     marketsPlayBidScreenPrepareScroll(scrollView);
     observeKeyboardNotifications();
 }
 
-void MarketsPlayKindBidScreenController::showNavigationBar(bool shown, bool animated) {
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(!shown, animated);
+void MarketsPlayKindBidScreenController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(!showsNavigationBar_, animated);
 }
 
 void MarketsPlayKindBidScreenController::keyboardWillShow(ui::Rect frame, double duration) {

@@ -97,6 +97,10 @@ struct CORE_EXPORT MarketsPlayBidScreenHeaderOutlets {
 class CORE_EXPORT MarketsPlayKindBidScreenController : public BaseXIBController, public MarketsPlayBidScreenHeaderOutlets {
 public:
     ~MarketsPlayKindBidScreenController() override;
+    // The confirm's title, the scroll view's room below, the keyboard followed.
+    void viewDidLoad() override;
+    // The navigation bar shown or hidden as the screen has it, at every appearance.
+    void viewWillAppear(bool animated) override;
     void keyboardWillShow(ui::Rect frame, double duration) override;
     void keyboardWillHide(double duration) override;
     // The confirm's and (where there is one) the close button's taps.
@@ -116,11 +120,8 @@ public:
     std::weak_ptr<LabelLarge> endDateLabel;
 
 protected:
-    MarketsPlayKindBidScreenController(const char* typeName, std::shared_ptr<MarketsPlayKindBidEntryViewModel> entry);
-    // At load: the confirm's title, the scroll view's room below, the keyboard followed.
-    void prepareScreen(const std::string& buttonTitle);
-    // The navigation bar as the screen shows it, at every appearance.
-    void showNavigationBar(bool shown, bool animated);
+    MarketsPlayKindBidScreenController(const char* typeName, std::shared_ptr<MarketsPlayKindBidEntryViewModel> entry,
+                                       std::string buttonTitle, bool showsNavigationBar);
     // The model's entry blocks, promise box and under badge; the confirm follows
     // `isButtonEnabled`, the loading overlay `showActivityIndicator`.
     void bindEntry();
@@ -147,6 +148,10 @@ protected:
 
     const std::string screenTypeName;
     const std::shared_ptr<MarketsPlayKindBidEntryViewModel> entryViewModel;
+
+private:
+    const std::string buttonTitle_;
+    const bool showsNavigationBar_;
 };
 
 template <class V>

@@ -146,15 +146,8 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
             .league = s.useCases.leagueRepository.get(),
             .playerAge = offer.player.age,
             .releasablePlayers = [players] { return players.releasablePlayers(); },
-            .openPicker =
-                [weak](std::vector<MarketsPlayReleasablePlayerViewModel> rows, MarketsPlaySelectedReleaseRelay selected) {
-                    if (auto self = weak.lock())
-                        self->router.trigger(MarketsPlaySealedBidRoute::addReleasePlayer(std::move(rows), selected));
-                },
-            .send =
-                [weak] {
-                    if (auto self = weak.lock()) self->send();
-                },
+            .openPicker = marketsPlayBidEntryPicker<MarketsPlaySealedBidRoute>(weak),
+            .send = marketsPlayBidEntryHook(weak, [](Impl& self) { self.send(); }),
             .close = nullptr});
     s.deleteButtonTapped.subscribe([weak](const rx::Void&) {
         if (auto self = weak.lock()) self->askDeletion();
@@ -196,25 +189,19 @@ const MarketsPlaySealedBidOfferUseCases& OfferVM::useCases() const { return impl
 // ---- screen
 
 MarketsPlaySealedBidOfferController::MarketsPlaySealedBidOfferController(std::shared_ptr<MarketsPlaySealedBidOfferViewModel> model)
-    : MarketsPlayKindBidScreenController(typeName, model), viewModel(std::move(model)) {}
+    : MarketsPlayKindBidScreenController(typeName, model, model->buttonTitle(), true), viewModel(std::move(model)) {}
 
 MarketsPlaySealedBidOfferController::~MarketsPlaySealedBidOfferController() = default;
 
 std::optional<std::string> MarketsPlaySealedBidOfferController::screenName() const { return viewModel->analyticsIdentifier(); }
 
 void MarketsPlaySealedBidOfferController::viewDidLoad() {
-    BaseXIBController::viewDidLoad();
+    MarketsPlayKindBidScreenController::viewDidLoad();
     if (auto view = bidView.lock()) view->canEnterZero = false;
     if (auto label = envelopeIndicatorDescriptionLabel.lock()) label->setText("Calciatore presente in altre buste");
     auto& item = navigationItem();
     item.title = viewModel->title();
     marketsPlayApplyStandardAppearance(item);
-    prepareScreen(viewModel->buttonTitle());
-}
-
-void MarketsPlaySealedBidOfferController::viewWillAppear(bool animated) {
-    BaseXIBController::viewWillAppear(animated);
-    showNavigationBar(true, animated);
 }
 
 void MarketsPlaySealedBidOfferController::deleteOffer() { viewModel->deleteButtonTapped().accept(rx::Void{}); }

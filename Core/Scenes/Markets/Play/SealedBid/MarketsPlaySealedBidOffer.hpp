@@ -91,7 +91,6 @@ public:
     ~MarketsPlaySealedBidOfferController() override;
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void bindOutputs() override;
     std::optional<std::string> screenName() const override;
     // The navigation bar's delete button.

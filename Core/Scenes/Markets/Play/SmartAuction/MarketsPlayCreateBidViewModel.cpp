@@ -136,22 +136,14 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
             .league = s.useCases.leagueRepository.get(),
             .playerAge = freeAgent.age,
             .releasablePlayers = [players] { return players.getReleasablePlayers(); },
-            .openPicker =
-                [weak](std::vector<MarketsPlayReleasablePlayerViewModel> rows, MarketsPlaySelectedReleaseRelay selected) {
-                    if (auto self = weak.lock())
-                        self->router.trigger(MarketsPlaySmartAuctionBidRoute::addReleasePlayer(std::move(rows), selected));
-                },
-            .send =
-                [weak] {
-                    if (auto self = weak.lock()) {
-                        self->setSending(true);
-                        self->send(false);
-                    }
-                },
-            .close =
-                [weak] {
-                    if (auto self = weak.lock()) self->router.trigger(MarketsPlaySmartAuctionBidRoute::dismiss());
-                }});
+            .openPicker = marketsPlayBidEntryPicker<MarketsPlaySmartAuctionBidRoute>(weak),
+            .send = marketsPlayBidEntryHook(weak,
+                                            [](Impl& self) {
+                                                self.setSending(true);
+                                                self.send(false);
+                                            }),
+            .close = marketsPlayBidEntryHook(
+                weak, [](Impl& self) { self.router.trigger(MarketsPlaySmartAuctionBidRoute::dismiss()); })});
     s.disposeBag.insert(s.opening.asDisposable());
     s.disposeBag.insert(s.renewal.asDisposable());
 }
@@ -168,19 +160,13 @@ const MarketsPlayCreateBidHeaderViewModel& MarketsPlayCreateBidViewModel::header
 const MarketsPlayCreateBidUseCases& MarketsPlayCreateBidViewModel::useCases() const { return impl_->useCases; }
 
 MarketsPlayCreateBidController::MarketsPlayCreateBidController(std::shared_ptr<MarketsPlayCreateBidViewModel> model)
-    : MarketsPlayKindBidScreenController(typeName, model), viewModel(std::move(model)) {}
+    : MarketsPlayKindBidScreenController(typeName, model, "Crea asta", false), viewModel(std::move(model)) {}
 
 MarketsPlayCreateBidController::~MarketsPlayCreateBidController() = default;
 
 void MarketsPlayCreateBidController::viewDidLoad() {
-    BaseXIBController::viewDidLoad();
+    MarketsPlayKindBidScreenController::viewDidLoad();
     navigationItem().backButtonTitle = "";
-    prepareScreen("Crea asta");
-}
-
-void MarketsPlayCreateBidController::viewWillAppear(bool animated) {
-    BaseXIBController::viewWillAppear(animated);
-    showNavigationBar(false, animated);
 }
 
 void MarketsPlayCreateBidController::bindOutputs() {

@@ -95,7 +95,6 @@ public:
     ~MarketsPlayCreateBidController() override;
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void bindOutputs() override;
     std::optional<std::string> screenName() const override { return "mkt_auc_open"; }
     static void registerLayout();

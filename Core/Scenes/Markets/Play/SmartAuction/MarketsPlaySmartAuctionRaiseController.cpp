@@ -174,19 +174,10 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
             .league = s.useCases.leagueRepository.get(),
             .playerAge = s.player ? s.player->age : 30,
             .releasablePlayers = [players] { return players.releasablePlayers(); },
-            .openPicker =
-                [weak](std::vector<MarketsPlayReleasablePlayerViewModel> rows, MarketsPlaySelectedReleaseRelay selected) {
-                    if (auto self = weak.lock())
-                        self->router.trigger(MarketsPlaySmartAuctionBidRoute::addReleasePlayer(std::move(rows), selected));
-                },
-            .send = !s.player ? std::function<void()>()
-                              : [weak] {
-                                    if (auto self = weak.lock()) self->tapped();
-                                },
-            .close =
-                [weak] {
-                    if (auto self = weak.lock()) self->router.trigger(MarketsPlaySmartAuctionBidRoute::dismiss());
-                }});
+            .openPicker = marketsPlayBidEntryPicker<MarketsPlaySmartAuctionBidRoute>(weak),
+            .send = !s.player ? std::function<void()>() : marketsPlayBidEntryHook(weak, [](Impl& self) { self.tapped(); }),
+            .close = marketsPlayBidEntryHook(
+                weak, [](Impl& self) { self.router.trigger(MarketsPlaySmartAuctionBidRoute::dismiss()); })});
     if (!s.player) return;
     // The first refresh tick is the one that comes at once with the opened auction.
     auto repository = s.useCases.auctionRepository;
@@ -243,19 +234,9 @@ void raiseText(const std::weak_ptr<L>& weak, const std::string& text, const ui::
 
 MarketsPlaySmartAuctionRaiseController::MarketsPlaySmartAuctionRaiseController(
     std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> model)
-    : MarketsPlayKindBidScreenController(typeName, model), viewModel(std::move(model)) {}
+    : MarketsPlayKindBidScreenController(typeName, model, "Fai un'offerta", false), viewModel(std::move(model)) {}
 
 MarketsPlaySmartAuctionRaiseController::~MarketsPlaySmartAuctionRaiseController() = default;
-
-void MarketsPlaySmartAuctionRaiseController::viewDidLoad() {
-    BaseXIBController::viewDidLoad();
-    prepareScreen("Fai un'offerta");
-}
-
-void MarketsPlaySmartAuctionRaiseController::viewWillAppear(bool animated) {
-    BaseXIBController::viewWillAppear(animated);
-    showNavigationBar(false, animated);
-}
 
 void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
     bindEntry();

@@ -121,8 +121,6 @@ public:
     explicit MarketsPlaySmartAuctionRaiseController(std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> viewModel);
     ~MarketsPlaySmartAuctionRaiseController() override;
 
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void bindOutputs() override;
     std::optional<std::string> screenName() const override { return "mkt_auc_raise"; }
     static void registerLayout();
