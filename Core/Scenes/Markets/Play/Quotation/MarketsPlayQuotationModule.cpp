@@ -13,7 +13,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesRows.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -2,7 +2,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesRows.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"

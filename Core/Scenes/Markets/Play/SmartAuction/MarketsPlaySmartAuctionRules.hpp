@@ -12,17 +12,6 @@
 
 namespace drovo {
 
-// The bid markets' rules texts: "markets_play.rules.value.true"/"...false", the starting bid (the
-// percentage kinds' text, " ", the percentage, "%"), the release promise (no promise: the false text),
-// and a basic row (its description shown only when given).
-CORE_EXPORT std::string marketsPlayBidRulesYesNo(bool value);
-CORE_EXPORT std::string marketsPlayBidRulesStartingBid(const MarketsStartingBid& bid);
-CORE_EXPORT std::string marketsPlayBidRulesPromise(MarketsPromiseFreeAgency promise);
-CORE_EXPORT MarketsPlayRulesCellType marketsPlayBidRulesRow(const char* titleKey, std::string value,
-                                                            const char* descriptionKey = nullptr);
-// The rows both bid markets open with: the starting bid, the two release recoveries, the repurchase, the promise.
-CORE_EXPORT std::vector<MarketsPlayRulesCellType> marketsPlayBidRulesRows(const MarketsPlayKindBidKindItem& item);
-
 // "markets.time_minute.value.description" for 1, else the plural key's text.
 CORE_EXPORT std::string marketsPlaySmartAuctionMinutesUnitText(std::int64_t minutes);
 // The singular seconds word for 1, the plural for 2 to 59, the minutes word
