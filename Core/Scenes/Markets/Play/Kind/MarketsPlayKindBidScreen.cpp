@@ -193,8 +193,7 @@ void MarketsPlayKindBidScreenController::bindInputs() {
 MarketsPlayKindBidScreenController::Frame MarketsPlayKindBidScreenController::buildFrame() {
     auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
     root->setBackgroundColor(assetColor("background"));
-    auto scroll = outlet<ui::ScrollView>(*root, "scrollView");
-    scrollView = scroll;
+    auto scroll = outlet(*root, "scrollView", scrollView);
     auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
     confirm->accessibilityIdentifier = screenTypeName + ".button";
     button = confirm;
@@ -202,33 +201,24 @@ MarketsPlayKindBidScreenController::Frame MarketsPlayKindBidScreenController::bu
 }
 
 std::shared_ptr<ui::View> MarketsPlayKindBidScreenController::buildCloseButton(ui::View& root) {
-    auto close = outlet<ui::Button>(root, "closeButton");
+    auto close = outlet(root, "closeButton", closeButton);
     marketsPlayBidScreenCloseButton(*close);
-    closeButton = close;
     return markets_layout::atTrailingEdge(close, 32, 32);
 }
 
 std::shared_ptr<ui::StackView> MarketsPlayKindBidScreenController::buildEndDate(ui::View& root) {
-    auto title = outlet<LabelLarge>(root, "endDateDescriptionLabel");
-    auto end = outlet<LabelLarge>(root, "endDateLabel");
+    auto title = outlet(root, "endDateDescriptionLabel", endDateDescriptionLabel);
+    auto end = outlet(root, "endDateLabel", endDateLabel);
     end->textAlignment = ui::TextAlignment::right;
-    endDateDescriptionLabel = title;
-    endDateLabel = end;
     return markets_layout::row(8, {title, end});
 }
 
 std::vector<std::shared_ptr<ui::View>> MarketsPlayKindBidScreenController::buildEntry(ui::View& root, bool withAutoBid) {
-    auto bid = outlet<MarketsPlayBidView>(root, "bidView");
-    bidView = bid;
-    auto promise = outlet<MarketsPlayReleasePromiseView>(root, "releasePromiseView");
+    auto bid = outlet(root, "bidView", bidView);
+    auto promise = outlet(root, "releasePromiseView", releasePromiseView);
     markets_layout::fixSize(*promise, -1, 120);
-    releasePromiseView = promise;
     std::vector<std::shared_ptr<ui::View>> blocks{bid, promise};
-    if (withAutoBid) {
-        auto automatic = outlet<MarketsPlayAutoBidView>(root, "autoBidView");
-        autoBidView = automatic;
-        blocks.push_back(automatic);
-    }
+    if (withAutoBid) blocks.push_back(outlet(root, "autoBidView", autoBidView));
     return blocks;
 }
 

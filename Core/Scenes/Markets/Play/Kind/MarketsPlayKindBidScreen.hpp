@@ -138,6 +138,18 @@ protected:
     // A view named "<screen>.<outlet>", held by `root` until a block takes it.
     template <class V>
     std::shared_ptr<V> outlet(ui::View& root, const std::string& name) const;
+    // The same, kept in `slot` too.
+    template <class V>
+    std::shared_ptr<V> outlet(ui::View& root, const std::string& name, std::weak_ptr<V>& slot) const {
+        return kept(outlet<V>(root, name), name, slot);
+    }
+    // `view` named "<screen>.<name>" and kept in `slot`.
+    template <class V, class Slot>
+    std::shared_ptr<V> kept(std::shared_ptr<V> view, const std::string& name, std::weak_ptr<Slot>& slot) const {
+        view->accessibilityIdentifier = screenTypeName + "." + name;
+        slot = view;
+        return view;
+    }
     // The close cross, placed at the column's trailing edge.
     std::shared_ptr<ui::View> buildCloseButton(ui::View& root);
     // The entry's blocks, top to bottom: the bid, the release promise (120

@@ -243,18 +243,14 @@ void MarketsPlaySealedBidOfferController::registerLayout() {
         typeName, [](MarketsPlaySealedBidOfferController& owner) {
             namespace layout = markets_layout;
             auto [root, content] = owner.buildFrame();
-            auto end = owner.buildEndDate(*root);
-            end->accessibilityIdentifier = std::string(typeName) + ".endDateContainer";
-            owner.endDateContainer = end;
-            auto under = owner.outlet<MarketsPlayUnderView>(*root, "underView");
-            owner.underView = under;
-            auto indicatorText = owner.outlet<LabelMedium>(*root, "envelopeIndicatorDescriptionLabel");
+            auto end = owner.kept(owner.buildEndDate(*root), "endDateContainer", owner.endDateContainer);
+            auto under = owner.outlet(*root, "underView", owner.underView);
+            auto indicatorText =
+                owner.outlet(*root, "envelopeIndicatorDescriptionLabel", owner.envelopeIndicatorDescriptionLabel);
             indicatorText->numberOfLines = 0;
-            owner.envelopeIndicatorDescriptionLabel = indicatorText;
-            auto indicator = layout::boxed(indicatorText, {4, 8, 4, 8});
-            indicator->accessibilityIdentifier = std::string(typeName) + ".envelopeIndicatorContainer";
+            auto indicator = owner.kept(layout::boxed(indicatorText, {4, 8, 4, 8}), "envelopeIndicatorContainer",
+                                        owner.envelopeIndicatorContainer);
             indicator->layer().cornerRadius = 8;
-            owner.envelopeIndicatorContainer = indicator;
             const auto entry = owner.buildEntry(*root, false);
             layout::Views blocks{end, owner.buildHeader(typeName, under, true), indicator};
             blocks.insert(blocks.end(), entry.begin(), entry.end());

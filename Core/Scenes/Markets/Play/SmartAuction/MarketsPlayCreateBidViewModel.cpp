@@ -23,19 +23,14 @@ MarketsPlayCreateBidHeaderViewModel::MarketsPlayCreateBidHeaderViewModel(const M
       gamesPlayed(std::to_string(player.playedGames)), averageFantasyMark(marketsPlayMarkText(player.averageFantasyMark)),
       xevp(std::to_string(player.xevQuotation)) {
     const auto& roles = player.marketsRoles(isVelandra);
-    if (!roles.empty()) {
-        firstRoleContainerColor = color(roles[0]);
-        firstRoleText = abbreviation(roles[0]);
-    }
-    if (roles.size() >= 2) {
-        isSecondRoleContainerHidden = false;
-        secondRoleContainerColor = color(roles[1]);
-        secondRoleText = abbreviation(roles[1]);
-    }
-    if (roles.size() >= 3) {
-        isThirdRoleContainerHidden = false;
-        thirdRoleContainerColor = color(roles[2]);
-        thirdRoleText = abbreviation(roles[2]);
+    ui::Color* colors[] = {&firstRoleContainerColor, &secondRoleContainerColor, &thirdRoleContainerColor};
+    std::string* texts[] = {&firstRoleText, &secondRoleText, &thirdRoleText};
+    // The first badge is never hidden.
+    bool* hidden[] = {nullptr, &isSecondRoleContainerHidden, &isThirdRoleContainerHidden};
+    for (std::size_t k = 0; k < roles.size() && k < 3; ++k) {
+        *colors[k] = color(roles[k]);
+        *texts[k] = abbreviation(roles[k]);
+        if (hidden[k]) *hidden[k] = false;
     }
 }
 
@@ -180,8 +175,7 @@ void MarketsPlayCreateBidController::registerLayout() {
         typeName, [](MarketsPlayCreateBidController& owner) {
             auto [root, content] = owner.buildFrame();
             auto close = owner.buildCloseButton(*root);
-            auto under = owner.outlet<MarketsPlayUnderView>(*root, "underView");
-            owner.underView = under;
+            auto under = owner.outlet(*root, "underView", owner.underView);
             auto end = owner.buildEndDate(*root);
             const auto entry = owner.buildEntry(*root, true);
             content->addArrangedSubview(close);

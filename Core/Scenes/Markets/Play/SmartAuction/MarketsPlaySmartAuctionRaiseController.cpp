@@ -280,8 +280,7 @@ void MarketsPlaySmartAuctionRaiseController::registerLayout() {
             namespace layout = markets_layout;
             auto [root, content] = owner.buildFrame();
             auto close = owner.buildCloseButton(*root);
-            auto under = owner.outlet<MarketsPlayUnderView>(*root, "underView");
-            owner.underView = under;
+            auto under = owner.outlet(*root, "underView", owner.underView);
             // The best offer and the countdown, side by side in their coloured boxes.
             auto box = [](const layout::Views& lines) {
                 auto column = layout::column(4, lines);
@@ -290,8 +289,8 @@ void MarketsPlaySmartAuctionRaiseController::registerLayout() {
                 return holder;
             };
             // A 16-point icon and its text, centred on one line.
-            auto icon = [&](const std::string& name, ui::ImagePtr image) {
-                auto view = owner.outlet<ui::ImageView>(*root, name);
+            auto icon = [&](const std::string& name, ui::ImagePtr image, std::weak_ptr<ui::ImageView>& slot) {
+                auto view = owner.outlet(*root, name, slot);
                 view->image = std::move(image);
                 layout::fixSize(*view, 16, 16);
                 return view;
@@ -301,31 +300,19 @@ void MarketsPlaySmartAuctionRaiseController::registerLayout() {
                 row->alignment = ui::StackView::Alignment::center;
                 return row;
             };
-            auto bestTitle = owner.outlet<LabelLarge>(*root, "winningBidTitleLabel");
-            owner.winningBidTitleLabel = bestTitle;
-            auto teamIcon = icon("winningBidTeamIcon", ui::Image::systemNamed("person.fill"));
-            owner.winningBidTeamIcon = teamIcon;
-            auto teamName = owner.outlet<LabelMedium>(*root, "winningBidTeamNameLabel");
-            owner.winningBidTeamNameLabel = teamName;
-            auto team = line({teamIcon, teamName});
-            team->accessibilityIdentifier = std::string(typeName) + ".winningBidTeamContainer";
-            owner.winningBidTeamContainer = team;
-            auto credits = owner.outlet<TitleMedium>(*root, "winningBidCreditsLabel");
-            owner.winningBidCreditsLabel = credits;
-            auto creditsIcon = icon("winningBidCreditsIcon", ui::Image::named("markets_play_credits_icon"));
-            owner.winningBidCreditsIcon = creditsIcon;
-            auto best = box({bestTitle, team, line({credits, creditsIcon})});
-            best->accessibilityIdentifier = std::string(typeName) + ".winningBidContainer";
-            owner.winningBidContainer = best;
-            auto timerTitle = owner.outlet<LabelLarge>(*root, "timerTitleLabel");
-            owner.timerTitleLabel = timerTitle;
-            auto timerIcon = icon("timerIcon", ui::Image::systemNamed("clock"));
-            owner.timerIcon = timerIcon;
-            auto timerText = owner.outlet<LabelLarge>(*root, "timerLabel");
-            owner.timerLabel = timerText;
-            auto timer = box({timerTitle, line({timerIcon, timerText})});
-            timer->accessibilityIdentifier = std::string(typeName) + ".timerContainer";
-            owner.timerContainer = timer;
+            auto bestTitle = owner.outlet(*root, "winningBidTitleLabel", owner.winningBidTitleLabel);
+            auto teamIcon = icon("winningBidTeamIcon", ui::Image::systemNamed("person.fill"), owner.winningBidTeamIcon);
+            auto teamName = owner.outlet(*root, "winningBidTeamNameLabel", owner.winningBidTeamNameLabel);
+            auto team = owner.kept(line({teamIcon, teamName}), "winningBidTeamContainer", owner.winningBidTeamContainer);
+            auto credits = owner.outlet(*root, "winningBidCreditsLabel", owner.winningBidCreditsLabel);
+            auto creditsIcon =
+                icon("winningBidCreditsIcon", ui::Image::named("markets_play_credits_icon"), owner.winningBidCreditsIcon);
+            auto best = owner.kept(box({bestTitle, team, line({credits, creditsIcon})}), "winningBidContainer",
+                                   owner.winningBidContainer);
+            auto timerTitle = owner.outlet(*root, "timerTitleLabel", owner.timerTitleLabel);
+            auto timerIcon = icon("timerIcon", ui::Image::systemNamed("clock"), owner.timerIcon);
+            auto timerText = owner.outlet(*root, "timerLabel", owner.timerLabel);
+            auto timer = owner.kept(box({timerTitle, line({timerIcon, timerText})}), "timerContainer", owner.timerContainer);
             auto boxes = layout::row(16, {best, timer});
             boxes->distribution = ui::StackView::Distribution::fillEqually;
             const auto entry = owner.buildEntry(*root, true);
