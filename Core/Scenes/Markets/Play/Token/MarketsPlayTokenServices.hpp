@@ -114,11 +114,12 @@ inline constexpr MarketsCreateKeyText marketsTokenPrefix = "v1/token/";
 using MarketsPlayTokenFreeAgentsService =
     MarketsPlayKindRecGet<marketsTokenPrefix, "action/playerslineup/", std::vector<MarketsPlayTokenFreeAgentDTO>>;
 
-class MarketsPlayTokenPurchaseService
-    : public MarketsPlayKindRecSend<marketsTokenPrefix, "action/purchase/", MarketsPlayTokenPurchaseRequest,
-                                    MarketsPlayTokenPurchaseResponse> {
+// A class, as the purchase popup declares it ahead.
+class MarketsPlayTokenPurchaseService final
+    : public MarketsPlayKindRecSendOf<MarketsPlayTokenPurchaseService, marketsTokenPrefix, "action/purchase/",
+                                      MarketsPlayTokenPurchaseRequest, MarketsPlayTokenPurchaseResponse> {
 public:
-    using MarketsPlayKindRecSend::MarketsPlayKindRecSend;
+    using MarketsPlayKindRecSendOf::MarketsPlayKindRecSendOf;
 };
 
 class MarketsPlayTokenMovementsService

@@ -165,13 +165,8 @@ public:
         : MarketsPlayTradesListEndpoint("accepted/team/", std::move(marketId), std::move(division), std::move(cursor), teamId) {}
 };
 
-class MarketsPlayTradesTeamRosterService
-    : public MarketsPlayKindRecRecord<marketsPlayTradesPrefix, "action/players/",
-                                      std::vector<MarketsPlayTradesTeamRosterItemDTO>> {
-public:
-    MarketsPlayTradesTeamRosterService(std::string division, std::string marketId, std::int64_t teamId)
-        : MarketsPlayKindRecRecord(std::move(division), std::move(marketId), std::to_string(teamId)) {}
-};
+using MarketsPlayTradesTeamRosterService =
+    MarketsPlayKindRecRecord<marketsPlayTradesPrefix, "action/players/", std::vector<MarketsPlayTradesTeamRosterItemDTO>>;
 
 using MarketsPlayTradesProposalDetailService =
     MarketsPlayKindRecRecord<marketsPlayTradesPrefix, "proposal/", MarketsPlayTradesProposalDTO>;
