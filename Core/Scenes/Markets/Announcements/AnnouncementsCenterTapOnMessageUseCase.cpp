@@ -50,16 +50,6 @@ rx::Observable<fnd::Result<Out>> announcementsStep(std::weak_ptr<const Holder> h
     });
 }
 
-// The market of the message's division and market, as its kind's item.
-template <class Item, class Service>
-rx::Observable<fnd::Result<Item>> announcementsItem(const Announcement& announcement) {
-    return marketsPlayRequest(Service(announcement.metaData.division, announcement.metaData.marketId))
-        .map([](const fnd::Result<typename Service::ResponseModel>& result) -> fnd::Result<Item> {
-            if (result.isFailure()) return result.error();
-            return Item(result.value());
-        });
-}
-
 // A kind's coordinator over new repositories (its roster: the item's own
 // division and identifier), rooted at the stack, no route taken yet.
 template <class Coordinator, class Container, class Repository, class RosterService, class Item>
@@ -178,7 +168,8 @@ AnnouncementsCenterOpenAuctionUseCase::execute(const Announcement& announcement)
 
 rx::Observable<fnd::Result<MarketsPlayHiddenReleasesItem>>
 AnnouncementsCenterHiddenReleasesRepository::item(const Announcement& announcement) const {
-    return announcementsItem<MarketsPlayHiddenReleasesItem, MarketsPlayHiddenReleasesItemService>(announcement);
+    const auto& meta = announcement.metaData;
+    return marketsPlayRequestAs<MarketsPlayHiddenReleasesItem>(MarketsPlayHiddenReleasesItemService(meta.division, meta.marketId));
 }
 
 std::shared_ptr<MarketsPlayHiddenReleasesCoordinator> AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase::execute(
@@ -212,7 +203,8 @@ AnnouncementsCenterOpenHiddenReleasesUseCase::execute(const Announcement& announ
 // ---- trade proposal
 
 rx::Observable<fnd::Result<MarketsPlayTradesItem>> AnnouncementsCenterTradesRepository::item(const Announcement& announcement) const {
-    return announcementsItem<MarketsPlayTradesItem, MarketsPlayTradesItemService>(announcement);
+    const auto& meta = announcement.metaData;
+    return marketsPlayRequestAs<MarketsPlayTradesItem>(MarketsPlayTradesItemService(meta.division, meta.marketId));
 }
 
 rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>>

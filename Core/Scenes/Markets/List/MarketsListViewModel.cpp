@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
@@ -424,13 +425,9 @@ rx::Observable<MarketsCreateItemResult> marketsCellItemRequest(MarketsCreateItem
                                                                const std::string& id, const std::string& division) {
     return visitCreateItemType(itemType, [&](auto identity) {
         using Item = typename decltype(identity)::type;
-        Service<Item> service(type, division, id);
-        return service
-            .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-            .map([](const fnd::Result<typename Item::DTO>& result) -> MarketsCreateItemResult {
-                if (result.isFailure()) return result.error();
-                return std::shared_ptr<MarketsCreateItem>(std::make_shared<Item>(result.value()));
-            });
+        return marketsPlayRequestAs<std::shared_ptr<MarketsCreateItem>>(
+            Service<Item>(type, division, id),
+            [](const typename Item::DTO& record) { return std::shared_ptr<MarketsCreateItem>(std::make_shared<Item>(record)); });
     });
 }
 
@@ -458,14 +455,11 @@ rx::Observable<MarketsCreateItemResult> NetworkMarketsListCellActionRepository::
 rx::Observable<fnd::VoidResult> NetworkMarketsListCellActionRepository::deleteMarket(MarketsType type,
                                                                                     const std::string& id,
                                                                                     const std::string& division) {
-    MarketsListDeleteMarketService service(type, division, id);
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-        .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
-            if (result.isFailure()) return result.error();
-            // false: the server kept the market; never shown as done.
-            if (!result.value()) return fnd::Error(localizedString("general.error"), 0);
-            return fnd::Unit{};
-        });
+    return marketsPlayRequestAs<fnd::Unit>(MarketsListDeleteMarketService(type, division, id), [](bool deleted) -> fnd::VoidResult {
+        // false: the server kept the market; never shown as done.
+        if (!deleted) return fnd::Error(localizedString("general.error"), 0);
+        return fnd::Unit{};
+    });
 }
 
 rx::Observable<MarketsCreateItemResult> MockMarketsListCellActionRepository::itemRequest(MarketsListCellItemRequest,
@@ -482,27 +476,19 @@ rx::Observable<fnd::VoidResult> MockMarketsListCellActionRepository::deleteMarke
 
 namespace {
 
-// The kind's item from its whole record: every kind's module reads it.
-template <class Item, class Record>
-Item marketsListPlayItem(const Record& record, MarketsType) {
-    return Item(record);
-}
-
 // A kind the list does not open: the words its toast shows.
 fnd::Error::UserInfo notPlayedHere(const char* text) {
     return {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string(text))}};
 }
 
-// Runs the kind's item request and wraps its item in the route case.
+// Runs the kind's item request and wraps its item, read from the whole record (every kind's module reads it), in
+// the route case.
 template <class Service, class Item>
-rx::Observable<MarketsPlayRouteResult> marketsListPlayRequest(MarketsPlayRoute::Kind kind, MarketsType type,
-                                                              const std::string& id, const std::string& division) {
-    Service service(division, id);
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-        .map([kind, type](const fnd::Result<typename Service::ResponseModel>& result) -> MarketsPlayRouteResult {
-            if (result.isFailure()) return result.error();
-            return MarketsPlayRoute::make(kind, marketsListPlayItem<Item>(result.value(), type));
-        });
+rx::Observable<MarketsPlayRouteResult> marketsListPlayRequest(MarketsPlayRoute::Kind kind, const std::string& id,
+                                                              const std::string& division) {
+    return marketsPlayRequestAs<MarketsPlayRoute>(Service(division, id), [kind](const typename Service::ResponseModel& record) {
+        return MarketsPlayRoute::make(kind, Item(record));
+    });
 }
 
 } // namespace
@@ -513,24 +499,21 @@ rx::Observable<MarketsPlayRouteResult> NetworkMarketsListPlayRepository::playRou
     using K = MarketsPlayRoute::Kind;
     switch (type) {
     case MarketsType::standard:
-        return marketsListPlayRequest<MarketsPlayStandardItemService, MarketsPlayStandardItem>(K::standard, type, id,
-                                                                                               division);
+        return marketsListPlayRequest<MarketsPlayStandardItemService, MarketsPlayStandardItem>(K::standard, id, division);
     case MarketsType::playerQuotation:
-        return marketsListPlayRequest<MarketsPlayQuotationItemService, MarketsPlayQuotationItem>(K::quotation, type, id,
-                                                                                                 division);
+        return marketsListPlayRequest<MarketsPlayQuotationItemService, MarketsPlayQuotationItem>(K::quotation, id, division);
     case MarketsType::trades:
-        return marketsListPlayRequest<MarketsPlayTradesItemService, MarketsPlayTradesItem>(K::trades, type, id, division);
+        return marketsListPlayRequest<MarketsPlayTradesItemService, MarketsPlayTradesItem>(K::trades, id, division);
     case MarketsType::smartAuction:
-        return marketsListPlayRequest<MarketsPlaySmartAuctionItemService, MarketsPlaySmartAuctionItem>(
-            K::smartAuction, type, id, division);
+        return marketsListPlayRequest<MarketsPlaySmartAuctionItemService, MarketsPlaySmartAuctionItem>(K::smartAuction, id,
+                                                                                                       division);
     case MarketsType::sealedBid:
-        return marketsListPlayRequest<MarketsPlaySealedBidItemService, MarketsPlaySealedBidItem>(K::sealedBid, type, id,
-                                                                                                 division);
+        return marketsListPlayRequest<MarketsPlaySealedBidItemService, MarketsPlaySealedBidItem>(K::sealedBid, id, division);
     case MarketsType::token:
-        return marketsListPlayRequest<MarketsPlayTokenItemService, MarketsPlayTokenItem>(K::token, type, id, division);
+        return marketsListPlayRequest<MarketsPlayTokenItemService, MarketsPlayTokenItem>(K::token, id, division);
     case MarketsType::hiddenReleases:
-        return marketsListPlayRequest<MarketsPlayHiddenReleasesItemService, MarketsPlayHiddenReleasesItem>(
-            K::hiddenReleases, type, id, division);
+        return marketsListPlayRequest<MarketsPlayHiddenReleasesItemService, MarketsPlayHiddenReleasesItem>(K::hiddenReleases,
+                                                                                                           id, division);
     case MarketsType::liveAuction:
         // The domain as it has always read, misspelling included; the toast says what a person can do.
         return rx::Observable<MarketsPlayRouteResult>::just(
