@@ -3,9 +3,10 @@
 // per kind; every top-level member is optional (an item fills what is
 // missing). The pause record "brks", when present, needs its four flags.
 // Also the small option records these and the create bodies share: a
-// team's own number of purchases, the rounds, the purchase rule and the
-// token market's players exclusion. The keys every kind's record has are
-// `MarketsCreateRecordDTO`'s (MarketsSharedRecords.hpp).
+// team's own number of purchases, the purchase rule and the token market's
+// players exclusion. The keys every kind's record has are
+// `MarketsCreateRecordDTO`'s (MarketsSharedRecords.hpp); the bid kinds'
+// records are their play records read leniently (MarketsPlaySmartAuctionDTO.hpp).
 // Included by .cpp files only.
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
@@ -30,32 +32,6 @@ struct MarketsCreateTeamPurchases {
         using namespace fnd::json;
         return std::tuple{required("tid", &MarketsCreateTeamPurchases::tid),
                           required("mprch", &MarketsCreateTeamPurchases::mprch)};
-    }
-};
-
-// "rnds" of a smart auction.
-struct MarketsSmartAuctionRoundsDTO {
-    std::optional<std::vector<std::int64_t>> roles;
-    std::optional<std::string> eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsSmartAuctionRoundsDTO;
-        return std::tuple{optional("roles", &D::roles), optional("eDate", &D::eDate)};
-    }
-};
-
-// "rnds" of a sealed-bid market.
-struct MarketsSealedBidRoundsDTO {
-    std::optional<std::string> sDate;
-    std::optional<std::string> id;
-    std::optional<std::string> lid;
-    std::optional<std::vector<std::int64_t>> roles;
-    std::optional<std::string> eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsSealedBidRoundsDTO;
-        return std::tuple{optional("sDate", &D::sDate), optional("id", &D::id), optional("lid", &D::lid),
-                          optional("roles", &D::roles), optional("eDate", &D::eDate)};
     }
 };
 
@@ -112,45 +88,6 @@ struct MarketsTradesDTO : MarketsCreateRecordDTO {
         return std::tuple_cat(MarketsCreateRecordDTO::fields(),
                               std::tuple{optional("pfree", &D::pfree), optional("frees", &D::frees),
                                          optional("prchs", &D::prchs)});
-    }
-};
-
-struct MarketsSmartAuctionDTO : MarketsCreateRecoveryRecordDTO {
-    std::optional<bool> paftw;
-    std::optional<std::int64_t> tmout;
-    std::optional<std::int64_t> crnds;
-    std::optional<std::int64_t> nrnds;
-    std::optional<std::int64_t> timef;
-    std::optional<bool> abid;
-    std::optional<bool> shighb;
-    std::optional<std::int64_t> pfree;
-    std::optional<MarketsItemStartingBidDTO> iauvs;
-    std::optional<std::vector<MarketsSmartAuctionRoundsDTO>> rnds;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsSmartAuctionDTO;
-        return std::tuple_cat(MarketsCreateRecoveryRecordDTO::fields(),
-                              std::tuple{optional("paftw", &D::paftw), optional("tmout", &D::tmout),
-                                         optional("crnds", &D::crnds), optional("nrnds", &D::nrnds),
-                                         optional("timef", &D::timef), optional("abid", &D::abid),
-                                         optional("shighb", &D::shighb), optional("pfree", &D::pfree),
-                                         optional("iauvs", &D::iauvs), optional("rnds", &D::rnds)});
-    }
-};
-
-struct MarketsSealedBidDTO : MarketsCreateRecoveryRecordDTO {
-    std::optional<std::vector<MarketsSealedBidRoundsDTO>> rnds;
-    std::optional<MarketsItemStartingBidDTO> iauvs;
-    std::optional<bool> paftw;
-    std::optional<bool> shbid;
-    std::optional<std::int64_t> pfree;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsSealedBidDTO;
-        return std::tuple_cat(MarketsCreateRecoveryRecordDTO::fields(),
-                              std::tuple{optional("rnds", &D::rnds), optional("iauvs", &D::iauvs),
-                                         optional("paftw", &D::paftw), optional("shbid", &D::shbid),
-                                         optional("pfree", &D::pfree)});
     }
 };
 

@@ -39,6 +39,18 @@ MarketsListToast marketsListFailureToast(const fnd::Error& error) {
     return std::make_pair(error.localizedDescription(), ToastView::ToastType::marketsError);
 }
 
+// The latest event's request on the use case while it lives (none after), shared by its subscribers.
+template <class Result, class UseCase, class Event, class Request>
+rx::Observable<Result> marketsListLatest(const rx::Observable<Event>& events, std::weak_ptr<UseCase> useCase, Request request) {
+    return events
+        .flatMapLatest([useCase, request](const Event& event) {
+            auto held = useCase.lock();
+            if (!held) return rx::Observable<Result>::empty();
+            return request(*held, event);
+        })
+        .share();
+}
+
 } // namespace
 
 struct MarketsListViewModel::Impl {
@@ -152,17 +164,10 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     // 4. Modify: the latest action's record opens the wizard.
     auto useCase = s.cellActionUseCase;
     std::weak_ptr<MarketsListCellActionUseCase> weakUseCase = useCase;
-    auto modifyResults = s.cellActionRelay.asObservable()
-                             .filter([](const MarketsListCellActionEvent& e) {
-                                 return e.first == MarketsListCellAction::modifyMarket;
-                             })
-                             .flatMapLatest([weakUseCase](const MarketsListCellActionEvent& e) {
-                                 auto u = weakUseCase.lock();
-                                 if (!u) return rx::Observable<MarketsListItemResult>::empty();
-                                 return u->getMarket(e.second);
-                             })
-                             .share();
-    auto repositoryForModify = s.repository;
+    const auto isModify = [](const MarketsListCellActionEvent& e) { return e.first == MarketsListCellAction::modifyMarket; };
+    auto modifyResults = marketsListLatest<MarketsListItemResult>(
+        s.cellActionRelay.asObservable().filter(isModify), weakUseCase,
+        [](MarketsListCellActionUseCase& u, const MarketsListCellActionEvent& e) { return u.getMarket(e.second); });
     s.disposeBag.insert(modifyResults.subscribe([weakUseCase, weak](const MarketsListItemResult& result) {
         auto u = weakUseCase.lock();
         auto self = weak.lock();
@@ -171,16 +176,10 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     }));
 
     // 5. Other actions: the latest counts; a success reloads.
-    auto actionResults = s.cellActionRelay.asObservable()
-                             .filter([](const MarketsListCellActionEvent& e) {
-                                 return e.first != MarketsListCellAction::modifyMarket;
-                             })
-                             .flatMapLatest([weakUseCase](const MarketsListCellActionEvent& e) {
-                                 auto u = weakUseCase.lock();
-                                 if (!u) return rx::Observable<fnd::VoidResult>::empty();
-                                 return u->execute(e.first, e.second);
-                             })
-                             .share();
+    auto actionResults = marketsListLatest<fnd::VoidResult>(
+        s.cellActionRelay.asObservable().filter([isModify](const MarketsListCellActionEvent& e) { return !isModify(e); }),
+        weakUseCase,
+        [](MarketsListCellActionUseCase& u, const MarketsListCellActionEvent& e) { return u.execute(e.first, e.second); });
     auto refresh = s.refreshData;
     s.disposeBag.insert(actionResults.subscribe([refresh](const fnd::VoidResult& result) {
         if (result.isSuccess()) refresh.accept(rx::Void{});
@@ -190,14 +189,11 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     auto play = s.playUseCase;
     std::weak_ptr<MarketsListPlayUseCase> weakPlay = play;
     auto playStarted = s.playStarted;
-    auto playResults = s.cellSelected.asObservable()
-                           .flatMapLatest([weakPlay, playStarted](const MarketsListCellViewModel& cell) {
-                               auto p = weakPlay.lock();
-                               if (!p) return rx::Observable<MarketsPlayRouteResult>::empty();
-                               playStarted.accept(rx::Void{});
-                               return p->playRoute(cell.marketType, cell.id, cell.division);
-                           })
-                           .share();
+    auto playResults = marketsListLatest<MarketsPlayRouteResult>(
+        s.cellSelected.asObservable(), weakPlay, [playStarted](MarketsListPlayUseCase& p, const MarketsListCellViewModel& cell) {
+            playStarted.accept(rx::Void{});
+            return p.playRoute(cell.marketType, cell.id, cell.division);
+        });
     s.disposeBag.insert(playResults.subscribe([weakPlay](const MarketsPlayRouteResult& result) {
         auto p = weakPlay.lock();
         if (!p || result.isFailure()) return;

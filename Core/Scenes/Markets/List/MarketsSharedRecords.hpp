@@ -1,14 +1,16 @@
 #pragma once
 // Records every market kind and the creation flow share: the market record
 // and its pause flags and label, the recovery rule of released players, the
-// starting bid of auctions, a smart auction's round, the promise-of-release
+// starting bid of auctions, the bid kinds' rounds, the promise-of-release
 // setting, the live-auction market record and the plain team and
 // championship values of the market screens.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
@@ -116,14 +118,41 @@ struct MarketsCreateRecoveryRecordDTO : MarketsCreateRecordDTO {
     }
 };
 
-// A smart auction's round: its roles and its end, both required.
-struct MarketsSmartAuctionRoundRecord {
-    std::vector<std::int64_t> roles;
-    std::string eDate;
+// A member read strictly (required, a plain value) or leniently (optional),
+// as the creation flow reads the markets it modifies.
+template <bool Lenient, class T>
+using MarketsRecordField = std::conditional_t<Lenient, std::optional<T>, T>;
+template <bool Lenient, class D, class Member>
+constexpr auto marketsRecordField(std::string_view key, Member D::*member) {
+    if constexpr (Lenient) return fnd::json::optional(key, member);
+    else return fnd::json::required(key, member);
+}
+
+// A smart auction's round: its roles and its end, both required (or both optional).
+template <bool Lenient>
+struct MarketsSmartAuctionRoundOf {
+    MarketsRecordField<Lenient, std::vector<std::int64_t>> roles;
+    MarketsRecordField<Lenient, std::string> eDate;
     static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsSmartAuctionRoundRecord;
-        return std::tuple{required("roles", &D::roles), required("eDate", &D::eDate)};
+        using D = MarketsSmartAuctionRoundOf;
+        return std::tuple{marketsRecordField<Lenient>("roles", &D::roles), marketsRecordField<Lenient>("eDate", &D::eDate)};
+    }
+};
+using MarketsSmartAuctionRoundRecord = MarketsSmartAuctionRoundOf<false>;
+
+// A sealed-bid round: all five keys required (or all optional).
+template <bool Lenient>
+struct MarketsSealedBidRoundOf {
+    MarketsRecordField<Lenient, std::string> sDate;
+    MarketsRecordField<Lenient, std::string> id;
+    MarketsRecordField<Lenient, std::string> lid;
+    MarketsRecordField<Lenient, std::vector<std::int64_t>> roles;
+    MarketsRecordField<Lenient, std::string> eDate;
+    static constexpr auto fields() {
+        using D = MarketsSealedBidRoundOf;
+        return std::tuple{marketsRecordField<Lenient>("sDate", &D::sDate), marketsRecordField<Lenient>("id", &D::id),
+                          marketsRecordField<Lenient>("lid", &D::lid), marketsRecordField<Lenient>("roles", &D::roles),
+                          marketsRecordField<Lenient>("eDate", &D::eDate)};
     }
 };
 

@@ -34,29 +34,10 @@
 namespace drovo {
 
 // One round: all five keys required.
-struct MarketsPlaySealedBidRoundsDTO {
-    std::string sDate;
-    std::string id;
-    std::string lid;
-    std::vector<std::int64_t> roles;
-    std::string eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySealedBidRoundsDTO;
-        return std::tuple{required("sDate", &D::sDate), required("id", &D::id), required("lid", &D::lid),
-                          required("roles", &D::roles), required("eDate", &D::eDate)};
-    }
-};
+using MarketsPlaySealedBidRoundsDTO = MarketsSealedBidRoundOf<false>;
 
 // "mkt" of the item: the market as the play screens read it.
-struct MarketsPlaySealedBidMarketDTO : MarketsPlayBidMarketDTO<MarketsPlaySealedBidRoundsDTO> {
-    std::optional<bool> shbid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple_cat(std::tuple{optional("shbid", &MarketsPlaySealedBidMarketDTO::shbid)},
-                              MarketsPlayBidMarketDTO::fields());
-    }
-};
+using MarketsPlaySealedBidMarketDTO = MarketsPlaySealedBidMarketOf<false>;
 
 struct MarketsPlaySealedBidItemDTO : MarketsPlayKindRecItem<MarketsPlaySealedBidMarketDTO> {};
 
@@ -216,8 +197,7 @@ using MarketsPlaySealedBidReleasesService = MarketsPlaySealedBidPageService<Mark
 inline MarketsPlaySealedBidPageService<MarketsPlaySealedBidMovementsResponse> marketsPlaySealedBidSubjectPage(
     std::string marketId, std::string division, std::int64_t subjectId, bool isTeam, MarketsPlayMovementsListType listType,
     std::optional<std::string> lastId = std::nullopt) {
-    const std::string list = listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
-    return {list + (isTeam ? "team/" : "player/"), std::move(marketId), std::move(division), std::move(lastId), subjectId};
+    return {std::string(marketsPlayKindPurchasesWords(listType)) + (isTeam ? "team/" : "player/"), std::move(marketId), std::move(division), std::move(lastId), subjectId};
 }
 
 } // namespace drovo

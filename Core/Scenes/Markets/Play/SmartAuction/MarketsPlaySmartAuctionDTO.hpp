@@ -24,24 +24,26 @@ namespace drovo {
 using MarketsPlaySmartAuctionRoundsDTO = MarketsSmartAuctionRoundRecord;
 
 // The market keys both bid kinds read beside those every kind shares: the
-// rounds (required), the release and recovery rules.
-template <class Round>
+// rounds (required, or with every key of theirs optional where `Lenient`, as
+// the creation flow reads them), the release and recovery rules.
+template <class Round, bool Lenient = false>
 struct MarketsPlayBidMarketDTO : MarketsCreateRecoveryRecordDTO {
-    std::vector<Round> rnds;
+    MarketsRecordField<Lenient, std::vector<Round>> rnds;
     std::optional<bool> paftw;
     std::optional<MarketsItemStartingBidDTO> iauvs;
     std::optional<std::int64_t> pfree;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayBidMarketDTO;
-        return std::tuple_cat(std::tuple{required("rnds", &D::rnds), optional("paftw", &D::paftw), optional("iauvs", &D::iauvs),
-                                         optional("pfree", &D::pfree)},
+        return std::tuple_cat(std::tuple{marketsRecordField<Lenient>("rnds", &D::rnds), optional("paftw", &D::paftw),
+                                         optional("iauvs", &D::iauvs), optional("pfree", &D::pfree)},
                               MarketsCreateRecoveryRecordDTO::fields());
     }
 };
 
-// "mkt" of the item: the market as the play screens read it.
-struct MarketsPlaySmartAuctionMarketDTO : MarketsPlayBidMarketDTO<MarketsPlaySmartAuctionRoundsDTO> {
+// A smart-auction market: the play screens' "mkt" of the item, and leniently the creation flow's record.
+template <bool Lenient>
+struct MarketsPlaySmartAuctionMarketOf : MarketsPlayBidMarketDTO<MarketsSmartAuctionRoundOf<Lenient>, Lenient> {
     std::optional<std::int64_t> tmout;
     std::optional<std::int64_t> crnds;
     std::optional<std::int64_t> nrnds;
@@ -50,10 +52,22 @@ struct MarketsPlaySmartAuctionMarketDTO : MarketsPlayBidMarketDTO<MarketsPlaySma
     std::optional<bool> shighb;
     static constexpr auto fields() {
         using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionMarketDTO;
+        using D = MarketsPlaySmartAuctionMarketOf;
+        using Base = MarketsPlayBidMarketDTO<MarketsSmartAuctionRoundOf<Lenient>, Lenient>;
         return std::tuple_cat(std::tuple{optional("tmout", &D::tmout), optional("crnds", &D::crnds), optional("nrnds", &D::nrnds),
                                          optional("timef", &D::timef), optional("abid", &D::abid), optional("shighb", &D::shighb)},
-                              MarketsPlayBidMarketDTO::fields());
+                              Base::fields());
+    }
+};
+using MarketsPlaySmartAuctionMarketDTO = MarketsPlaySmartAuctionMarketOf<false>;
+
+// A sealed-bid market, the same two ways.
+template <bool Lenient>
+struct MarketsPlaySealedBidMarketOf : MarketsPlayBidMarketDTO<MarketsSealedBidRoundOf<Lenient>, Lenient> {
+    std::optional<bool> shbid;
+    static constexpr auto fields() {
+        using Base = MarketsPlayBidMarketDTO<MarketsSealedBidRoundOf<Lenient>, Lenient>;
+        return std::tuple_cat(std::tuple{fnd::json::optional("shbid", &MarketsPlaySealedBidMarketOf::shbid)}, Base::fields());
     }
 };
 
