@@ -27,11 +27,6 @@ struct MarketsPlayKindListPaths {
     const char* (*pages)(MarketsPlayMovementsListType) = nullptr;
 };
 
-// The purchases list's words most kinds name: the released players' or the closed purchases'.
-inline const char* marketsPlayKindPurchasesWords(MarketsPlayMovementsListType listType) {
-    return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
-}
-
 inline std::string marketsPlayKindPath(const char* prefix, const std::string& words, const std::string& division,
                                        const std::string& marketId) {
     return prefix + words + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);

@@ -63,8 +63,11 @@ using MarketsPlayQuotationItemService = MarketsPlayKindItemService<"v1/playerquo
 using MarketsPlayQuotationRosterService = MarketsPlayKindRosterService<MarketsType::playerQuotation>;
 
 inline constexpr MarketsCreateKeyText marketsQuotationPrefix = "v1/playerquotation/";
-inline constexpr MarketsPlayKindListPaths marketsQuotationLists{marketsQuotationPrefix.text, &marketsPlayKindPurchasesWords,
-                                                                &marketsPlayKindPurchasesWords};
+inline const char* marketsQuotationListWord(MarketsPlayMovementsListType listType) {
+    return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
+}
+inline constexpr MarketsPlayKindListPaths marketsQuotationLists{marketsQuotationPrefix.text, &marketsQuotationListWord,
+                                                                &marketsQuotationListWord};
 
 using MarketsPlayQuotationFreeAgentsService =
     MarketsPlayKindRecGet<marketsQuotationPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
