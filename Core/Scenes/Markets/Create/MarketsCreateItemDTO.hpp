@@ -18,6 +18,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -28,11 +29,7 @@ namespace drovo {
 struct MarketsCreateTeamPurchases {
     std::string tid;
     std::int64_t mprch = 0;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("tid", &MarketsCreateTeamPurchases::tid),
-                          required("mprch", &MarketsCreateTeamPurchases::mprch)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsCreateTeamPurchases, required("tid", &Self::tid), required("mprch", &Self::mprch))
 };
 
 // "prchs" of a quotation market (1 fixed, else free), of a trades market
@@ -53,11 +50,8 @@ struct MarketsTokenPlayerListDTO {
     std::int64_t lply = 0;
     std::optional<std::int64_t> value;
     std::optional<std::vector<std::int64_t>> plyrs;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsTokenPlayerListDTO;
-        return std::tuple{required("lply", &D::lply), optional("value", &D::value), optional("plyrs", &D::plyrs)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsTokenPlayerListDTO, required("lply", &Self::lply), optional("value", &Self::value),
+                         optional("plyrs", &Self::plyrs))
 };
 
 struct MarketsStandardDTO : MarketsCreateRecoveryRecordDTO {};
@@ -68,27 +62,17 @@ struct MarketsQuotationDTO : MarketsCreateRecoveryRecordDTO {
     std::optional<std::vector<MarketsQuotationCustomTeamDTO>> cprtm;
     std::optional<bool> paftw;
     std::optional<bool> imkt;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsQuotationDTO;
-        return std::tuple_cat(MarketsCreateRecoveryRecordDTO::fields(),
-                              std::tuple{optional("prchs", &D::prchs), optional("plys", &D::plys),
-                                         optional("cprtm", &D::cprtm), optional("paftw", &D::paftw),
-                                         optional("imkt", &D::imkt)});
-    }
+    DROVO_MARKETS_FIELDS_AFTER(MarketsQuotationDTO, MarketsCreateRecoveryRecordDTO, optional("prchs", &Self::prchs),
+                               optional("plys", &Self::plys), optional("cprtm", &Self::cprtm),
+                               optional("paftw", &Self::paftw), optional("imkt", &Self::imkt))
 };
 
 struct MarketsTradesDTO : MarketsCreateRecordDTO {
     std::optional<std::int64_t> pfree;
     std::optional<MarketsItemRecoveryDTO> frees;
     std::optional<MarketsTradesPurchaseDTO> prchs;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsTradesDTO;
-        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
-                              std::tuple{optional("pfree", &D::pfree), optional("frees", &D::frees),
-                                         optional("prchs", &D::prchs)});
-    }
+    DROVO_MARKETS_FIELDS_AFTER(MarketsTradesDTO, MarketsCreateRecordDTO, optional("pfree", &Self::pfree),
+                               optional("frees", &Self::frees), optional("prchs", &Self::prchs))
 };
 
 struct MarketsTokenDTO : MarketsCreateRecordDTO {
@@ -97,25 +81,16 @@ struct MarketsTokenDTO : MarketsCreateRecordDTO {
     std::optional<bool> otime;
     std::optional<bool> elply;
     std::optional<MarketsTokenPlayerListDTO> plys;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsTokenDTO;
-        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
-                              std::tuple{optional("prchs", &D::prchs), optional("cost", &D::cost),
-                                         optional("otime", &D::otime), optional("elply", &D::elply),
-                                         optional("plys", &D::plys)});
-    }
+    DROVO_MARKETS_FIELDS_AFTER(MarketsTokenDTO, MarketsCreateRecordDTO, optional("prchs", &Self::prchs),
+                               optional("cost", &Self::cost), optional("otime", &Self::otime),
+                               optional("elply", &Self::elply), optional("plys", &Self::plys))
 };
 
 struct MarketsHiddenReleasesDTO : MarketsCreateRecoveryRecordDTO {
     std::optional<std::int64_t> lmapr;
     std::optional<bool> mktcl;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsHiddenReleasesDTO;
-        return std::tuple_cat(MarketsCreateRecoveryRecordDTO::fields(),
-                              std::tuple{optional("lmapr", &D::lmapr), optional("mktcl", &D::mktcl)});
-    }
+    DROVO_MARKETS_FIELDS_AFTER(MarketsHiddenReleasesDTO, MarketsCreateRecoveryRecordDTO,
+                               optional("lmapr", &Self::lmapr), optional("mktcl", &Self::mktcl))
 };
 
 } // namespace drovo

@@ -15,6 +15,7 @@
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -41,21 +42,14 @@ struct MarketsPauseDTO {
     // Paused because of a live auction.
     bool lbrk = false;
     bool operator==(const MarketsPauseDTO&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using P = MarketsPauseDTO;
-        return std::tuple{required("brk", &P::brk), required("abrkDp", &P::abrkDp), required("brkDp", &P::brkDp),
-                          required("lbrk", &P::lbrk)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPauseDTO, required("brk", &Self::brk), required("abrkDp", &Self::abrkDp),
+                         required("brkDp", &Self::brkDp), required("lbrk", &Self::lbrk))
 };
 
 struct MarketsItemLabelDTO {
     std::optional<std::string> title;
     std::optional<std::string> color;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{optional("title", &MarketsItemLabelDTO::title), optional("color", &MarketsItemLabelDTO::color)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsItemLabelDTO, optional("title", &Self::title), optional("color", &Self::color))
 };
 
 // The keys of a market record of any kind, as the markets back-end sends it;
@@ -72,14 +66,11 @@ struct MarketsCreateRecordDTO : MarketsNetworkResponse {
     std::optional<MarketsPauseDTO> brks;
     std::optional<std::string> tmstp;
     std::optional<std::string> vers;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsCreateRecordDTO;
-        return std::tuple{optional("id", &D::id),       optional("lid", &D::lid),     optional("divis", &D::divis),
-                          optional("mType", &D::mType), optional("msDat", &D::msDat), optional("meDat", &D::meDat),
-                          optional("mLabl", &D::mLabl), optional("brks", &D::brks),   optional("tmstp", &D::tmstp),
-                          optional("vers", &D::vers)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsCreateRecordDTO, optional("id", &Self::id), optional("lid", &Self::lid),
+                         optional("divis", &Self::divis), optional("mType", &Self::mType),
+                         optional("msDat", &Self::msDat), optional("meDat", &Self::meDat),
+                         optional("mLabl", &Self::mLabl), optional("brks", &Self::brks),
+                         optional("tmstp", &Self::tmstp), optional("vers", &Self::vers))
 };
 
 // One market of a markets list page, and its pause flags.
@@ -93,11 +84,7 @@ struct MarketsCreateCodedOption {
     std::int64_t code = 0;
     std::optional<std::int64_t> value;
     bool operator==(const MarketsCreateCodedOption&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required(Key.view(), &MarketsCreateCodedOption::code),
-                          optional("value", &MarketsCreateCodedOption::value)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsCreateCodedOption, required(Key.view(), &Self::code), optional("value", &Self::value))
 };
 
 // "frees" / "frews": what a released player gives back: 1 purchase price, 2
@@ -111,11 +98,8 @@ using MarketsItemStartingBidDTO = MarketsCreateCodedOption<"iaTyp">;
 struct MarketsCreateRecoveryRecordDTO : MarketsCreateRecordDTO {
     std::optional<MarketsItemRecoveryDTO> frees;
     std::optional<MarketsItemRecoveryDTO> frews;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsCreateRecoveryRecordDTO;
-        return std::tuple_cat(MarketsCreateRecordDTO::fields(), std::tuple{optional("frees", &D::frees), optional("frews", &D::frews)});
-    }
+    DROVO_MARKETS_FIELDS_AFTER(MarketsCreateRecoveryRecordDTO, MarketsCreateRecordDTO, optional("frees", &Self::frees),
+                               optional("frews", &Self::frews))
 };
 
 // A member read strictly (required, a plain value) or leniently (optional),
@@ -133,10 +117,8 @@ template <bool Lenient>
 struct MarketsSmartAuctionRoundOf {
     MarketsRecordField<Lenient, std::vector<std::int64_t>> roles;
     MarketsRecordField<Lenient, std::string> eDate;
-    static constexpr auto fields() {
-        using D = MarketsSmartAuctionRoundOf;
-        return std::tuple{marketsRecordField<Lenient>("roles", &D::roles), marketsRecordField<Lenient>("eDate", &D::eDate)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsSmartAuctionRoundOf, marketsRecordField<Lenient>("roles", &Self::roles),
+                         marketsRecordField<Lenient>("eDate", &Self::eDate))
 };
 using MarketsSmartAuctionRoundRecord = MarketsSmartAuctionRoundOf<false>;
 
@@ -148,12 +130,10 @@ struct MarketsSealedBidRoundOf {
     MarketsRecordField<Lenient, std::string> lid;
     MarketsRecordField<Lenient, std::vector<std::int64_t>> roles;
     MarketsRecordField<Lenient, std::string> eDate;
-    static constexpr auto fields() {
-        using D = MarketsSealedBidRoundOf;
-        return std::tuple{marketsRecordField<Lenient>("sDate", &D::sDate), marketsRecordField<Lenient>("id", &D::id),
-                          marketsRecordField<Lenient>("lid", &D::lid), marketsRecordField<Lenient>("roles", &D::roles),
-                          marketsRecordField<Lenient>("eDate", &D::eDate)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsSealedBidRoundOf, marketsRecordField<Lenient>("sDate", &Self::sDate),
+                         marketsRecordField<Lenient>("id", &Self::id), marketsRecordField<Lenient>("lid", &Self::lid),
+                         marketsRecordField<Lenient>("roles", &Self::roles),
+                         marketsRecordField<Lenient>("eDate", &Self::eDate))
 };
 
 struct CORE_EXPORT MarketsReleasedPlayersRecoveryValue {
@@ -185,12 +165,8 @@ struct MarketsLiveAuctionDTO : MarketsCreateRecordDTO {
     std::optional<std::vector<std::string>> tmsis;
     std::optional<std::string> aid;
     std::optional<std::int64_t> tmky;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsLiveAuctionDTO;
-        return std::tuple_cat(std::tuple{optional("tmsis", &D::tmsis), optional("aid", &D::aid), optional("tmky", &D::tmky)},
-                              MarketsCreateRecordDTO::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsLiveAuctionDTO, MarketsCreateRecordDTO, optional("tmsis", &Self::tmsis),
+                              optional("aid", &Self::aid), optional("tmky", &Self::tmky))
 };
 
 // A fantasy team as the market screens show it.

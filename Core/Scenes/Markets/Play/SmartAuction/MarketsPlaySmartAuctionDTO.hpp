@@ -16,6 +16,7 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -32,13 +33,9 @@ struct MarketsPlayBidMarketDTO : MarketsCreateRecoveryRecordDTO {
     std::optional<bool> paftw;
     std::optional<MarketsItemStartingBidDTO> iauvs;
     std::optional<std::int64_t> pfree;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayBidMarketDTO;
-        return std::tuple_cat(std::tuple{marketsRecordField<Lenient>("rnds", &D::rnds), optional("paftw", &D::paftw),
-                                         optional("iauvs", &D::iauvs), optional("pfree", &D::pfree)},
-                              MarketsCreateRecoveryRecordDTO::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayBidMarketDTO, MarketsCreateRecoveryRecordDTO,
+                              marketsRecordField<Lenient>("rnds", &Self::rnds), optional("paftw", &Self::paftw),
+                              optional("iauvs", &Self::iauvs), optional("pfree", &Self::pfree))
 };
 
 // A smart-auction market: the play screens' "mkt" of the item, and leniently the creation flow's record.
@@ -50,14 +47,11 @@ struct MarketsPlaySmartAuctionMarketOf : MarketsPlayBidMarketDTO<MarketsSmartAuc
     std::optional<std::int64_t> timef;
     std::optional<bool> abid;
     std::optional<bool> shighb;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionMarketOf;
-        using Base = MarketsPlayBidMarketDTO<MarketsSmartAuctionRoundOf<Lenient>, Lenient>;
-        return std::tuple_cat(std::tuple{optional("tmout", &D::tmout), optional("crnds", &D::crnds), optional("nrnds", &D::nrnds),
-                                         optional("timef", &D::timef), optional("abid", &D::abid), optional("shighb", &D::shighb)},
-                              Base::fields());
-    }
+    using Base = MarketsPlayBidMarketDTO<MarketsSmartAuctionRoundOf<Lenient>, Lenient>;
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionMarketOf, Base, optional("tmout", &Self::tmout),
+                              optional("crnds", &Self::crnds), optional("nrnds", &Self::nrnds),
+                              optional("timef", &Self::timef), optional("abid", &Self::abid),
+                              optional("shighb", &Self::shighb))
 };
 using MarketsPlaySmartAuctionMarketDTO = MarketsPlaySmartAuctionMarketOf<false>;
 
@@ -65,10 +59,8 @@ using MarketsPlaySmartAuctionMarketDTO = MarketsPlaySmartAuctionMarketOf<false>;
 template <bool Lenient>
 struct MarketsPlaySealedBidMarketOf : MarketsPlayBidMarketDTO<MarketsSealedBidRoundOf<Lenient>, Lenient> {
     std::optional<bool> shbid;
-    static constexpr auto fields() {
-        using Base = MarketsPlayBidMarketDTO<MarketsSealedBidRoundOf<Lenient>, Lenient>;
-        return std::tuple_cat(std::tuple{fnd::json::optional("shbid", &MarketsPlaySealedBidMarketOf::shbid)}, Base::fields());
-    }
+    using Base = MarketsPlayBidMarketDTO<MarketsSealedBidRoundOf<Lenient>, Lenient>;
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySealedBidMarketOf, Base, optional("shbid", &Self::shbid))
 };
 
 // The key of a bid record's moment: "eDate" in most replies (`DateKey::name` where a reply names it otherwise).
@@ -85,12 +77,9 @@ struct MarketsPlayBidRecordOf {
     std::optional<std::int64_t> tid;
     std::optional<std::int64_t> cost;
     std::optional<std::string> eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayBidRecordOf;
-        return std::tuple{optional("id", &D::id), optional("pid", &D::pid), optional("tid", &D::tid),
-                          optional("cost", &D::cost), optional(DateKey::name, &D::eDate)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayBidRecordOf, optional("id", &Self::id), optional("pid", &Self::pid),
+                         optional("tid", &Self::tid), optional("cost", &Self::cost),
+                         optional(DateKey::name, &Self::eDate))
 };
 using MarketsPlayBidRecordDTO = MarketsPlayBidRecordOf<MarketsPlayBidEDateKey>;
 
@@ -99,40 +88,27 @@ template <class DateKey>
 struct MarketsPlayBidPromiseRecordOf : MarketsPlayBidRecordOf<DateKey> {
     std::optional<std::int64_t> pidf;
     std::optional<std::int64_t> cpidf;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayBidPromiseRecordOf;
-        return std::tuple_cat(std::tuple{optional("pidf", &D::pidf), optional("cpidf", &D::cpidf)},
-                              MarketsPlayBidRecordOf<DateKey>::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayBidPromiseRecordOf, MarketsPlayBidRecordOf<DateKey>,
+                              optional("pidf", &Self::pidf), optional("cpidf", &Self::cpidf))
 };
 using MarketsPlayBidPromiseRecordDTO = MarketsPlayBidPromiseRecordOf<MarketsPlayBidEDateKey>;
 
 // A bid record with its deletion flag ("del"): an ended auction or a closed envelope.
 struct MarketsPlayBidMovementDTO : MarketsPlayBidRecordDTO {
     std::optional<bool> del;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple_cat(std::tuple{optional("del", &MarketsPlayBidMovementDTO::del)}, MarketsPlayBidRecordDTO::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayBidMovementDTO, MarketsPlayBidRecordDTO, optional("del", &Self::del))
 };
 
 // An ended auction with the reason of its deletion: the item's outcomes and the movements' rows.
 struct MarketsPlaySmartAuctionOutcomeDTO : MarketsPlayBidMovementDTO {
     std::optional<std::int64_t> tdel;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple_cat(std::tuple{optional("tdel", &MarketsPlaySmartAuctionOutcomeDTO::tdel)},
-                              MarketsPlayBidMovementDTO::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionOutcomeDTO, MarketsPlayBidMovementDTO,
+                              optional("tdel", &Self::tdel))
 };
 
 struct MarketsPlaySmartAuctionItemDTO : MarketsPlayKindRecItem<MarketsPlaySmartAuctionMarketDTO> {
     std::optional<std::vector<MarketsPlaySmartAuctionOutcomeDTO>> auct;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple_cat(std::tuple{optional("auct", &MarketsPlaySmartAuctionItemDTO::auct)}, MarketsPlayKindRecItem::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionItemDTO, MarketsPlayKindRecItem, optional("auct", &Self::auct))
 };
 
 // A running auction of the list.
@@ -142,11 +118,8 @@ struct MarketsPlaySmartAuctionDTO : MarketsNetworkResponse, MarketsPlayBidRecord
 struct MarketsPlaySmartAuctionDetailDTO : MarketsNetworkResponse, MarketsPlayBidPromiseRecordDTO {
     // The automatic-bid ceiling.
     std::optional<std::int64_t> abid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple_cat(std::tuple{optional("abid", &MarketsPlaySmartAuctionDetailDTO::abid)},
-                              MarketsPlayBidPromiseRecordDTO::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionDetailDTO, MarketsPlayBidPromiseRecordDTO,
+                              optional("abid", &Self::abid))
 };
 
 // One row of a movements page.
@@ -157,11 +130,7 @@ template <class Record>
 struct MarketsPlayBidMovementsPage : MarketsNetworkResponse {
     std::optional<std::vector<Record>> auct;
     std::optional<std::string> lstid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayBidMovementsPage;
-        return std::tuple{optional("auct", &D::auct), optional("lstid", &D::lstid)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayBidMovementsPage, optional("auct", &Self::auct), optional("lstid", &Self::lstid))
 };
 
 struct MarketsPlaySmartAuctionMovementsResponse : MarketsPlayBidMovementsPage<MarketsPlaySmartAuctionClosedDTO> {};
@@ -175,31 +144,22 @@ using MarketsPlaySmartAuctionClosedDetailBidDTO = MarketsPlayBidRecordOf<Markets
 struct MarketsPlaySmartAuctionClosedDetailDTO : MarketsNetworkResponse {
     std::optional<MarketsPlaySmartAuctionDetailDTO> auct;
     std::optional<std::vector<MarketsPlaySmartAuctionClosedDetailBidDTO>> bids;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionClosedDetailDTO;
-        return std::tuple{optional("auct", &D::auct), optional("bids", &D::bids)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionClosedDetailDTO, optional("auct", &Self::auct),
+                         optional("bids", &Self::bids))
 };
 
 struct MarketsPlaySmartAuctionCreateRoundDTO : MarketsNetworkResponse {
     std::optional<std::string> eDate;
     std::optional<std::string> id;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionCreateRoundDTO;
-        return std::tuple{optional("eDate", &D::eDate), optional("id", &D::id)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionCreateRoundDTO, optional("eDate", &Self::eDate),
+                         optional("id", &Self::id))
 };
 
 using MarketsPlaySmartAuctionReleasePlayerDTO = MarketsPlayBidRecordDTO;
 
 struct MarketsPlaySmartAuctionReleasePlayersDTO : MarketsNetworkResponse {
     std::vector<MarketsPlaySmartAuctionReleasePlayerDTO> safal;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("safal", &MarketsPlaySmartAuctionReleasePlayersDTO::safal)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionReleasePlayersDTO, required("safal", &Self::safal))
 };
 
 // ---- bodies
@@ -220,12 +180,9 @@ struct MarketsPlaySmartAuctionBidRequest {
     std::string target;
     std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
     bool operator==(const MarketsPlaySmartAuctionBidRequest&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionBidRequest;
-        return std::tuple{required("abid", &D::abid), required("plyr", &D::plyr), required(Key::name, &D::target),
-                          optional("plyrf", &D::plyrf)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionBidRequest, required("abid", &Self::abid),
+                         required("plyr", &Self::plyr), required(Key::name, &Self::target),
+                         optional("plyrf", &Self::plyrf))
 };
 struct MarketsPlaySmartAuctionRoundKey {
     static constexpr const char* name = "rndid";
