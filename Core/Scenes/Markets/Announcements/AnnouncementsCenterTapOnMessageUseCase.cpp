@@ -31,6 +31,40 @@ namespace drovo {
 
 fnd::Error announcementsCenterGenericError() { return fnd::Error("Errore Generico", 1001); }
 
+namespace {
+
+// One step of an opener: a failure passes on; else, while `holder` lives,
+// `next` turns the value into the step's result, nothing giving "Errore
+// Generico" 1001. `goneFirst`: a gone holder fails whatever arrived.
+template <class Out, class Holder, class In, class Next>
+rx::Observable<fnd::Result<Out>> announcementsStep(std::weak_ptr<const Holder> holder, const rx::Observable<fnd::Result<In>>& in,
+                                                   Next next, bool goneFirst = false) {
+    return in.map([holder, next, goneFirst](const fnd::Result<In>& result) -> fnd::Result<Out> {
+        auto self = holder.lock();
+        if (goneFirst && !self) return announcementsCenterGenericError();
+        if (result.isFailure()) return result.error();
+        if (!self) return announcementsCenterGenericError();
+        std::optional<Out> out = next(*self, result.value());
+        if (!out) return announcementsCenterGenericError();
+        return std::move(*out);
+    });
+}
+
+// A kind's coordinator over new repositories (its roster: the item's own
+// division and identifier), rooted at the stack, no route taken yet.
+template <class Coordinator, class Container, class Repository, class RosterService, class Item>
+std::shared_ptr<Coordinator> announcementsCoordinator(const std::shared_ptr<ui::NavigationController>& navigationController,
+                                                      const Item& item) {
+    auto roster = std::make_shared<MarketsPlayRosterRepository>(std::make_shared<const RosterService>(item.division, item.id));
+    auto container = std::make_shared<Container>(
+        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+        std::make_shared<Repository>(), std::make_shared<RealmMarketsPlayRepository>(), std::move(roster),
+        std::make_shared<SectionSponsorGetSponsorItemUseCase>(), item);
+    return std::make_shared<Coordinator>(navigationController, std::move(container));
+}
+
+} // namespace
+
 rx::Observable<fnd::Result<MarketsPlaySealedBidMovementDetailDTO>>
 AnnouncementsCenterSealedBidRepository::movementDetail(const std::string& division, const std::string& marketId,
                                                        std::int64_t playerId, const std::string& endDate) const {
@@ -43,18 +77,12 @@ AnnouncementsCenterGetSealedBidUseCase::AnnouncementsCenterGetSealedBidUseCase(
 
 rx::Observable<fnd::Result<MarketsPlaySealedBidMovementDetail>>
 AnnouncementsCenterGetSealedBidUseCase::execute(const Announcement& announcement) const {
-    using Detail = fnd::Result<MarketsPlaySealedBidMovementDetail>;
     const auto& meta = announcement.metaData;
-    std::weak_ptr<const AnnouncementsCenterGetSealedBidUseCase> weak = weak_from_this();
-    return repository
-        ->movementDetail(meta.division, meta.marketId, announcementPlayerId(meta.playersId), meta.sealedBidId)
-        .map([weak](const fnd::Result<MarketsPlaySealedBidMovementDetailDTO>& result) -> Detail {
-            if (result.isFailure()) return result.error();
-            auto self = weak.lock();
-            if (!self) return announcementsCenterGenericError();
-            auto detail = makeSealedBidMovementDetail(result.value(), self->bidDetailUseCase);
-            if (!detail) return announcementsCenterGenericError();
-            return *detail;
+    return announcementsStep<MarketsPlaySealedBidMovementDetail>(
+        weak_from_this(),
+        repository->movementDetail(meta.division, meta.marketId, announcementPlayerId(meta.playersId), meta.sealedBidId),
+        [](const AnnouncementsCenterGetSealedBidUseCase& self, const MarketsPlaySealedBidMovementDetailDTO& record) {
+            return makeSealedBidMovementDetail(record, self.bidDetailUseCase);
         });
 }
 
@@ -74,14 +102,12 @@ AnnouncementsCenterOpenSealedBidUseCase::AnnouncementsCenterOpenSealedBidUseCase
 
 rx::Observable<fnd::Result<std::shared_ptr<ui::ViewController>>>
 AnnouncementsCenterOpenSealedBidUseCase::execute(const Announcement& announcement) const {
-    using Screen = fnd::Result<std::shared_ptr<ui::ViewController>>;
-    std::weak_ptr<const AnnouncementsCenterOpenSealedBidUseCase> weak = weak_from_this();
-    return getSealedBidUseCase->execute(announcement)
-        .map([weak](const fnd::Result<MarketsPlaySealedBidMovementDetail>& result) -> Screen {
-            if (result.isFailure()) return result.error();
-            auto self = weak.lock();
-            if (!self || !self->getControllerUseCase) return announcementsCenterGenericError();
-            return self->getControllerUseCase->execute(result.value());
+    return announcementsStep<std::shared_ptr<ui::ViewController>>(
+        weak_from_this(), getSealedBidUseCase->execute(announcement),
+        [](const AnnouncementsCenterOpenSealedBidUseCase& self,
+           const MarketsPlaySealedBidMovementDetail& detail) -> std::optional<std::shared_ptr<ui::ViewController>> {
+            if (!self.getControllerUseCase) return std::nullopt;
+            return self.getControllerUseCase->execute(detail);
         });
 }
 
@@ -99,15 +125,13 @@ AnnouncementsCenterGetAuctionUseCase::AnnouncementsCenterGetAuctionUseCase(
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
 AnnouncementsCenterGetAuctionUseCase::execute(const Announcement& announcement) const {
-    using Detail = fnd::Result<MarketsPlaySmartAuctionClosedDetail>;
     const auto& meta = announcement.metaData;
-    std::weak_ptr<const AnnouncementsCenterGetAuctionUseCase> weak = weak_from_this();
-    return repository->closedDetail(meta.division, meta.marketId, meta.auctionId)
-        .map([weak](const fnd::Result<MarketsPlaySmartAuctionClosedDetailDTO>& result) -> Detail {
-            if (!weak.lock()) return announcementsCenterGenericError();
-            if (result.isFailure()) return result.error();
-            return MarketsPlaySmartAuctionClosedDetail(result.value());
-        });
+    return announcementsStep<MarketsPlaySmartAuctionClosedDetail>(
+        weak_from_this(), repository->closedDetail(meta.division, meta.marketId, meta.auctionId),
+        [](const AnnouncementsCenterGetAuctionUseCase&, const MarketsPlaySmartAuctionClosedDetailDTO& record) {
+            return std::optional<MarketsPlaySmartAuctionClosedDetail>(MarketsPlaySmartAuctionClosedDetail(record));
+        },
+        true);
 }
 
 AnnouncementsCenterGetAuctionDetailControllerUseCase::AnnouncementsCenterGetAuctionDetailControllerUseCase(
@@ -129,17 +153,14 @@ AnnouncementsCenterOpenAuctionUseCase::AnnouncementsCenterOpenAuctionUseCase(
 
 rx::Observable<fnd::Result<std::shared_ptr<ui::ViewController>>>
 AnnouncementsCenterOpenAuctionUseCase::execute(const Announcement& announcement) const {
-    using Screen = fnd::Result<std::shared_ptr<ui::ViewController>>;
-    std::weak_ptr<const AnnouncementsCenterOpenAuctionUseCase> weak = weak_from_this();
-    return getAuctionUseCase->execute(announcement)
-        .map([weak](const fnd::Result<MarketsPlaySmartAuctionClosedDetail>& result) -> Screen {
-            if (result.isFailure()) return result.error();
-            auto self = weak.lock();
-            if (!self || !self->getControllerUseCase) return announcementsCenterGenericError();
+    return announcementsStep<std::shared_ptr<ui::ViewController>>(
+        weak_from_this(), getAuctionUseCase->execute(announcement),
+        [](const AnnouncementsCenterOpenAuctionUseCase& self,
+           const MarketsPlaySmartAuctionClosedDetail& detail) -> std::optional<std::shared_ptr<ui::ViewController>> {
+            if (!self.getControllerUseCase) return std::nullopt;
             // The detail slides up over the full screen by itself.
-            return std::static_pointer_cast<ui::ViewController>(
-                std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
-                    self->getControllerUseCase->execute(result.value())));
+            return std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
+                self.getControllerUseCase->execute(detail));
         });
 }
 
@@ -147,24 +168,15 @@ AnnouncementsCenterOpenAuctionUseCase::execute(const Announcement& announcement)
 
 rx::Observable<fnd::Result<MarketsPlayHiddenReleasesItem>>
 AnnouncementsCenterHiddenReleasesRepository::item(const Announcement& announcement) const {
-    using Item = fnd::Result<MarketsPlayHiddenReleasesItem>;
-    return marketsPlayRequest(MarketsPlayHiddenReleasesItemService(announcement.metaData.division, announcement.metaData.marketId))
-        .map([](const fnd::Result<MarketsPlayHiddenReleasesItemDTO>& result) -> Item {
-            if (result.isFailure()) return result.error();
-            return MarketsPlayHiddenReleasesItem(result.value());
-        });
+    const auto& meta = announcement.metaData;
+    return marketsPlayRequestAs<MarketsPlayHiddenReleasesItem>(MarketsPlayHiddenReleasesItemService(meta.division, meta.marketId));
 }
 
 std::shared_ptr<MarketsPlayHiddenReleasesCoordinator> AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase::execute(
     const std::shared_ptr<ui::NavigationController>& navigationController, const MarketsPlayHiddenReleasesItem& item) const {
-    // This market's roster: its own division and identifier.
-    auto roster = std::make_shared<MarketsPlayRosterRepository>(
-        std::make_shared<const MarketsPlayHiddenReleasesRosterService>(item.division, item.id));
-    auto container = std::make_shared<MarketsPlayHiddenReleasesDIContainer>(
-        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
-        std::make_shared<DefaultMarketsPlayHiddenReleasesRepository>(), std::make_shared<RealmMarketsPlayRepository>(),
-        std::move(roster), std::make_shared<SectionSponsorGetSponsorItemUseCase>(), item);
-    return std::make_shared<MarketsPlayHiddenReleasesCoordinator>(navigationController, std::move(container));
+    return announcementsCoordinator<MarketsPlayHiddenReleasesCoordinator, MarketsPlayHiddenReleasesDIContainer,
+                                    DefaultMarketsPlayHiddenReleasesRepository, MarketsPlayHiddenReleasesRosterService>(
+        navigationController, item);
 }
 
 AnnouncementsCenterOpenHiddenReleasesUseCase::AnnouncementsCenterOpenHiddenReleasesUseCase(
@@ -175,29 +187,24 @@ AnnouncementsCenterOpenHiddenReleasesUseCase::AnnouncementsCenterOpenHiddenRelea
 rx::Observable<fnd::Result<std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>>>
 AnnouncementsCenterOpenHiddenReleasesUseCase::execute(const Announcement& announcement,
                                                       std::shared_ptr<ui::NavigationController> navigationController) const {
-    using Coordinator = fnd::Result<std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>>;
-    std::weak_ptr<const AnnouncementsCenterOpenHiddenReleasesUseCase> weak = weak_from_this();
+    using Coordinator = std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>;
     // The stack is held weakly: the inbox may be gone when the market arrives.
     std::weak_ptr<ui::NavigationController> stack = navigationController;
-    return repository->item(announcement)
-        .map([weak, stack](const fnd::Result<MarketsPlayHiddenReleasesItem>& result) -> Coordinator {
-            if (result.isFailure()) return result.error();
-            auto self = weak.lock();
+    return announcementsStep<Coordinator>(
+        weak_from_this(), repository->item(announcement),
+        [stack](const AnnouncementsCenterOpenHiddenReleasesUseCase& self,
+                const MarketsPlayHiddenReleasesItem& item) -> std::optional<Coordinator> {
             auto navigation = stack.lock();
-            if (!self || !self->getCoordinatorUseCase || !navigation) return announcementsCenterGenericError();
-            return self->getCoordinatorUseCase->execute(navigation, result.value());
+            if (!self.getCoordinatorUseCase || !navigation) return std::nullopt;
+            return self.getCoordinatorUseCase->execute(navigation, item);
         });
 }
 
 // ---- trade proposal
 
 rx::Observable<fnd::Result<MarketsPlayTradesItem>> AnnouncementsCenterTradesRepository::item(const Announcement& announcement) const {
-    using Item = fnd::Result<MarketsPlayTradesItem>;
-    return marketsPlayRequest(MarketsPlayTradesItemService(announcement.metaData.division, announcement.metaData.marketId))
-        .map([](const fnd::Result<MarketsPlayTradesItemDTO>& result) -> Item {
-            if (result.isFailure()) return result.error();
-            return MarketsPlayTradesItem(result.value());
-        });
+    const auto& meta = announcement.metaData;
+    return marketsPlayRequestAs<MarketsPlayTradesItem>(MarketsPlayTradesItemService(meta.division, meta.marketId));
 }
 
 rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>>
@@ -214,30 +221,20 @@ AnnouncementsCenterGetTradesProposalUseCase::AnnouncementsCenterGetTradesProposa
 
 rx::Observable<fnd::Result<MarketsPlayTradesProposal>>
 AnnouncementsCenterGetTradesProposalUseCase::execute(const Announcement& announcement) const {
-    using Proposal = fnd::Result<MarketsPlayTradesProposal>;
-    std::weak_ptr<const AnnouncementsCenterGetTradesProposalUseCase> weak = weak_from_this();
-    return repository->proposal(announcement).map([weak](const fnd::Result<MarketsPlayTradesProposalDTO>& result) -> Proposal {
-        if (result.isFailure()) return result.error();
-        auto self = weak.lock();
-        if (!self) return announcementsCenterGenericError();
-        auto proposal = MarketsPlayTradesProposalsListUseCases(self->leagueRepository, self->playersRepository,
-                                                               self->userRepository)
-                            .proposal(result.value());
-        if (!proposal) return announcementsCenterGenericError();
-        return *proposal;
-    });
+    return announcementsStep<MarketsPlayTradesProposal>(
+        weak_from_this(), repository->proposal(announcement),
+        [](const AnnouncementsCenterGetTradesProposalUseCase& self, const MarketsPlayTradesProposalDTO& record) {
+            return MarketsPlayTradesProposalsListUseCases(self.leagueRepository, self.playersRepository, self.userRepository)
+                .proposal(record);
+        });
 }
 
 std::shared_ptr<MarketsPlayTradesCoordinator> AnnouncementsCenterGetTradesCoordinatorUseCase::execute(
     const std::shared_ptr<ui::NavigationController>& navigationController, const MarketsPlayTradesItem& item) const {
     // All new: this road shares nothing with an opened market.
-    auto roster = std::make_shared<MarketsPlayRosterRepository>(
-        std::make_shared<const MarketsPlayTradesRosterService>(item.division, item.id));
-    auto container = std::make_shared<MarketsPlayTradesDIContainer>(
-        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
-        std::make_shared<DefaultMarketsPlayTradesRepository>(), std::make_shared<RealmMarketsPlayRepository>(),
-        std::move(roster), std::make_shared<SectionSponsorGetSponsorItemUseCase>(), item);
-    return std::make_shared<MarketsPlayTradesCoordinator>(navigationController, std::move(container));
+    return announcementsCoordinator<MarketsPlayTradesCoordinator, MarketsPlayTradesDIContainer,
+                                    DefaultMarketsPlayTradesRepository, MarketsPlayTradesRosterService>(navigationController,
+                                                                                                         item);
 }
 
 AnnouncementsCenterOpenTradeProposalUseCase::AnnouncementsCenterOpenTradeProposalUseCase(
@@ -326,7 +323,6 @@ rx::Disposable open(const std::function<void()>& started,
         });
 }
 
-
 class DefaultMarketsMessageOpening final : public MarketsMessageOpening {
 public:
     explicit DefaultMarketsMessageOpening(std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> bundle)
@@ -345,55 +341,48 @@ std::optional<rx::Disposable> DefaultMarketsMessageOpening::open(
     std::function<bool(const std::optional<std::string>& failure)> answered) const {
     if (!bundle_) return std::nullopt;
     std::weak_ptr<ui::ViewController> reference = inbox;
-    switch (announcement.type) {
-    case AnnouncementType::sealedBidMarket: {
-        auto opener = bundle_->sealedBidUseCase;
+    // The opener's result's action; no opener, no tap.
+    const auto run = [&](const auto& opener, auto opening, auto action) -> std::optional<rx::Disposable> {
         if (!opener) return std::nullopt;
-        return markets_message_opening_detail::open(
-            started, answered, opener->execute(announcement),
+        return markets_message_opening_detail::open(started, answered, opening(*opener), std::move(action));
+    };
+    // The markets opened on the inbox's stack: without it the tap does nothing at all.
+    auto screen = reference.lock();
+    auto navigation = screen ? screen->navigationController() : nullptr;
+    switch (announcement.type) {
+    case AnnouncementType::sealedBidMarket:
+        return run(
+            bundle_->sealedBidUseCase, [&](const auto& opener) { return opener.execute(announcement); },
             [reference](const std::shared_ptr<ui::ViewController>& detail) {
                 auto screen = reference.lock();
                 auto navigation = screen ? screen->navigationController() : nullptr;
                 if (navigation && detail) navigation->pushViewController(detail, true);
             });
-    }
-    case AnnouncementType::smartAuctionMarket: {
-        auto opener = bundle_->auctionUseCase;
-        if (!opener) return std::nullopt;
-        return markets_message_opening_detail::open(
-            started, answered, opener->execute(announcement),
+    case AnnouncementType::smartAuctionMarket:
+        return run(
+            bundle_->auctionUseCase, [&](const auto& opener) { return opener.execute(announcement); },
             [reference](const std::shared_ptr<ui::ViewController>& detail) {
                 auto screen = reference.lock();
                 if (screen && detail) screen->present(detail, true);
             });
-    }
-    case AnnouncementType::hiddenReleasesMarket: {
-        auto opener = bundle_->hiddenReleasesUseCase;
-        auto screen = reference.lock();
-        auto navigation = screen ? screen->navigationController() : nullptr;
-        // Without the inbox's stack the tap does nothing at all.
-        if (!opener || !navigation) return std::nullopt;
-        return markets_message_opening_detail::open(
-            started, answered, opener->execute(announcement, navigation),
+    case AnnouncementType::hiddenReleasesMarket:
+        if (!navigation) return std::nullopt;
+        return run(
+            bundle_->hiddenReleasesUseCase, [&](const auto& opener) { return opener.execute(announcement, navigation); },
             [](const std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>& coordinator) {
                 if (coordinator) coordinator->trigger(MarketsPlayHiddenReleasesRoute::main());
             });
-    }
     case AnnouncementType::tradeProposal:
     case AnnouncementType::tradeAccepted:
     case AnnouncementType::tradeDeleted:
-    case AnnouncementType::tradeRejected: {
-        auto opener = bundle_->tradesUseCase;
-        auto screen = reference.lock();
-        auto navigation = screen ? screen->navigationController() : nullptr;
-        if (!opener || !navigation) return std::nullopt;
-        return markets_message_opening_detail::open(
-            started, answered, opener->execute(announcement, navigation),
+    case AnnouncementType::tradeRejected:
+        if (!navigation) return std::nullopt;
+        return run(
+            bundle_->tradesUseCase, [&](const auto& opener) { return opener.execute(announcement, navigation); },
             [](const AnnouncementsCenterOpenTradeProposalUseCase::Opened& opened) {
                 // The proposal alone, without the market's tabs.
                 if (opened.first) opened.first->trigger(MarketsPlayTradesRoute::proposalDetail(opened.second));
             });
-    }
     default: return std::nullopt;
     }
 }

@@ -24,8 +24,12 @@ namespace drovo {
 struct MarketsStandardDTO;
 struct MarketsQuotationDTO;
 struct MarketsTradesDTO;
-struct MarketsSmartAuctionDTO;
-struct MarketsSealedBidDTO;
+template <bool Lenient>
+struct MarketsPlaySmartAuctionMarketOf;
+using MarketsSmartAuctionDTO = MarketsPlaySmartAuctionMarketOf<true>;
+template <bool Lenient>
+struct MarketsPlaySealedBidMarketOf;
+using MarketsSealedBidDTO = MarketsPlaySealedBidMarketOf<true>;
 struct MarketsTokenDTO;
 struct MarketsHiddenReleasesDTO;
 struct MarketsLiveAuctionDTO;

@@ -3,9 +3,10 @@
 // per kind; every top-level member is optional (an item fills what is
 // missing). The pause record "brks", when present, needs its four flags.
 // Also the small option records these and the create bodies share: a
-// team's own number of purchases, the rounds, the purchase rule and the
-// token market's players exclusion. The keys every kind's record has are
-// `MarketsCreateRecordDTO`'s (MarketsSharedRecords.hpp).
+// team's own number of purchases, the purchase rule and the token market's
+// players exclusion. The keys every kind's record has are
+// `MarketsCreateRecordDTO`'s (MarketsSharedRecords.hpp); the bid kinds'
+// records are their play records read leniently (MarketsPlaySmartAuctionDTO.hpp).
 // Included by .cpp files only.
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,8 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
@@ -26,37 +29,7 @@ namespace drovo {
 struct MarketsCreateTeamPurchases {
     std::string tid;
     std::int64_t mprch = 0;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("tid", &MarketsCreateTeamPurchases::tid),
-                          required("mprch", &MarketsCreateTeamPurchases::mprch)};
-    }
-};
-
-// "rnds" of a smart auction.
-struct MarketsSmartAuctionRoundsDTO {
-    std::optional<std::vector<std::int64_t>> roles;
-    std::optional<std::string> eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsSmartAuctionRoundsDTO;
-        return std::tuple{optional("roles", &D::roles), optional("eDate", &D::eDate)};
-    }
-};
-
-// "rnds" of a sealed-bid market.
-struct MarketsSealedBidRoundsDTO {
-    std::optional<std::string> sDate;
-    std::optional<std::string> id;
-    std::optional<std::string> lid;
-    std::optional<std::vector<std::int64_t>> roles;
-    std::optional<std::string> eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsSealedBidRoundsDTO;
-        return std::tuple{optional("sDate", &D::sDate), optional("id", &D::id), optional("lid", &D::lid),
-                          optional("roles", &D::roles), optional("eDate", &D::eDate)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsCreateTeamPurchases, required("tid", &Self::tid), required("mprch", &Self::mprch))
 };
 
 // "prchs" of a quotation market (1 fixed, else free), of a trades market
@@ -77,11 +50,8 @@ struct MarketsTokenPlayerListDTO {
     std::int64_t lply = 0;
     std::optional<std::int64_t> value;
     std::optional<std::vector<std::int64_t>> plyrs;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsTokenPlayerListDTO;
-        return std::tuple{required("lply", &D::lply), optional("value", &D::value), optional("plyrs", &D::plyrs)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsTokenPlayerListDTO, required("lply", &Self::lply), optional("value", &Self::value),
+                         optional("plyrs", &Self::plyrs))
 };
 
 struct MarketsStandardDTO : MarketsCreateRecoveryRecordDTO {};
@@ -92,66 +62,17 @@ struct MarketsQuotationDTO : MarketsCreateRecoveryRecordDTO {
     std::optional<std::vector<MarketsQuotationCustomTeamDTO>> cprtm;
     std::optional<bool> paftw;
     std::optional<bool> imkt;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsQuotationDTO;
-        return std::tuple_cat(MarketsCreateRecoveryRecordDTO::fields(),
-                              std::tuple{optional("prchs", &D::prchs), optional("plys", &D::plys),
-                                         optional("cprtm", &D::cprtm), optional("paftw", &D::paftw),
-                                         optional("imkt", &D::imkt)});
-    }
+    DROVO_MARKETS_FIELDS_AFTER(MarketsQuotationDTO, MarketsCreateRecoveryRecordDTO, optional("prchs", &Self::prchs),
+                               optional("plys", &Self::plys), optional("cprtm", &Self::cprtm),
+                               optional("paftw", &Self::paftw), optional("imkt", &Self::imkt))
 };
 
 struct MarketsTradesDTO : MarketsCreateRecordDTO {
     std::optional<std::int64_t> pfree;
     std::optional<MarketsItemRecoveryDTO> frees;
     std::optional<MarketsTradesPurchaseDTO> prchs;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsTradesDTO;
-        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
-                              std::tuple{optional("pfree", &D::pfree), optional("frees", &D::frees),
-                                         optional("prchs", &D::prchs)});
-    }
-};
-
-struct MarketsSmartAuctionDTO : MarketsCreateRecoveryRecordDTO {
-    std::optional<bool> paftw;
-    std::optional<std::int64_t> tmout;
-    std::optional<std::int64_t> crnds;
-    std::optional<std::int64_t> nrnds;
-    std::optional<std::int64_t> timef;
-    std::optional<bool> abid;
-    std::optional<bool> shighb;
-    std::optional<std::int64_t> pfree;
-    std::optional<MarketsItemStartingBidDTO> iauvs;
-    std::optional<std::vector<MarketsSmartAuctionRoundsDTO>> rnds;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsSmartAuctionDTO;
-        return std::tuple_cat(MarketsCreateRecoveryRecordDTO::fields(),
-                              std::tuple{optional("paftw", &D::paftw), optional("tmout", &D::tmout),
-                                         optional("crnds", &D::crnds), optional("nrnds", &D::nrnds),
-                                         optional("timef", &D::timef), optional("abid", &D::abid),
-                                         optional("shighb", &D::shighb), optional("pfree", &D::pfree),
-                                         optional("iauvs", &D::iauvs), optional("rnds", &D::rnds)});
-    }
-};
-
-struct MarketsSealedBidDTO : MarketsCreateRecoveryRecordDTO {
-    std::optional<std::vector<MarketsSealedBidRoundsDTO>> rnds;
-    std::optional<MarketsItemStartingBidDTO> iauvs;
-    std::optional<bool> paftw;
-    std::optional<bool> shbid;
-    std::optional<std::int64_t> pfree;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsSealedBidDTO;
-        return std::tuple_cat(MarketsCreateRecoveryRecordDTO::fields(),
-                              std::tuple{optional("rnds", &D::rnds), optional("iauvs", &D::iauvs),
-                                         optional("paftw", &D::paftw), optional("shbid", &D::shbid),
-                                         optional("pfree", &D::pfree)});
-    }
+    DROVO_MARKETS_FIELDS_AFTER(MarketsTradesDTO, MarketsCreateRecordDTO, optional("pfree", &Self::pfree),
+                               optional("frees", &Self::frees), optional("prchs", &Self::prchs))
 };
 
 struct MarketsTokenDTO : MarketsCreateRecordDTO {
@@ -160,25 +81,16 @@ struct MarketsTokenDTO : MarketsCreateRecordDTO {
     std::optional<bool> otime;
     std::optional<bool> elply;
     std::optional<MarketsTokenPlayerListDTO> plys;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsTokenDTO;
-        return std::tuple_cat(MarketsCreateRecordDTO::fields(),
-                              std::tuple{optional("prchs", &D::prchs), optional("cost", &D::cost),
-                                         optional("otime", &D::otime), optional("elply", &D::elply),
-                                         optional("plys", &D::plys)});
-    }
+    DROVO_MARKETS_FIELDS_AFTER(MarketsTokenDTO, MarketsCreateRecordDTO, optional("prchs", &Self::prchs),
+                               optional("cost", &Self::cost), optional("otime", &Self::otime),
+                               optional("elply", &Self::elply), optional("plys", &Self::plys))
 };
 
 struct MarketsHiddenReleasesDTO : MarketsCreateRecoveryRecordDTO {
     std::optional<std::int64_t> lmapr;
     std::optional<bool> mktcl;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsHiddenReleasesDTO;
-        return std::tuple_cat(MarketsCreateRecoveryRecordDTO::fields(),
-                              std::tuple{optional("lmapr", &D::lmapr), optional("mktcl", &D::mktcl)});
-    }
+    DROVO_MARKETS_FIELDS_AFTER(MarketsHiddenReleasesDTO, MarketsCreateRecoveryRecordDTO,
+                               optional("lmapr", &Self::lmapr), optional("mktcl", &Self::mktcl))
 };
 
 } // namespace drovo

@@ -18,6 +18,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
@@ -48,21 +49,15 @@ struct MarketsTokenPlayerListRequest {
     std::int64_t lply = 0;
     std::int64_t value = 0;
     std::optional<std::vector<std::int64_t>> plyrs;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using R = MarketsTokenPlayerListRequest;
-        return std::tuple{required("lply", &R::lply), required("value", &R::value), optional("plyrs", &R::plyrs)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsTokenPlayerListRequest, required("lply", &Self::lply), required("value", &Self::value),
+                         optional("plyrs", &Self::plyrs))
 };
 
 // "prchs" of the token and trades kinds: both keys always written.
 struct MarketsTokenPurchase {
     std::int64_t pType = 0;
     std::int64_t value = 0;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("pType", &MarketsTokenPurchase::pType), required("value", &MarketsTokenPurchase::value)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsTokenPurchase, required("pType", &Self::pType), required("value", &Self::value))
 };
 using MarketsTradesPurchaseRequest = MarketsTokenPurchase;
 
@@ -70,11 +65,8 @@ struct MarketsCreateSealedBidRoundsRequest {
     std::string sDate;
     std::string eDate;
     std::vector<std::int64_t> roles;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using R = MarketsCreateSealedBidRoundsRequest;
-        return std::tuple{required("sDate", &R::sDate), required("eDate", &R::eDate), required("roles", &R::roles)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsCreateSealedBidRoundsRequest, required("sDate", &Self::sDate),
+                         required("eDate", &Self::eDate), required("roles", &Self::roles))
 };
 
 using MarketsCreateSmartAuctionRoundsRequest = MarketsSmartAuctionRoundRecord;
@@ -106,12 +98,6 @@ concept MarketsCreateModifyRequest = MarketsCreateNewRequest<R> && std::derived_
 // ---- the bodies
 
 #define DROVO_MARKETS_BODY_FIELD(key) required(#key, &Self::key)
-#define DROVO_MARKETS_BODY(Name, ...)                                                                              \
-    static constexpr auto fields() {                                                                                         \
-        using namespace fnd::json;                                                                                 \
-        using Self = Name;                                                                                         \
-        return std::tuple{__VA_ARGS__};                                                                            \
-    }
 
 struct MarketsNewStandardRequest {
     std::string divis;
@@ -121,12 +107,12 @@ struct MarketsNewStandardRequest {
     MarketsCreateRecoveryRequest frees;
     MarketsCreateRecoveryRequest frews;
 #define F DROVO_MARKETS_BODY_FIELD
-    DROVO_MARKETS_BODY(MarketsNewStandardRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(frees), F(frews))
+    DROVO_MARKETS_FIELDS(MarketsNewStandardRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(frees), F(frews))
 };
 
 struct MarketsModifyStandardRequest : MarketsNewStandardRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_BODY(MarketsModifyStandardRequest, F(frees), F(frews), F(msDat), F(meDat), F(divis), F(mLabl), F(id),
-                       F(lid), F(mType), F(tmstp), F(vers))
+    DROVO_MARKETS_FIELDS(MarketsModifyStandardRequest, F(frees), F(frews), F(msDat), F(meDat), F(divis), F(mLabl), F(id),
+                         F(lid), F(mType), F(tmstp), F(vers))
 };
 
 struct MarketsNewQuotationRequest {
@@ -142,14 +128,14 @@ struct MarketsNewQuotationRequest {
     MarketsCreateRecoveryRequest frees;
     MarketsCreateRecoveryRequest frews;
     bool imkt = false;
-    DROVO_MARKETS_BODY(MarketsNewQuotationRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(brks), F(plys), F(prchs),
-                       F(cprtm), F(paftw), F(frees), F(frews), F(imkt))
+    DROVO_MARKETS_FIELDS(MarketsNewQuotationRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(brks), F(plys), F(prchs),
+                         F(cprtm), F(paftw), F(frees), F(frews), F(imkt))
 };
 
 // No "imkt": a market's initial-market choice is not changed.
 struct MarketsModifyQuotationRequest : MarketsNewQuotationRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_BODY(MarketsModifyQuotationRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(meDat), F(mLabl),
-                       F(tmstp), F(vers), F(brks), F(plys), F(prchs), F(cprtm), F(paftw), F(frees), F(frews))
+    DROVO_MARKETS_FIELDS(MarketsModifyQuotationRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(meDat), F(mLabl),
+                         F(tmstp), F(vers), F(brks), F(plys), F(prchs), F(cprtm), F(paftw), F(frees), F(frews))
 };
 
 struct MarketsCreateTradesNewRequest {
@@ -161,13 +147,13 @@ struct MarketsCreateTradesNewRequest {
     std::int64_t pfree = 1;
     MarketsCreateRecoveryRequest frees;
     MarketsTradesPurchaseRequest prchs;
-    DROVO_MARKETS_BODY(MarketsCreateTradesNewRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(brks), F(pfree),
-                       F(frees), F(prchs))
+    DROVO_MARKETS_FIELDS(MarketsCreateTradesNewRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(brks), F(pfree),
+                         F(frees), F(prchs))
 };
 
 struct MarketsModifyTradesRequest : MarketsCreateTradesNewRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_BODY(MarketsModifyTradesRequest, F(brks), F(pfree), F(frees), F(prchs), F(msDat), F(meDat), F(divis),
-                       F(mLabl), F(id), F(lid), F(mType), F(tmstp), F(vers))
+    DROVO_MARKETS_FIELDS(MarketsModifyTradesRequest, F(brks), F(pfree), F(frees), F(prchs), F(msDat), F(meDat), F(divis),
+                         F(mLabl), F(id), F(lid), F(mType), F(tmstp), F(vers))
 };
 
 #define DROVO_MARKETS_SMART_AUCTION_FIELDS                                                                         \
@@ -190,12 +176,12 @@ struct MarketsNewSmartAuctionRequest {
     MarketsCreateRecoveryRequest frees;
     MarketsCreateRecoveryRequest frews;
     MarketsCreateStartingBidRequest iauvs;
-    DROVO_MARKETS_BODY(MarketsNewSmartAuctionRequest, F(divis), F(msDat), F(mLabl), DROVO_MARKETS_SMART_AUCTION_FIELDS)
+    DROVO_MARKETS_FIELDS(MarketsNewSmartAuctionRequest, F(divis), F(msDat), F(mLabl), DROVO_MARKETS_SMART_AUCTION_FIELDS)
 };
 
 struct MarketsModifySmartAuctionRequest : MarketsNewSmartAuctionRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_BODY(MarketsModifySmartAuctionRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl),
-                       F(tmstp), F(vers), DROVO_MARKETS_SMART_AUCTION_FIELDS)
+    DROVO_MARKETS_FIELDS(MarketsModifySmartAuctionRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl),
+                         F(tmstp), F(vers), DROVO_MARKETS_SMART_AUCTION_FIELDS)
 };
 #undef DROVO_MARKETS_SMART_AUCTION_FIELDS
 
@@ -207,12 +193,12 @@ struct MarketsNewLiveAuctionRequest {
     std::int64_t tmky = 1;
     std::string aid;
     std::vector<std::string> tmsis;
-    DROVO_MARKETS_BODY(MarketsNewLiveAuctionRequest, F(divis), F(msDat), F(mLabl), F(tmky), F(aid), F(tmsis))
+    DROVO_MARKETS_FIELDS(MarketsNewLiveAuctionRequest, F(divis), F(msDat), F(mLabl), F(tmky), F(aid), F(tmsis))
 };
 
 struct MarketsModifyLiveAuctionRequest : MarketsNewLiveAuctionRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_BODY(MarketsModifyLiveAuctionRequest, F(mType), F(tmstp), F(vers), F(tmsis), F(aid), F(tmky),
-                       F(msDat), F(divis), F(mLabl), F(id), F(lid))
+    DROVO_MARKETS_FIELDS(MarketsModifyLiveAuctionRequest, F(mType), F(tmstp), F(vers), F(tmsis), F(aid), F(tmky),
+                         F(msDat), F(divis), F(mLabl), F(id), F(lid))
 };
 
 // No "meDat": a sealed-bid market ends with its last round.
@@ -227,17 +213,17 @@ struct MarketsCreateSealedBidNewRequest {
     MarketsCreateRecoveryRequest frews;
     MarketsCreateStartingBidRequest iauvs;
     std::string divis;
-    DROVO_MARKETS_BODY(MarketsCreateSealedBidNewRequest, F(msDat), F(rnds), F(paftw), F(mLabl), F(shbid), F(pfree),
-                       F(frees), F(frews), F(iauvs), F(divis))
+    DROVO_MARKETS_FIELDS(MarketsCreateSealedBidNewRequest, F(msDat), F(rnds), F(paftw), F(mLabl), F(shbid), F(pfree),
+                         F(frees), F(frews), F(iauvs), F(divis))
 };
 
 // The end date and the pause, which a new market does not send.
 struct MarketsCreateSealedBidModifyRequest : MarketsCreateSealedBidNewRequest, MarketsCreateMarketIdentity {
     std::string meDat;
     MarketsCreatePauseRequest brks;
-    DROVO_MARKETS_BODY(MarketsCreateSealedBidModifyRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl),
-                       F(tmstp), F(vers), F(rnds), F(paftw), F(shbid), F(iauvs), F(pfree), F(frees), F(frews),
-                       F(meDat), F(brks))
+    DROVO_MARKETS_FIELDS(MarketsCreateSealedBidModifyRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl),
+                         F(tmstp), F(vers), F(rnds), F(paftw), F(shbid), F(iauvs), F(pfree), F(frees), F(frews),
+                         F(meDat), F(brks))
 };
 
 struct MarketsNewTokenRequest {
@@ -250,13 +236,13 @@ struct MarketsNewTokenRequest {
     std::int64_t cost = 0;
     MarketsTokenPlayerListRequest plys;
     MarketsTokenPurchase prchs;
-    DROVO_MARKETS_BODY(MarketsNewTokenRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(otime), F(elply), F(cost),
-                       F(plys), F(prchs))
+    DROVO_MARKETS_FIELDS(MarketsNewTokenRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(otime), F(elply), F(cost),
+                         F(plys), F(prchs))
 };
 
 struct MarketsModifyTokenRequest : MarketsNewTokenRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_BODY(MarketsModifyTokenRequest, F(prchs), F(cost), F(otime), F(elply), F(plys), F(msDat), F(meDat),
-                       F(id), F(lid), F(mType), F(mLabl), F(divis), F(tmstp), F(vers))
+    DROVO_MARKETS_FIELDS(MarketsModifyTokenRequest, F(prchs), F(cost), F(otime), F(elply), F(plys), F(msDat), F(meDat),
+                         F(id), F(lid), F(mType), F(mLabl), F(divis), F(tmstp), F(vers))
 };
 
 struct MarketsCreateHiddenReleasesNewRequest {
@@ -267,17 +253,16 @@ struct MarketsCreateHiddenReleasesNewRequest {
     MarketsCreateRecoveryRequest frees;
     MarketsCreateRecoveryRequest frews;
     std::int64_t lmapr = 0;
-    DROVO_MARKETS_BODY(MarketsCreateHiddenReleasesNewRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(frees),
-                       F(frews), F(lmapr))
+    DROVO_MARKETS_FIELDS(MarketsCreateHiddenReleasesNewRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(frees),
+                         F(frews), F(lmapr))
 };
 
 struct MarketsModifyHiddenReleasesRequest : MarketsCreateHiddenReleasesNewRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_BODY(MarketsModifyHiddenReleasesRequest, F(frees), F(frews), F(lmapr), F(msDat), F(meDat), F(divis),
-                       F(mLabl), F(id), F(lid), F(mType), F(tmstp), F(vers))
+    DROVO_MARKETS_FIELDS(MarketsModifyHiddenReleasesRequest, F(frees), F(frews), F(lmapr), F(msDat), F(meDat), F(divis),
+                         F(mLabl), F(id), F(lid), F(mType), F(tmstp), F(vers))
 #undef F
 };
 
-#undef DROVO_MARKETS_BODY
 #undef DROVO_MARKETS_BODY_FIELD
 
 // ---- a modify body from the create body

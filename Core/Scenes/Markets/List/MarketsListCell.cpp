@@ -106,24 +106,20 @@ void MarketsListCell::registerLayout() {
         auto color = marketsPlayNamed<ui::View>("MarketsListCell.colorView", ui::fromNib, ui::Rect{});
         auto icon = marketsPlayNamed<ui::ImageView>("MarketsListCell.marketIconImage", ui::fromNib, ui::Rect{});
         icon->contentMode = ui::ContentMode::scaleAspectFit;
-        auto titleLabel = marketsPlayNamed<ui::Label>("MarketsListCell.titleLabel", ui::fromNib, ui::Rect{});
-        titleLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-        titleLabel->textColor = assetColor("onSurface");
-        titleLabel->numberOfLines = 0;
-        auto typeLabel = marketsPlayNamed<ui::Label>("MarketsListCell.typeLabel", ui::fromNib, ui::Rect{});
-        typeLabel->font = ui::Font::system(14);
-        typeLabel->textColor = assetColor("onSurfaceVariant");
-        typeLabel->numberOfLines = 0;
-        auto more = marketsPlayNamed<ui::MenuButton>("MarketsListCell.moreButton", ui::fromNib, ui::Rect{});
-        more->setImage(ui::Image::named("markets_more_icon"), ui::controlStateNormal);
-        more->setTintColor(assetColor("onSurface"));
-        auto dateLabel = [](const char* identifier) {
+        // A text on as many lines as it needs.
+        auto textLabel = [](const char* identifier, ui::Font font, const char* color = "onSurface") {
             auto label = marketsPlayNamed<ui::Label>(identifier, ui::fromNib, ui::Rect{});
-            label->font = ui::Font::system(14);
-            label->textColor = assetColor("onSurface");
+            label->font = std::move(font);
+            label->textColor = assetColor(color);
             label->numberOfLines = 0;
             return label;
         };
+        auto titleLabel = textLabel("MarketsListCell.titleLabel", ui::Font::system(16, ui::FontWeight::semibold));
+        auto typeLabel = textLabel("MarketsListCell.typeLabel", ui::Font::system(14), "onSurfaceVariant");
+        auto more = marketsPlayNamed<ui::MenuButton>("MarketsListCell.moreButton", ui::fromNib, ui::Rect{});
+        more->setImage(ui::Image::named("markets_more_icon"), ui::controlStateNormal);
+        more->setTintColor(assetColor("onSurface"));
+        auto dateLabel = [&](const char* identifier) { return textLabel(identifier, ui::Font::system(14)); };
         auto startTitle = marketsPlayNamed<LabelLarge>("MarketsListCell.startTitleLabel", ui::fromNib, ui::Rect{});
         auto startDate = dateLabel("MarketsListCell.startDateLabel");
         auto endTitle = marketsPlayNamed<LabelLarge>("MarketsListCell.endTitleLabel", ui::fromNib, ui::Rect{});

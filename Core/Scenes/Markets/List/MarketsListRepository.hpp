@@ -12,6 +12,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
@@ -30,11 +31,7 @@ namespace drovo {
 struct MarketsListResponse : MarketsNetworkResponse {
     std::vector<MarketsListItemDTO> markets;
     std::optional<std::string> lastMarketId;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("mkts", &MarketsListResponse::markets),
-                          optional("lstid", &MarketsListResponse::lastMarketId)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsListResponse, required("mkts", &Self::markets), optional("lstid", &Self::lastMarketId))
 };
 
 class CORE_EXPORT MarketsListService : public MarketsService<MarketsListService, MarketsListResponse> {
@@ -61,10 +58,7 @@ struct MarketsItemLabel {
     std::string title;
     std::string color;
     bool operator==(const MarketsItemLabel&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("title", &MarketsItemLabel::title), required("color", &MarketsItemLabel::color)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsItemLabel, required("title", &Self::title), required("color", &Self::color))
 };
 
 struct CORE_EXPORT MarketsListItem {

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
@@ -36,6 +37,18 @@ using MarketsListItemResult = fnd::Result<std::shared_ptr<MarketsCreateItem>>;
 
 MarketsListToast marketsListFailureToast(const fnd::Error& error) {
     return std::make_pair(error.localizedDescription(), ToastView::ToastType::marketsError);
+}
+
+// The latest event's request on the use case while it lives (none after), shared by its subscribers.
+template <class Result, class UseCase, class Event, class Request>
+rx::Observable<Result> marketsListLatest(const rx::Observable<Event>& events, std::weak_ptr<UseCase> useCase, Request request) {
+    return events
+        .flatMapLatest([useCase, request](const Event& event) {
+            auto held = useCase.lock();
+            if (!held) return rx::Observable<Result>::empty();
+            return request(*held, event);
+        })
+        .share();
 }
 
 } // namespace
@@ -151,17 +164,10 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     // 4. Modify: the latest action's record opens the wizard.
     auto useCase = s.cellActionUseCase;
     std::weak_ptr<MarketsListCellActionUseCase> weakUseCase = useCase;
-    auto modifyResults = s.cellActionRelay.asObservable()
-                             .filter([](const MarketsListCellActionEvent& e) {
-                                 return e.first == MarketsListCellAction::modifyMarket;
-                             })
-                             .flatMapLatest([weakUseCase](const MarketsListCellActionEvent& e) {
-                                 auto u = weakUseCase.lock();
-                                 if (!u) return rx::Observable<MarketsListItemResult>::empty();
-                                 return u->getMarket(e.second);
-                             })
-                             .share();
-    auto repositoryForModify = s.repository;
+    const auto isModify = [](const MarketsListCellActionEvent& e) { return e.first == MarketsListCellAction::modifyMarket; };
+    auto modifyResults = marketsListLatest<MarketsListItemResult>(
+        s.cellActionRelay.asObservable().filter(isModify), weakUseCase,
+        [](MarketsListCellActionUseCase& u, const MarketsListCellActionEvent& e) { return u.getMarket(e.second); });
     s.disposeBag.insert(modifyResults.subscribe([weakUseCase, weak](const MarketsListItemResult& result) {
         auto u = weakUseCase.lock();
         auto self = weak.lock();
@@ -170,16 +176,10 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     }));
 
     // 5. Other actions: the latest counts; a success reloads.
-    auto actionResults = s.cellActionRelay.asObservable()
-                             .filter([](const MarketsListCellActionEvent& e) {
-                                 return e.first != MarketsListCellAction::modifyMarket;
-                             })
-                             .flatMapLatest([weakUseCase](const MarketsListCellActionEvent& e) {
-                                 auto u = weakUseCase.lock();
-                                 if (!u) return rx::Observable<fnd::VoidResult>::empty();
-                                 return u->execute(e.first, e.second);
-                             })
-                             .share();
+    auto actionResults = marketsListLatest<fnd::VoidResult>(
+        s.cellActionRelay.asObservable().filter([isModify](const MarketsListCellActionEvent& e) { return !isModify(e); }),
+        weakUseCase,
+        [](MarketsListCellActionUseCase& u, const MarketsListCellActionEvent& e) { return u.execute(e.first, e.second); });
     auto refresh = s.refreshData;
     s.disposeBag.insert(actionResults.subscribe([refresh](const fnd::VoidResult& result) {
         if (result.isSuccess()) refresh.accept(rx::Void{});
@@ -189,14 +189,11 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     auto play = s.playUseCase;
     std::weak_ptr<MarketsListPlayUseCase> weakPlay = play;
     auto playStarted = s.playStarted;
-    auto playResults = s.cellSelected.asObservable()
-                           .flatMapLatest([weakPlay, playStarted](const MarketsListCellViewModel& cell) {
-                               auto p = weakPlay.lock();
-                               if (!p) return rx::Observable<MarketsPlayRouteResult>::empty();
-                               playStarted.accept(rx::Void{});
-                               return p->playRoute(cell.marketType, cell.id, cell.division);
-                           })
-                           .share();
+    auto playResults = marketsListLatest<MarketsPlayRouteResult>(
+        s.cellSelected.asObservable(), weakPlay, [playStarted](MarketsListPlayUseCase& p, const MarketsListCellViewModel& cell) {
+            playStarted.accept(rx::Void{});
+            return p.playRoute(cell.marketType, cell.id, cell.division);
+        });
     s.disposeBag.insert(playResults.subscribe([weakPlay](const MarketsPlayRouteResult& result) {
         auto p = weakPlay.lock();
         if (!p || result.isFailure()) return;
@@ -424,13 +421,9 @@ rx::Observable<MarketsCreateItemResult> marketsCellItemRequest(MarketsCreateItem
                                                                const std::string& id, const std::string& division) {
     return visitCreateItemType(itemType, [&](auto identity) {
         using Item = typename decltype(identity)::type;
-        Service<Item> service(type, division, id);
-        return service
-            .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-            .map([](const fnd::Result<typename Item::DTO>& result) -> MarketsCreateItemResult {
-                if (result.isFailure()) return result.error();
-                return std::shared_ptr<MarketsCreateItem>(std::make_shared<Item>(result.value()));
-            });
+        return marketsPlayRequestAs<std::shared_ptr<MarketsCreateItem>>(
+            Service<Item>(type, division, id),
+            [](const typename Item::DTO& record) { return std::shared_ptr<MarketsCreateItem>(std::make_shared<Item>(record)); });
     });
 }
 
@@ -458,14 +451,11 @@ rx::Observable<MarketsCreateItemResult> NetworkMarketsListCellActionRepository::
 rx::Observable<fnd::VoidResult> NetworkMarketsListCellActionRepository::deleteMarket(MarketsType type,
                                                                                     const std::string& id,
                                                                                     const std::string& division) {
-    MarketsListDeleteMarketService service(type, division, id);
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-        .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
-            if (result.isFailure()) return result.error();
-            // false: the server kept the market; never shown as done.
-            if (!result.value()) return fnd::Error(localizedString("general.error"), 0);
-            return fnd::Unit{};
-        });
+    return marketsPlayRequestAs<fnd::Unit>(MarketsListDeleteMarketService(type, division, id), [](bool deleted) -> fnd::VoidResult {
+        // false: the server kept the market; never shown as done.
+        if (!deleted) return fnd::Error(localizedString("general.error"), 0);
+        return fnd::Unit{};
+    });
 }
 
 rx::Observable<MarketsCreateItemResult> MockMarketsListCellActionRepository::itemRequest(MarketsListCellItemRequest,
@@ -482,27 +472,19 @@ rx::Observable<fnd::VoidResult> MockMarketsListCellActionRepository::deleteMarke
 
 namespace {
 
-// The kind's item from its whole record: every kind's module reads it.
-template <class Item, class Record>
-Item marketsListPlayItem(const Record& record, MarketsType) {
-    return Item(record);
-}
-
 // A kind the list does not open: the words its toast shows.
 fnd::Error::UserInfo notPlayedHere(const char* text) {
     return {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string(text))}};
 }
 
-// Runs the kind's item request and wraps its item in the route case.
+// Runs the kind's item request and wraps its item, read from the whole record (every kind's module reads it), in
+// the route case.
 template <class Service, class Item>
-rx::Observable<MarketsPlayRouteResult> marketsListPlayRequest(MarketsPlayRoute::Kind kind, MarketsType type,
-                                                              const std::string& id, const std::string& division) {
-    Service service(division, id);
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-        .map([kind, type](const fnd::Result<typename Service::ResponseModel>& result) -> MarketsPlayRouteResult {
-            if (result.isFailure()) return result.error();
-            return MarketsPlayRoute::make(kind, marketsListPlayItem<Item>(result.value(), type));
-        });
+rx::Observable<MarketsPlayRouteResult> marketsListPlayRequest(MarketsPlayRoute::Kind kind, const std::string& id,
+                                                              const std::string& division) {
+    return marketsPlayRequestAs<MarketsPlayRoute>(Service(division, id), [kind](const typename Service::ResponseModel& record) {
+        return MarketsPlayRoute::make(kind, Item(record));
+    });
 }
 
 } // namespace
@@ -513,24 +495,21 @@ rx::Observable<MarketsPlayRouteResult> NetworkMarketsListPlayRepository::playRou
     using K = MarketsPlayRoute::Kind;
     switch (type) {
     case MarketsType::standard:
-        return marketsListPlayRequest<MarketsPlayStandardItemService, MarketsPlayStandardItem>(K::standard, type, id,
-                                                                                               division);
+        return marketsListPlayRequest<MarketsPlayStandardItemService, MarketsPlayStandardItem>(K::standard, id, division);
     case MarketsType::playerQuotation:
-        return marketsListPlayRequest<MarketsPlayQuotationItemService, MarketsPlayQuotationItem>(K::quotation, type, id,
-                                                                                                 division);
+        return marketsListPlayRequest<MarketsPlayQuotationItemService, MarketsPlayQuotationItem>(K::quotation, id, division);
     case MarketsType::trades:
-        return marketsListPlayRequest<MarketsPlayTradesItemService, MarketsPlayTradesItem>(K::trades, type, id, division);
+        return marketsListPlayRequest<MarketsPlayTradesItemService, MarketsPlayTradesItem>(K::trades, id, division);
     case MarketsType::smartAuction:
-        return marketsListPlayRequest<MarketsPlaySmartAuctionItemService, MarketsPlaySmartAuctionItem>(
-            K::smartAuction, type, id, division);
+        return marketsListPlayRequest<MarketsPlaySmartAuctionItemService, MarketsPlaySmartAuctionItem>(K::smartAuction, id,
+                                                                                                       division);
     case MarketsType::sealedBid:
-        return marketsListPlayRequest<MarketsPlaySealedBidItemService, MarketsPlaySealedBidItem>(K::sealedBid, type, id,
-                                                                                                 division);
+        return marketsListPlayRequest<MarketsPlaySealedBidItemService, MarketsPlaySealedBidItem>(K::sealedBid, id, division);
     case MarketsType::token:
-        return marketsListPlayRequest<MarketsPlayTokenItemService, MarketsPlayTokenItem>(K::token, type, id, division);
+        return marketsListPlayRequest<MarketsPlayTokenItemService, MarketsPlayTokenItem>(K::token, id, division);
     case MarketsType::hiddenReleases:
-        return marketsListPlayRequest<MarketsPlayHiddenReleasesItemService, MarketsPlayHiddenReleasesItem>(
-            K::hiddenReleases, type, id, division);
+        return marketsListPlayRequest<MarketsPlayHiddenReleasesItemService, MarketsPlayHiddenReleasesItem>(K::hiddenReleases,
+                                                                                                           id, division);
     case MarketsType::liveAuction:
         // The domain as it has always read, misspelling included; the toast says what a person can do.
         return rx::Observable<MarketsPlayRouteResult>::just(

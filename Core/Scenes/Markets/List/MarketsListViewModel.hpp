@@ -34,8 +34,8 @@ namespace drovo {
 // (DELETE), restart and pause (PUT), each answered with the market's record
 // in its kind's form (`Item::DTO`), and delete (DELETE), answered with a flag.
 // Included by .cpp files only.
-template <class Derived, class Response, MarketsServiceEndpoints Endpoint, http::HTTPMethod Method>
-class MarketsListMarketEndpoint : public MarketsService<Derived, Response> {
+template <class Response, MarketsServiceEndpoints Endpoint, http::HTTPMethod Method>
+class MarketsListMarketEndpoint final : public MarketsService<MarketsListMarketEndpoint<Response, Endpoint, Method>, Response> {
 public:
     MarketsListMarketEndpoint(MarketsType type, std::string division, std::string id)
         : type(type), division(std::move(division)), id(std::move(id)) {}
@@ -48,27 +48,22 @@ public:
     std::string id;
 };
 
-#define DROVO_MARKETS_LIST_MARKET_SERVICE(Name, Endpoint, Method)                                                   \
-    template <class Item>                                                                                           \
-    class Name : public MarketsListMarketEndpoint<Name<Item>, typename Item::DTO, MarketsServiceEndpoints::Endpoint, \
-                                                  http::HTTPMethod::Method> {                                       \
-    public:                                                                                                         \
-        using MarketsListMarketEndpoint<Name<Item>, typename Item::DTO, MarketsServiceEndpoints::Endpoint,          \
-                                        http::HTTPMethod::Method>::MarketsListMarketEndpoint;                       \
-    }
-DROVO_MARKETS_LIST_MARKET_SERVICE(MarketsListGetMarketService, get, get);
-DROVO_MARKETS_LIST_MARKET_SERVICE(MarketsListCloseMarketService, close, delete_);
-DROVO_MARKETS_LIST_MARKET_SERVICE(MarketsListRestartMarketService, restart, put);
-DROVO_MARKETS_LIST_MARKET_SERVICE(MarketsListPauseMarketService, pause, put);
-DROVO_MARKETS_LIST_MARKET_SERVICE(MarketsListCancelMarketService, cancel, delete_);
-#undef DROVO_MARKETS_LIST_MARKET_SERVICE
-
-class MarketsListDeleteMarketService
-    : public MarketsListMarketEndpoint<MarketsListDeleteMarketService, bool, MarketsServiceEndpoints::delete_,
-                                       http::HTTPMethod::delete_> {
-public:
-    using MarketsListMarketEndpoint::MarketsListMarketEndpoint;
-};
+template <class Item>
+using MarketsListGetMarketService =
+    MarketsListMarketEndpoint<typename Item::DTO, MarketsServiceEndpoints::get, http::HTTPMethod::get>;
+template <class Item>
+using MarketsListCloseMarketService =
+    MarketsListMarketEndpoint<typename Item::DTO, MarketsServiceEndpoints::close, http::HTTPMethod::delete_>;
+template <class Item>
+using MarketsListRestartMarketService =
+    MarketsListMarketEndpoint<typename Item::DTO, MarketsServiceEndpoints::restart, http::HTTPMethod::put>;
+template <class Item>
+using MarketsListPauseMarketService =
+    MarketsListMarketEndpoint<typename Item::DTO, MarketsServiceEndpoints::pause, http::HTTPMethod::put>;
+template <class Item>
+using MarketsListCancelMarketService =
+    MarketsListMarketEndpoint<typename Item::DTO, MarketsServiceEndpoints::cancel, http::HTTPMethod::delete_>;
+using MarketsListDeleteMarketService = MarketsListMarketEndpoint<bool, MarketsServiceEndpoints::delete_, http::HTTPMethod::delete_>;
 
 // The administrator's actions on one market of the list. The item type
 // (`createItemType` of the market's kind) picks the record the answer is

@@ -1,18 +1,21 @@
 #pragma once
 // Records every market kind and the creation flow share: the market record
 // and its pause flags and label, the recovery rule of released players, the
-// starting bid of auctions, a smart auction's round, the promise-of-release
+// starting bid of auctions, the bid kinds' rounds, the promise-of-release
 // setting, the live-auction market record and the plain team and
 // championship values of the market screens.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -39,21 +42,14 @@ struct MarketsPauseDTO {
     // Paused because of a live auction.
     bool lbrk = false;
     bool operator==(const MarketsPauseDTO&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using P = MarketsPauseDTO;
-        return std::tuple{required("brk", &P::brk), required("abrkDp", &P::abrkDp), required("brkDp", &P::brkDp),
-                          required("lbrk", &P::lbrk)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPauseDTO, required("brk", &Self::brk), required("abrkDp", &Self::abrkDp),
+                         required("brkDp", &Self::brkDp), required("lbrk", &Self::lbrk))
 };
 
 struct MarketsItemLabelDTO {
     std::optional<std::string> title;
     std::optional<std::string> color;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{optional("title", &MarketsItemLabelDTO::title), optional("color", &MarketsItemLabelDTO::color)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsItemLabelDTO, optional("title", &Self::title), optional("color", &Self::color))
 };
 
 // The keys of a market record of any kind, as the markets back-end sends it;
@@ -70,14 +66,11 @@ struct MarketsCreateRecordDTO : MarketsNetworkResponse {
     std::optional<MarketsPauseDTO> brks;
     std::optional<std::string> tmstp;
     std::optional<std::string> vers;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsCreateRecordDTO;
-        return std::tuple{optional("id", &D::id),       optional("lid", &D::lid),     optional("divis", &D::divis),
-                          optional("mType", &D::mType), optional("msDat", &D::msDat), optional("meDat", &D::meDat),
-                          optional("mLabl", &D::mLabl), optional("brks", &D::brks),   optional("tmstp", &D::tmstp),
-                          optional("vers", &D::vers)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsCreateRecordDTO, optional("id", &Self::id), optional("lid", &Self::lid),
+                         optional("divis", &Self::divis), optional("mType", &Self::mType),
+                         optional("msDat", &Self::msDat), optional("meDat", &Self::meDat),
+                         optional("mLabl", &Self::mLabl), optional("brks", &Self::brks),
+                         optional("tmstp", &Self::tmstp), optional("vers", &Self::vers))
 };
 
 // One market of a markets list page, and its pause flags.
@@ -91,11 +84,7 @@ struct MarketsCreateCodedOption {
     std::int64_t code = 0;
     std::optional<std::int64_t> value;
     bool operator==(const MarketsCreateCodedOption&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required(Key.view(), &MarketsCreateCodedOption::code),
-                          optional("value", &MarketsCreateCodedOption::value)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsCreateCodedOption, required(Key.view(), &Self::code), optional("value", &Self::value))
 };
 
 // "frees" / "frews": what a released player gives back: 1 purchase price, 2
@@ -109,22 +98,42 @@ using MarketsItemStartingBidDTO = MarketsCreateCodedOption<"iaTyp">;
 struct MarketsCreateRecoveryRecordDTO : MarketsCreateRecordDTO {
     std::optional<MarketsItemRecoveryDTO> frees;
     std::optional<MarketsItemRecoveryDTO> frews;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsCreateRecoveryRecordDTO;
-        return std::tuple_cat(MarketsCreateRecordDTO::fields(), std::tuple{optional("frees", &D::frees), optional("frews", &D::frews)});
-    }
+    DROVO_MARKETS_FIELDS_AFTER(MarketsCreateRecoveryRecordDTO, MarketsCreateRecordDTO, optional("frees", &Self::frees),
+                               optional("frews", &Self::frews))
 };
 
-// A smart auction's round: its roles and its end, both required.
-struct MarketsSmartAuctionRoundRecord {
-    std::vector<std::int64_t> roles;
-    std::string eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsSmartAuctionRoundRecord;
-        return std::tuple{required("roles", &D::roles), required("eDate", &D::eDate)};
-    }
+// A member read strictly (required, a plain value) or leniently (optional),
+// as the creation flow reads the markets it modifies.
+template <bool Lenient, class T>
+using MarketsRecordField = std::conditional_t<Lenient, std::optional<T>, T>;
+template <bool Lenient, class D, class Member>
+constexpr auto marketsRecordField(std::string_view key, Member D::*member) {
+    if constexpr (Lenient) return fnd::json::optional(key, member);
+    else return fnd::json::required(key, member);
+}
+
+// A smart auction's round: its roles and its end, both required (or both optional).
+template <bool Lenient>
+struct MarketsSmartAuctionRoundOf {
+    MarketsRecordField<Lenient, std::vector<std::int64_t>> roles;
+    MarketsRecordField<Lenient, std::string> eDate;
+    DROVO_MARKETS_FIELDS(MarketsSmartAuctionRoundOf, marketsRecordField<Lenient>("roles", &Self::roles),
+                         marketsRecordField<Lenient>("eDate", &Self::eDate))
+};
+using MarketsSmartAuctionRoundRecord = MarketsSmartAuctionRoundOf<false>;
+
+// A sealed-bid round: all five keys required (or all optional).
+template <bool Lenient>
+struct MarketsSealedBidRoundOf {
+    MarketsRecordField<Lenient, std::string> sDate;
+    MarketsRecordField<Lenient, std::string> id;
+    MarketsRecordField<Lenient, std::string> lid;
+    MarketsRecordField<Lenient, std::vector<std::int64_t>> roles;
+    MarketsRecordField<Lenient, std::string> eDate;
+    DROVO_MARKETS_FIELDS(MarketsSealedBidRoundOf, marketsRecordField<Lenient>("sDate", &Self::sDate),
+                         marketsRecordField<Lenient>("id", &Self::id), marketsRecordField<Lenient>("lid", &Self::lid),
+                         marketsRecordField<Lenient>("roles", &Self::roles),
+                         marketsRecordField<Lenient>("eDate", &Self::eDate))
 };
 
 struct CORE_EXPORT MarketsReleasedPlayersRecoveryValue {
@@ -156,12 +165,8 @@ struct MarketsLiveAuctionDTO : MarketsCreateRecordDTO {
     std::optional<std::vector<std::string>> tmsis;
     std::optional<std::string> aid;
     std::optional<std::int64_t> tmky;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsLiveAuctionDTO;
-        return std::tuple_cat(std::tuple{optional("tmsis", &D::tmsis), optional("aid", &D::aid), optional("tmky", &D::tmky)},
-                              MarketsCreateRecordDTO::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsLiveAuctionDTO, MarketsCreateRecordDTO, optional("tmsis", &Self::tmsis),
+                              optional("aid", &Self::aid), optional("tmky", &Self::tmky))
 };
 
 // A fantasy team as the market screens show it.

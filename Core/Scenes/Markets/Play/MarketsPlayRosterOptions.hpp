@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -44,11 +45,7 @@ struct MarketsPlayRosterUnderOptions {
 struct MarketsPlayRosterUnderOptionsDTO {
     std::optional<std::int64_t> value;
     std::optional<std::int64_t> age;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{optional("value", &MarketsPlayRosterUnderOptionsDTO::value),
-                          optional("age", &MarketsPlayRosterUnderOptionsDTO::age)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayRosterUnderOptionsDTO, optional("value", &Self::value), optional("age", &Self::age))
 };
 
 // The roster size and per-role limits, as numbers and as constraints (the
@@ -84,13 +81,11 @@ struct MarketsPlayRosterOptionsItemDTO {
     std::optional<std::vector<std::int64_t>> maxrl;
     std::optional<std::int64_t> tcap;
     std::optional<MarketsPlayRosterUnderOptionsDTO> under;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayRosterOptionsItemDTO;
-        return std::tuple{optional("rstln", &D::rstln), optional("cply", &D::cply),   optional("msltc", &D::msltc),
-                          optional("xsltc", &D::xsltc), optional("minrl", &D::minrl), optional("maxrl", &D::maxrl),
-                          optional("tcap", &D::tcap),   optional("under", &D::under)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayRosterOptionsItemDTO, optional("rstln", &Self::rstln),
+                         optional("cply", &Self::cply), optional("msltc", &Self::msltc),
+                         optional("xsltc", &Self::xsltc), optional("minrl", &Self::minrl),
+                         optional("maxrl", &Self::maxrl), optional("tcap", &Self::tcap),
+                         optional("under", &Self::under))
     const MarketsPlayRosterOptionsItemDTO& rosterKeys() const { return *this; }
 };
 
@@ -100,12 +95,8 @@ template <class Market>
 struct MarketsPlayKindRecItem : MarketsNetworkResponse, MarketsPlayRosterOptionsItemDTO {
     std::optional<Market> mkt;
     std::optional<std::int64_t> budg;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayKindRecItem;
-        return std::tuple_cat(std::tuple{optional("mkt", &D::mkt), optional("budg", &D::budg)},
-                              MarketsPlayRosterOptionsItemDTO::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayKindRecItem, MarketsPlayRosterOptionsItemDTO, optional("mkt", &Self::mkt),
+                              optional("budg", &Self::budg))
 };
 
 struct CORE_EXPORT MarketsPlayRosterOptions : MarketsPlayRosterLimits {

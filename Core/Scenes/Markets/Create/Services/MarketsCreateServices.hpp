@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 
 namespace drovo {
 
@@ -47,10 +48,7 @@ using MarketsCreateGenericModifyService =
 
 struct MarketsCreateStartDateValidationQueryRequest {
     std::string startDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("startDate", &MarketsCreateStartDateValidationQueryRequest::startDate)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsCreateStartDateValidationQueryRequest, required("startDate", &Self::startDate))
 };
 
 // One object per wizard (and per roster check): `update` changes it in

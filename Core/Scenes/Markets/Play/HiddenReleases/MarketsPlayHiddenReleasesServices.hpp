@@ -20,6 +20,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
@@ -33,13 +34,9 @@ struct MarketsPlayHiddenReleasesItemDTO : MarketsPlayKindRecItem<MarketsHiddenRe
     std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
     std::optional<std::int64_t> tpops;
     std::optional<std::int64_t> rmops;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayHiddenReleasesItemDTO;
-        return std::tuple_cat(std::tuple{optional("prchs", &D::prchs), optional("plyrs", &D::plyrs),
-                                         optional("tpops", &D::tpops), optional("rmops", &D::rmops)},
-                              MarketsPlayKindRecItem::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayHiddenReleasesItemDTO, MarketsPlayKindRecItem, optional("prchs", &Self::prchs),
+                              optional("plyrs", &Self::plyrs), optional("tpops", &Self::tpops),
+                              optional("rmops", &Self::rmops))
 };
 
 // One page: the releases ("id", "pid", "tid", "cost", "eDate" as

@@ -99,11 +99,14 @@ public:
 // division "/" market, each one percent-encoded path segment (a record's
 // identifier one more), so plain identifiers keep the documented paths and
 // "." or ".." fail unsent. A kind names each endpoint as an alias of one of
-// them; changes never use a stored reply (MarketsService).
+// them; changes never use a stored reply (MarketsService). They are final:
+// the requests call the endpoint's own `path()`, so a subclass's would be
+// ignored. A kind that needs a class of its own (one it declares ahead) derives
+// from `MarketsPlayKindRecSendOf` naming itself, whose members it then may hide.
 
 // A GET of the market; a kind's item request has no words of its own.
 template <MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class Response>
-class MarketsPlayKindRecGet : public MarketsService<MarketsPlayKindRecGet<Prefix, Words, Response>, Response> {
+class MarketsPlayKindRecGet final : public MarketsService<MarketsPlayKindRecGet<Prefix, Words, Response>, Response> {
 public:
     MarketsPlayKindRecGet(std::string division, std::string marketId)
         : division(std::move(division)), marketId(std::move(marketId)) {}
@@ -119,16 +122,21 @@ template <MarketsCreateKeyText Prefix, class Record>
 using MarketsPlayKindItemService = MarketsPlayKindRecGet<Prefix, "", Record>;
 
 // One record of the market (an auction, a round, an envelope, a movement),
-// its identifier after the market: `Method` unless its creator says.
+// its identifier after the market (a number as its digits), then `Tail`:
+// `Method` unless its creator says.
 template <MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class Response,
-          http::HTTPMethod Method = http::HTTPMethod::get>
-class MarketsPlayKindRecRecord : public MarketsService<MarketsPlayKindRecRecord<Prefix, Words, Response, Method>, Response> {
+          http::HTTPMethod Method = http::HTTPMethod::get, MarketsCreateKeyText Tail = "">
+class MarketsPlayKindRecRecord final
+    : public MarketsService<MarketsPlayKindRecRecord<Prefix, Words, Response, Method, Tail>, Response> {
 public:
     MarketsPlayKindRecRecord(std::string division, std::string marketId, std::string recordId,
                              http::HTTPMethod method = Method)
         : division(std::move(division)), marketId(std::move(marketId)), recordId(std::move(recordId)), httpMethod(method) {}
+    MarketsPlayKindRecRecord(std::string division, std::string marketId, std::int64_t recordId)
+        : MarketsPlayKindRecRecord(std::move(division), std::move(marketId), std::to_string(recordId)) {}
     std::string path() const {
-        return marketsPlayKindPath(Prefix.text, Words.text, division, marketId) + "/" + marketsPathSegment(recordId);
+        return marketsPlayKindPath(Prefix.text, Words.text, division, marketId) + "/" + marketsPathSegment(recordId) +
+               Tail.text;
     }
     http::HTTPMethod method() const { return httpMethod; }
 
@@ -141,29 +149,38 @@ public:
 // A body sent with its creator's method (`Method` unless said), answered
 // with `Response`; `Tail` ends the path (some bid paths end with "/"). The
 // kinds' callers give the method, division, market and body in one of three
-// orders, each a constructor.
-template <MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class BodyType, class Response,
+// orders, each a constructor. `Self` is the endpoint the requests call.
+template <class Self, MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class BodyType, class Response,
           MarketsCreateKeyText Tail = "", http::HTTPMethod Method = http::HTTPMethod::post>
-class MarketsPlayKindRecSend
-    : public MarketsService<MarketsPlayKindRecSend<Prefix, Words, BodyType, Response, Tail, Method>, Response> {
+class MarketsPlayKindRecSendOf : public MarketsService<Self, Response> {
 public:
     using Body = BodyType;
-    MarketsPlayKindRecSend(http::HTTPMethod method, std::string division, std::string marketId, std::optional<Body> body)
+    MarketsPlayKindRecSendOf(http::HTTPMethod method, std::string division, std::string marketId, std::optional<Body> body)
         : division(std::move(division)), marketId(std::move(marketId)), body(std::move(body)), httpMethod(method) {}
-    MarketsPlayKindRecSend(std::string division, std::string marketId, std::optional<Body> body,
-                           http::HTTPMethod method = Method)
-        : MarketsPlayKindRecSend(method, std::move(division), std::move(marketId), std::move(body)) {}
-    MarketsPlayKindRecSend(http::HTTPMethod method, std::optional<Body> body, std::string division, std::string marketId)
-        : MarketsPlayKindRecSend(method, std::move(division), std::move(marketId), std::move(body)) {}
+    MarketsPlayKindRecSendOf(std::string division, std::string marketId, std::optional<Body> body,
+                             http::HTTPMethod method = Method)
+        : MarketsPlayKindRecSendOf(method, std::move(division), std::move(marketId), std::move(body)) {}
+    MarketsPlayKindRecSendOf(http::HTTPMethod method, std::optional<Body> body, std::string division, std::string marketId)
+        : MarketsPlayKindRecSendOf(method, std::move(division), std::move(marketId), std::move(body)) {}
     std::string path() const { return marketsPlayKindPath(Prefix.text, Words.text, division, marketId) + Tail.text; }
     http::HTTPMethod method() const { return httpMethod; }
     std::optional<Body> request() const { return body; }
-    using MarketsService<MarketsPlayKindRecSend, Response>::request;
+    using MarketsService<Self, Response>::request;
 
     std::string division;
     std::string marketId;
     std::optional<Body> body;
     http::HTTPMethod httpMethod;
+};
+
+template <MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class BodyType, class Response,
+          MarketsCreateKeyText Tail = "", http::HTTPMethod Method = http::HTTPMethod::post>
+class MarketsPlayKindRecSend final
+    : public MarketsPlayKindRecSendOf<MarketsPlayKindRecSend<Prefix, Words, BodyType, Response, Tail, Method>, Prefix, Words,
+                                      BodyType, Response, Tail, Method> {
+public:
+    using MarketsPlayKindRecSendOf<MarketsPlayKindRecSend, Prefix, Words, BodyType, Response, Tail,
+                                   Method>::MarketsPlayKindRecSendOf;
 };
 
 } // namespace drovo

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
@@ -17,11 +18,7 @@ struct MarketsPlayKindPlayerValue {
     std::int64_t id = 0;
     std::int64_t cost = 0;
     bool operator==(const MarketsPlayKindPlayerValue&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayKindPlayerValue;
-        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayKindPlayerValue, required("id", &Self::id), required("cost", &Self::cost))
 };
 
 struct MarketsPlayKindPlayerValueAnswer : MarketsNetworkResponse, MarketsPlayKindPlayerValue {};
@@ -30,11 +27,7 @@ struct MarketsPlayKindPlayerValueAnswer : MarketsNetworkResponse, MarketsPlayKin
 struct MarketsPlayKindPlayerValueRecord : MarketsNetworkResponse {
     std::optional<std::int64_t> id;
     std::optional<std::int64_t> cost;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayKindPlayerValueRecord;
-        return std::tuple{optional("id", &D::id), optional("cost", &D::cost)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayKindPlayerValueRecord, optional("id", &Self::id), optional("cost", &Self::cost))
 };
 
 } // namespace drovo

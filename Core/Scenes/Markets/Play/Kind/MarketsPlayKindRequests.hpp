@@ -1,6 +1,6 @@
 #pragma once
 // How a kind's repositories run their requests: on the utility queue,
-// answered on main; an answer read as done or its error; the item request's
+// answered on main; an answer converted, or read as done, or its error; the item request's
 // answer as the kind's item, a failure ending the stream with its error.
 // And the base of the markets screens' view-model states: `request` sends a
 // request and hands its first answer to `onAnswer` on the main thread, while
@@ -20,6 +20,23 @@ namespace drovo {
 template <class Service>
 rx::Observable<fnd::Result<typename Service::ResponseModel>> marketsPlayRequest(const Service& service) {
     return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
+}
+
+template <class Out>
+struct MarketsPlayMake {
+    template <class Record>
+    Out operator()(const Record& record) const { return Out(record); }
+};
+
+// The answer as `Out`, made by `convert` (by default Out's construction from
+// the record); a failure passes on.
+template <class Out, class Service, class Convert = MarketsPlayMake<Out>>
+rx::Observable<fnd::Result<Out>> marketsPlayRequestAs(const Service& service, Convert convert = {}) {
+    return marketsPlayRequest(service).map(
+        [convert](const fnd::Result<typename Service::ResponseModel>& result) -> fnd::Result<Out> {
+            if (result.isFailure()) return result.error();
+            return convert(result.value());
+        });
 }
 
 template <class Response>

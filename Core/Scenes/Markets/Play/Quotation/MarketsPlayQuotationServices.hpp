@@ -27,6 +27,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
@@ -46,12 +47,8 @@ using MarketsPlayQuotationPurchasePlayerRequest = MarketsPlayQuotationReleasePla
 struct MarketsPlayQuotationItemDTO : MarketsPlayKindRecItem<MarketsQuotationDTO> {
     std::optional<std::int64_t> prchs;
     std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayQuotationItemDTO;
-        return std::tuple_cat(std::tuple{optional("prchs", &D::prchs), optional("plyrs", &D::plyrs)},
-                              MarketsPlayKindRecItem::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayQuotationItemDTO, MarketsPlayKindRecItem, optional("prchs", &Self::prchs),
+                              optional("plyrs", &Self::plyrs))
 };
 
 // One page of movements and the next page's cursor.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -20,11 +21,8 @@ struct MarketsPlayRosterInfoPlayerDTO {
     std::int64_t cpidf = 0;
     // The price paid for the player.
     std::int64_t cost = 0;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using P = MarketsPlayRosterInfoPlayerDTO;
-        return std::tuple{required("id", &P::id), required("cpidf", &P::cpidf), required("cost", &P::cost)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayRosterInfoPlayerDTO, required("id", &Self::id), required("cpidf", &Self::cpidf),
+                         required("cost", &Self::cost))
 };
 
 struct MarketsPlayRosterInfoDTO : MarketsNetworkResponse {
@@ -36,12 +34,9 @@ struct MarketsPlayRosterInfoDTO : MarketsNetworkResponse {
     // Under players in the roster; available credits.
     std::optional<std::int64_t> under;
     std::optional<std::int64_t> budg;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayRosterInfoDTO;
-        return std::tuple{optional("rstln", &D::rstln), optional("trstl", &D::trstl), optional("plyrs", &D::plyrs),
-                          optional("under", &D::under), optional("budg", &D::budg)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayRosterInfoDTO, optional("rstln", &Self::rstln), optional("trstl", &Self::trstl),
+                         optional("plyrs", &Self::plyrs), optional("under", &Self::under),
+                         optional("budg", &Self::budg))
 };
 
 struct MarketsPlayRosterInfoPlayer {

@@ -9,6 +9,7 @@
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "CoreExport.hpp"
@@ -22,13 +23,9 @@ struct MarketsPlayRosterMarketInfoDTO : MarketsPlayRosterInfoDTO {
     std::optional<std::int64_t> xsltc;
     std::optional<std::vector<std::int64_t>> minrl;
     std::optional<std::vector<std::int64_t>> maxrl;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayRosterMarketInfoDTO;
-        return std::tuple_cat(MarketsPlayRosterInfoDTO::fields(),
-                              std::tuple{optional("msltc", &D::msltc), optional("xsltc", &D::xsltc),
-                                         optional("minrl", &D::minrl), optional("maxrl", &D::maxrl)});
-    }
+    DROVO_MARKETS_FIELDS_AFTER(MarketsPlayRosterMarketInfoDTO, MarketsPlayRosterInfoDTO,
+                               optional("msltc", &Self::msltc), optional("xsltc", &Self::xsltc),
+                               optional("minrl", &Self::minrl), optional("maxrl", &Self::maxrl))
 };
 
 struct CORE_EXPORT MarketsPlayRosterMarketInfo : MarketsPlayRosterLimits, MarketsPlayRosterInfo {

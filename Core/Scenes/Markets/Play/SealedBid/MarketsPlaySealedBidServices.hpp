@@ -25,6 +25,7 @@
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindPages.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
@@ -34,29 +35,10 @@
 namespace drovo {
 
 // One round: all five keys required.
-struct MarketsPlaySealedBidRoundsDTO {
-    std::string sDate;
-    std::string id;
-    std::string lid;
-    std::vector<std::int64_t> roles;
-    std::string eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySealedBidRoundsDTO;
-        return std::tuple{required("sDate", &D::sDate), required("id", &D::id), required("lid", &D::lid),
-                          required("roles", &D::roles), required("eDate", &D::eDate)};
-    }
-};
+using MarketsPlaySealedBidRoundsDTO = MarketsSealedBidRoundOf<false>;
 
 // "mkt" of the item: the market as the play screens read it.
-struct MarketsPlaySealedBidMarketDTO : MarketsPlayBidMarketDTO<MarketsPlaySealedBidRoundsDTO> {
-    std::optional<bool> shbid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple_cat(std::tuple{optional("shbid", &MarketsPlaySealedBidMarketDTO::shbid)},
-                              MarketsPlayBidMarketDTO::fields());
-    }
-};
+using MarketsPlaySealedBidMarketDTO = MarketsPlaySealedBidMarketOf<false>;
 
 struct MarketsPlaySealedBidItemDTO : MarketsPlayKindRecItem<MarketsPlaySealedBidMarketDTO> {};
 
@@ -67,11 +49,7 @@ struct MarketsPlaySealedBidDTO : MarketsNetworkResponse, MarketsPlayBidPromiseRe
 struct MarketsPlaySealedBidFreeAgentsDTO : MarketsNetworkResponse {
     std::optional<std::int64_t> id;
     std::optional<bool> ibid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySealedBidFreeAgentsDTO;
-        return std::tuple{optional("id", &D::id), optional("ibid", &D::ibid)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlaySealedBidFreeAgentsDTO, optional("id", &Self::id), optional("ibid", &Self::ibid))
 };
 
 // The team's envelope: its moment is "edate".
@@ -84,11 +62,8 @@ using MarketsPlaySealedBidExistingOfferBidDTO = MarketsPlayBidPromiseRecordOf<Ma
 struct MarketsPlaySealedBidExistingOfferDTO : MarketsNetworkResponse {
     std::optional<MarketsPlaySealedBidExistingOfferBidDTO> bids;
     std::optional<bool> ibid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySealedBidExistingOfferDTO;
-        return std::tuple{optional("bids", &D::bids), optional("ibid", &D::ibid)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlaySealedBidExistingOfferDTO, optional("bids", &Self::bids),
+                         optional("ibid", &Self::ibid))
 };
 
 // An offer, new or changed: "plyrf" is left out without a promise.
@@ -96,11 +71,8 @@ struct MarketsPlaySealedBidOfferRequest {
     MarketsPlaySmartAuctionCreatePlayerRequest plyr;
     std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
     bool operator==(const MarketsPlaySealedBidOfferRequest&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySealedBidOfferRequest;
-        return std::tuple{required("plyr", &D::plyr), optional("plyrf", &D::plyrf)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlaySealedBidOfferRequest, required("plyr", &Self::plyr),
+                         optional("plyrf", &Self::plyrf))
 };
 
 // One released player: his identifier and his release value (the bid markets' player and cost record).
@@ -109,12 +81,8 @@ using MarketsPlaySealedBidPlayerRequestItem = MarketsPlaySmartAuctionCreatePlaye
 struct MarketsPlaySealedBidMovementDTO : MarketsPlayBidMovementDTO {
     std::optional<std::int64_t> status;
     std::optional<std::string> rndid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySealedBidMovementDTO;
-        return std::tuple_cat(std::tuple{optional("status", &D::status), optional("rndid", &D::rndid)},
-                              MarketsPlayBidMovementDTO::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySealedBidMovementDTO, MarketsPlayBidMovementDTO,
+                              optional("status", &Self::status), optional("rndid", &Self::rndid))
 };
 
 // One page of closed envelopes.
@@ -126,11 +94,8 @@ using MarketsPlaySealedBidMovementBidDTO = MarketsPlayBidPromiseRecordDTO;
 struct MarketsPlaySealedBidMovementDetailDTO : MarketsNetworkResponse {
     std::optional<MarketsPlaySealedBidMovementDTO> sealedBidEnvelope;
     std::optional<std::vector<MarketsPlaySealedBidMovementBidDTO>> sealedBids;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySealedBidMovementDetailDTO;
-        return std::tuple{optional("sealedBidEnvelope", &D::sealedBidEnvelope), optional("sealedBids", &D::sealedBids)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlaySealedBidMovementDetailDTO, optional("sealedBidEnvelope", &Self::sealedBidEnvelope),
+                         optional("sealedBids", &Self::sealedBids))
 };
 
 inline constexpr MarketsCreateKeyText marketsPlaySealedBidPrefix = "v1/sealedbid/";

@@ -16,6 +16,7 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -24,37 +25,42 @@ namespace drovo {
 using MarketsPlaySmartAuctionRoundsDTO = MarketsSmartAuctionRoundRecord;
 
 // The market keys both bid kinds read beside those every kind shares: the
-// rounds (required), the release and recovery rules.
-template <class Round>
+// rounds (required, or with every key of theirs optional where `Lenient`, as
+// the creation flow reads them), the release and recovery rules.
+template <class Round, bool Lenient = false>
 struct MarketsPlayBidMarketDTO : MarketsCreateRecoveryRecordDTO {
-    std::vector<Round> rnds;
+    MarketsRecordField<Lenient, std::vector<Round>> rnds;
     std::optional<bool> paftw;
     std::optional<MarketsItemStartingBidDTO> iauvs;
     std::optional<std::int64_t> pfree;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayBidMarketDTO;
-        return std::tuple_cat(std::tuple{required("rnds", &D::rnds), optional("paftw", &D::paftw), optional("iauvs", &D::iauvs),
-                                         optional("pfree", &D::pfree)},
-                              MarketsCreateRecoveryRecordDTO::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayBidMarketDTO, MarketsCreateRecoveryRecordDTO,
+                              marketsRecordField<Lenient>("rnds", &Self::rnds), optional("paftw", &Self::paftw),
+                              optional("iauvs", &Self::iauvs), optional("pfree", &Self::pfree))
 };
 
-// "mkt" of the item: the market as the play screens read it.
-struct MarketsPlaySmartAuctionMarketDTO : MarketsPlayBidMarketDTO<MarketsPlaySmartAuctionRoundsDTO> {
+// A smart-auction market: the play screens' "mkt" of the item, and leniently the creation flow's record.
+template <bool Lenient>
+struct MarketsPlaySmartAuctionMarketOf : MarketsPlayBidMarketDTO<MarketsSmartAuctionRoundOf<Lenient>, Lenient> {
     std::optional<std::int64_t> tmout;
     std::optional<std::int64_t> crnds;
     std::optional<std::int64_t> nrnds;
     std::optional<std::int64_t> timef;
     std::optional<bool> abid;
     std::optional<bool> shighb;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionMarketDTO;
-        return std::tuple_cat(std::tuple{optional("tmout", &D::tmout), optional("crnds", &D::crnds), optional("nrnds", &D::nrnds),
-                                         optional("timef", &D::timef), optional("abid", &D::abid), optional("shighb", &D::shighb)},
-                              MarketsPlayBidMarketDTO::fields());
-    }
+    using Base = MarketsPlayBidMarketDTO<MarketsSmartAuctionRoundOf<Lenient>, Lenient>;
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionMarketOf, Base, optional("tmout", &Self::tmout),
+                              optional("crnds", &Self::crnds), optional("nrnds", &Self::nrnds),
+                              optional("timef", &Self::timef), optional("abid", &Self::abid),
+                              optional("shighb", &Self::shighb))
+};
+using MarketsPlaySmartAuctionMarketDTO = MarketsPlaySmartAuctionMarketOf<false>;
+
+// A sealed-bid market, the same two ways.
+template <bool Lenient>
+struct MarketsPlaySealedBidMarketOf : MarketsPlayBidMarketDTO<MarketsSealedBidRoundOf<Lenient>, Lenient> {
+    std::optional<bool> shbid;
+    using Base = MarketsPlayBidMarketDTO<MarketsSealedBidRoundOf<Lenient>, Lenient>;
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySealedBidMarketOf, Base, optional("shbid", &Self::shbid))
 };
 
 // The key of a bid record's moment: "eDate" in most replies (`DateKey::name` where a reply names it otherwise).
@@ -71,12 +77,9 @@ struct MarketsPlayBidRecordOf {
     std::optional<std::int64_t> tid;
     std::optional<std::int64_t> cost;
     std::optional<std::string> eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayBidRecordOf;
-        return std::tuple{optional("id", &D::id), optional("pid", &D::pid), optional("tid", &D::tid),
-                          optional("cost", &D::cost), optional(DateKey::name, &D::eDate)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayBidRecordOf, optional("id", &Self::id), optional("pid", &Self::pid),
+                         optional("tid", &Self::tid), optional("cost", &Self::cost),
+                         optional(DateKey::name, &Self::eDate))
 };
 using MarketsPlayBidRecordDTO = MarketsPlayBidRecordOf<MarketsPlayBidEDateKey>;
 
@@ -85,40 +88,27 @@ template <class DateKey>
 struct MarketsPlayBidPromiseRecordOf : MarketsPlayBidRecordOf<DateKey> {
     std::optional<std::int64_t> pidf;
     std::optional<std::int64_t> cpidf;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayBidPromiseRecordOf;
-        return std::tuple_cat(std::tuple{optional("pidf", &D::pidf), optional("cpidf", &D::cpidf)},
-                              MarketsPlayBidRecordOf<DateKey>::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayBidPromiseRecordOf, MarketsPlayBidRecordOf<DateKey>,
+                              optional("pidf", &Self::pidf), optional("cpidf", &Self::cpidf))
 };
 using MarketsPlayBidPromiseRecordDTO = MarketsPlayBidPromiseRecordOf<MarketsPlayBidEDateKey>;
 
 // A bid record with its deletion flag ("del"): an ended auction or a closed envelope.
 struct MarketsPlayBidMovementDTO : MarketsPlayBidRecordDTO {
     std::optional<bool> del;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple_cat(std::tuple{optional("del", &MarketsPlayBidMovementDTO::del)}, MarketsPlayBidRecordDTO::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayBidMovementDTO, MarketsPlayBidRecordDTO, optional("del", &Self::del))
 };
 
 // An ended auction with the reason of its deletion: the item's outcomes and the movements' rows.
 struct MarketsPlaySmartAuctionOutcomeDTO : MarketsPlayBidMovementDTO {
     std::optional<std::int64_t> tdel;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple_cat(std::tuple{optional("tdel", &MarketsPlaySmartAuctionOutcomeDTO::tdel)},
-                              MarketsPlayBidMovementDTO::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionOutcomeDTO, MarketsPlayBidMovementDTO,
+                              optional("tdel", &Self::tdel))
 };
 
 struct MarketsPlaySmartAuctionItemDTO : MarketsPlayKindRecItem<MarketsPlaySmartAuctionMarketDTO> {
     std::optional<std::vector<MarketsPlaySmartAuctionOutcomeDTO>> auct;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple_cat(std::tuple{optional("auct", &MarketsPlaySmartAuctionItemDTO::auct)}, MarketsPlayKindRecItem::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionItemDTO, MarketsPlayKindRecItem, optional("auct", &Self::auct))
 };
 
 // A running auction of the list.
@@ -128,11 +118,8 @@ struct MarketsPlaySmartAuctionDTO : MarketsNetworkResponse, MarketsPlayBidRecord
 struct MarketsPlaySmartAuctionDetailDTO : MarketsNetworkResponse, MarketsPlayBidPromiseRecordDTO {
     // The automatic-bid ceiling.
     std::optional<std::int64_t> abid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple_cat(std::tuple{optional("abid", &MarketsPlaySmartAuctionDetailDTO::abid)},
-                              MarketsPlayBidPromiseRecordDTO::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionDetailDTO, MarketsPlayBidPromiseRecordDTO,
+                              optional("abid", &Self::abid))
 };
 
 // One row of a movements page.
@@ -143,11 +130,7 @@ template <class Record>
 struct MarketsPlayBidMovementsPage : MarketsNetworkResponse {
     std::optional<std::vector<Record>> auct;
     std::optional<std::string> lstid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayBidMovementsPage;
-        return std::tuple{optional("auct", &D::auct), optional("lstid", &D::lstid)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayBidMovementsPage, optional("auct", &Self::auct), optional("lstid", &Self::lstid))
 };
 
 struct MarketsPlaySmartAuctionMovementsResponse : MarketsPlayBidMovementsPage<MarketsPlaySmartAuctionClosedDTO> {};
@@ -161,31 +144,22 @@ using MarketsPlaySmartAuctionClosedDetailBidDTO = MarketsPlayBidRecordOf<Markets
 struct MarketsPlaySmartAuctionClosedDetailDTO : MarketsNetworkResponse {
     std::optional<MarketsPlaySmartAuctionDetailDTO> auct;
     std::optional<std::vector<MarketsPlaySmartAuctionClosedDetailBidDTO>> bids;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionClosedDetailDTO;
-        return std::tuple{optional("auct", &D::auct), optional("bids", &D::bids)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionClosedDetailDTO, optional("auct", &Self::auct),
+                         optional("bids", &Self::bids))
 };
 
 struct MarketsPlaySmartAuctionCreateRoundDTO : MarketsNetworkResponse {
     std::optional<std::string> eDate;
     std::optional<std::string> id;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionCreateRoundDTO;
-        return std::tuple{optional("eDate", &D::eDate), optional("id", &D::id)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionCreateRoundDTO, optional("eDate", &Self::eDate),
+                         optional("id", &Self::id))
 };
 
 using MarketsPlaySmartAuctionReleasePlayerDTO = MarketsPlayBidRecordDTO;
 
 struct MarketsPlaySmartAuctionReleasePlayersDTO : MarketsNetworkResponse {
     std::vector<MarketsPlaySmartAuctionReleasePlayerDTO> safal;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("safal", &MarketsPlaySmartAuctionReleasePlayersDTO::safal)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionReleasePlayersDTO, required("safal", &Self::safal))
 };
 
 // ---- bodies
@@ -206,12 +180,9 @@ struct MarketsPlaySmartAuctionBidRequest {
     std::string target;
     std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
     bool operator==(const MarketsPlaySmartAuctionBidRequest&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionBidRequest;
-        return std::tuple{required("abid", &D::abid), required("plyr", &D::plyr), required(Key::name, &D::target),
-                          optional("plyrf", &D::plyrf)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionBidRequest, required("abid", &Self::abid),
+                         required("plyr", &Self::plyr), required(Key::name, &Self::target),
+                         optional("plyrf", &Self::plyrf))
 };
 struct MarketsPlaySmartAuctionRoundKey {
     static constexpr const char* name = "rndid";

@@ -145,13 +145,9 @@ MarketsPlaySmartAuctionState MarketsPlaySmartAuctionItem::state() const {
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> marketsPlaySmartAuctionDetailRequest(
     const std::string& division, const std::string& marketId, const std::string& auctionId) {
-    using Answer = fnd::Result<MarketsPlaySmartAuctionDetail>;
-    MarketsPlaySmartAuctionDetailService service(division, marketId, auctionId);
-    return marketsPlayRequest(service)
-        .map([](const fnd::Result<MarketsPlaySmartAuctionDetailDTO>& result) -> Answer {
-            if (result.isFailure()) return result.error();
-            return MarketsPlaySmartAuctionDetail(&result.value());
-        });
+    return marketsPlayRequestAs<MarketsPlaySmartAuctionDetail>(
+        MarketsPlaySmartAuctionDetailService(division, marketId, auctionId),
+        [](const MarketsPlaySmartAuctionDetailDTO& record) { return MarketsPlaySmartAuctionDetail(&record); });
 }
 
 std::optional<MarketsPlayer> NetworkMarketsPlaySmartAuctionRepository::player(std::int64_t id) const {
@@ -175,15 +171,10 @@ rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> NetworkMarketsPlaySma
 
 rx::Observable<fnd::Result<std::vector<MarketsPlaySmartAuction>>> DefaultMarketsPlaySmartAuctionListNetworkRepository::auctions(
     const std::string& division, const std::string& marketId) const {
-    using Answer = fnd::Result<std::vector<MarketsPlaySmartAuction>>;
-    MarketsPlaySmartAuctionListService service(division, marketId);
-    return marketsPlayRequest(service)
-        .map([](const fnd::Result<std::vector<MarketsPlaySmartAuctionDTO>>& result) -> Answer {
-            if (result.isFailure()) return result.error();
-            std::vector<MarketsPlaySmartAuction> out;
-            out.reserve(result.value().size());
-            for (const auto& dto : result.value()) out.emplace_back(dto);
-            return out;
+    return marketsPlayRequestAs<std::vector<MarketsPlaySmartAuction>>(
+        MarketsPlaySmartAuctionListService(division, marketId),
+        [](const std::vector<MarketsPlaySmartAuctionDTO>& records) {
+            return std::vector<MarketsPlaySmartAuction>(records.begin(), records.end());
         });
 }
 

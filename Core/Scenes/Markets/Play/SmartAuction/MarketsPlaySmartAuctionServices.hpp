@@ -39,21 +39,10 @@ using MarketsPlaySmartAuctionClosedDetailService =
 using MarketsPlaySmartAuctionDeleteMovementService =
     MarketsPlayKindRecRecord<marketsPlaySmartAuctionPrefix, "action/cancel/", bool, http::HTTPMethod::delete_>;
 
-class MarketsPlaySmartAuctionCreateRoundService
-    : public MarketsService<MarketsPlaySmartAuctionCreateRoundService, MarketsPlaySmartAuctionCreateRoundDTO> {
-public:
-    // `role`: the role's wire number (its position plus one).
-    MarketsPlaySmartAuctionCreateRoundService(std::string division, std::string marketId, std::int64_t role)
-        : division(std::move(division)), marketId(std::move(marketId)), role(role) {}
-    std::string path() const {
-        return marketsPlayKindPath(marketsPlaySmartAuctionPrefix.text, "action/round/", division, marketId) + "/" +
-               std::to_string(role) + "/";
-    }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    std::string division;
-    std::string marketId;
-    std::int64_t role = 0;
-};
+// A new auction's round for a role (its wire number, the role's position plus one).
+using MarketsPlaySmartAuctionCreateRoundService =
+    MarketsPlayKindRecRecord<marketsPlaySmartAuctionPrefix, "action/round/", MarketsPlaySmartAuctionCreateRoundDTO,
+                             http::HTTPMethod::get, "/">;
 
 using MarketsPlaySmartAuctionCreateService =
     MarketsPlayKindRecSend<marketsPlaySmartAuctionPrefix, "action/open/", MarketsPlaySmartAuctionCreateRequest,

@@ -21,6 +21,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
@@ -31,10 +32,7 @@ namespace drovo {
 
 struct MarketsPlayStandardItemDTO : MarketsPlayKindRecItem<MarketsStandardDTO> {
     std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple_cat(std::tuple{optional("plyrs", &MarketsPlayStandardItemDTO::plyrs)}, MarketsPlayKindRecItem::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayStandardItemDTO, MarketsPlayKindRecItem, optional("plyrs", &Self::plyrs))
 };
 
 // One page of operations and the next page's cursor ("lstid", none on the

@@ -21,6 +21,7 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -33,12 +34,8 @@ struct MarketsPlayTokenPurchaseItemDTO {
     std::optional<std::string> mid;
     std::optional<std::int64_t> pid;
     std::optional<std::int64_t> spnt;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayTokenPurchaseItemDTO;
-        return std::tuple{optional("tid", &D::tid), optional("mday", &D::mday), optional("mid", &D::mid),
-                          optional("pid", &D::pid), optional("spnt", &D::spnt)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayTokenPurchaseItemDTO, optional("tid", &Self::tid), optional("mday", &Self::mday),
+                         optional("mid", &Self::mid), optional("pid", &Self::pid), optional("spnt", &Self::spnt))
     bool operator==(const MarketsPlayTokenPurchaseItemDTO&) const = default;
 };
 
@@ -49,12 +46,9 @@ struct MarketsPlayTokenItemDTO : MarketsNetworkResponse {
     std::optional<std::int64_t> budg;
     std::optional<std::string> mstr;
     std::optional<MarketsPlayTokenPurchaseItemDTO> mpuch;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayTokenItemDTO;
-        return std::tuple{optional("mkt", &D::mkt),   optional("mday", &D::mday), optional("prchs", &D::prchs),
-                          optional("budg", &D::budg), optional("mstr", &D::mstr), optional("mpuch", &D::mpuch)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayTokenItemDTO, optional("mkt", &Self::mkt), optional("mday", &Self::mday),
+                         optional("prchs", &Self::prchs), optional("budg", &Self::budg), optional("mstr", &Self::mstr),
+                         optional("mpuch", &Self::mpuch))
 };
 
 // The body of a purchase: every key written, as numbers.
@@ -62,31 +56,22 @@ struct MarketsPlayTokenPurchaseRequest {
     std::int64_t pid = 0;
     std::int64_t tid = 0;
     std::int64_t mday = 0;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using R = MarketsPlayTokenPurchaseRequest;
-        return std::tuple{required("pid", &R::pid), required("tid", &R::tid), required("mday", &R::mday)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayTokenPurchaseRequest, required("pid", &Self::pid), required("tid", &Self::tid),
+                         required("mday", &Self::mday))
     bool operator==(const MarketsPlayTokenPurchaseRequest&) const = default;
 };
 
 struct MarketsPlayTokenPurchaseResponse : MarketsNetworkResponse {
     std::optional<MarketsPlayTokenPurchaseItemDTO> mpuch;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{optional("mpuch", &MarketsPlayTokenPurchaseResponse::mpuch)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayTokenPurchaseResponse, optional("mpuch", &Self::mpuch))
 };
 
 // One page of purchases, newest first; "lstid" asks for the next one.
 struct MarketsPlayTokenMovementsResponse : MarketsNetworkResponse {
     std::vector<MarketsPlayTokenPurchaseItemDTO> tmktp;
     std::optional<std::int64_t> lstid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayTokenMovementsResponse;
-        return std::tuple{required("tmktp", &D::tmktp), optional("lstid", &D::lstid)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayTokenMovementsResponse, required("tmktp", &Self::tmktp),
+                         optional("lstid", &Self::lstid))
     // Twenty purchases of player 5839 for 5 credits on matchday "8" by the
     // current team (as it is when first asked), "lstid" 0; built once.
     CORE_EXPORT static const MarketsPlayTokenMovementsResponse& sample();
@@ -100,13 +85,10 @@ struct MarketsPlayTokenFreeAgentDTO : MarketsNetworkResponse {
     std::optional<std::string> tmchm;
     std::optional<std::string> tmcaw;
     std::optional<bool> home;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayTokenFreeAgentDTO;
-        return std::tuple{optional("pid", &D::pid),     optional("stop", &D::stop),   optional("stuts", &D::stuts),
-                          optional("perc", &D::perc),   optional("tmchm", &D::tmchm), optional("tmcaw", &D::tmcaw),
-                          optional("home", &D::home)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayTokenFreeAgentDTO, optional("pid", &Self::pid), optional("stop", &Self::stop),
+                         optional("stuts", &Self::stuts), optional("perc", &Self::perc),
+                         optional("tmchm", &Self::tmchm), optional("tmcaw", &Self::tmcaw),
+                         optional("home", &Self::home))
 };
 
 inline constexpr MarketsCreateKeyText marketsTokenPrefix = "v1/token/";
@@ -114,11 +96,12 @@ inline constexpr MarketsCreateKeyText marketsTokenPrefix = "v1/token/";
 using MarketsPlayTokenFreeAgentsService =
     MarketsPlayKindRecGet<marketsTokenPrefix, "action/playerslineup/", std::vector<MarketsPlayTokenFreeAgentDTO>>;
 
-class MarketsPlayTokenPurchaseService
-    : public MarketsPlayKindRecSend<marketsTokenPrefix, "action/purchase/", MarketsPlayTokenPurchaseRequest,
-                                    MarketsPlayTokenPurchaseResponse> {
+// A class, as the purchase popup declares it ahead.
+class MarketsPlayTokenPurchaseService final
+    : public MarketsPlayKindRecSendOf<MarketsPlayTokenPurchaseService, marketsTokenPrefix, "action/purchase/",
+                                      MarketsPlayTokenPurchaseRequest, MarketsPlayTokenPurchaseResponse> {
 public:
-    using MarketsPlayKindRecSend::MarketsPlayKindRecSend;
+    using MarketsPlayKindRecSendOf::MarketsPlayKindRecSendOf;
 };
 
 class MarketsPlayTokenMovementsService

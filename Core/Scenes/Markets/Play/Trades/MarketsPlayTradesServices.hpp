@@ -19,6 +19,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
@@ -45,12 +46,10 @@ struct MarketsPlayTradesCreateProposalRequest {
     std::optional<std::int64_t> reqed;
     std::optional<std::vector<std::int64_t>> pofed;
     std::optional<std::vector<std::int64_t>> preqe;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using R = MarketsPlayTradesCreateProposalRequest;
-        return std::tuple{optional("recId", &R::recId), optional("senId", &R::senId), optional("offed", &R::offed),
-                          optional("reqed", &R::reqed), optional("pofed", &R::pofed), optional("preqe", &R::preqe)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayTradesCreateProposalRequest, optional("recId", &Self::recId),
+                         optional("senId", &Self::senId), optional("offed", &Self::offed),
+                         optional("reqed", &Self::reqed), optional("pofed", &Self::pofed),
+                         optional("preqe", &Self::preqe))
     bool operator==(const MarketsPlayTradesCreateProposalRequest&) const = default;
 };
 
@@ -60,13 +59,9 @@ struct MarketsPlayTradesProposalDTO : MarketsNetworkResponse, MarketsPlayTradesC
     std::optional<std::string> aDate;
     std::optional<std::int64_t> status;
     std::optional<std::string> id;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayTradesProposalDTO;
-        return std::tuple_cat(MarketsPlayTradesCreateProposalRequest::fields(),
-                              std::tuple{optional("pDate", &D::pDate), optional("aDate", &D::aDate),
-                                         optional("status", &D::status), optional("id", &D::id)});
-    }
+    DROVO_MARKETS_FIELDS_AFTER(MarketsPlayTradesProposalDTO, MarketsPlayTradesCreateProposalRequest,
+                               optional("pDate", &Self::pDate), optional("aDate", &Self::aDate),
+                               optional("status", &Self::status), optional("id", &Self::id))
     auto tie() const { return std::tie(recId, senId, offed, reqed, pofed, preqe, pDate, aDate, status, id); }
     bool operator==(const MarketsPlayTradesProposalDTO& other) const { return tie() == other.tie(); }
 };
@@ -75,11 +70,8 @@ struct MarketsPlayTradesProposalDTO : MarketsNetworkResponse, MarketsPlayTradesC
 struct MarketsPlayTradesProposalsListResponseDTO : MarketsNetworkResponse {
     std::optional<std::vector<MarketsPlayTradesProposalDTO>> oprs;
     std::optional<std::string> lstid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayTradesProposalsListResponseDTO;
-        return std::tuple{optional("oprs", &D::oprs), optional("lstid", &D::lstid)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayTradesProposalsListResponseDTO, optional("oprs", &Self::oprs),
+                         optional("lstid", &Self::lstid))
 };
 
 // The item record. "prchs" here is the team's remaining trades (10000 for no
@@ -87,12 +79,8 @@ struct MarketsPlayTradesProposalsListResponseDTO : MarketsNetworkResponse {
 struct MarketsPlayTradesItemDTO : MarketsPlayKindRecItem<MarketsTradesDTO> {
     std::optional<std::int64_t> prchs;
     std::optional<std::vector<MarketsPlayTradesProposalDTO>> ltrds;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayTradesItemDTO;
-        return std::tuple_cat(std::tuple{optional("prchs", &D::prchs), optional("ltrds", &D::ltrds)},
-                              MarketsPlayKindRecItem::fields());
-    }
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayTradesItemDTO, MarketsPlayKindRecItem, optional("prchs", &Self::prchs),
+                              optional("ltrds", &Self::ltrds))
 };
 
 // One tradable player; only "id" is read.
@@ -165,13 +153,8 @@ public:
         : MarketsPlayTradesListEndpoint("accepted/team/", std::move(marketId), std::move(division), std::move(cursor), teamId) {}
 };
 
-class MarketsPlayTradesTeamRosterService
-    : public MarketsPlayKindRecRecord<marketsPlayTradesPrefix, "action/players/",
-                                      std::vector<MarketsPlayTradesTeamRosterItemDTO>> {
-public:
-    MarketsPlayTradesTeamRosterService(std::string division, std::string marketId, std::int64_t teamId)
-        : MarketsPlayKindRecRecord(std::move(division), std::move(marketId), std::to_string(teamId)) {}
-};
+using MarketsPlayTradesTeamRosterService =
+    MarketsPlayKindRecRecord<marketsPlayTradesPrefix, "action/players/", std::vector<MarketsPlayTradesTeamRosterItemDTO>>;
 
 using MarketsPlayTradesProposalDetailService =
     MarketsPlayKindRecRecord<marketsPlayTradesPrefix, "proposal/", MarketsPlayTradesProposalDTO>;

@@ -1,11 +1,12 @@
 // The kinds' generic endpoints: the path from the kind's prefix, the words and
 // the identifiers (each one percent-encoded segment), the method each shape
-// takes unless its creator gives one, and a body's three constructor orders
-// naming one request.
+// takes unless its creator gives one, a body's three constructor orders
+// naming one request, and a kind's own class over a body whose path is the one sent.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
@@ -22,6 +23,18 @@ using Deletion = MarketsPlayKindRecRecord<"v1/kind/", "action/cancel/", bool, HT
 using Players = std::vector<MarketsPlayKindPlayerValue>;
 using Send = MarketsPlayKindRecSend<"v1/kind/", "action/send/", Players, bool>;
 using SendWithTail = MarketsPlayKindRecSend<"v1/kind/", "action/bid/", Players, bool, "/", HTTPMethod::put>;
+using NumberedWithTail = MarketsPlayKindRecRecord<"v1/kind/", "action/round/", bool, HTTPMethod::get, "/">;
+
+// The requests call the endpoint's own path: a subclass hiding it would be
+// ignored, so the generic endpoints take none.
+static_assert(std::is_final_v<Get> && std::is_final_v<Record> && std::is_final_v<Send>);
+
+// A kind's own class names itself, so the requests read its members.
+class OwnSend final : public MarketsPlayKindRecSendOf<OwnSend, "v1/kind/", "action/send/", Players, bool> {
+public:
+    using MarketsPlayKindRecSendOf::MarketsPlayKindRecSendOf;
+    std::string path() const { return "v1/kind/own/" + division; }
+};
 
 TEST(MarketsPlayKindRecEndpoints, PathsAndMethodsOfEachShape) {
     struct Case {
@@ -42,6 +55,8 @@ TEST(MarketsPlayKindRecEndpoints, PathsAndMethodsOfEachShape) {
          HTTPMethod::delete_},
         {"send", Send("A", "m1", std::nullopt).path(), Send("A", "m1", std::nullopt).method(), "v1/kind/action/send/A/m1",
          HTTPMethod::post},
+        {"numbered record with a tail", NumberedWithTail("A", "m1", std::int64_t{2}).path(),
+         NumberedWithTail("A", "m1", std::int64_t{2}).method(), "v1/kind/action/round/A/m1/2/", HTTPMethod::get},
         {"send with a tail", SendWithTail("A", "m#1", std::nullopt).path(), SendWithTail("A", "m1", std::nullopt).method(),
          "v1/kind/action/bid/A/m%231/", HTTPMethod::put},
     };
@@ -66,6 +81,16 @@ TEST(MarketsPlayKindRecEndpoints, TheThreeConstructorOrdersNameOneRequest) {
         EXPECT_EQ(*service.request(), players);
     }
     EXPECT_FALSE(Send("A", "m1", std::nullopt).request().has_value()) << "no body, nothing sent";
+}
+
+TEST(MarketsPlayKindRecEndpoints, AKindsOwnClassSendsItsOwnPath) {
+    const OwnSend service("A", "m1", Players{{12, 30}});
+    const std::string url = service.url();
+    EXPECT_EQ(url.substr(url.size() - std::string("v1/kind/own/A").size()), "v1/kind/own/A");
+    EXPECT_EQ(service.method(), HTTPMethod::post);
+    // The dot check reads the same path: the market is not in it, so ".." there is refused by nothing.
+    EXPECT_FALSE(OwnSend("A", "..", std::nullopt).buildError().has_value());
+    EXPECT_TRUE(OwnSend("..", "m1", std::nullopt).buildError().has_value());
 }
 
 } // namespace
