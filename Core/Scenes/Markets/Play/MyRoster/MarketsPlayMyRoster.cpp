@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -275,26 +276,22 @@ void MarketsPlayMyRosterController::registerLayout() {
         typeName, [](MarketsPlayMyRosterController& owner) {
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(assetColor("background"));
-            auto container = std::make_shared<ui::View>();
-            container->accessibilityIdentifier = "MarketsPlayMyRoster.rolesContainer";
+            auto container = marketsPlayNamed<ui::View>("MarketsPlayMyRoster.rolesContainer");
             auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
             layout->itemSize = {44, 32};
             layout->scrollDirection = ui::ScrollDirection::horizontal;
             // The first chip at the screen's margin, as the rows' texts below it.
             layout->sectionInset = {0, 16, 0, 16};
             layout->minimumLineSpacing = 8;
-            auto roles = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
-            roles->accessibilityIdentifier = "MarketsPlayMyRoster.rolesCollectionView";
+            auto roles = marketsPlayNamed<ui::CollectionView>("MarketsPlayMyRoster.rolesCollectionView", ui::Rect{}, layout);
             container->addSubview(roles);
             auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
             table->accessibilityIdentifier = "MarketsPlayMyRoster.tableView";
             table->setBackgroundColor(ui::Color::clear());
             markets_layout::selfSizingRows(*table, 72);
-            auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 32});
-            header->accessibilityIdentifier = "MarketsPlayMyRoster.tableViewHeader";
+            auto header = marketsPlayNamed<ui::View>("MarketsPlayMyRoster.tableViewHeader", ui::Rect{0, 0, 0, 32});
             auto column = [&header](const std::string& name, const std::string& text) {
-                auto label = std::make_shared<LabelMedium>();
-                label->accessibilityIdentifier = "MarketsPlayMyRoster." + name;
+                auto label = marketsPlayNamed<LabelMedium>("MarketsPlayMyRoster." + name);
                 label->setText(text);
                 label->textAlignment = ui::TextAlignment::center;
                 header->addSubview(label);
@@ -317,8 +314,7 @@ void MarketsPlayMyRosterController::registerLayout() {
                 first->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
                 second->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
             });
-            auto empty = std::make_shared<MarketsPlayEmptyView>();
-            empty->accessibilityIdentifier = "MarketsPlayMyRoster.emptyView";
+            auto empty = marketsPlayNamed<MarketsPlayEmptyView>("MarketsPlayMyRoster.emptyView");
             // The outlets are weak: the table holds its header (and the column titles in it).
             table->setTableHeaderView(header);
             root->addSubview(container);

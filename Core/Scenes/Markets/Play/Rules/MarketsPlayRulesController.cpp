@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
@@ -187,16 +188,12 @@ private:
 
 MarketsPlayRulesHeaderView::MarketsPlayRulesHeaderView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsPlayRulesHeaderView";
-    imageContainer = std::make_shared<ui::View>();
-    imageContainer->accessibilityIdentifier = "MarketsPlayRulesHeaderView.imageContainer";
+    imageContainer = marketsPlayNamed<ui::View>("MarketsPlayRulesHeaderView.imageContainer");
     imageContainer->layer().cornerRadius = 28;
-    imageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
-    imageView->accessibilityIdentifier = "MarketsPlayRulesHeaderView.imageView";
+    imageView = marketsPlayNamed<pictoran::DownloadableImageView>("MarketsPlayRulesHeaderView.imageView", ui::Rect{});
     imageContainer->addSubview(imageView);
-    headerLabel = std::make_shared<TitleMedium>();
-    headerLabel->accessibilityIdentifier = "MarketsPlayRulesHeaderView.headerLabel";
-    subHeaderLabel = std::make_shared<LabelMedium>();
-    subHeaderLabel->accessibilityIdentifier = "MarketsPlayRulesHeaderView.subHeaderLabel";
+    headerLabel = marketsPlayNamed<TitleMedium>("MarketsPlayRulesHeaderView.headerLabel");
+    subHeaderLabel = marketsPlayNamed<LabelMedium>("MarketsPlayRulesHeaderView.subHeaderLabel");
     auto content = markets_layout::contentHolder(*this);
     content->addSubview(imageContainer);
     content->addSubview(headerLabel);
@@ -285,8 +282,7 @@ void MarketsPlayRulesController::registerLayout() {
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(assetColor("background"));
             auto header = std::make_shared<MarketsPlayRulesHeaderView>();
-            auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::grouped);
-            table->accessibilityIdentifier = "MarketsPlayRules.tableView";
+            auto table = marketsPlayNamed<ui::TableView>("MarketsPlayRules.tableView", ui::Rect{}, ui::TableViewStyle::grouped);
             table->setBackgroundColor(ui::Color::clear());
             markets_layout::selfSizingRows(*table, 72);
             root->addSubview(header);

@@ -271,18 +271,24 @@ MarketPlayTradesProposalDetailPlayersSelectionViewModel::MarketPlayTradesProposa
     }));
 }
 
-rx::Observable<bool> MarketPlayTradesProposalDetailPlayersSelectionViewModel::isCollectionViewHidden() const {
-    return selectedPlayers.asObservable()
-        .map([](const std::vector<MarketsPlayer>& list) { return list.empty(); })
-        .catchAndReturn(true)
+namespace {
+
+// Hidden while the side has no players (`whenEmpty`), or while it has some.
+rx::Observable<bool> marketsTradesHidden(const rx::BehaviorRelay<std::vector<MarketsPlayer>>& players, bool whenEmpty) {
+    return players.asObservable()
+        .map([whenEmpty](const std::vector<MarketsPlayer>& list) { return list.empty() == whenEmpty; })
+        .catchAndReturn(whenEmpty)
         .observeOn(rx::MainScheduler::instance());
 }
 
+} // namespace
+
+rx::Observable<bool> MarketPlayTradesProposalDetailPlayersSelectionViewModel::isCollectionViewHidden() const {
+    return marketsTradesHidden(selectedPlayers, true);
+}
+
 rx::Observable<bool> MarketPlayTradesProposalDetailPlayersSelectionViewModel::isSelectButtonHidden() const {
-    return selectedPlayers.asObservable()
-        .map([](const std::vector<MarketsPlayer>& list) { return !list.empty(); })
-        .catchAndReturn(false)
-        .observeOn(rx::MainScheduler::instance());
+    return marketsTradesHidden(selectedPlayers, false);
 }
 
 rx::Observable<std::vector<MarketPlayTradesProposalDetailPlayersSelectionSection>>

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPropose.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include <algorithm>
@@ -291,16 +292,14 @@ MarketsPlayTradesProposeController::~MarketsPlayTradesProposeController() = defa
 void MarketsPlayTradesProposeController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface"));
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView = marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(assetColor("surface"));
     tableView->rowHeight = ui::TableView::automaticDimension;
     tableView->estimatedRowHeight = 72;
     root->addSubview(tableView);
     // Over the whole list, so that nothing under it can be tapped.
     emptyView = marketsPlayFramedOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
-    searchView = std::make_shared<MarketsPlayTradesProposeSearchView>();
-    searchView->accessibilityIdentifier = std::string(typeName) + ".searchView";
+    searchView = marketsPlayNamed<MarketsPlayTradesProposeSearchView>(std::string(typeName) + ".searchView");
     root->addSubview(searchView);
     setView(root);
     layoutContent();
