@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
@@ -107,18 +108,6 @@ MarketsPlayEmptyViewModel MarketsPlayMyRosterFilter::emptyState(bool rosterIsEmp
 
 namespace {
 
-std::optional<std::string> myRosterAnalyticsName(MarketsType type) {
-    switch (type) {
-    case MarketsType::standard: return "mkt_sta_roster";
-    case MarketsType::playerQuotation: return "mkt_quo_roster";
-    case MarketsType::trades: return "mkt_tra_roster";
-    case MarketsType::smartAuction: return "mkt_auc_roster";
-    case MarketsType::sealedBid: return "mkt_bid_roster";
-    case MarketsType::hiddenReleases: return "mkt_hfa_roster";
-    default: return std::nullopt;
-    }
-}
-
 // The code a classic role is written with; a player without role sorts with the goalkeepers.
 std::string classicCode(const MarketsPlayGenericFreeAgent& player) {
     if (player.classicRoles.empty()) return "P";
@@ -176,7 +165,7 @@ MarketsPlayMyRosterViewModel::MarketsPlayMyRosterViewModel(MarketsType marketTyp
                                                            const std::shared_ptr<const MarketsPlayRepository>& repository,
                                                            bool isVelandra,
                                                            std::optional<MarketsPlayRosterUnderOptions> underOptions)
-    : analyticsIdentifier_(myRosterAnalyticsName(marketType)), isVelandra_(isVelandra) {
+    : analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster")), isVelandra_(isVelandra) {
     if (underOptions) underAge_ = underOptions->age;
     std::vector<MarketsPlayGenericFreeAgent> roster;
     if (repository)

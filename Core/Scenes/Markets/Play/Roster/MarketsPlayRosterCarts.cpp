@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
 #include <algorithm>
@@ -386,15 +387,6 @@ void MarketsPlayRosterReleaseCartController::bindInputs() {
     chips_->tapped.asObservable().bind(viewModel->presetTapped).disposed(disposeBag);
 }
 
-namespace {
-
-std::optional<MarketsPlayUnderViewModel> cartUnderBadge(std::int64_t age, std::optional<std::int64_t> limit) {
-    if (!limit || age > *limit) return std::nullopt;
-    return MarketsPlayUnderViewModel(*limit, false);
-}
-
-} // namespace
-
 MarketsPlayRosterPurchaseCartActions MarketsPlayRosterPurchaseCartActions::removePlayer(std::int64_t id) {
     return {Kind::removePlayer, id, std::nullopt};
 }
@@ -415,7 +407,7 @@ MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellVie
       playerValue(value),
       playerId(player.id),
       playerCellAction(std::move(action)),
-      underViewModel(cartUnderBadge(player.age, underAgeLimit)) {}
+      underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.age)) {}
 
 MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellViewModel(
     const MarketsPlayGenericFreeAgent& player, std::optional<std::int64_t> value, bool isVelandra,
@@ -481,8 +473,7 @@ void MarketsPlayRosterPurchaseCartCell::configure(const MarketsPlayRosterPurchas
             relay->accept(MarketsPlayRosterPurchaseCartActions::removePlayer(id));
         }));
     }
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 void MarketsPlayRosterPurchaseCartCell::dismissTextField() { playerValueTextField->endEditing(true); }

@@ -41,15 +41,13 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
     for (auto& slot : slots) {
         row->addArrangedSubview(slot.container);
         slot.roundView->layer().cornerRadius = circle / 2;
-        ui::LayoutConstraint::activate({
+        layout::activate({
             slot.roundView->topAnchor().constraintEqualTo(slot.container->topAnchor()),
             slot.roundView->centerXAnchor().constraintEqualTo(slot.container->centerXAnchor()),
-            slot.roundView->widthAnchor().constraintEqualToConstant(circle),
-            slot.roundView->heightAnchor().constraintEqualToConstant(circle),
+            layout::sizeOf(*slot.roundView, circle, circle),
             slot.roundView->leadingAnchor().constraint(slot.container->leadingAnchor(), 0,
                                                        ui::LayoutRelation::greaterThanOrEqual),
-            slot.roleLabel->centerXAnchor().constraintEqualTo(slot.roundView->centerXAnchor()),
-            slot.roleLabel->centerYAnchor().constraintEqualTo(slot.roundView->centerYAnchor()),
+            layout::centersOn(*slot.roleLabel, *slot.roundView),
             slot.playersNumbersLabel->topAnchor().constraintEqualTo(slot.roundView->bottomAnchor(), 2),
             slot.playersNumbersLabel->centerXAnchor().constraintEqualTo(slot.container->centerXAnchor()),
             slot.playersNumbersLabel->leadingAnchor().constraint(slot.container->leadingAnchor(), 0,

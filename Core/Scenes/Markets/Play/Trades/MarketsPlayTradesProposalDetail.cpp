@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
@@ -311,8 +312,7 @@ MarketPlayTradesProposalDetailPlayersSelectionViewModel::dataSource() const {
                     player.teamAbbreviation,
                     !editable,
                     editable ? std::optional(remove) : std::nullopt,
-                    std::nullopt};
-                if (under && player.age <= *under) cell.underViewModel = MarketsPlayUnderViewModel(*under, false);
+                    marketsPlayKindBidUnderBadge(under, player.age)};
                 players.items.push_back(Item{Item::Kind::player, std::move(cell)});
             }
             sections.push_back(std::move(players));

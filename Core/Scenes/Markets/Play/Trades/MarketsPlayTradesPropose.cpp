@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPropose.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -52,16 +53,6 @@ std::vector<MarketsTeam> marketsTradesProposeSorted(std::vector<MarketsTeam> tea
     return out;
 }
 
-Rows marketsTradesProposeRows(const std::vector<MarketsTeam>& teams, const std::optional<std::string>& text) {
-    const bool all = !text || text->empty();
-    const auto query = all ? std::string() : fnd::lowercased(*text);
-    Rows rows;
-    for (const auto& team : teams)
-        if (all || fnd::lowercased(team.name).find(query) != std::string::npos)
-            rows.push_back({team.id, team.logoURL, team.name, team.managerName});
-    return rows;
-}
-
 } // namespace
 
 struct MarketsPlayTradesProposeViewModel::State {
@@ -82,7 +73,8 @@ struct MarketsPlayTradesProposeViewModel::State {
 
     void publishRows(const std::optional<std::string>& text) {
         if (!current) return;
-        auto list = marketsTradesProposeRows(teams, text);
+        // The movements' team search, with no minimum: an empty text keeps every team.
+        auto list = marketsPlayFoundTeams(teams, text ? fnd::lowercased(*text) : std::string());
         isEmpty = list.empty();
         rows.onNext(std::move(list));
         publishEmpty();
