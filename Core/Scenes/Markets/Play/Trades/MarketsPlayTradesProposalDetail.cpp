@@ -814,21 +814,18 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
     arrowUpImageName = "markets_play_trades_proposal_up_arrows";
     arrowDownImageName = "markets_play_trades_proposal_down_arrows";
     stateViewColors = {assetColor("onSurfaceVariant"), assetColor("onSurfaceVariant")};
+    // An answered proposal's banner on its state's gradient ("<state>1" to "<state>2"), with that state's arrows.
+    const auto settled = [this](const char* text, const std::string& state) {
+        stateViewText = text;
+        stateViewColors = {assetColor(state + "1"), assetColor(state + "2")};
+        arrowUpImageName = "markets_play_trades_proposal_" + state + "_up_arrows";
+        arrowDownImageName = "markets_play_trades_proposal_" + state + "_down_arrows";
+    };
     switch (proposal.status) {
     case S::open: stateViewText = isStateViewHidden ? "" : "In attesa di risposta"; break;
-    case S::rejected:
-        stateViewText = "Proposta rifiutata";
-        stateViewColors = {assetColor("rejected1"), assetColor("rejected2")};
-        arrowUpImageName = "markets_play_trades_proposal_rejected_up_arrows";
-        arrowDownImageName = "markets_play_trades_proposal_rejected_down_arrows";
-        break;
+    case S::rejected: settled("Proposta rifiutata", "rejected"); break;
     case S::canceled: stateViewText = "Annullato dall'utente"; break;
-    case S::accepted:
-        stateViewText = "Proposta accettata";
-        stateViewColors = {assetColor("accepted1"), assetColor("accepted2")};
-        arrowUpImageName = "markets_play_trades_proposal_accepted_up_arrows";
-        arrowDownImageName = "markets_play_trades_proposal_accepted_down_arrows";
-        break;
+    case S::accepted: settled("Proposta accettata", "accepted"); break;
     }
 
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
