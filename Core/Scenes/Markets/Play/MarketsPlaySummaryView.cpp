@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
 #include <tuple>
 #include <vector>
@@ -22,14 +23,11 @@ namespace {
 void marketsSummaryBox(const std::string& name, const char* image, std::shared_ptr<ui::View>& box,
                        std::shared_ptr<ui::ImageView>& icon, std::shared_ptr<LabelLarge>& label) {
     const std::string p = "MarketsPlaySummaryView." + name;
-    box = std::make_shared<ui::View>();
-    box->accessibilityIdentifier = p + "Container";
+    box = marketsPlayNamed<ui::View>(p + "Container");
     box->layer().cornerRadius = 12;
-    icon = std::make_shared<ui::ImageView>();
-    icon->accessibilityIdentifier = p + "Icon";
+    icon = marketsPlayNamed<ui::ImageView>(p + "Icon");
     icon->image = ui::Image::systemNamed(image);
-    label = std::make_shared<LabelLarge>();
-    label->accessibilityIdentifier = p + "Label";
+    label = marketsPlayNamed<LabelLarge>(p + "Label");
     box->addSubview(icon);
     box->addSubview(label);
 }
@@ -40,8 +38,7 @@ MarketsPlaySummaryView::MarketsPlaySummaryView(ui::Rect frame) : ui::View(frame)
     accessibilityIdentifier = "MarketsPlaySummaryView";
     marketsSummaryBox("credits", "dollarsign.circle", creditsContainer, creditsIcon, creditsLabel);
     marketsSummaryBox("playersCount", "person.2", playersCountContainer, playersCountIcon, playersCountLabel);
-    rosterSummaryView = std::make_shared<MarketsPlayRosterSummaryView>();
-    rosterSummaryView->accessibilityIdentifier = "MarketsPlaySummaryView.rosterSummaryView";
+    rosterSummaryView = marketsPlayNamed<MarketsPlayRosterSummaryView>("MarketsPlaySummaryView.rosterSummaryView");
     auto content = markets_layout::contentHolder(*this);
     content->addSubview(creditsContainer);
     content->addSubview(playersCountContainer);

@@ -7,8 +7,6 @@
 
 namespace drovo {
 
-namespace {
-
 std::vector<MarketsPlayGenericFreeAgent> marketsPlayKindJoinFreeAgents(const std::vector<MarketsPlayerIdentifier>& ids,
                                                                         bool isVelandra) {
     std::vector<MarketsPlayGenericFreeAgent> agents;
@@ -24,8 +22,6 @@ std::vector<MarketsPlayGenericFreeAgent> marketsPlayKindJoinFreeAgents(const std
     }
     return agents;
 }
-
-} // namespace
 
 rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
 marketsPlayJoinedFreeAgents(const rx::Observable<fnd::Result<std::vector<MarketsPlayerIdentifier>>>& identifiers,

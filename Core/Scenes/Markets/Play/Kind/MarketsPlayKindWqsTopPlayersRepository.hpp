@@ -24,6 +24,9 @@ namespace drovo {
 
 struct MarketsPlayerIdentifier;
 
+// The stored players of the identifiers, in their order (the stored ones only).
+CORE_EXPORT std::vector<MarketsPlayGenericFreeAgent> marketsPlayKindJoinFreeAgents(const std::vector<MarketsPlayerIdentifier>& ids,
+                                                                                    bool isVelandra);
 // The server's free agents completed from the stored players, in its order (the
 // stored ones only); an answer that arrives after `owner` is gone is an empty list.
 CORE_EXPORT rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>

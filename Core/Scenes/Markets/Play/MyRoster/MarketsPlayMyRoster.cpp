@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
@@ -106,18 +108,6 @@ MarketsPlayEmptyViewModel MarketsPlayMyRosterFilter::emptyState(bool rosterIsEmp
 
 namespace {
 
-std::optional<std::string> myRosterAnalyticsName(MarketsType type) {
-    switch (type) {
-    case MarketsType::standard: return "mkt_sta_roster";
-    case MarketsType::playerQuotation: return "mkt_quo_roster";
-    case MarketsType::trades: return "mkt_tra_roster";
-    case MarketsType::smartAuction: return "mkt_auc_roster";
-    case MarketsType::sealedBid: return "mkt_bid_roster";
-    case MarketsType::hiddenReleases: return "mkt_hfa_roster";
-    default: return std::nullopt;
-    }
-}
-
 // The code a classic role is written with; a player without role sorts with the goalkeepers.
 std::string classicCode(const MarketsPlayGenericFreeAgent& player) {
     if (player.classicRoles.empty()) return "P";
@@ -175,7 +165,7 @@ MarketsPlayMyRosterViewModel::MarketsPlayMyRosterViewModel(MarketsType marketTyp
                                                            const std::shared_ptr<const MarketsPlayRepository>& repository,
                                                            bool isVelandra,
                                                            std::optional<MarketsPlayRosterUnderOptions> underOptions)
-    : analyticsIdentifier_(myRosterAnalyticsName(marketType)), isVelandra_(isVelandra) {
+    : analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster")), isVelandra_(isVelandra) {
     if (underOptions) underAge_ = underOptions->age;
     std::vector<MarketsPlayGenericFreeAgent> roster;
     if (repository)
@@ -275,26 +265,22 @@ void MarketsPlayMyRosterController::registerLayout() {
         typeName, [](MarketsPlayMyRosterController& owner) {
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(assetColor("background"));
-            auto container = std::make_shared<ui::View>();
-            container->accessibilityIdentifier = "MarketsPlayMyRoster.rolesContainer";
+            auto container = marketsPlayNamed<ui::View>("MarketsPlayMyRoster.rolesContainer");
             auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
             layout->itemSize = {44, 32};
             layout->scrollDirection = ui::ScrollDirection::horizontal;
             // The first chip at the screen's margin, as the rows' texts below it.
             layout->sectionInset = {0, 16, 0, 16};
             layout->minimumLineSpacing = 8;
-            auto roles = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
-            roles->accessibilityIdentifier = "MarketsPlayMyRoster.rolesCollectionView";
+            auto roles = marketsPlayNamed<ui::CollectionView>("MarketsPlayMyRoster.rolesCollectionView", ui::Rect{}, layout);
             container->addSubview(roles);
             auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
             table->accessibilityIdentifier = "MarketsPlayMyRoster.tableView";
             table->setBackgroundColor(ui::Color::clear());
             markets_layout::selfSizingRows(*table, 72);
-            auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 32});
-            header->accessibilityIdentifier = "MarketsPlayMyRoster.tableViewHeader";
+            auto header = marketsPlayNamed<ui::View>("MarketsPlayMyRoster.tableViewHeader", ui::Rect{0, 0, 0, 32});
             auto column = [&header](const std::string& name, const std::string& text) {
-                auto label = std::make_shared<LabelMedium>();
-                label->accessibilityIdentifier = "MarketsPlayMyRoster." + name;
+                auto label = marketsPlayNamed<LabelMedium>("MarketsPlayMyRoster." + name);
                 label->setText(text);
                 label->textAlignment = ui::TextAlignment::center;
                 header->addSubview(label);
@@ -317,8 +303,7 @@ void MarketsPlayMyRosterController::registerLayout() {
                 first->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
                 second->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
             });
-            auto empty = std::make_shared<MarketsPlayEmptyView>();
-            empty->accessibilityIdentifier = "MarketsPlayMyRoster.emptyView";
+            auto empty = marketsPlayNamed<MarketsPlayEmptyView>("MarketsPlayMyRoster.emptyView");
             // The outlets are weak: the table holds its header (and the column titles in it).
             table->setTableHeaderView(header);
             root->addSubview(container);

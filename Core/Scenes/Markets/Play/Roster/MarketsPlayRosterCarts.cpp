@@ -1,4 +1,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -171,8 +173,7 @@ std::int64_t presetValue(MarketsPlayRosterReleaseCartPreset preset, const Market
 MarketsPlayRosterReleaseCartSetValueCell::MarketsPlayRosterReleaseCartSetValueCell()
     : ui::CollectionViewCell(ui::Rect{0, 0, 160, 36}) {
     accessibilityIdentifier = typeName;
-    label = std::make_shared<ui::Label>(ui::Rect{12, 8, 136, 20});
-    label->accessibilityIdentifier = std::string(typeName) + ".label";
+    label = marketsPlayNamed<ui::Label>(std::string(typeName) + ".label", ui::Rect{12, 8, 136, 20});
     label->font = chipFont();
     label->textColor = assetColor("onSurface");
     contentView()->setFrame(bounds());
@@ -322,8 +323,7 @@ MarketsPlayRosterReleaseCartController::~MarketsPlayRosterReleaseCartController(
 void MarketsPlayRosterReleaseCartController::loadView() {
     MarketsPlayKindCartController::loadView();
     const std::string p = std::string(typeName) + ".";
-    collectionViewContainer = std::make_shared<ui::View>();
-    collectionViewContainer->accessibilityIdentifier = p + "collectionViewContainer";
+    collectionViewContainer = marketsPlayNamed<ui::View>(p + "collectionViewContainer");
     // The chips wrap into rows, so each shows whole.
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->scrollDirection = ui::ScrollDirection::vertical;
@@ -387,15 +387,6 @@ void MarketsPlayRosterReleaseCartController::bindInputs() {
     chips_->tapped.asObservable().bind(viewModel->presetTapped).disposed(disposeBag);
 }
 
-namespace {
-
-std::optional<MarketsPlayUnderViewModel> cartUnderBadge(std::int64_t age, std::optional<std::int64_t> limit) {
-    if (!limit || age > *limit) return std::nullopt;
-    return MarketsPlayUnderViewModel(*limit, false);
-}
-
-} // namespace
-
 MarketsPlayRosterPurchaseCartActions MarketsPlayRosterPurchaseCartActions::removePlayer(std::int64_t id) {
     return {Kind::removePlayer, id, std::nullopt};
 }
@@ -405,27 +396,28 @@ MarketsPlayRosterPurchaseCartActions MarketsPlayRosterPurchaseCartActions::chang
     return {Kind::changeValue, playerId, value};
 }
 
+// A free agent and a roster player give the same row; only the name's field differs.
+template <class Player>
 MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellViewModel(
-    const MarketsPlayGenericFreeAgent& player, std::optional<std::int64_t> value, bool isVelandra,
+    const Player& player, const std::string& name, std::optional<std::int64_t> value, bool isVelandra,
     MarketsPlayRosterPurchaseCartActionRelay action, std::optional<std::int64_t> underAgeLimit)
     : playerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
-      playerName(player.playerName),
+      playerName(name),
       teamName(player.teamName),
       playerValue(value),
       playerId(player.id),
       playerCellAction(std::move(action)),
-      underViewModel(cartUnderBadge(player.age, underAgeLimit)) {}
+      underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.age)) {}
+
+MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellViewModel(
+    const MarketsPlayGenericFreeAgent& player, std::optional<std::int64_t> value, bool isVelandra,
+    MarketsPlayRosterPurchaseCartActionRelay action, std::optional<std::int64_t> underAgeLimit)
+    : MarketsPlayRosterPurchaseCartCellViewModel(player, player.playerName, value, isVelandra, std::move(action), underAgeLimit) {}
 
 MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellViewModel(
     const MarketsPlayer& player, std::optional<std::int64_t> value, bool isVelandra,
     MarketsPlayRosterPurchaseCartActionRelay action, std::optional<std::int64_t> underAgeLimit)
-    : playerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
-      playerName(player.name),
-      teamName(player.teamName),
-      playerValue(value),
-      playerId(player.id),
-      playerCellAction(std::move(action)),
-      underViewModel(cartUnderBadge(player.age, underAgeLimit)) {}
+    : MarketsPlayRosterPurchaseCartCellViewModel(player, player.name, value, isVelandra, std::move(action), underAgeLimit) {}
 
 MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell() : MarketsPlayRosterPurchaseCartCell(typeName) {}
 
@@ -481,8 +473,7 @@ void MarketsPlayRosterPurchaseCartCell::configure(const MarketsPlayRosterPurchas
             relay->accept(MarketsPlayRosterPurchaseCartActions::removePlayer(id));
         }));
     }
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 void MarketsPlayRosterPurchaseCartCell::dismissTextField() { playerValueTextField->endEditing(true); }

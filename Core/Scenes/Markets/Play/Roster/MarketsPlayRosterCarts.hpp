@@ -89,6 +89,12 @@ struct CORE_EXPORT MarketsPlayRosterPurchaseCartCellViewModel {
                                                bool isVelandra, MarketsPlayRosterPurchaseCartActionRelay action,
                                                std::optional<std::int64_t> underAgeLimit);
     bool operator==(const MarketsPlayRosterPurchaseCartCellViewModel&) const = default;
+
+private:
+    template <class Player>
+    MarketsPlayRosterPurchaseCartCellViewModel(const Player& player, const std::string& name, std::optional<std::int64_t> value,
+                                               bool isVelandra, MarketsPlayRosterPurchaseCartActionRelay action,
+                                               std::optional<std::int64_t> underAgeLimit);
 };
 
 // The amount field of the cart rows (a cost, a release value): digits only,

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWqsTopPlayersRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -15,11 +16,7 @@ MarketsPlayRosterPurchaseNetworkRepository::getFreeAgents(const std::string& div
     return marketsPlayRequest(service)
         .map([isVelandra](const fnd::Result<Ids>& result) -> fnd::Result<std::vector<MarketsPlayGenericFreeAgent>> {
             if (result.isFailure()) return result.error();
-            RealmMarketsPlayRepository players;
-            std::vector<MarketsPlayGenericFreeAgent> out;
-            for (const auto& id : result.value())
-                if (auto agent = players.freeAgent(id.value, isVelandra)) out.push_back(*agent);
-            return out;
+            return marketsPlayKindJoinFreeAgents(result.value(), isVelandra);
         });
 }
 

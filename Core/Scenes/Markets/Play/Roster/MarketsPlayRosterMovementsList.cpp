@@ -1,4 +1,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -61,11 +63,9 @@ MarketsPlayRosterMovementsListViewModel::~MarketsPlayRosterMovementsListViewMode
 MarketsPlayRosterMovementsListController::MarketsPlayRosterMovementsListController(
     std::shared_ptr<MarketsPlayRosterMovementsListViewModel> model)
     : MarketsPlayMovementsListController(model->list), rosterViewModel(std::move(model)) {
-    divisionButtonContainer = std::make_shared<ui::View>();
-    divisionButtonContainer->accessibilityIdentifier = "MarketsPlayRosterMovementsListController.divisionButtonContainer";
-    divisionButton = std::make_shared<ui::MenuButton>(ui::Rect{0, 0, 60, 32});
-    divisionButton->accessibilityIdentifier = "MarketsPlayRosterMovementsListController.divisionButton";
-    divisionButtonContainer->addSubview(divisionButton);
+    divisionButtonContainer = marketsPlayNamed<ui::View>("MarketsPlayRosterMovementsListController.divisionButtonContainer");
+    divisionButton = marketsPlayFramedOutlet<ui::MenuButton>(*divisionButtonContainer, "MarketsPlayRosterMovementsListController",
+                                                             "divisionButton", {0, 0, 60, 32});
 }
 
 MarketsPlayRosterMovementsListController::~MarketsPlayRosterMovementsListController() = default;

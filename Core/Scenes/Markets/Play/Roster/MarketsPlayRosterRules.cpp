@@ -4,8 +4,10 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -140,16 +142,7 @@ MarketsPlayRosterRulesViewModel::MarketsPlayRosterRulesViewModel(MarketsPlayRost
                                                                  const MarketsPlayRosterInfo& info,
                                                                  const MarketsPlayRosterOptions& options,
                                                                  MarketsType marketType)
-    : useCases(std::move(cases)) {
-    switch (marketType) {
-    case MarketsType::standard: analyticsIdentifier_ = "mkt_sta_roster_rules"; break;
-    case MarketsType::playerQuotation: analyticsIdentifier_ = "mkt_quo_roster_rules"; break;
-    case MarketsType::trades: analyticsIdentifier_ = "mkt_tra_roster_rules"; break;
-    case MarketsType::smartAuction: analyticsIdentifier_ = "mkt_auc_roster_rules"; break;
-    case MarketsType::sealedBid: analyticsIdentifier_ = "mkt_bid_roster_rules"; break;
-    case MarketsType::hiddenReleases: analyticsIdentifier_ = "mkt_hfa_roster_rules"; break;
-    default: break;
-    }
+    : useCases(std::move(cases)), analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster_rules")) {
     if (useCases.getSectionsUseCase) sections_ = useCases.getSectionsUseCase->execute(info, options, marketType);
 }
 
@@ -259,21 +252,13 @@ MarketsPlayRosterRulesController::MarketsPlayRosterRulesController(std::shared_p
         [](MarketsRosterRulesDataSource&, ui::TableView& table, ui::IndexPath path,
            const MarketsPlayRosterRulesCellType& row) -> std::shared_ptr<ui::TableViewCell> {
             switch (row.kind) {
-            case MarketsPlayRosterRulesCellType::Kind::players: {
-                auto cell = table.dequeue<MarketsPlayRosterRulesRoleCell>(MarketsPlayRosterRulesRoleCell::typeName, path);
-                if (cell) cell->configure(row.players);
-                return cell;
-            }
-            case MarketsPlayRosterRulesCellType::Kind::under: {
-                auto cell = table.dequeue<MarketsPlayRosterRulesUnderCell>(MarketsPlayRosterRulesUnderCell::typeName, path);
-                if (cell) cell->configure(row.under);
-                return cell;
-            }
+            case MarketsPlayRosterRulesCellType::Kind::players:
+                return marketsPlayConfiguredRow<MarketsPlayRosterRulesRoleCell>(table, path, row.players);
+            case MarketsPlayRosterRulesCellType::Kind::under:
+                return marketsPlayConfiguredRow<MarketsPlayRosterRulesUnderCell>(table, path, row.under);
             case MarketsPlayRosterRulesCellType::Kind::teamCap: break;
             }
-            auto cell = table.dequeue<MarketsPlayRosterRulesTeamCapCell>(MarketsPlayRosterRulesTeamCapCell::typeName, path);
-            if (cell) cell->configure(row.teamCap);
-            return cell;
+            return marketsPlayConfiguredRow<MarketsPlayRosterRulesTeamCapCell>(table, path, row.teamCap);
         });
     modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
     modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
@@ -286,11 +271,8 @@ std::optional<std::string> MarketsPlayRosterRulesController::screenName() const 
 }
 
 void MarketsPlayRosterRulesController::viewDidLoad() {
-    if (auto table = tableView.lock()) {
-        table->registerClass<MarketsPlayRosterRulesRoleCell>(MarketsPlayRosterRulesRoleCell::typeName);
-        table->registerClass<MarketsPlayRosterRulesUnderCell>(MarketsPlayRosterRulesUnderCell::typeName);
-        table->registerClass<MarketsPlayRosterRulesTeamCapCell>(MarketsPlayRosterRulesTeamCapCell::typeName);
-    }
+    if (auto table = tableView.lock())
+        marketsPlayRegisterRows<MarketsPlayRosterRulesRoleCell, MarketsPlayRosterRulesUnderCell, MarketsPlayRosterRulesTeamCapCell>(*table);
     BaseXIBController::viewDidLoad();
     if (auto button = closeButton.lock()) {
         auto* self = this;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
 #include <string>
 #include <vector>
@@ -22,16 +23,12 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const std::string prefix = std::string("MarketsPlayRosterSummaryView.") + names[i];
         auto& slot = slots[i];
-        slot.container = std::make_shared<ui::View>();
-        slot.container->accessibilityIdentifier = prefix + "RoleContainer";
-        slot.roundView = std::make_shared<ui::View>();
-        slot.roundView->accessibilityIdentifier = prefix + "RoleRoundView";
+        slot.container = marketsPlayNamed<ui::View>(prefix + "RoleContainer");
+        slot.roundView = marketsPlayNamed<ui::View>(prefix + "RoleRoundView");
         slot.container->addSubview(slot.roundView);
-        slot.roleLabel = std::make_shared<LabelSmall>();
-        slot.roleLabel->accessibilityIdentifier = prefix + "RoleLabel";
+        slot.roleLabel = marketsPlayNamed<LabelSmall>(prefix + "RoleLabel");
         slot.container->addSubview(slot.roleLabel);
-        slot.playersNumbersLabel = std::make_shared<LabelSmall>();
-        slot.playersNumbersLabel->accessibilityIdentifier = prefix + "RolePlayersNumbersLabel";
+        slot.playersNumbersLabel = marketsPlayNamed<LabelSmall>(prefix + "RolePlayersNumbersLabel");
         slot.container->addSubview(slot.playersNumbersLabel);
     }
     // The slots side by side, each as wide as its texts: the role's circle
@@ -44,15 +41,13 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
     for (auto& slot : slots) {
         row->addArrangedSubview(slot.container);
         slot.roundView->layer().cornerRadius = circle / 2;
-        ui::LayoutConstraint::activate({
+        layout::activate({
             slot.roundView->topAnchor().constraintEqualTo(slot.container->topAnchor()),
             slot.roundView->centerXAnchor().constraintEqualTo(slot.container->centerXAnchor()),
-            slot.roundView->widthAnchor().constraintEqualToConstant(circle),
-            slot.roundView->heightAnchor().constraintEqualToConstant(circle),
+            layout::sizeOf(*slot.roundView, circle, circle),
             slot.roundView->leadingAnchor().constraint(slot.container->leadingAnchor(), 0,
                                                        ui::LayoutRelation::greaterThanOrEqual),
-            slot.roleLabel->centerXAnchor().constraintEqualTo(slot.roundView->centerXAnchor()),
-            slot.roleLabel->centerYAnchor().constraintEqualTo(slot.roundView->centerYAnchor()),
+            layout::centersOn(*slot.roleLabel, *slot.roundView),
             slot.playersNumbersLabel->topAnchor().constraintEqualTo(slot.roundView->bottomAnchor(), 2),
             slot.playersNumbersLabel->centerXAnchor().constraintEqualTo(slot.container->centerXAnchor()),
             slot.playersNumbersLabel->leadingAnchor().constraint(slot.container->leadingAnchor(), 0,

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -46,17 +47,13 @@ MarketsPlayRosterTeamsListGetMarketStateUseCase::MarketsPlayRosterTeamsListGetMa
 rx::Observable<MarketsPlayRosterState> MarketsPlayRosterTeamsListGetMarketStateUseCase::execute(
     const std::string& division) const {
     using R = MarketsPlayRosterStateReason;
-    if (leagueRepository && leagueRepository->hasHiddenRosters())
-        return rx::Observable<MarketsPlayRosterState>::just(MarketsPlayRosterState::closed(R::hiddenRosters));
-    if (!userRepository || !userRepository->isAdmin())
-        return rx::Observable<MarketsPlayRosterState>::just(MarketsPlayRosterState::closed(R::notAdmin));
-    if (!openRepository)
-        return rx::Observable<MarketsPlayRosterState>::just(MarketsPlayRosterState::closed(R::overlap));
+    const auto closed = [](R reason) { return rx::Observable<MarketsPlayRosterState>::just(MarketsPlayRosterState::closed(reason)); };
+    if (leagueRepository && leagueRepository->hasHiddenRosters()) return closed(R::hiddenRosters);
+    if (!userRepository || !userRepository->isAdmin()) return closed(R::notAdmin);
+    if (!openRepository) return closed(R::overlap);
     return openRepository->checkOpenState(division)
         .map([](const bool& open) { return open ? MarketsPlayRosterState::open() : MarketsPlayRosterState::closed(R::overlap); })
-        .catchError([](const fnd::Error&) {
-            return rx::Observable<MarketsPlayRosterState>::just(MarketsPlayRosterState::closed(R::loadFailed));
-        });
+        .catchError([closed](const fnd::Error&) { return closed(R::loadFailed); });
 }
 
 std::vector<MarketsPlayRosterTeamsListCellViewModel> MarketsPlayRosterTeamsListGetTeamCellsUseCase::execute(
@@ -267,16 +264,14 @@ struct MarketsPlayRosterTeamsListController::State
 MarketsPlayRosterTeamsListController::MarketsPlayRosterTeamsListController(
     std::shared_ptr<MarketsPlayRosterTeamsListViewModel> model)
     : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {
-    divisionButton = std::make_shared<ui::MenuButton>(ui::Rect{0, -5, 60, 32});
-    divisionButton->accessibilityIdentifier = std::string(typeName) + ".divisionButton";
+    divisionButton = marketsPlayNamed<ui::MenuButton>(std::string(typeName) + ".divisionButton", ui::Rect{0, -5, 60, 32});
 }
 
 MarketsPlayRosterTeamsListController::~MarketsPlayRosterTeamsListController() = default;
 
 void MarketsPlayRosterTeamsListController::loadView() {
     auto root = markets_layout::screenRoot();
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView = marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 72);
     root->addSubview(tableView);

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -134,21 +136,10 @@ std::shared_ptr<ui::TableViewCell> marketsRulesCell(ui::TableView& table, ui::In
                                                     const MarketsPlayRulesCellType& row) {
     using K = MarketsPlayRulesCellType::Kind;
     switch (row.kind) {
-    case K::basic: {
-        auto cell = table.dequeue<MarketsPlayRulesBasicCell>(MarketsPlayRulesBasicCell::typeName, path);
-        if (cell) cell->configure(row.basicModel);
-        return cell;
-    }
-    case K::smartAuctionRound: {
-        auto cell = table.dequeue<MarketsPlayRulesSmartAuctionRoundCell>(MarketsPlayRulesSmartAuctionRoundCell::typeName, path);
-        if (cell) cell->configure(row.smartAuctionRoundModel);
-        return cell;
-    }
-    case K::sealedBidRound: {
-        auto cell = table.dequeue<MarketsPlayRulesSealedBidRoundCell>(MarketsPlayRulesSealedBidRoundCell::typeName, path);
-        if (cell) cell->configure(row.sealedBidRoundModel);
-        return cell;
-    }
+    case K::basic: return marketsPlayConfiguredRow<MarketsPlayRulesBasicCell>(table, path, row.basicModel);
+    case K::smartAuctionRound:
+        return marketsPlayConfiguredRow<MarketsPlayRulesSmartAuctionRoundCell>(table, path, row.smartAuctionRoundModel);
+    case K::sealedBidRound: return marketsPlayConfiguredRow<MarketsPlayRulesSealedBidRoundCell>(table, path, row.sealedBidRoundModel);
     case K::quotationPurchases: break;
     }
     return table.dequeue<MarketsPlayRulesQuotationPurchasesCell>(MarketsPlayRulesQuotationPurchasesCell::typeName, path);
@@ -187,16 +178,12 @@ private:
 
 MarketsPlayRulesHeaderView::MarketsPlayRulesHeaderView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsPlayRulesHeaderView";
-    imageContainer = std::make_shared<ui::View>();
-    imageContainer->accessibilityIdentifier = "MarketsPlayRulesHeaderView.imageContainer";
+    imageContainer = marketsPlayNamed<ui::View>("MarketsPlayRulesHeaderView.imageContainer");
     imageContainer->layer().cornerRadius = 28;
-    imageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
-    imageView->accessibilityIdentifier = "MarketsPlayRulesHeaderView.imageView";
+    imageView = marketsPlayNamed<pictoran::DownloadableImageView>("MarketsPlayRulesHeaderView.imageView", ui::Rect{});
     imageContainer->addSubview(imageView);
-    headerLabel = std::make_shared<TitleMedium>();
-    headerLabel->accessibilityIdentifier = "MarketsPlayRulesHeaderView.headerLabel";
-    subHeaderLabel = std::make_shared<LabelMedium>();
-    subHeaderLabel->accessibilityIdentifier = "MarketsPlayRulesHeaderView.subHeaderLabel";
+    headerLabel = marketsPlayNamed<TitleMedium>("MarketsPlayRulesHeaderView.headerLabel");
+    subHeaderLabel = marketsPlayNamed<LabelMedium>("MarketsPlayRulesHeaderView.subHeaderLabel");
     auto content = markets_layout::contentHolder(*this);
     content->addSubview(imageContainer);
     content->addSubview(headerLabel);
@@ -249,11 +236,9 @@ std::optional<std::string> MarketsPlayRulesController::screenName() const { retu
 void MarketsPlayRulesController::viewDidLoad() {
     // The rows' kinds are known before the first sections arrive.
     if (auto table = tableView.lock()) {
-        table->registerClass<MarketsPlayRulesBasicCell>(MarketsPlayRulesBasicCell::typeName);
-        table->registerClass<MarketsPlayRulesQuotationPurchasesCell>(MarketsPlayRulesQuotationPurchasesCell::typeName);
+        marketsPlayRegisterRows<MarketsPlayRulesBasicCell, MarketsPlayRulesQuotationPurchasesCell>(*table);
         table->registerHeaderFooterClass<MarketsPlayRulesSectionHeader>(MarketsPlayRulesSectionHeader::typeName);
-        table->registerClass<MarketsPlayRulesSmartAuctionRoundCell>(MarketsPlayRulesSmartAuctionRoundCell::typeName);
-        table->registerClass<MarketsPlayRulesSealedBidRoundCell>(MarketsPlayRulesSealedBidRoundCell::typeName);
+        marketsPlayRegisterRows<MarketsPlayRulesSmartAuctionRoundCell, MarketsPlayRulesSealedBidRoundCell>(*table);
         table->setDelegate(state_->delegate);
     }
     BaseXIBController::viewDidLoad();
@@ -285,8 +270,7 @@ void MarketsPlayRulesController::registerLayout() {
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(assetColor("background"));
             auto header = std::make_shared<MarketsPlayRulesHeaderView>();
-            auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::grouped);
-            table->accessibilityIdentifier = "MarketsPlayRules.tableView";
+            auto table = marketsPlayNamed<ui::TableView>("MarketsPlayRules.tableView", ui::Rect{}, ui::TableViewStyle::grouped);
             table->setBackgroundColor(ui::Color::clear());
             markets_layout::selfSizingRows(*table, 72);
             root->addSubview(header);

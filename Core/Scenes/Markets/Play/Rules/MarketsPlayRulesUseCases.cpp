@@ -23,17 +23,21 @@ MarketsPlayRulesCellType marketsPlayRulesDateRow(const std::string& titleKey, co
     return MarketsPlayRulesCellType::basic({localizedString(titleKey), marketsPlayRulesDate(date), true, std::nullopt});
 }
 
-std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type) {
+std::optional<std::string> marketsPlayKindScreenName(MarketsType type, const std::string& screen) {
+    const char* kind = nullptr;
     switch (type) {
-    case MarketsType::standard: return "mkt_sta_info";
-    case MarketsType::playerQuotation: return "mkt_quo_info";
-    case MarketsType::trades: return "mkt_tra_info";
-    case MarketsType::smartAuction: return "mkt_auc_info";
-    case MarketsType::sealedBid: return "mkt_bid_info";
-    case MarketsType::hiddenReleases: return "mkt_hfa_info";
+    case MarketsType::standard: kind = "sta"; break;
+    case MarketsType::playerQuotation: kind = "quo"; break;
+    case MarketsType::trades: kind = "tra"; break;
+    case MarketsType::smartAuction: kind = "auc"; break;
+    case MarketsType::sealedBid: kind = "bid"; break;
+    case MarketsType::hiddenReleases: kind = "hfa"; break;
     default: return std::nullopt;
     }
+    return "mkt_" + std::string(kind) + "_" + screen;
 }
+
+std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type) { return marketsPlayKindScreenName(type, "info"); }
 
 MarketsPlayRulesViewModelInput::~MarketsPlayRulesViewModelInput() = default;
 MarketsPlayRulesViewModelOutput::~MarketsPlayRulesViewModelOutput() = default;

@@ -163,8 +163,10 @@ public:
     using MarketsPlayRulesGetSectionsGenericUseCase<Item, Repository>::MarketsPlayRulesGetSectionsGenericUseCase;
 };
 
-// The screen name of a kind's rules ("mkt_sta_info", ...); none for the live
-// auction, the token market, the draft and the administrator's market.
+// A kind's screen name, "mkt_<kind>_<screen>" ("mkt_sta_info", "mkt_tra_roster", ...); none for the
+// live auction, the token market, the draft and the administrator's market.
+CORE_EXPORT std::optional<std::string> marketsPlayKindScreenName(MarketsType type, const std::string& screen);
+// The screen name of a kind's rules: its "info" screen.
 CORE_EXPORT std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type);
 
 } // namespace drovo

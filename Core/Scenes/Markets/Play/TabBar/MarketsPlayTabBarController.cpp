@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
 #include <algorithm>
 
@@ -40,14 +41,13 @@ ui::TabBarItemAppearance marketsTabBarItemAppearance() {
     const ui::Color text = assetColor("onBackground");
     const ui::Font font = TextStyle::labelMedium().font;
     ui::TabBarItemAppearance appearance;
-    appearance.normal.iconColor = text.withAlpha(0.7);
-    appearance.normal.titlePositionVertical = 8;
-    appearance.normal.titleTextAttributes.foregroundColor = text.withAlpha(0.7);
-    appearance.normal.titleTextAttributes.font = font;
-    appearance.selected.iconColor = text;
-    appearance.selected.titlePositionVertical = 8;
-    appearance.selected.titleTextAttributes.foregroundColor = text;
-    appearance.selected.titleTextAttributes.font = font;
+    // The normal item in the text's colour at 70 %, the selected one in it whole.
+    for (auto [state, ink] : {std::pair{&appearance.normal, text.withAlpha(0.7)}, std::pair{&appearance.selected, text}}) {
+        state->iconColor = ink;
+        state->titlePositionVertical = 8;
+        state->titleTextAttributes.foregroundColor = ink;
+        state->titleTextAttributes.font = font;
+    }
     return appearance;
 }
 
@@ -77,8 +77,7 @@ MarketsPlayTabBar::MarketsPlayTabBar(ui::Rect frame) : ui::TabBar(frame) {
 MarketsPlayTabBarBannerView::MarketsPlayTabBarBannerView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsPlayTabBarBannerView";
     setBackgroundColor(ui::Color::clear());
-    imageView = std::make_shared<ui::ImageView>(bounds());
-    imageView->accessibilityIdentifier = "MarketsPlayTabBarBannerView.imageView";
+    imageView = marketsPlayNamed<ui::ImageView>("MarketsPlayTabBarBannerView.imageView", bounds());
     imageView->contentMode = ui::ContentMode::scaleToFill;
     auto taps = taps_;
     tapRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) { taps.accept(rx::Void{}); });
@@ -189,30 +188,30 @@ unsigned MarketsPlayTabBarController::supportedInterfaceOrientations() const {
 
 bool MarketsPlayTabBarController::shouldAutorotate() const { return !marketsTabBarOnPhone(); }
 
-ui::InterfaceOrientation MarketsPlayTabBarController::preferredInterfaceOrientationForPresentation() const {
-    if (marketsTabBarOnPhone()) return ui::InterfaceOrientation::portrait;
-    auto window = foregroundKeyWindow();
-    if (!window) return ui::InterfaceOrientation::portrait;
-    for (const auto& scene : ui::connectedScenes()) {
-        if (scene->activationState != ui::SceneActivationState::foregroundActive) continue;
-        if (auto windowScene = std::dynamic_pointer_cast<ui::WindowScene>(scene))
-            for (const auto& w : windowScene->windows())
-                if (w == window) return windowScene->interfaceOrientation;
-    }
-    return ui::InterfaceOrientation::portrait;
-}
+namespace {
 
-std::shared_ptr<ui::Window> foregroundKeyWindow() {
+// The first foreground-active window scene and its key window (none when it has none).
+std::pair<std::shared_ptr<ui::WindowScene>, std::shared_ptr<ui::Window>> marketsTabBarKeyWindow() {
     for (const auto& scene : ui::connectedScenes()) {
         if (scene->activationState != ui::SceneActivationState::foregroundActive) continue;
         auto windowScene = std::dynamic_pointer_cast<ui::WindowScene>(scene);
         if (!windowScene) continue;
         for (const auto& window : windowScene->windows())
-            if (window->isKeyWindow()) return window;
-        return nullptr;
+            if (window->isKeyWindow()) return {windowScene, window};
+        return {};
     }
-    return nullptr;
+    return {};
 }
+
+} // namespace
+
+ui::InterfaceOrientation MarketsPlayTabBarController::preferredInterfaceOrientationForPresentation() const {
+    if (marketsTabBarOnPhone()) return ui::InterfaceOrientation::portrait;
+    const auto scene = marketsTabBarKeyWindow().first;
+    return scene ? scene->interfaceOrientation : ui::InterfaceOrientation::portrait;
+}
+
+std::shared_ptr<ui::Window> foregroundKeyWindow() { return marketsTabBarKeyWindow().second; }
 
 MarketsPlayTabBarBannerViewModel::MarketsPlayTabBarBannerViewModel(
     const rx::Observable<std::optional<SectionSponsorItem>>& sponsor)
@@ -400,8 +399,7 @@ void MarketsPlayTabletContainerController::registerLayout() {
             bar->setUp();
             auto area = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             area->accessibilityIdentifier = "MarketsPlayTabletContainer.tabBarControllerContainer";
-            auto back = std::make_shared<ui::Button>();
-            back->accessibilityIdentifier = "MarketsPlayTabletContainer.backButton";
+            auto back = marketsPlayNamed<ui::Button>("MarketsPlayTabletContainer.backButton");
             back->accessibilityLabel = "Indietro";
             back->setImage(ui::Image::named("markets_nav_bar_back_icon"), ui::controlStateNormal);
             back->setTintColor(assetColor("primary"));

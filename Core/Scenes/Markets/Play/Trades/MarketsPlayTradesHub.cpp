@@ -70,13 +70,11 @@ MarketsPlayHubSection MarketsPlayTradesHubViewModel::proposalsSection(const Mark
         section.items.push_back(std::move(info));
         return section;
     }
-    const auto userTeam = leagueRepository ? leagueRepository->userTeam() : std::nullopt;
     for (const auto& proposal : proposals) {
         MarketsPlayHubCellType cell;
         cell.kind = MarketsPlayHubCellType::Kind::kind;
-        const bool isSent = userTeam && userTeam->id == proposal.senderTeam.id;
-        cell.kindRow = std::make_shared<const MarketsPlayTradesHubProposalCellViewModel>(
-            MarketsPlayTradesHubProposalCellViewModel{MarketsPlayTradesProposalViewModel(proposal, isSent)});
+        cell.kindRow = std::make_shared<const MarketsPlayTradesHubProposalCellViewModel>(MarketsPlayTradesHubProposalCellViewModel{
+            MarketsPlayTradesProposalViewModel(proposal, marketsPlayTradesIsSent(proposal, leagueRepository.get()))});
         section.items.push_back(std::move(cell));
     }
     return section;

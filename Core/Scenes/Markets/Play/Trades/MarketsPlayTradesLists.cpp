@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesLists.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
 #include <memory>
 #include <optional>
@@ -198,12 +199,10 @@ void MarketsPlayTradesProposalsListController::loadView() {
     const std::string p = std::string(typeName) + ".";
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface"));
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = p + "tableView";
+    tableView = marketsPlayNamed<ui::TableView>(p + "tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(assetColor("surface"));
     markets_layout::pinToSafeArea(tableView, *root);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
-    emptyView->accessibilityIdentifier = p + "emptyView";
+    emptyView = marketsPlayNamed<MarketsPlayEmptyView>(p + "emptyView", ui::Rect{});
     markets_layout::emptyStateOver(emptyView, *root, *tableView);
     setView(root);
 }

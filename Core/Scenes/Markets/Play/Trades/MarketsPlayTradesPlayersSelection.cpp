@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
@@ -50,11 +51,8 @@ MarketsTradesPlayersSelectionViewModel::MarketsTradesPlayersSelectionViewModel(
     std::vector<MarketsPlayGenericFreeAgent> roster, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsPlayRepository> players)
     : title(team.name), leagueType(league ? league->leagueType() : LeagueType::classic), rosterPlayers(std::move(roster)),
-      selectedPlayers(std::move(chosen)), playersRepository(std::move(players)), working_([&] {
-          std::vector<std::int64_t> ids;
-          for (const auto& player : selectedPlayers.value()) ids.push_back(player.id);
-          return ids;
-      }()) {
+      selectedPlayers(std::move(chosen)), playersRepository(std::move(players)),
+      working_(marketsPlayTradesIds(selectedPlayers.value())) {
     const bool isVelandra = leagueType == LeagueType::velandra;
     // The free agents' list order of the league's role system, as the user's roster shows it.
     const auto ordered = marketsPlayMyRosterSorted(rosterPlayers, leagueType);
@@ -87,12 +85,7 @@ MarketsTradesPlayersSelectionViewModel::MarketsTradesPlayersSelectionViewModel(
     auto store = playersRepository;
     auto target = selectedPlayers;
     disposeBag_.insert(selectButtonTapped.asObservable().subscribe([working, store, target](const rx::Void&) {
-        std::vector<MarketsPlayer> result;
-        // A player the store does not know is left out.
-        if (store)
-            for (auto& player : store->players(working.value()))
-                if (player) result.push_back(std::move(*player));
-        target.accept(std::move(result));
+        target.accept(marketsPlayTradesPlayers(store.get(), working.value()));
     }));
 }
 

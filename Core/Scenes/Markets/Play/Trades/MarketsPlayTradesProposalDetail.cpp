@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
@@ -271,18 +272,24 @@ MarketPlayTradesProposalDetailPlayersSelectionViewModel::MarketPlayTradesProposa
     }));
 }
 
-rx::Observable<bool> MarketPlayTradesProposalDetailPlayersSelectionViewModel::isCollectionViewHidden() const {
-    return selectedPlayers.asObservable()
-        .map([](const std::vector<MarketsPlayer>& list) { return list.empty(); })
-        .catchAndReturn(true)
+namespace {
+
+// Hidden while the side has no players (`whenEmpty`), or while it has some.
+rx::Observable<bool> marketsTradesHidden(const rx::BehaviorRelay<std::vector<MarketsPlayer>>& players, bool whenEmpty) {
+    return players.asObservable()
+        .map([whenEmpty](const std::vector<MarketsPlayer>& list) { return list.empty() == whenEmpty; })
+        .catchAndReturn(whenEmpty)
         .observeOn(rx::MainScheduler::instance());
 }
 
+} // namespace
+
+rx::Observable<bool> MarketPlayTradesProposalDetailPlayersSelectionViewModel::isCollectionViewHidden() const {
+    return marketsTradesHidden(selectedPlayers, true);
+}
+
 rx::Observable<bool> MarketPlayTradesProposalDetailPlayersSelectionViewModel::isSelectButtonHidden() const {
-    return selectedPlayers.asObservable()
-        .map([](const std::vector<MarketsPlayer>& list) { return !list.empty(); })
-        .catchAndReturn(false)
-        .observeOn(rx::MainScheduler::instance());
+    return marketsTradesHidden(selectedPlayers, false);
 }
 
 rx::Observable<std::vector<MarketPlayTradesProposalDetailPlayersSelectionSection>>
@@ -305,8 +312,7 @@ MarketPlayTradesProposalDetailPlayersSelectionViewModel::dataSource() const {
                     player.teamAbbreviation,
                     !editable,
                     editable ? std::optional(remove) : std::nullopt,
-                    std::nullopt};
-                if (under && player.age <= *under) cell.underViewModel = MarketsPlayUnderViewModel(*under, false);
+                    marketsPlayKindBidUnderBadge(under, player.age)};
                 players.items.push_back(Item{Item::Kind::player, std::move(cell)});
             }
             sections.push_back(std::move(players));
@@ -808,21 +814,18 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
     arrowUpImageName = "markets_play_trades_proposal_up_arrows";
     arrowDownImageName = "markets_play_trades_proposal_down_arrows";
     stateViewColors = {assetColor("onSurfaceVariant"), assetColor("onSurfaceVariant")};
+    // An answered proposal's banner on its state's gradient ("<state>1" to "<state>2"), with that state's arrows.
+    const auto settled = [this](const char* text, const std::string& state) {
+        stateViewText = text;
+        stateViewColors = {assetColor(state + "1"), assetColor(state + "2")};
+        arrowUpImageName = "markets_play_trades_proposal_" + state + "_up_arrows";
+        arrowDownImageName = "markets_play_trades_proposal_" + state + "_down_arrows";
+    };
     switch (proposal.status) {
     case S::open: stateViewText = isStateViewHidden ? "" : "In attesa di risposta"; break;
-    case S::rejected:
-        stateViewText = "Proposta rifiutata";
-        stateViewColors = {assetColor("rejected1"), assetColor("rejected2")};
-        arrowUpImageName = "markets_play_trades_proposal_rejected_up_arrows";
-        arrowDownImageName = "markets_play_trades_proposal_rejected_down_arrows";
-        break;
+    case S::rejected: settled("Proposta rifiutata", "rejected"); break;
     case S::canceled: stateViewText = "Annullato dall'utente"; break;
-    case S::accepted:
-        stateViewText = "Proposta accettata";
-        stateViewColors = {assetColor("accepted1"), assetColor("accepted2")};
-        arrowUpImageName = "markets_play_trades_proposal_accepted_up_arrows";
-        arrowDownImageName = "markets_play_trades_proposal_accepted_down_arrows";
-        break;
+    case S::accepted: settled("Proposta accettata", "accepted"); break;
     }
 
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;

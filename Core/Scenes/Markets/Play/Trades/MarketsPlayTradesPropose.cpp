@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPropose.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -51,16 +53,6 @@ std::vector<MarketsTeam> marketsTradesProposeSorted(std::vector<MarketsTeam> tea
     return out;
 }
 
-Rows marketsTradesProposeRows(const std::vector<MarketsTeam>& teams, const std::optional<std::string>& text) {
-    const bool all = !text || text->empty();
-    const auto query = all ? std::string() : fnd::lowercased(*text);
-    Rows rows;
-    for (const auto& team : teams)
-        if (all || fnd::lowercased(team.name).find(query) != std::string::npos)
-            rows.push_back({team.id, team.logoURL, team.name, team.managerName});
-    return rows;
-}
-
 } // namespace
 
 struct MarketsPlayTradesProposeViewModel::State {
@@ -81,7 +73,8 @@ struct MarketsPlayTradesProposeViewModel::State {
 
     void publishRows(const std::optional<std::string>& text) {
         if (!current) return;
-        auto list = marketsTradesProposeRows(teams, text);
+        // The movements' team search, with no minimum: an empty text keeps every team.
+        auto list = marketsPlayFoundTeams(teams, text ? fnd::lowercased(*text) : std::string());
         isEmpty = list.empty();
         rows.onNext(std::move(list));
         publishEmpty();
@@ -291,16 +284,14 @@ MarketsPlayTradesProposeController::~MarketsPlayTradesProposeController() = defa
 void MarketsPlayTradesProposeController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface"));
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView = marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(assetColor("surface"));
     tableView->rowHeight = ui::TableView::automaticDimension;
     tableView->estimatedRowHeight = 72;
     root->addSubview(tableView);
     // Over the whole list, so that nothing under it can be tapped.
     emptyView = marketsPlayFramedOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
-    searchView = std::make_shared<MarketsPlayTradesProposeSearchView>();
-    searchView->accessibilityIdentifier = std::string(typeName) + ".searchView";
+    searchView = marketsPlayNamed<MarketsPlayTradesProposeSearchView>(std::string(typeName) + ".searchView");
     root->addSubview(searchView);
     setView(root);
     layoutContent();

@@ -166,15 +166,22 @@ DefaultMarketsPlayTradesProposalDetailRepository::teamRoster(const std::string& 
     return marketsPlayRequest(MarketsPlayTradesTeamRosterService(division, marketId, teamId));
 }
 
-namespace {
-
-std::vector<MarketsPlayer> marketsTradesPlayers(const MarketsPlayRepository* players, const std::vector<std::int64_t>& ids) {
+std::vector<MarketsPlayer> marketsPlayTradesPlayers(const MarketsPlayRepository* players, const std::vector<std::int64_t>& ids) {
     std::vector<MarketsPlayer> out;
     if (!players || ids.empty()) return out;
     for (auto& player : players->players(ids))
         if (player) out.push_back(std::move(*player));
     return out;
 }
+
+std::vector<std::int64_t> marketsPlayTradesIds(const std::vector<MarketsPlayer>& players) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(players.size());
+    for (const auto& player : players) ids.push_back(player.id);
+    return ids;
+}
+
+namespace {
 
 // The sender is looked up first; no proposal without both teams.
 std::optional<MarketsPlayTradesProposal> marketsTradesResolve(const MarketsLeagueRepository* league,
@@ -190,9 +197,9 @@ std::optional<MarketsPlayTradesProposal> marketsTradesResolve(const MarketsLeagu
     proposal.senderTeam = std::move(*sender);
     proposal.receiverTeam = std::move(*receiver);
     proposal.creditsOffered = light.creditsOffered;
-    proposal.playersOffered = marketsTradesPlayers(players, light.playersOfferedId);
+    proposal.playersOffered = marketsPlayTradesPlayers(players, light.playersOfferedId);
     proposal.creditsRequested = light.creditsRequested;
-    proposal.playersRequested = marketsTradesPlayers(players, light.playersRequestedId);
+    proposal.playersRequested = marketsPlayTradesPlayers(players, light.playersRequestedId);
     proposal.date = date;
     proposal.status = light.status;
     return proposal;
@@ -205,13 +212,6 @@ std::optional<MarketsPlayTradesProposal> marketsTradesFromRecord(const MarketsLe
     const auto now = fnd::Date::now();
     const MarketsPlayTradesItemProposal light(record, now);
     return marketsTradesResolve(league, players, light, byAcceptance ? light.acceptanceDate : light.proposalDate);
-}
-
-std::vector<std::int64_t> marketsTradesIds(const std::vector<MarketsPlayer>& players) {
-    std::vector<std::int64_t> ids;
-    ids.reserve(players.size());
-    for (const auto& player : players) ids.push_back(player.id);
-    return ids;
 }
 
 } // namespace
@@ -290,8 +290,8 @@ MarketsPlayTradesCreateProposalRequest MarketsPlayTradesProposalDetailUseCases::
     MarketsPlayTradesCreateProposalRequest body;
     body.senId = senderTeamId;
     body.recId = receiverTeamId;
-    body.pofed = marketsTradesIds(playersOffered);
-    body.preqe = marketsTradesIds(playersRequested);
+    body.pofed = marketsPlayTradesIds(playersOffered);
+    body.preqe = marketsPlayTradesIds(playersRequested);
     body.offed = creditsOffered;
     body.reqed = creditsRequested;
     return body;

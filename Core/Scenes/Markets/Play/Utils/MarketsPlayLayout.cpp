@@ -172,15 +172,14 @@ void fitUnderBadge(const std::shared_ptr<ui::View>& view) {
 
 void valueBox(ui::View& box, ui::View& value, ui::View& icon) {
     box.layer().cornerRadius = 8;
-    LayoutConstraint::activate({
+    layout::activate({
         value.leadingAnchor().constraintEqualTo(box.leadingAnchor(), 8),
         value.topAnchor().constraintEqualTo(box.topAnchor(), 5),
         value.bottomAnchor().constraintEqualTo(box.bottomAnchor(), -5),
         // The coin's glyph begins at its image's edge: a gap so it does not touch the figure.
         icon.leadingAnchor().constraintEqualTo(value.trailingAnchor(), 6),
         icon.centerYAnchor().constraintEqualTo(value.centerYAnchor()),
-        icon.widthAnchor().constraintEqualToConstant(20),
-        icon.heightAnchor().constraintEqualToConstant(20),
+        layout::sizeOf(icon, 20, 20),
         icon.trailingAnchor().constraintEqualTo(box.trailingAnchor(), -6),
     });
 }
@@ -217,19 +216,15 @@ void hubHead(ui::View& content, const HubHeadParts& parts) {
     // The card's top rises into the sponsor's picture above it: its content starts below that.
     constexpr double topInset = 20;
     pin(parts.summary, content, {0, 16, 0, 16}, edges::sides);
-    LayoutConstraint::activate({
+    layout::activate({
         box.leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
         box.topAnchor().constraintEqualTo(content.topAnchor(), topInset + 4),
-        box.widthAnchor().constraintEqualToConstant(40),
-        box.heightAnchor().constraintEqualToConstant(40),
-        icon.centerXAnchor().constraintEqualTo(box.centerXAnchor()),
-        icon.centerYAnchor().constraintEqualTo(box.centerYAnchor()),
-        icon.widthAnchor().constraintEqualToConstant(24),
-        icon.heightAnchor().constraintEqualToConstant(24),
+        layout::sizeOf(box, 40, 40),
+        layout::centersOn(icon, box),
+        layout::sizeOf(icon, 24, 24),
         info.trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
         info.centerYAnchor().constraintEqualTo(box.centerYAnchor()),
-        info.widthAnchor().constraintEqualToConstant(40),
-        info.heightAnchor().constraintEqualToConstant(40),
+        layout::sizeOf(info, 40, 40),
         name.leadingAnchor().constraintEqualTo(box.trailingAnchor(), 8),
         name.topAnchor().constraintEqualTo(content.topAnchor(), topInset + 2),
         name.trailingAnchor().constraint(info.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
