@@ -12,6 +12,7 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
 
@@ -87,12 +88,7 @@ void marketsPlayBindCart(const MarketsPlayCartDrawing& drawing, rx::DisposeBag& 
             if (auto summary = weakSummary.lock()) summary->configure(model);
         })
         .disposed(disposeBag);
-    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
-    drawing.enabled
-        .subscribe([weakButton](bool enabled) {
-            if (auto confirm = weakButton.lock()) confirm->setEnabled(enabled);
-        })
-        .disposed(disposeBag);
+    drawing.enabled.bind(ui::reactive::enabledBinder(button)).disposed(disposeBag);
     marketsPlayBindEmptyView(drawing.empty, emptyView, disposeBag);
     marketsPlayBindOverlay(drawing.overlay.distinctUntilChanged(), disposeBag);
     std::weak_ptr<ui::ViewController> weakSelf = screen;

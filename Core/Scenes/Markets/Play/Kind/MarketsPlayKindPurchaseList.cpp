@@ -15,6 +15,7 @@
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -159,16 +160,7 @@ void MarketsPlayKindPurchaseController::loadView() {
 
 void MarketsPlayKindPurchaseController::bindOutputs() {
     if (model_->filterViewModel) filterView->configure(model_->filterViewModel);
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    model_->dataSource()
-        .subscribe([weakState, weakTable](const MarketsPlayFreeAgentsPurchaseRows& rows) {
-            auto state = weakState.lock();
-            auto shown = weakTable.lock();
-            if (!state || !shown) return;
-            state->show(*shown, rows);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(model_->dataSource(), disposeBag, state_, tableView);
     std::weak_ptr<MarketsPlayFreeAgentsShoppingCartButton> weakCart = cartButton;
     model_->cartCount()
         .subscribe([weakCart](std::int64_t count) {
@@ -177,12 +169,7 @@ void MarketsPlayKindPurchaseController::bindOutputs() {
         .disposed(disposeBag);
     marketsPlayBindEmptyView(model_->emptyViewModel(), emptyView, disposeBag);
     if (screen_.hidesOverlay) marketsPlayBindOverlay(rx::Observable<bool>::just(false), disposeBag);
-    std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakFilter = filterView;
-    model_->areFiltersHidden()
-        .subscribe([weakFilter](bool hidden) {
-            if (auto bar = weakFilter.lock()) bar->setHidden(hidden);
-        })
-        .disposed(disposeBag);
+    model_->areFiltersHidden().bind(ui::reactive::hiddenBinder(filterView)).disposed(disposeBag);
 }
 
 void MarketsPlayKindPurchaseController::bindInputs() {

@@ -131,14 +131,8 @@ void MarketsPlayReleasePromiseView::configure(const std::shared_ptr<MarketsPlayR
                 if (shows) under->configure(*row->underViewModel);
             }
         }));
-    std::weak_ptr<ui::View> weakContainer = playerContainer;
-    disposeBag.insert(model->isPlayerContainerHidden().drive([weakContainer](const bool& hidden) {
-        if (auto container = weakContainer.lock()) container->setHidden(hidden);
-    }));
-    std::weak_ptr<ui::View> weakButton = buttonContainer;
-    disposeBag.insert(model->isButtonHidden().drive([weakButton](const bool& hidden) {
-        if (auto button = weakButton.lock()) button->setHidden(hidden);
-    }));
+    disposeBag.insert(model->isPlayerContainerHidden().drive(ui::reactive::hiddenBinder(playerContainer)));
+    disposeBag.insert(model->isButtonHidden().drive(ui::reactive::hiddenBinder(buttonContainer)));
     std::weak_ptr<BodyLarge> weakValue = releaseValueLabel;
     disposeBag.insert(model->releaseValue().drive([weakValue](const std::string& text) {
         if (auto value = weakValue.lock()) value->setText(text);
@@ -277,10 +271,7 @@ void MarketsPlayReleasePromiseListController::viewWillAppear(bool animated) {
 
 void MarketsPlayReleasePromiseListController::bindOutputs() {
     disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
-    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
-    disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton](const bool& enabled) {
-        if (auto b = weakButton.lock()) b->setEnabled(enabled);
-    }));
+    disposeBag.insert(viewModel->isButtonEnabled().drive(ui::reactive::enabledBinder(button)));
     disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
 }
 

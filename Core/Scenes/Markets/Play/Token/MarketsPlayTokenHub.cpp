@@ -20,6 +20,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -284,12 +285,7 @@ void MarketsPlayTokenHubStateCell::configure(const MarketsPlayTokenHubStateCellV
     marketInfoContainer->setHidden(model.isMarketInfoContainerHidden);
     matchDayLabel->setText(model.matchDayText);
     costLabel->setText(model.costText);
-    std::weak_ptr<ui::Label> timer = timerLabel;
-    model.countDown
-        .drive([timer](const std::optional<std::string>& text) {
-            if (auto label = timer.lock()) label->setText(text);
-        })
-        .disposed(disposeBag);
+    model.countDown.drive(ui::reactive::textBinder(timerLabel)).disposed(disposeBag);
     std::weak_ptr<ui::View> container = timerContainer;
     model.timerContainerColor
         .drive([container](const ui::Color& colour) {

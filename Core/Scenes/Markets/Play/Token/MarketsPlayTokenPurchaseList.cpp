@@ -19,6 +19,7 @@
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -164,12 +165,7 @@ void MarketsPlayTokenPurchaseController::bindOutputs() {
     marketsPlayBindCartRows(viewModel->dataSource.asObservable(), disposeBag, state_, tableView);
     marketsPlayBindEmptyView(viewModel->emptyViewModel.asObservable(), emptyView, disposeBag);
     marketsPlayBindOverlay(viewModel->showActivityIndicator.asObservable().distinctUntilChanged(), disposeBag);
-    std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakFilter = filterView;
-    viewModel->areFiltersHidden
-        .drive([weakFilter](const bool& hidden) {
-            if (auto filter = weakFilter.lock()) filter->setHidden(hidden);
-        })
-        .disposed(disposeBag);
+    viewModel->areFiltersHidden.drive(ui::reactive::hiddenBinder(filterView)).disposed(disposeBag);
 }
 
 void MarketsPlayTokenPurchaseController::bindInputs() {
