@@ -30,13 +30,10 @@ bool marketsQuotationModuleIsPhone() {
 
 std::string marketsQuotationRecoveryText(const MarketsQuotationReleasedPlayersRecoveryValue& value) {
     using K = MarketsQuotationReleasedPlayersRecoveryValue::Kind;
+    auto percent = [&](const char* key) { return localizedString(key) + " " + std::to_string(value.value) + "%"; };
     switch (value.kind) {
-    case K::purchasePercentage:
-        return localizedString("markets_wizard.release_recovery.purchasePercentage_short_description") + " " +
-               std::to_string(value.value) + "%";
-    case K::quotationPercentage:
-        return localizedString("markets_wizard.release_recovery.quotationPercentage_short_description") + " " +
-               std::to_string(value.value) + "%";
+    case K::purchasePercentage: return percent("markets_wizard.release_recovery.purchasePercentage_short_description");
+    case K::quotationPercentage: return percent("markets_wizard.release_recovery.quotationPercentage_short_description");
     case K::fixedValue: break;
     }
     return localizedString("markets_wizard.release_recovery.value_description", {std::to_string(value.value)});

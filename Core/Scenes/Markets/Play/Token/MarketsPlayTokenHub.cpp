@@ -142,6 +142,13 @@ MarketsPlayKindHubPolicy marketsPlayTokenHubPolicy(const rx::BehaviorRelay<Marke
     policy.items = relay.asObservable().map([](const MarketsPlayTokenItem& item) -> std::shared_ptr<const MarketsPlayItem> {
         return std::make_shared<const MarketsPlayTokenItem>(item);
     });
+    // Every appearance, latest wins; a failed reload writes the relay's item back as it is then.
+    auto reloadItem = marketsPlayKindHubReloads(
+        relay, repository,
+        [](const MarketsPlayTokenRepository& items, const std::string& division, const std::string& marketId) {
+            return items.getItem(division, marketId);
+        },
+        MarketsPlayHubReloadFailure::rewrite, MarketsPlayHubClosedMarket::reload, true);
     auto remaining = relay.asObservable()
                          .map([](const MarketsPlayTokenItem& item) { return item.endMatchDay; })
                          // An item written back with the same deadline keeps the ticker's phase.
@@ -151,17 +158,8 @@ MarketsPlayKindHubPolicy marketsPlayTokenHubPolicy(const rx::BehaviorRelay<Marke
                          })
                          // A card built after a reload shows the latest second at once, not a blank one.
                          .share(1);
-    policy.reloads = [relay, repository, remaining](const rx::PublishRelay<rx::Void>& refreshData) {
-        const auto first = relay.value();
-        // Latest wins; a failed reload writes the relay's item back as it is then.
-        using Loaded = std::optional<MarketsPlayTokenItem>;
-        auto reloads = refreshData.asObservable()
-                           .flatMapLatest([repository, division = first.division, marketId = first.id](const rx::Void&) {
-                               return repository->getItem(division, marketId)
-                                   .map([](const MarketsPlayTokenItem& item) { return Loaded(item); })
-                                   .catchAndReturn(Loaded());
-                           })
-                           .subscribe([relay](const Loaded& item) { relay.accept(item ? *item : relay.value()); });
+    policy.reloads = [reloadItem, remaining](const rx::PublishRelay<rx::Void>& refreshData) {
+        auto reloads = reloadItem(refreshData);
         // Once in the model's life: the first time the matchday has started.
         auto refresh = refreshData;
         auto started = remaining.filter([](double seconds) { return seconds < 0; }).take(1).subscribe([refresh](double) {
