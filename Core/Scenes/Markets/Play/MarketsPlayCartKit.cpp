@@ -1,6 +1,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -69,6 +71,14 @@ void marketsPlayShowMovementFeedback(const rx::Observable<bool>& overlay,
             if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
         })
         .disposed(bag);
+}
+
+std::shared_ptr<ui::TableView> marketsPlayRowsTable(ui::View& root, const std::string& owner) {
+    auto table = marketsPlayNamed<ui::TableView>(owner + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
+    table->setBackgroundColor(ui::Color::clear());
+    markets_layout::selfSizingRows(*table, 80);
+    root.addSubview(table);
+    return table;
 }
 
 void marketsPlayAnimateInsets(const std::weak_ptr<ui::TableView>& tableView, double duration, ui::EdgeInsets insets) {

@@ -50,6 +50,9 @@ CORE_EXPORT void marketsPlayShowMovementFeedback(
     const rx::Observable<bool>& overlay,
     const rx::Observable<std::optional<std::pair<ToastView::ToastType, std::string>>>& toasts, rx::DisposeBag& bag);
 
+// A screen's list, named "<owner>.tableView", clear, its rows sizing themselves (estimated 80), added to `root`.
+CORE_EXPORT std::shared_ptr<ui::TableView> marketsPlayRowsTable(ui::View& root, const std::string& owner);
+
 // The list's insets animated over `duration`; nothing once the list is gone.
 CORE_EXPORT void marketsPlayAnimateInsets(const std::weak_ptr<ui::TableView>& tableView, double duration, ui::EdgeInsets insets);
 

@@ -31,10 +31,7 @@ void MarketsPlayKindCartController::loadView() {
     const std::string owner = screen_.typeName;
     summaryViewContainer = marketsPlayOutlet<ui::View>(*root, owner, "summaryViewContainer");
     summaryView = marketsPlayOutlet<MarketsPlaySummaryView>(*summaryViewContainer, owner, "summaryView");
-    tableView = marketsPlayNamed<ui::TableView>(owner + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
-    root->addSubview(tableView);
+    tableView = marketsPlayRowsTable(*root, owner);
     emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, owner, "emptyView");
     confirmButton = marketsPlayNamed<PrimaryLargeWithShadowButton>(owner + "." + screen_.buttonName, ui::fromNib, ui::Rect{});
     markets_layout::endsEditingOnTouch(*confirmButton);

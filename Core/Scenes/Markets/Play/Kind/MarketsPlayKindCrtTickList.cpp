@@ -6,7 +6,6 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
@@ -202,10 +201,7 @@ void MarketsPlayKindCrtTickListController::loadView() {
     releaseButton = screen_.makeButton();
     releaseButton->accessibilityIdentifier = owner + ".releaseButton";
     if (screen_.buttonBesideSearch) root->addSubview(releaseButton);
-    tableView = marketsPlayNamed<ui::TableView>(owner + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
-    root->addSubview(tableView);
+    tableView = marketsPlayRowsTable(*root, owner);
     emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, owner, "emptyView");
     if (!screen_.buttonBesideSearch) {
         releaseButtonContainer = marketsPlayOutlet<ui::View>(*root, owner, "releaseButtonContainer");

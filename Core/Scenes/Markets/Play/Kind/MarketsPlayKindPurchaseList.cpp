@@ -133,9 +133,7 @@ void MarketsPlayKindPurchaseController::loadView() {
     auto root = std::make_shared<MarketsPlayFreeAgentsRoot>();
     root->setBackgroundColor(assetColor("background"));
     constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
-    tableView = marketsPlayNamed<ui::TableView>(name + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
+    tableView = marketsPlayRowsTable(*root, name);
     tableView->registerClass<MarketsPlayQuotationPurchaseCell>(MarketsPlayQuotationPurchaseCell::typeName);
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
@@ -143,7 +141,6 @@ void MarketsPlayKindPurchaseController::loadView() {
     filterView = marketsPlayNamed<MarketsPlayFreeAgentsFilterView>(name + ".filterView");
     filterView->setThirdButton(cartButton);
     emptyView = marketsPlayNamed<MarketsPlayEmptyView>(name + ".emptyView", ui::Rect{});
-    root->addSubview(tableView);
     root->addSubview(emptyView);
     root->addSubview(filterView);
     root->filter = filterView;

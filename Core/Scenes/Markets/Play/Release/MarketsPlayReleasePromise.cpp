@@ -235,10 +235,7 @@ MarketsPlayReleasePromiseListController::~MarketsPlayReleasePromiseListControlle
 
 void MarketsPlayReleasePromiseListController::loadView() {
     auto root = markets_layout::screenRoot();
-    tableView = marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
-    root->addSubview(tableView);
+    tableView = marketsPlayRowsTable(*root, typeName);
     emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
     button = marketsPlayNamed<PrimaryLargeWithShadowButton>(std::string(typeName) + ".button", ui::fromNib, ui::Rect{});
     root->addSubview(button);
