@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -17,6 +18,8 @@
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
+
+bool marketsPlayIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
 
 void marketsPlayApplyStandardAppearance(ui::NavigationItem& item) {
     const auto appearance = makeStandardNavigationBarAppearance();

@@ -29,6 +29,9 @@ class NavigationItem;
 
 namespace drovo {
 
+// The device is a phone, as the markets' list reads its idiom.
+CORE_EXPORT bool marketsPlayIsPhone();
+
 // The standard bar's look in every state of the bar.
 CORE_EXPORT void marketsPlayApplyStandardAppearance(ui::NavigationItem& item);
 

@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -14,12 +13,6 @@
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
-
-namespace {
-
-bool marketsKindCartIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
-
-} // namespace
 
 MarketsPlayKindCartController::MarketsPlayKindCartController(MarketsPlayKindCartScreen screen)
     : BaseViewController(ClassName(screen.typeName)), screen_(std::move(screen)) {}
@@ -55,7 +48,7 @@ void MarketsPlayKindCartController::loadView() {
         emptyView->bottomAnchor().constraintEqualTo(confirmButton->topAnchor(), -8),
     });
     setView(root);
-    if (!marketsKindCartIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
+    if (!marketsPlayIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
     prepareRows(*tableView);
     tableView->contentInset = screen_.insets;
     if (screen_.headerGap > 0) {
@@ -75,7 +68,7 @@ void MarketsPlayKindCartController::viewDidLoad() {
 }
 
 void MarketsPlayKindCartController::viewWillAppear(bool animated) {
-    if (screen_.showsBarOnTablet || marketsKindCartIsPhone())
+    if (screen_.showsBarOnTablet || marketsPlayIsPhone())
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
     BaseViewController::viewWillAppear(animated);
 }

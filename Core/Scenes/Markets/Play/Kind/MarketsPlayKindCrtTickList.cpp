@@ -4,7 +4,6 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
@@ -250,8 +249,7 @@ void MarketsPlayKindCrtTickListController::viewDidLayoutSubviews() {
 void MarketsPlayKindCrtTickListController::viewWillAppear(bool animated) {
     model_.refresh.accept(rx::Void{});
     using Bar = MarketsPlayKindCrtTickListScreen::Bar;
-    const bool hides = screen_.bar == Bar::hidden ||
-                       (screen_.bar == Bar::hiddenOnPhone && MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone);
+    const bool hides = screen_.bar == Bar::hidden || (screen_.bar == Bar::hiddenOnPhone && marketsPlayIsPhone());
     if (hides)
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
     BaseXIBController::viewWillAppear(animated);

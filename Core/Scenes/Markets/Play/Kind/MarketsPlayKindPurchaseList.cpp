@@ -4,7 +4,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -177,7 +176,7 @@ void MarketsPlayKindPurchaseController::bindInputs() {
 
 void MarketsPlayKindPurchaseController::viewWillAppear(bool animated) {
     model_->refreshData.accept(rx::Void{});
-    if (screen_.isMarketTab && MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+    if (screen_.isMarketTab && marketsPlayIsPhone())
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
     BaseViewController::viewWillAppear(animated);
 }

@@ -3,7 +3,6 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -282,7 +281,7 @@ void MarketsPlayReleasePromiseListController::bindInputs() {
         dispatch::Queue::main()->async([weak] {
             auto screen = weak.lock();
             if (!screen) return;
-            if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone) {
+            if (marketsPlayIsPhone()) {
                 if (auto navigation = screen->navigationController()) navigation->popViewController(true);
             } else {
                 screen->dismiss(true);

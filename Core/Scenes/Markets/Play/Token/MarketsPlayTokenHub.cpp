@@ -5,7 +5,7 @@
 #include "Core/Manager/ServerClockTicker.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCountdownHelper.hpp"
@@ -112,7 +112,7 @@ std::vector<MarketsPlayHubSection> marketsPlayTokenHubSections(const MarketsPlay
     // On a phone the navigation bar's back button leaves the market. A tablet
     // shows no bar here (the markets list hid it): the header's back button
     // leaves instead, or the market would be a dead end.
-    sponsor->isBackButtonHidden = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
+    sponsor->isBackButtonHidden = marketsPlayIsPhone();
     header.sponsorTop = std::move(sponsor);
     sections.push_back({T::header, {header}});
     MarketsPlayHubCellType state;

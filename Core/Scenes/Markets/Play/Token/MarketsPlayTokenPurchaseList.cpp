@@ -4,7 +4,6 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
@@ -174,7 +173,7 @@ void MarketsPlayTokenPurchaseController::bindInputs() {
 
 void MarketsPlayTokenPurchaseController::viewWillAppear(bool animated) {
     viewModel->refreshData.accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+    if (marketsPlayIsPhone())
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
     BaseViewController::viewWillAppear(animated);
 }
