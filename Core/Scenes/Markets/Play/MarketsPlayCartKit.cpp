@@ -1,6 +1,9 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -12,8 +15,11 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
+
+bool marketsPlayIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
 
 void marketsPlayApplyStandardAppearance(ui::NavigationItem& item) {
     const auto appearance = makeStandardNavigationBarAppearance();
@@ -70,6 +76,14 @@ void marketsPlayShowMovementFeedback(const rx::Observable<bool>& overlay,
         .disposed(bag);
 }
 
+std::shared_ptr<ui::TableView> marketsPlayRowsTable(ui::View& root, const std::string& owner) {
+    auto table = marketsPlayNamed<ui::TableView>(owner + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
+    table->setBackgroundColor(ui::Color::clear());
+    markets_layout::selfSizingRows(*table, 80);
+    root.addSubview(table);
+    return table;
+}
+
 void marketsPlayAnimateInsets(const std::weak_ptr<ui::TableView>& tableView, double duration, ui::EdgeInsets insets) {
     ui::View::animate(duration, [tableView, insets] {
         if (auto table = tableView.lock()) table->contentInset = insets;
@@ -87,12 +101,7 @@ void marketsPlayBindCart(const MarketsPlayCartDrawing& drawing, rx::DisposeBag& 
             if (auto summary = weakSummary.lock()) summary->configure(model);
         })
         .disposed(disposeBag);
-    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
-    drawing.enabled
-        .subscribe([weakButton](bool enabled) {
-            if (auto confirm = weakButton.lock()) confirm->setEnabled(enabled);
-        })
-        .disposed(disposeBag);
+    drawing.enabled.bind(ui::reactive::enabledBinder(button)).disposed(disposeBag);
     marketsPlayBindEmptyView(drawing.empty, emptyView, disposeBag);
     marketsPlayBindOverlay(drawing.overlay.distinctUntilChanged(), disposeBag);
     std::weak_ptr<ui::ViewController> weakSelf = screen;

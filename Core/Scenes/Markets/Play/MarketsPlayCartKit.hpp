@@ -29,6 +29,9 @@ class NavigationItem;
 
 namespace drovo {
 
+// The device is a phone, as the markets' list reads its idiom.
+CORE_EXPORT bool marketsPlayIsPhone();
+
 // The standard bar's look in every state of the bar.
 CORE_EXPORT void marketsPlayApplyStandardAppearance(ui::NavigationItem& item);
 
@@ -50,6 +53,9 @@ CORE_EXPORT void marketsPlayShowMovementFeedback(
     const rx::Observable<bool>& overlay,
     const rx::Observable<std::optional<std::pair<ToastView::ToastType, std::string>>>& toasts, rx::DisposeBag& bag);
 
+// A screen's list, named "<owner>.tableView", clear, its rows sizing themselves (estimated 80), added to `root`.
+CORE_EXPORT std::shared_ptr<ui::TableView> marketsPlayRowsTable(ui::View& root, const std::string& owner);
+
 // The list's insets animated over `duration`; nothing once the list is gone.
 CORE_EXPORT void marketsPlayAnimateInsets(const std::weak_ptr<ui::TableView>& tableView, double duration, ui::EdgeInsets insets);
 
@@ -68,34 +74,28 @@ CORE_EXPORT void marketsPlayBindCart(const MarketsPlayCartDrawing& drawing, rx::
                                      const std::shared_ptr<PrimaryLargeWithShadowButton>& button,
                                      const std::shared_ptr<MarketsPlayEmptyView>& emptyView);
 
-// Every list of rows into the source (its `show`), which reloads the table.
-template <class Rows, class Source>
-void marketsPlayBindCartRows(const rx::Observable<Rows>& rows, rx::DisposeBag& disposeBag, const std::shared_ptr<Source>& source,
-                             const std::shared_ptr<ui::TableView>& tableView) {
-    std::weak_ptr<Source> weakSource = source;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    rows.subscribe([weakSource, weakTable](const Rows& list) {
-            auto state = weakSource.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->show(*table, list);
-        })
-        .disposed(disposeBag);
-}
-
 // What a driven or subscribed list of rows does: into the source (its `show`,
-// which reloads the table), then the table lays its rows out at once. Both held weakly.
+// which reloads the table), then, where asked, the table lays its rows out at
+// once. Both held weakly.
 template <class Source>
-auto marketsPlayLaidOutRows(const std::shared_ptr<Source>& source, const std::shared_ptr<ui::TableView>& tableView) {
+auto marketsPlayLaidOutRows(const std::shared_ptr<Source>& source, const std::shared_ptr<ui::TableView>& tableView,
+                            bool laysOut = true) {
     std::weak_ptr<Source> weakSource = source;
     std::weak_ptr<ui::TableView> weakTable = tableView;
-    return [weakSource, weakTable](const std::vector<typename Source::RowType>& rows) {
+    return [weakSource, weakTable, laysOut](const std::vector<typename Source::RowType>& rows) {
         auto state = weakSource.lock();
         auto table = weakTable.lock();
         if (!state || !table) return;
         state->show(*table, rows);
-        table->layoutIfNeeded();
+        if (laysOut) table->layoutIfNeeded();
     };
+}
+
+// Every list of rows into the source (its `show`), which reloads the table.
+template <class Rows, class Source>
+void marketsPlayBindCartRows(const rx::Observable<Rows>& rows, rx::DisposeBag& disposeBag, const std::shared_ptr<Source>& source,
+                             const std::shared_ptr<ui::TableView>& tableView) {
+    rows.subscribe(marketsPlayLaidOutRows(source, tableView, false)).disposed(disposeBag);
 }
 
 } // namespace drovo

@@ -369,23 +369,34 @@ bool filterBarLists(const std::vector<FilterType>& filters, FilterType kind) {
     return std::find(filters.begin(), filters.end(), kind) != filters.end();
 }
 
+// The badges of the items (clubs or championships), those chosen bright.
 template <class Item>
-TeamChips filterBarBadges(const std::vector<Item>& items, const std::set<std::int64_t>& selected) {
-    TeamChips chips;
-    chips.reserve(items.size());
-    for (const auto& item : items) {
-        const bool chosen = selected.contains(item.id);
-        chips.push_back({item.id, item.logoURL, playersListLightColor(chosen ? "primary" : "onSurface"), chosen ? 1.0 : 0.5});
-    }
-    return chips;
+rx::Driver<TeamChips> filterBarBadges(std::vector<Item> items, const rx::BehaviorRelay<std::set<std::int64_t>>& selected) {
+    return selected.asObservable()
+        .map([items](const std::set<std::int64_t>& chosenIds) {
+            TeamChips chips;
+            chips.reserve(items.size());
+            for (const auto& item : items) {
+                const bool chosen = chosenIds.contains(item.id);
+                chips.push_back(
+                    {item.id, item.logoURL, playersListLightColor(chosen ? "primary" : "onSurface"), chosen ? 1.0 : 0.5});
+            }
+            return chips;
+        })
+        .asDriver(TeamChips{});
 }
 
-RoleChips filterBarRoleChips(const std::vector<MarketsPlayerRole>& list, const std::set<MarketsPlayerRole>& selected) {
-    RoleChips chips;
-    for (auto role : list)
-        chips.push_back(marketsPlayRoleChip(role, abbreviation(role), selected.contains(role), color(role),
-                                            playersListLightColor("surface"), playersListLightColor("onSurface")));
-    return chips;
+rx::Driver<RoleChips> filterBarRoleChips(std::vector<MarketsPlayerRole> list,
+                                         const rx::BehaviorRelay<std::set<MarketsPlayerRole>>& selected) {
+    return selected.asObservable()
+        .map([list](const std::set<MarketsPlayerRole>& chosen) {
+            RoleChips chips;
+            for (auto role : list)
+                chips.push_back(marketsPlayRoleChip(role, abbreviation(role), chosen.contains(role), color(role),
+                                                    playersListLightColor("surface"), playersListLightColor("onSurface")));
+            return chips;
+        })
+        .asDriver(RoleChips{});
 }
 
 PlayersListFilterRangeViewModel filterBarRangeModel(std::string title, PlayersListFilterRange bounds,
@@ -416,14 +427,14 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
     // The last range of each kind, each starting at its full bounds.
     auto pairs = s.selectedRange.asObservable().withLatestFrom(
         s.selectedSorting.asObservable(), [](PlayersListFilterRange range, Sorting sorting) { return std::pair{range, sorting}; });
-    auto xevpSelection = pairs.filter([](const auto& p) { return p.second != Sorting::quotation; })
-                             .map([](const auto& p) { return p.first; })
-                             .startWith(s.xevpBounds)
-                             .distinctUntilChanged();
-    auto quotationSelection = pairs.filter([](const auto& p) { return p.second == Sorting::quotation; })
-                                  .map([](const auto& p) { return p.first; })
-                                  .startWith(s.quotationBounds)
-                                  .distinctUntilChanged();
+    auto lastRange = [pairs](bool quotation, PlayersListFilterRange bounds) {
+        return pairs.filter([quotation](const auto& p) { return (p.second == Sorting::quotation) == quotation; })
+            .map([](const auto& p) { return p.first; })
+            .startWith(bounds)
+            .distinctUntilChanged();
+    };
+    auto xevpSelection = lastRange(false, s.xevpBounds);
+    auto quotationSelection = lastRange(true, s.quotationBounds);
     {
         const auto xevp = s.xevpBounds;
         const auto quotation = s.quotationBounds;
@@ -464,30 +475,21 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
                                 .asDriver(SortingRows{});
     }
 
-    if (!s.isTeamsFilterHidden) {
-        auto clubs = s.repository->championshipTeams();
-        s.teams = s.selectedTeamsId.asObservable()
-                      .map([clubs](const std::set<std::int64_t>& selected) { return filterBarBadges(clubs, selected); })
-                      .asDriver(TeamChips{});
-    }
-    if (!s.isChampionshipsFilterHidden) {
-        auto championships = s.repository->championships();
-        s.championships = s.selectedChampionshipsId.asObservable()
-                              .map([championships](const std::set<std::int64_t>& selected) {
-                                  return filterBarBadges(championships, selected);
-                              })
-                              .asDriver(TeamChips{});
-    }
-    if (!s.isRolesFilterHidden) {
-        const auto list = isVelandra ? velandraRoleOrder() : classicRoleOrder();
-        s.roles = s.selectedRoles.asObservable()
-                      .map([list](const std::set<MarketsPlayerRole>& selected) { return filterBarRoleChips(list, selected); })
-                      .asDriver(RoleChips{});
-    }
+    if (!s.isTeamsFilterHidden) s.teams = filterBarBadges(s.repository->championshipTeams(), s.selectedTeamsId);
+    if (!s.isChampionshipsFilterHidden)
+        s.championships = filterBarBadges(s.repository->championships(), s.selectedChampionshipsId);
+    if (!s.isRolesFilterHidden)
+        s.roles = filterBarRoleChips(isVelandra ? velandraRoleOrder() : classicRoleOrder(), s.selectedRoles);
 
     // Batches: each choice as its action, repeats of one choice dropped, merged
     // in this order, closed every 300 ms or at 10 actions; equal batches in a row once.
     std::weak_ptr<State> weak = state_;
+    // Each value into the state's relay, while the state lives.
+    auto into = [weak](auto relay) {
+        return [weak, relay](const auto& value) {
+            if (auto st = weak.lock()) ((*st).*relay).accept(value);
+        };
+    };
     auto actions = rx::merge(
         s.selectedSorting.asObservable().distinctUntilChanged().map([](Sorting c) { return A::sort(c); }),
         s.selectedTeamsId.asObservable().distinctUntilChanged().map([](const std::set<std::int64_t>& v) { return A::team(v); }),
@@ -511,9 +513,7 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
             [](const std::optional<std::string>& v) { return A::search(v); }));
     rx::buffer(actions, rx::Duration(0.3), 10, rx::MainScheduler::asyncInstance())
         .distinctUntilChanged()
-        .subscribe([weak](const Batch& batch) {
-            if (auto st = weak.lock()) st->actionsRelay.accept(batch);
-        })
+        .subscribe(into(&State::actionsRelay))
         .disposed(s.disposeBag);
 
     // Panels: at most one open; the third one only when the host has one. A
@@ -537,9 +537,7 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
 
     s.selectedSorting.asObservable()
         .map([defaultSorting](Sorting c) { return c == defaultSorting ? FilterButtonState::inactive : FilterButtonState::active; })
-        .subscribe([weak](FilterButtonState state) {
-            if (auto st = weak.lock()) st->sortButtonState.accept(state);
-        })
+        .subscribe(into(&State::sortButtonState))
         .disposed(s.disposeBag);
 
     {
@@ -560,9 +558,7 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
             s.selectedRoles.asObservable().map([](const std::set<MarketsPlayerRole>& v) { return v.empty(); }),
             s.selectedAge.asObservable().map([](std::int64_t v) { return v == marketsPlayNeutralAge; }),
             s.showPurchasable.asObservable().map([](bool v) { return !v; }), rangeIsFull)
-            .subscribe([weak](FilterButtonState state) {
-                if (auto st = weak.lock()) st->filterButtonState.accept(state);
-            })
+            .subscribe(into(&State::filterButtonState))
             .disposed(s.disposeBag);
     }
 

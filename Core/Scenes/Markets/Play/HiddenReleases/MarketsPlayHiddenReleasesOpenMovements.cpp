@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -53,7 +53,7 @@ MarketsPlayEmptyViewModel marketsHiddenReleasesListEmpty(bool isEmpty) {
 
 } // namespace
 
-struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State : MarketsPlayKindListChannels {
+struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State : MarketsPlayKindListChannels, MarketsPlayRequests<State> {
     using Movements = std::vector<MarketsPlayMovementDTO>;
 
     std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository;
@@ -69,6 +69,8 @@ struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State : MarketsPlayKindL
     std::optional<std::string> latestMovementId;
     rx::PublishRelay<Rows> rows;
     rx::BehaviorRelay<std::string> endDate{std::string("-")};
+    // Only the latest first page and the latest further page are answered.
+    rx::SerialDisposable firstPage, nextPage;
     rx::DisposeBag disposeBag;
 
     rx::Driver<Rows> dataSource;
@@ -84,13 +86,34 @@ struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State : MarketsPlayKindL
         rows.accept(out);
         emptyViewModel.onNext(marketsHiddenReleasesListEmpty(out.empty()));
     }
+
+    // The first page again; a failure keeps the rows shown and says why.
+    void refresh() {
+        showActivityIndicator.onNext(true);
+        request(firstPage, repository ? repository->loadFirstPage() : rx::Observable<fnd::Result<Movements>>::just(Movements{}),
+                [](State& self, const fnd::Result<Movements>& page) {
+                    self.showActivityIndicator.onNext(false);
+                    if (page.isFailure()) return self.emptyViewModel.onNext(marketsPlayHiddenReleasesFailedPage(page.error()));
+                    self.publish(page.value());
+                });
+    }
+
+    // A further page only while there is one and none is loading.
+    void next() {
+        if (!repository || !repository->hasMore()) return;
+        showActivityIndicator.onNext(true);
+        if (repository->isLoading()) return;
+        request(nextPage, repository->loadNextPage(), [](State& self, const Movements& records) {
+            self.showActivityIndicator.onNext(false);
+            self.publish(records);
+        });
+    }
 };
 
 MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMovementsViewModel(
     rx::Observable<MarketsPlayHiddenReleasesItem> item, std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository,
     MarketsPlayHiddenReleasesOpenMovementsUseCases useCases, bool isVelandra)
     : MarketsPlayKindMovementsListViewModel(std::make_shared<State>()), state_(std::static_pointer_cast<State>(channels_)) {
-    using Movements = State::Movements;
     auto& s = *state_;
     s.repository = std::move(repository);
     s.useCases = std::move(useCases);
@@ -105,44 +128,16 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
         })
         .disposed(s.disposeBag);
 
-    // The first page again on every refresh; a newer one wins.
+    s.disposeBag.insert(s.firstPage);
+    s.disposeBag.insert(s.nextPage);
     s.refreshData.asObservable()
-        .doOnNext([weak](const rx::Void&) {
-            if (auto self = weak.lock()) self->showActivityIndicator.onNext(true);
-        })
-        .flatMapLatest([weak](const rx::Void&) -> rx::Observable<fnd::Result<Movements>> {
-            auto self = weak.lock();
-            if (!self || !self->repository) return rx::Observable<fnd::Result<Movements>>::just(Movements{});
-            return self->repository->loadFirstPage();
-        })
-        .subscribe([weak](const fnd::Result<Movements>& page) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->showActivityIndicator.onNext(false);
-            // A failure keeps the rows shown and says why.
-            if (page.isFailure()) return self->emptyViewModel.onNext(marketsPlayHiddenReleasesFailedPage(page.error()));
-            self->publish(page.value());
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->refresh();
         })
         .disposed(s.disposeBag);
-
-    // A further page only while there is one and none is loading.
     s.loadNext.asObservable()
-        .filter([weak](const rx::Void&) {
-            auto self = weak.lock();
-            if (!self || !self->repository || !self->repository->hasMore()) return false;
-            self->showActivityIndicator.onNext(true);
-            return !self->repository->isLoading();
-        })
-        .flatMapLatest([weak](const rx::Void&) -> rx::Observable<Movements> {
-            auto self = weak.lock();
-            if (!self) return rx::Observable<Movements>::just(Movements{});
-            return self->repository->loadNextPage();
-        })
-        .subscribe([weak](const Movements& records) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->showActivityIndicator.onNext(false);
-            self->publish(records);
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->next();
         })
         .disposed(s.disposeBag);
 
@@ -213,10 +208,7 @@ void MarketsPlayHiddenReleasesOpenMovementsController::loadView() {
     endCaption->setText("Chiusura");
     endDateLabel = marketsPlayOutlet<LabelLarge>(*root, typeName, "endDateLabel");
     endDateLabel->numberOfLines = 0;
-    tableView = marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
-    root->addSubview(tableView);
+    tableView = marketsPlayRowsTable(*root, typeName);
     emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
     // The closing date under the bars, the movements below it down to the tab bar.
     namespace e = markets_layout::edges;

@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -15,12 +14,6 @@
 
 namespace drovo {
 
-namespace {
-
-bool marketsKindCartIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
-
-} // namespace
-
 MarketsPlayKindCartController::MarketsPlayKindCartController(MarketsPlayKindCartScreen screen)
     : BaseViewController(ClassName(screen.typeName)), screen_(std::move(screen)) {}
 
@@ -31,10 +24,7 @@ void MarketsPlayKindCartController::loadView() {
     const std::string owner = screen_.typeName;
     summaryViewContainer = marketsPlayOutlet<ui::View>(*root, owner, "summaryViewContainer");
     summaryView = marketsPlayOutlet<MarketsPlaySummaryView>(*summaryViewContainer, owner, "summaryView");
-    tableView = marketsPlayNamed<ui::TableView>(owner + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
-    root->addSubview(tableView);
+    tableView = marketsPlayRowsTable(*root, owner);
     emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, owner, "emptyView");
     confirmButton = marketsPlayNamed<PrimaryLargeWithShadowButton>(owner + "." + screen_.buttonName, ui::fromNib, ui::Rect{});
     markets_layout::endsEditingOnTouch(*confirmButton);
@@ -58,7 +48,7 @@ void MarketsPlayKindCartController::loadView() {
         emptyView->bottomAnchor().constraintEqualTo(confirmButton->topAnchor(), -8),
     });
     setView(root);
-    if (!marketsKindCartIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
+    if (!marketsPlayIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
     prepareRows(*tableView);
     tableView->contentInset = screen_.insets;
     if (screen_.headerGap > 0) {
@@ -78,7 +68,7 @@ void MarketsPlayKindCartController::viewDidLoad() {
 }
 
 void MarketsPlayKindCartController::viewWillAppear(bool animated) {
-    if (screen_.showsBarOnTablet || marketsKindCartIsPhone())
+    if (screen_.showsBarOnTablet || marketsPlayIsPhone())
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
     BaseViewController::viewWillAppear(animated);
 }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
@@ -127,6 +126,38 @@ MarketsPlayKindCrtTickListModel MarketsPlayKindCrtReleasableTab::tickList(rx::Ob
             std::nullopt, std::nullopt, buttonTapped, refreshData, searchedText, selectedPlayerId};
 }
 
+rx::Observable<MarketsPlayKindCrtReleasableTab::Rows> MarketsPlayKindCrtReleasableTab::loadedRows() const {
+    auto players = players_;
+    return rows_.asObservable()
+        .filter([players](const Rows&) { return players.value().has_value(); })
+        .observeOn(rx::MainScheduler::instance());
+}
+
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindCrtReleasableTab::marketEmpty(const std::string& noRowsImage) const {
+    auto noRows = rx::combineLatest(players_.asObservable(), rows_.asObservable())
+                      .map([](const std::tuple<std::optional<Players>, Rows>& input) {
+                          return std::get<0>(input).has_value() && std::get<1>(input).empty();
+                      });
+    return rx::combineLatest(access_.asObservable(), noRows)
+        .map([noRowsImage](const std::tuple<Access, bool>& input) -> MarketsPlayEmptyViewModel {
+            const auto& [access, empty] = input;
+            if (!access.isOpen())
+                return MarketsPlayEmptyViewModel::cart(access.state, access.otherDivision,
+                                                       localizedString("markets_play.empty.closed_release"));
+            if (empty) return {"Nessun calciatore disponibile", noRowsImage, false};
+            return {};
+        })
+        .observeOn(rx::MainScheduler::instance());
+}
+
+rx::Observable<bool> MarketsPlayKindCrtReleasableTab::marketSearchHidden() const {
+    return access_.asObservable().map([](const Access& access) { return !access.isOpen(); });
+}
+
+rx::Observable<bool> MarketsPlayKindCrtReleasableTab::overlay() const {
+    return overlay_.asObservable().compactMap([](const std::optional<bool>& shown) { return shown; });
+}
+
 // The rows in one section, each drawn by the screen's row class; a tap
 // deselects the row and hands its player on. The search key only closes the keyboard.
 struct MarketsPlayKindCrtTickListController::State
@@ -169,10 +200,7 @@ void MarketsPlayKindCrtTickListController::loadView() {
     releaseButton = screen_.makeButton();
     releaseButton->accessibilityIdentifier = owner + ".releaseButton";
     if (screen_.buttonBesideSearch) root->addSubview(releaseButton);
-    tableView = marketsPlayNamed<ui::TableView>(owner + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
-    root->addSubview(tableView);
+    tableView = marketsPlayRowsTable(*root, owner);
     emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, owner, "emptyView");
     if (!screen_.buttonBesideSearch) {
         releaseButtonContainer = marketsPlayOutlet<ui::View>(*root, owner, "releaseButtonContainer");
@@ -221,20 +249,14 @@ void MarketsPlayKindCrtTickListController::viewDidLayoutSubviews() {
 void MarketsPlayKindCrtTickListController::viewWillAppear(bool animated) {
     model_.refresh.accept(rx::Void{});
     using Bar = MarketsPlayKindCrtTickListScreen::Bar;
-    const bool hides = screen_.bar == Bar::hidden ||
-                       (screen_.bar == Bar::hiddenOnPhone && MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone);
+    const bool hides = screen_.bar == Bar::hidden || (screen_.bar == Bar::hiddenOnPhone && marketsPlayIsPhone());
     if (hides)
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
     BaseXIBController::viewWillAppear(animated);
 }
 
 void MarketsPlayKindCrtTickListController::bindOutputs() {
-    std::weak_ptr<ui::View> weakSearch = searchContainer;
-    model_.searchHidden
-        .subscribe([weakSearch](bool hidden) {
-            if (auto search = weakSearch.lock()) search->setHidden(hidden);
-        })
-        .disposed(disposeBag);
+    model_.searchHidden.bind(ui::reactive::hiddenBinder(searchContainer)).disposed(disposeBag);
     // The button's own style fades it while disabled; fading its container too made its title unreadable.
     model_.enabled.bind(ui::reactive::enabledBinder(releaseButton)).disposed(disposeBag);
     if (model_.cartButton) {

@@ -141,6 +141,14 @@ public:
         // The rows show each player's release value.
         bool showsValues = false;
     };
+    // Where the market of a tab over one stands: its state, and whether the
+    // user administers another division (a stopped market says so).
+    struct Access {
+        MarketsPlayGenericState state = MarketsPlayGenericState::running;
+        bool otherDivision = false;
+        bool isOpen() const { return state == MarketsPlayGenericState::running; }
+        bool operator==(const Access&) const = default;
+    };
     explicit MarketsPlayKindCrtReleasableTab(Tab tab);
     virtual ~MarketsPlayKindCrtReleasableTab();
 
@@ -157,7 +165,19 @@ public:
     MarketsPlayKindCrtTickListModel tickList(rx::Observable<Rows> rows, rx::Observable<MarketsPlayEmptyViewModel> empty,
                                              rx::Observable<bool> searchHidden, rx::Observable<bool> overlay) const;
 
+    // A tab over a market (main thread): the rows once the first list came;
+    // the empty state (a stopped market says why, an open one without rows of
+    // a loaded list "Nessun calciatore disponibile" over `noRowsImage`, else
+    // hidden); the search hidden while the market does not run; the overlay
+    // once a load began.
+    rx::Observable<Rows> loadedRows() const;
+    rx::Observable<MarketsPlayEmptyViewModel> marketEmpty(const std::string& noRowsImage) const;
+    rx::Observable<bool> marketSearchHidden() const;
+    rx::Observable<bool> overlay() const;
+
 protected:
+    // The market as the kind last wrote it; open until then.
+    const rx::BehaviorRelay<Access> access_{Access{}};
     // The last list (none before the first), its rows, the overlay (none before the first load).
     const rx::BehaviorRelay<std::optional<Players>> players_{std::nullopt};
     const rx::BehaviorRelay<Rows> rows_{Rows{}};

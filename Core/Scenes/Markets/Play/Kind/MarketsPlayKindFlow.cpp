@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
@@ -29,7 +29,7 @@ MarketsType MarketsPlayKindFlow::itemType() const {
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayKindFlow::main(std::shared_ptr<ui::TabBarController> tabs) const {
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone) return tabs;
+    if (marketsPlayIsPhone()) return tabs;
     return std::make_shared<MarketsPlayTabletContainerController>(std::move(tabs));
 }
 

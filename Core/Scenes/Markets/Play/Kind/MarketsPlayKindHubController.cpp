@@ -5,7 +5,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -20,8 +20,6 @@ namespace drovo {
 namespace {
 
 using MarketsKindHubDataSource = ui::CollectionViewSectionedReloadDataSource<MarketsPlayHubSection>;
-
-bool marketsKindHubIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
 
 } // namespace
 
@@ -139,7 +137,7 @@ void MarketsPlayKindHubController::loadView() {
         markets_layout::pin(collectionView, *root, {}, markets_layout::edges::top);
         collectionView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
     } else {
-        if (!marketsKindHubIsPhone()) collectionView->contentInset.top = 16;
+        if (!marketsPlayIsPhone()) collectionView->contentInset.top = 16;
         markets_layout::pinHubCollection(*root, *collectionView);
     }
     setView(root);
@@ -151,7 +149,7 @@ void MarketsPlayKindHubController::bindOutputs() {
 
 void MarketsPlayKindHubController::viewWillAppear(bool animated) {
     state_->viewModel->refreshData.accept(rx::Void{});
-    if (marketsKindHubIsPhone())
+    if (marketsPlayIsPhone())
         if (auto navigation = navigationController())
             navigation->setNavigationBarHidden(!state_->kind.headerOnEveryDevice, animated);
     BaseViewController::viewWillAppear(animated);
@@ -216,7 +214,7 @@ std::vector<MarketsPlayHubSection> MarketsPlayKindHubViewModel::sections(const M
         state = [this, &item, &context](MarketsPlayGenericState now, bool otherDivision) {
             return policy_.stateRow(item, context, now, otherDivision);
         };
-    return marketsPlayHubSections(item, context, MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone,
+    return marketsPlayHubSections(item, context, marketsPlayIsPhone(),
                                   kind, state);
 }
 

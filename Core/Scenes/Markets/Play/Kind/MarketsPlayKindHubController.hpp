@@ -174,24 +174,18 @@ enum class MarketsPlayHubReloadFailure { keep, rewrite, restore };
 // Whether a market the relay holds as closed is reloaded still, or left as it is.
 enum class MarketsPlayHubClosedMarket { reload, keep };
 
-// The policy of a kind whose item lives in `relay`: every appearance but the
-// first reloads the market the relay held first (the one the module opened)
-// with `load(repository, division, marketId)`, a newer reload replacing one
-// under way; `kindSections` gets the kind's item; the routes go to `*router`
-// as the kind's (the roster's routes with the relay's roster options then),
-// or as they are to a router of the hub's routes.
-template <class Item, class Repository, class Load, class Route, class KindSections>
-MarketsPlayKindHubPolicy marketsPlayKindHubPolicy(rx::BehaviorRelay<Item> relay, std::shared_ptr<Repository> repository,
-                                                  Load load, MarketsPlayHubReloadFailure failure,
-                                                  MarketsPlayHubClosedMarket closed, ui::StrongRouter<Route>* router,
-                                                  KindSections kindSections) {
-    MarketsPlayKindHubPolicy policy;
-    policy.items = relay.asObservable().map(
-        [](const Item& item) -> std::shared_ptr<const MarketsPlayItem> { return std::make_shared<const Item>(item); });
-    policy.reloads = [relay, repository, load, failure, closed](const rx::PublishRelay<rx::Void>& refreshData) {
+// The reloads of a kind whose item lives in `relay`: every appearance but the
+// first (every one with `fromFirst`) reloads the market the relay held first
+// (the one the module opened) with `load(repository, division, marketId)`, a
+// newer reload replacing one under way.
+template <class Item, class Repository, class Load>
+std::function<rx::Disposable(const rx::PublishRelay<rx::Void>&)>
+marketsPlayKindHubReloads(rx::BehaviorRelay<Item> relay, std::shared_ptr<Repository> repository, Load load,
+                          MarketsPlayHubReloadFailure failure, MarketsPlayHubClosedMarket closed, bool fromFirst = false) {
+    return [relay, repository, load, failure, closed, fromFirst](const rx::PublishRelay<rx::Void>& refreshData) {
         const auto opened = relay.value();
         using Reloaded = std::optional<Item>;
-        auto reloads = refreshData.asObservable().skip(1).flatMapLatest(
+        auto reloads = refreshData.asObservable().skip(fromFirst ? 0 : 1).flatMapLatest(
             [relay, repository, load, failure, closed, division = opened.division, marketId = opened.id](const rx::Void&) {
                 const auto held = relay.value();
                 if (closed == MarketsPlayHubClosedMarket::keep &&
@@ -208,6 +202,21 @@ MarketsPlayKindHubPolicy marketsPlayKindHubPolicy(rx::BehaviorRelay<Item> relay,
             else if (failure == MarketsPlayHubReloadFailure::rewrite) relay.accept(relay.value());
         });
     };
+}
+
+// The policy of a kind whose item lives in `relay`: the reloads as
+// `marketsPlayKindHubReloads`'s; `kindSections` gets the kind's item; the
+// routes go to `*router` as the kind's (the roster's routes with the relay's
+// roster options then), or as they are to a router of the hub's routes.
+template <class Item, class Repository, class Load, class Route, class KindSections>
+MarketsPlayKindHubPolicy marketsPlayKindHubPolicy(rx::BehaviorRelay<Item> relay, std::shared_ptr<Repository> repository,
+                                                  Load load, MarketsPlayHubReloadFailure failure,
+                                                  MarketsPlayHubClosedMarket closed, ui::StrongRouter<Route>* router,
+                                                  KindSections kindSections) {
+    MarketsPlayKindHubPolicy policy;
+    policy.items = relay.asObservable().map(
+        [](const Item& item) -> std::shared_ptr<const MarketsPlayItem> { return std::make_shared<const Item>(item); });
+    policy.reloads = marketsPlayKindHubReloads(relay, repository, load, failure, closed);
     policy.kindSections = [kindSections](const MarketsPlayItem& item) { return kindSections(static_cast<const Item&>(item)); };
     // The router is the kind's view model's own: the policy must not keep it.
     policy.open = [router, relay](const MarketsPlayHubRoute& route) {

@@ -4,7 +4,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -15,6 +14,7 @@
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -132,9 +132,7 @@ void MarketsPlayKindPurchaseController::loadView() {
     auto root = std::make_shared<MarketsPlayFreeAgentsRoot>();
     root->setBackgroundColor(assetColor("background"));
     constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
-    tableView = marketsPlayNamed<ui::TableView>(name + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
+    tableView = marketsPlayRowsTable(*root, name);
     tableView->registerClass<MarketsPlayQuotationPurchaseCell>(MarketsPlayQuotationPurchaseCell::typeName);
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
@@ -142,7 +140,6 @@ void MarketsPlayKindPurchaseController::loadView() {
     filterView = marketsPlayNamed<MarketsPlayFreeAgentsFilterView>(name + ".filterView");
     filterView->setThirdButton(cartButton);
     emptyView = marketsPlayNamed<MarketsPlayEmptyView>(name + ".emptyView", ui::Rect{});
-    root->addSubview(tableView);
     root->addSubview(emptyView);
     root->addSubview(filterView);
     root->filter = filterView;
@@ -159,16 +156,7 @@ void MarketsPlayKindPurchaseController::loadView() {
 
 void MarketsPlayKindPurchaseController::bindOutputs() {
     if (model_->filterViewModel) filterView->configure(model_->filterViewModel);
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    model_->dataSource()
-        .subscribe([weakState, weakTable](const MarketsPlayFreeAgentsPurchaseRows& rows) {
-            auto state = weakState.lock();
-            auto shown = weakTable.lock();
-            if (!state || !shown) return;
-            state->show(*shown, rows);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(model_->dataSource(), disposeBag, state_, tableView);
     std::weak_ptr<MarketsPlayFreeAgentsShoppingCartButton> weakCart = cartButton;
     model_->cartCount()
         .subscribe([weakCart](std::int64_t count) {
@@ -177,12 +165,7 @@ void MarketsPlayKindPurchaseController::bindOutputs() {
         .disposed(disposeBag);
     marketsPlayBindEmptyView(model_->emptyViewModel(), emptyView, disposeBag);
     if (screen_.hidesOverlay) marketsPlayBindOverlay(rx::Observable<bool>::just(false), disposeBag);
-    std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakFilter = filterView;
-    model_->areFiltersHidden()
-        .subscribe([weakFilter](bool hidden) {
-            if (auto bar = weakFilter.lock()) bar->setHidden(hidden);
-        })
-        .disposed(disposeBag);
+    model_->areFiltersHidden().bind(ui::reactive::hiddenBinder(filterView)).disposed(disposeBag);
 }
 
 void MarketsPlayKindPurchaseController::bindInputs() {
@@ -193,7 +176,7 @@ void MarketsPlayKindPurchaseController::bindInputs() {
 
 void MarketsPlayKindPurchaseController::viewWillAppear(bool animated) {
     model_->refreshData.accept(rx::Void{});
-    if (screen_.isMarketTab && MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+    if (screen_.isMarketTab && marketsPlayIsPhone())
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
     BaseViewController::viewWillAppear(animated);
 }

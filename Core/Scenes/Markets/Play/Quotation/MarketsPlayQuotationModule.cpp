@@ -3,7 +3,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
@@ -20,25 +20,13 @@
 
 namespace drovo {
 
-namespace {
-
-bool marketsQuotationModuleIsPhone() {
-    return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
-}
-
-} // namespace
-
 std::string marketsQuotationRecoveryText(const MarketsQuotationReleasedPlayersRecoveryValue& value) {
     using K = MarketsQuotationReleasedPlayersRecoveryValue::Kind;
-    switch (value.kind) {
-    case K::purchasePercentage:
-        return localizedString("markets_wizard.release_recovery.purchasePercentage_short_description") + " " +
-               std::to_string(value.value) + "%";
-    case K::quotationPercentage:
-        return localizedString("markets_wizard.release_recovery.quotationPercentage_short_description") + " " +
-               std::to_string(value.value) + "%";
-    case K::fixedValue: break;
-    }
+    using Shared = MarketsReleasedPlayersRecoveryValue::Kind;
+    // A percentage reads as every kind's rules read it.
+    if (value.kind != K::fixedValue)
+        return recoveryValueShortText(
+            {value.kind == K::purchasePercentage ? Shared::purchasePercentage : Shared::quotationPercentage, value.value});
     return localizedString("markets_wizard.release_recovery.value_description", {std::to_string(value.value)});
 }
 
@@ -151,7 +139,7 @@ std::optional<ui::Transition> MarketsPlayQuotationCoordinator::ownTransition(con
     case K::rules: return adaptiveNavigationTransition(diContainer->makeRulesController(weakRouter()));
     case K::availablePurchases: {
         auto controller = diContainer->makeAvailablePurchasesController(weakRouter());
-        if (marketsQuotationModuleIsPhone()) return ui::Transition::push(controller);
+        if (marketsPlayIsPhone()) return ui::Transition::push(controller);
         // On a tablet the rules are the root of a modal stack: the look-up goes inside it, nowhere without one.
         auto root = rootViewController();
         auto modal = root ? std::dynamic_pointer_cast<ModalNavigationController>(root->presentedViewController()) : nullptr;

@@ -76,34 +76,11 @@ std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type) 
     }
 }
 
-namespace {
-
-// Whether the picker may load and release: a running market. An
-// administrator of another division sees it like anybody else while it runs
-// (the server decides what he may release); once it stops he is told why.
-struct MarketsReleaseAccess {
-    MarketsPlayGenericState state = MarketsPlayGenericState::running;
-    bool otherDivision = false;
-    bool isOpen() const { return state == MarketsPlayGenericState::running; }
-    bool operator==(const MarketsReleaseAccess&) const = default;
-};
-
-MarketsPlayEmptyViewModel marketsReleaseEmptyViewModel(const MarketsReleaseAccess& access, bool isListEmpty) {
-    if (access.state != MarketsPlayGenericState::running)
-        return MarketsPlayEmptyViewModel::cart(access.state, access.otherDivision,
-                                               localizedString("markets_play.empty.closed_release"));
-    if (isListEmpty) return {"Nessun calciatore disponibile", "markets_placeholder_search", false};
-    return {"", "", true};
-}
-
-} // namespace
-
 struct MarketsPlayReleasePlayersViewModel::State {
     std::shared_ptr<MarketsPlayReleasePlayersRouter> router;
     std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase;
 
     rx::BehaviorRelay<bool> isReleasing{false};
-    rx::BehaviorRelay<MarketsReleaseAccess> access{MarketsReleaseAccess{}};
     rx::PublishRelay<bool> activity;
     rx::PublishRelay<MarketsPlayReleaseToast> toast;
     Item latestItem;
@@ -140,9 +117,12 @@ MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
     std::shared_ptr<const MarketsUserRepository> user, std::shared_ptr<MarketsPlayReleasePlayersRouter> router,
     MarketsPlayReleasePlayersUseCases cases, std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
     : MarketsPlayKindCrtReleasableTab(
-          {// One roster request per refresh while the user may release.
+          {// One roster request per refresh while the user may release: a running
+           // market. An administrator of another division sees it like anybody
+           // else while it runs (the server decides what he may release); once it
+           // stops he is told why.
            [this]() -> std::optional<rx::Observable<Players>> {
-               if (!state_->access.value().isOpen()) return std::nullopt;
+               if (!access_.value().isOpen()) return std::nullopt;
                if (!useCases.rosterRepository) return rx::Observable<Players>::just(Players{});
                return useCases.releasablePlayers();
            },
@@ -155,38 +135,28 @@ MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
     s.refreshTeamsUseCase = std::move(refreshTeamsUseCase);
     std::weak_ptr<State> weak = state_;
     auto users = userRepository;
+    auto access = access_;
 
-    item.subscribe([weak, users](const Item& current) {
+    item.subscribe([weak, users, access](const Item& current) {
             auto self = weak.lock();
             if (!self || !current) return;
             self->latestItem = current;
             self->analyticsIdentifier = marketsPlayReleasePlayersAnalytics(current->type);
-            self->access.accept({current->state(), users && users->isOtherDivision(*current)});
+            access.accept({current->state(), users && users->isOtherDivision(*current)});
         })
         .disposed(s.disposeBag);
 
-    // The rows once the first list has come.
     auto players = players_;
-    auto rows = rows_.asObservable().filter([players](const Rows&) { return players.value().has_value(); }).share(1);
-    s.dataSource = rows.asDriver(Rows{});
-    s.emptyViewModel =
-        rx::combineLatest(s.access.asObservable(), rows.map([](const Rows& r) { return r.empty(); }).startWith(false))
-            .map([](const std::tuple<MarketsReleaseAccess, bool>& input) {
-                return marketsReleaseEmptyViewModel(std::get<0>(input), std::get<1>(input));
-            })
-            .asDriver(MarketsPlayEmptyViewModel{});
-    s.isSearchBarHidden =
-        s.access.asObservable().map([](const MarketsReleaseAccess& a) { return !a.isOpen(); }).asDriver(false);
+    s.dataSource = loadedRows().asDriver(Rows{});
+    s.emptyViewModel = marketEmpty("markets_placeholder_search").asDriver(MarketsPlayEmptyViewModel{});
+    s.isSearchBarHidden = marketSearchHidden().asDriver(false);
     auto selection = selectedPlayers;
     s.isReleaseEnabled = rx::combineLatest(players_.asObservable(), selectedPlayers.asObservable(), s.isReleasing.asObservable())
                              .map([players, selection](const auto& input) {
                                  return !std::get<2>(input) && !marketsReleaseSendable(players.value(), selection.value()).empty();
                              })
                              .asDriver(false);
-    s.showActivityIndicator =
-        rx::merge(overlay_.asObservable().compactMap([](const std::optional<bool>& shown) { return shown; }),
-                  s.activity.asObservable())
-            .asDriver(false);
+    s.showActivityIndicator = rx::merge(overlay(), s.activity.asObservable()).asDriver(false);
     s.toastMessage = s.toast.asObservable().startWith(MarketsPlayReleaseToast{}).asDriver(MarketsPlayReleaseToast{});
 
     // One release at a time: a confirmation while one runs sends nothing.

@@ -3,7 +3,6 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -131,14 +130,8 @@ void MarketsPlayReleasePromiseView::configure(const std::shared_ptr<MarketsPlayR
                 if (shows) under->configure(*row->underViewModel);
             }
         }));
-    std::weak_ptr<ui::View> weakContainer = playerContainer;
-    disposeBag.insert(model->isPlayerContainerHidden().drive([weakContainer](const bool& hidden) {
-        if (auto container = weakContainer.lock()) container->setHidden(hidden);
-    }));
-    std::weak_ptr<ui::View> weakButton = buttonContainer;
-    disposeBag.insert(model->isButtonHidden().drive([weakButton](const bool& hidden) {
-        if (auto button = weakButton.lock()) button->setHidden(hidden);
-    }));
+    disposeBag.insert(model->isPlayerContainerHidden().drive(ui::reactive::hiddenBinder(playerContainer)));
+    disposeBag.insert(model->isButtonHidden().drive(ui::reactive::hiddenBinder(buttonContainer)));
     std::weak_ptr<BodyLarge> weakValue = releaseValueLabel;
     disposeBag.insert(model->releaseValue().drive([weakValue](const std::string& text) {
         if (auto value = weakValue.lock()) value->setText(text);
@@ -241,10 +234,7 @@ MarketsPlayReleasePromiseListController::~MarketsPlayReleasePromiseListControlle
 
 void MarketsPlayReleasePromiseListController::loadView() {
     auto root = markets_layout::screenRoot();
-    tableView = marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 80);
-    root->addSubview(tableView);
+    tableView = marketsPlayRowsTable(*root, typeName);
     emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
     button = marketsPlayNamed<PrimaryLargeWithShadowButton>(std::string(typeName) + ".button", ui::fromNib, ui::Rect{});
     root->addSubview(button);
@@ -277,10 +267,7 @@ void MarketsPlayReleasePromiseListController::viewWillAppear(bool animated) {
 
 void MarketsPlayReleasePromiseListController::bindOutputs() {
     disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
-    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
-    disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton](const bool& enabled) {
-        if (auto b = weakButton.lock()) b->setEnabled(enabled);
-    }));
+    disposeBag.insert(viewModel->isButtonEnabled().drive(ui::reactive::enabledBinder(button)));
     disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
 }
 
@@ -294,7 +281,7 @@ void MarketsPlayReleasePromiseListController::bindInputs() {
         dispatch::Queue::main()->async([weak] {
             auto screen = weak.lock();
             if (!screen) return;
-            if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone) {
+            if (marketsPlayIsPhone()) {
                 if (auto navigation = screen->navigationController()) navigation->popViewController(true);
             } else {
                 screen->dismiss(true);

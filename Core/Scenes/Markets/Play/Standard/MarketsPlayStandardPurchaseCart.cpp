@@ -18,16 +18,6 @@
 
 namespace drovo {
 
-namespace {
-
-// The roster before the cart: the item's counts, or the team's roster once one arrived.
-struct MarketsStandardRosterBase {
-    std::int64_t playersInRoster = 0;
-    std::vector<std::int64_t> playersPerRole;
-};
-
-} // namespace
-
 MarketsPlayStandardPurchaseCartCell::MarketsPlayStandardPurchaseCartCell() : MarketsPlayRosterPurchaseCartCell(typeName) {}
 
 // g++ 12 at -O3 takes the move of the empty optional roster record into its relay for a read
@@ -38,9 +28,10 @@ MarketsPlayStandardPurchaseCartCell::MarketsPlayStandardPurchaseCartCell() : Mar
 #endif
 struct MarketsPlayStandardPurchaseCartViewModel::Roster {
     rx::BehaviorRelay<std::optional<MarketsPlayRosterInfo>> info{std::nullopt};
-    MarketsStandardRosterBase base;
+    // The roster before the cart: the item's counts, or the team's roster once one arrived.
+    MarketsPlayRosterCounts base;
     // The roster with the cart, recomputed only when the selection changes.
-    MarketsStandardRosterBase live;
+    MarketsPlayRosterCounts live;
 };
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -68,11 +59,10 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
     for (const auto& player : selectedPlayers.value()) start.emplace(player.id, std::nullopt);
     playersValue.accept(start);
     {
-        const auto& options = itemRelay.value().rosterOptions;
-        roster->base = {options.playersInRoster, options.playersPerRole};
         const auto& item = itemRelay.value();
+        roster->base = {item.rosterOptions.playersInRoster, item.rosterOptions.playersPerRole};
         outputs->summary.accept(MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, isV, 0,
-                                                            options.playersInRoster, options.playersPerRole));
+                                                            roster->base.playersInRoster, roster->base.playersPerRole));
     }
 
     // Rows, empty view, credits, summary and button from the latest of everything.

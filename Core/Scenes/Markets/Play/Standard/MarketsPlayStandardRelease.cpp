@@ -1,7 +1,6 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
 
 
-#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
@@ -18,8 +17,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
-#include "Platform/Rx/Combine.hpp"
-#include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -47,12 +44,6 @@ MarketsPlayStandardReleasablePlayersUseCases::releasablePlayers(const std::strin
 }
 
 // ---- release tab
-
-struct MarketsPlayStandardReleasablePlayersViewModel::Outputs {
-    rx::BehaviorRelay<std::optional<MarketsPlayEmptyViewModel>> empty{std::nullopt};
-    rx::BehaviorRelay<bool> searchHidden{false};
-    rx::BehaviorRelay<std::optional<MarketsPlayGenericState>> state{std::nullopt};
-};
 
 namespace {
 
@@ -86,58 +77,17 @@ MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlay
               router.trigger(MarketsPlayStandardRoute::releaseCart(selection));
           })),
       itemRelay(std::move(relay)), leagueRepository(std::move(league)), router(std::move(strong)), useCases(std::move(cases)),
-      userRepository(std::move(user)), outputs_(std::make_shared<Outputs>()) {
-    using S = MarketsPlayGenericState;
-    using List = std::optional<Players>;
-    auto outputs = outputs_;
-    auto items = itemRelay;
-
-    rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
-        .map([](const std::tuple<rx::Void, MarketsPlayStandardItem>& input) { return std::get<1>(input).state(); })
-        .subscribe([outputs](S s) {
-            outputs->state.accept(s);
-            outputs->searchHidden.accept(s != S::running);
-        })
-        .disposed(disposeBag_);
-
+      userRepository(std::move(user)) {
+    auto access = access_;
     auto users = userRepository;
-    auto noRows = rx::combineLatest(players_.asObservable(), rows_.asObservable()).map([](const std::tuple<List, Rows>& input) {
-        return std::get<0>(input).has_value() && std::get<1>(input).empty();
-    });
-    rx::combineLatest(outputs->state.asObservable(), noRows)
-        .subscribe([outputs, items, users](const std::tuple<std::optional<S>, bool>& input) {
-            const auto& [state, empty] = input;
-            if (!state) return;
-            if (*state == S::running) {
-                outputs->empty.accept(empty ? MarketsPlayEmptyViewModel{"Nessun calciatore disponibile", "markets_placeholder_cart", false}
-                                            : MarketsPlayEmptyViewModel{});
-                return;
-            }
-            outputs->empty.accept(MarketsPlayEmptyViewModel::cart(*state, users && users->isOtherDivision(items.value()),
-                                                                  localizedString("markets_play.empty.closed_release")));
+    itemRelay.asObservable()
+        .subscribe([access, users](const MarketsPlayStandardItem& item) {
+            access.accept({item.state(), users && users->isOtherDivision(item)});
         })
         .disposed(disposeBag_);
 }
 
 MarketsPlayStandardReleasablePlayersViewModel::~MarketsPlayStandardReleasablePlayersViewModel() = default;
-
-rx::Observable<MarketsPlayStandardReleasablePlayersViewModel::Rows> MarketsPlayStandardReleasablePlayersViewModel::dataSource() const {
-    return rows_.asObservable().skip(1).observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayStandardReleasablePlayersViewModel::emptyViewModel() const {
-    return outputs_->empty.asObservable()
-        .compactMap([](const std::optional<MarketsPlayEmptyViewModel>& model) { return model; })
-        .observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<bool> MarketsPlayStandardReleasablePlayersViewModel::isSearchBarHidden() const {
-    return outputs_->searchHidden.asObservable();
-}
-rx::Observable<bool> MarketsPlayStandardReleasablePlayersViewModel::showActivityIndicator() const {
-    return overlay_.asObservable().compactMap([](const std::optional<bool>& show) { return show; });
-}
-rx::Observable<MarketsPlayGenericState> MarketsPlayStandardReleasablePlayersViewModel::state() const {
-    return outputs_->state.asObservable().compactMap([](const std::optional<MarketsPlayGenericState>& s) { return s; });
-}
 
 namespace {
 
@@ -162,8 +112,8 @@ MarketsPlayKindCrtTickListScreen marketsStandardReleasableScreen() {
 MarketsPlayStandardReleasablePlayersController::MarketsPlayStandardReleasablePlayersController(
     std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> model)
     : MarketsPlayKindCrtTickListController(marketsStandardReleasableScreen(),
-                                           model->tickList(model->dataSource(), model->emptyViewModel(),
-                                                           model->isSearchBarHidden(), model->showActivityIndicator())),
+                                           model->tickList(model->loadedRows(), model->marketEmpty("markets_placeholder_cart"),
+                                                           model->marketSearchHidden(), model->overlay())),
       viewModel(std::move(model)) {}
 
 // ---- release cart

@@ -59,22 +59,11 @@ public:
                                                   std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> useCases);
     ~MarketsPlayStandardReleasablePlayersViewModel() override;
 
-    // Outputs (replaying their latest value).
-    rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isSearchBarHidden() const;
-    rx::Observable<bool> showActivityIndicator() const;
-    rx::Observable<MarketsPlayGenericState> state() const;
-
     const rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay;
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     ui::StrongRouter<MarketsPlayStandardRoute> router;
     const std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> useCases;
     const std::shared_ptr<MarketsUserRepository> userRepository;
-
-private:
-    struct Outputs;
-    std::shared_ptr<Outputs> outputs_;
 };
 
 class CORE_EXPORT MarketsPlayStandardReleasablePlayersController : public MarketsPlayKindCrtTickListController {

@@ -5,7 +5,7 @@
 #include "Core/Manager/ServerClockTicker.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCountdownHelper.hpp"
@@ -20,6 +20,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -111,7 +112,7 @@ std::vector<MarketsPlayHubSection> marketsPlayTokenHubSections(const MarketsPlay
     // On a phone the navigation bar's back button leaves the market. A tablet
     // shows no bar here (the markets list hid it): the header's back button
     // leaves instead, or the market would be a dead end.
-    sponsor->isBackButtonHidden = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
+    sponsor->isBackButtonHidden = marketsPlayIsPhone();
     header.sponsorTop = std::move(sponsor);
     sections.push_back({T::header, {header}});
     MarketsPlayHubCellType state;
@@ -141,6 +142,13 @@ MarketsPlayKindHubPolicy marketsPlayTokenHubPolicy(const rx::BehaviorRelay<Marke
     policy.items = relay.asObservable().map([](const MarketsPlayTokenItem& item) -> std::shared_ptr<const MarketsPlayItem> {
         return std::make_shared<const MarketsPlayTokenItem>(item);
     });
+    // Every appearance, latest wins; a failed reload writes the relay's item back as it is then.
+    auto reloadItem = marketsPlayKindHubReloads(
+        relay, repository,
+        [](const MarketsPlayTokenRepository& items, const std::string& division, const std::string& marketId) {
+            return items.getItem(division, marketId);
+        },
+        MarketsPlayHubReloadFailure::rewrite, MarketsPlayHubClosedMarket::reload, true);
     auto remaining = relay.asObservable()
                          .map([](const MarketsPlayTokenItem& item) { return item.endMatchDay; })
                          // An item written back with the same deadline keeps the ticker's phase.
@@ -150,17 +158,8 @@ MarketsPlayKindHubPolicy marketsPlayTokenHubPolicy(const rx::BehaviorRelay<Marke
                          })
                          // A card built after a reload shows the latest second at once, not a blank one.
                          .share(1);
-    policy.reloads = [relay, repository, remaining](const rx::PublishRelay<rx::Void>& refreshData) {
-        const auto first = relay.value();
-        // Latest wins; a failed reload writes the relay's item back as it is then.
-        using Loaded = std::optional<MarketsPlayTokenItem>;
-        auto reloads = refreshData.asObservable()
-                           .flatMapLatest([repository, division = first.division, marketId = first.id](const rx::Void&) {
-                               return repository->getItem(division, marketId)
-                                   .map([](const MarketsPlayTokenItem& item) { return Loaded(item); })
-                                   .catchAndReturn(Loaded());
-                           })
-                           .subscribe([relay](const Loaded& item) { relay.accept(item ? *item : relay.value()); });
+    policy.reloads = [reloadItem, remaining](const rx::PublishRelay<rx::Void>& refreshData) {
+        auto reloads = reloadItem(refreshData);
         // Once in the model's life: the first time the matchday has started.
         auto refresh = refreshData;
         auto started = remaining.filter([](double seconds) { return seconds < 0; }).take(1).subscribe([refresh](double) {
@@ -284,12 +283,7 @@ void MarketsPlayTokenHubStateCell::configure(const MarketsPlayTokenHubStateCellV
     marketInfoContainer->setHidden(model.isMarketInfoContainerHidden);
     matchDayLabel->setText(model.matchDayText);
     costLabel->setText(model.costText);
-    std::weak_ptr<ui::Label> timer = timerLabel;
-    model.countDown
-        .drive([timer](const std::optional<std::string>& text) {
-            if (auto label = timer.lock()) label->setText(text);
-        })
-        .disposed(disposeBag);
+    model.countDown.drive(ui::reactive::textBinder(timerLabel)).disposed(disposeBag);
     std::weak_ptr<ui::View> container = timerContainer;
     model.timerContainerColor
         .drive([container](const ui::Color& colour) {

@@ -4,7 +4,6 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
@@ -19,6 +18,7 @@
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -164,12 +164,7 @@ void MarketsPlayTokenPurchaseController::bindOutputs() {
     marketsPlayBindCartRows(viewModel->dataSource.asObservable(), disposeBag, state_, tableView);
     marketsPlayBindEmptyView(viewModel->emptyViewModel.asObservable(), emptyView, disposeBag);
     marketsPlayBindOverlay(viewModel->showActivityIndicator.asObservable().distinctUntilChanged(), disposeBag);
-    std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakFilter = filterView;
-    viewModel->areFiltersHidden
-        .drive([weakFilter](const bool& hidden) {
-            if (auto filter = weakFilter.lock()) filter->setHidden(hidden);
-        })
-        .disposed(disposeBag);
+    viewModel->areFiltersHidden.drive(ui::reactive::hiddenBinder(filterView)).disposed(disposeBag);
 }
 
 void MarketsPlayTokenPurchaseController::bindInputs() {
@@ -178,7 +173,7 @@ void MarketsPlayTokenPurchaseController::bindInputs() {
 
 void MarketsPlayTokenPurchaseController::viewWillAppear(bool animated) {
     viewModel->refreshData.accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+    if (marketsPlayIsPhone())
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
     BaseViewController::viewWillAppear(animated);
 }

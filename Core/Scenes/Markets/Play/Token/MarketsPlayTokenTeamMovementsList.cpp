@@ -1,7 +1,6 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -123,7 +122,7 @@ void MarketsPlayTokenTeamMovementsListController::viewWillAppear(bool animated) 
     // The bar's back button is the only way back from this pushed screen, on a
     // tablet too, where the token market's tabs show no bar.
     if (auto navigation = navigationController()) {
-        const bool phone = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
+        const bool phone = marketsPlayIsPhone();
         hidesBarAgain_ = !phone && navigation->isNavigationBarHidden();
         navigation->setNavigationBarHidden(false, false);
         // A tablet's markets bar is see-through and draws no back arrow of its own.
