@@ -2,13 +2,20 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -16,6 +23,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -92,9 +100,17 @@ void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey) {
     }
 }
 
-void listButton(ui::View& frame, const std::shared_ptr<ui::Button>& button, const std::shared_ptr<ui::View>& text,
-                const std::shared_ptr<ui::ImageView>& plus, const std::shared_ptr<ui::View>& countBox,
-                const std::shared_ptr<ui::View>& count, double minHeight, double endWidth) {
+ListButton listButton(ui::View& frame, const std::shared_ptr<ui::View>& text, const std::string& id,
+                      const std::array<const char*, 4>& outlets, double minHeight, double endWidth) {
+    auto button = marketsPlayNamed<ui::Button>(id + outlets[0], ui::Rect{});
+    auto plus = marketsPlayNamed<ui::ImageView>(id + outlets[1], ui::Rect{});
+    plus->image = ui::Image::systemNamed("plus");
+    auto countBox = marketsPlayNamed<ui::View>(id + outlets[2], ui::Rect{});
+    countBox->layer().cornerRadius = 8;
+    countBox->setBackgroundColor(assetColor("primary"));
+    auto count = marketsPlayNamed<LabelLarge>(id + outlets[3], ui::Rect{});
+    count->textAlignment = ui::TextAlignment::center;
+    count->textColor = assetColor("onPrimary");
     markets_layout::pin(count, *countBox);
     auto end = std::make_shared<ui::View>(ui::Rect{});
     markets_layout::pin(countBox, *end);
@@ -114,6 +130,7 @@ void listButton(ui::View& frame, const std::shared_ptr<ui::Button>& button, cons
         layout::centersOn(*plus, *end),
         layout::sizeOf(*plus, 24, 24),
     });
+    return {button, plus, countBox, count};
 }
 
 void styleCheckBox(CheckBoxButton& box) {
@@ -136,11 +153,116 @@ std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& captio
 
 } // namespace markets_create_lists
 
+// ---- the rows
+
+class MarketsCreateKindWizRowCell::Link final : public MarketsCreateNumberFieldLink {};
+
+namespace {
+
+// A text of a row, in the row's ink.
+template <class L>
+std::shared_ptr<L> rowText(const std::string& identifier, const char* colour) {
+    auto label = marketsPlayNamed<L>(identifier, ui::Rect{});
+    label->textColor = assetColor(colour);
+    return label;
+}
+
+} // namespace
+
+MarketsCreateKindWizRowCell::MarketsCreateKindWizRowCell(const MarketsCreateKindWizRowLook& look)
+    : typeName_(look.typeName), link_(std::make_shared<Link>()) {
+    accessibilityIdentifier = typeName_;
+    const std::string id = typeName_ + ".";
+    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + look.picture, ui::Rect{});
+    auto name = rowText<TitleMedium>(id + look.title, "onSurface");
+    auto detail = rowText<LabelLarge>(id + look.detail, "onSurfaceVariant");
+    std::vector<std::shared_ptr<ui::View>> trailing;
+    for (const auto& column : look.columns) {
+        auto value = rowText<LabelLarge>(id + column.value, "onSurface");
+        valueLabels.push_back(value);
+        if (!column.caption.empty()) {
+            auto caption = rowText<LabelSmall>(id + column.caption, "onSurfaceVariant");
+            caption->setText(localizedString(column.captionKey));
+            captionLabels.push_back(caption);
+            trailing.push_back(markets_create_lists::captioned(caption, value, column.width));
+            continue;
+        }
+        // In the columns of the captioned rows of the other list.
+        value->textAlignment = ui::TextAlignment::center;
+        markets_layout::fixSize(*value, column.width, -1);
+        trailing.push_back(value);
+    }
+    std::shared_ptr<ui::Button> tapArea;
+    if (!look.check.empty()) {
+        auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
+        markets_create_lists::styleCheckBox(*check);
+        check->accessibilityIdentifier = id + look.check;
+        trailing.push_back(check);
+        checkBox = check;
+        tapArea = marketsPlayNamed<ui::Button>(id + "tappableButton", ui::Rect{});
+        tappableButton = tapArea;
+    }
+    if (look.typing) {
+        link_->typing = [typing = look.typing](const ui::TextField& field, const MarketsCreateTextEdit& edit) {
+            return typing(field.text(), edit);
+        };
+        link_->ended = [this](ui::TextField& field) {
+            if (numberEnded_) numberEnded_(field.text());
+        };
+        auto field = marketsPlayNamed<ui::TextField>(id + "textField", ui::Rect{0, 0, 64, 40});
+        field->textAlignment = ui::TextAlignment::center;
+        field->textColor = assetColor("onPrimaryContainer");
+        field->setBackgroundColor(assetColor("surface"));
+        field->layer().cornerRadius = 8;
+        marketsCreateNumberPad(field, link_, "Fatto");
+        trailing.push_back(field);
+        textField = field;
+    }
+    if (look.removable) {
+        auto cancel = marketsPlayNamed<ui::Button>(id + "cancelButton", ui::Rect{0, 0, 40, 40});
+        cancel->setImage(ui::Image::systemNamed("trash"));
+        cancel->setTintColor(assetColor("error"));
+        trailing.push_back(cancel);
+        cancelButton = cancel;
+    }
+    markets_create_lists::row(*contentView(), image, {name, detail}, trailing, tapArea);
+    picture = image;
+    titleLabel = name;
+    detailLabel = detail;
+}
+
+MarketsCreateKindWizRowCell::~MarketsCreateKindWizRowCell() = default;
+
+void MarketsCreateKindWizRowCell::show(MarketsCreateKindWizRowShown shown) {
+    if (auto image = picture.lock()) image->fetchImage(shown.picture, pictoran::ImageDownloader::shared());
+    if (auto label = titleLabel.lock()) label->setText(shown.title);
+    if (auto label = detailLabel.lock()) label->setText(shown.detail);
+    for (std::size_t i = 0; i < valueLabels.size() && i < shown.values.size(); ++i)
+        if (auto label = valueLabels[i].lock()) label->setText(shown.values[i]);
+    if (auto check = checkBox.lock()) check->setChecked(shown.isSelected);
+    if (auto field = textField.lock()) field->setText(shown.number);
+    numberEnded_ = std::move(shown.numberEnded);
+    for (auto [weak, hook] : {std::pair{tappableButton, shown.tapped}, std::pair{cancelButton, shown.removed}})
+        if (auto button = weak.lock(); button && hook)
+            ui::reactive::tap(button).subscribe([hook](const rx::Void&) { hook(); }).disposed(disposeBag);
+}
+
+void MarketsCreateKindWizRowCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+    if (auto image = picture.lock()) image->prepareForReuse();
+    numberEnded_ = nullptr;
+}
+
 // ---- the list screens
 
 MarketsCreateKindListController::MarketsCreateKindListController(ClassName name, MarketsCreateKindListLook look,
                                                                  std::shared_ptr<ui::TableViewDataSource> rows)
-    : BaseViewController(std::move(name)), look_(std::move(look)), rows_(std::move(rows)) {}
+    : BaseViewController(std::move(name)), look_(std::move(look)), rows_(std::move(rows)) {
+    if (!look_.addButton.empty())
+        addButton = marketsPlayNamed<ui::BarButtonItem>(look_.addButton, ui::Image::systemNamed("plus"),
+                                                        ui::BarButtonItem::Style::plain, nullptr);
+}
 
 MarketsCreateKindListController::~MarketsCreateKindListController() = default;
 
@@ -164,6 +286,20 @@ void MarketsCreateKindListController::viewDidLoad() {
         label->setText(localizedString(look_.placeholderKey));
     if (look_.neverLargeTitle) navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
     if (look_.keyboardGap) observeKeyboardNotifications();
+    if (addButton) navigationItem().setRightBarButtonItem(addButton);
+}
+
+void MarketsCreateKindListController::bindOutputs() {
+    if (look_.rows) disposeBag.insert(look_.rows());
+}
+
+void MarketsCreateKindListController::bindInputs() {
+    if (!addButton) return;
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    addButton->action = [weak](ui::BarButtonItem&) {
+        auto screen = std::dynamic_pointer_cast<MarketsCreateKindListController>(weak.lock());
+        if (screen && screen->look_.add) screen->look_.add();
+    };
 }
 
 void MarketsCreateKindListController::viewWillAppear(bool animated) {

@@ -7,6 +7,7 @@
 // rows: one section, each row in the list's cell, reloaded from the model's
 // stream with the empty state shown while there is no row. Included by .cpp
 // files only.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,9 +59,15 @@ CORE_EXPORT void styleSearchBar(ui::SearchBar& bar, const std::string& placehold
 // A cell's button to its list, over the whole `frame` (at least `minHeight`
 // high): it holds what it shows, its text at the leading side and, at its end
 // (`endWidth` wide), the plus or, over it, the count's box with its text.
-CORE_EXPORT void listButton(ui::View& frame, const std::shared_ptr<ui::Button>& button, const std::shared_ptr<ui::View>& text,
-                            const std::shared_ptr<ui::ImageView>& plus, const std::shared_ptr<ui::View>& countBox,
-                            const std::shared_ptr<ui::View>& count, double minHeight, double endWidth);
+// Outlets "<id><outlet>", in the order of the parts.
+struct ListButton {
+    std::shared_ptr<ui::Button> button;
+    std::shared_ptr<ui::ImageView> plus;
+    std::shared_ptr<ui::View> countBox;
+    std::shared_ptr<LabelLarge> count;
+};
+CORE_EXPORT ListButton listButton(ui::View& frame, const std::shared_ptr<ui::View>& text, const std::string& id,
+                                  const std::array<const char*, 4>& outlets, double minHeight, double endWidth);
 
 // A check box drawn as an outlined square, ticked in the primary colour when checked.
 CORE_EXPORT void styleCheckBox(CheckBoxButton& box);
@@ -106,6 +113,14 @@ rx::Disposable bindRows(const Rows& rows, const std::shared_ptr<Source>& source,
         alive->apply(*shown, {typename Source::Section{0, values}});
         if (auto view = placeholder.lock()) view->setHidden(!values.empty());
     });
+}
+
+// A list look's rows: its model's rows in the screen's `Source`, its table and its empty state.
+template <class Source, class Screen>
+std::function<rx::Disposable()> rowsOf(Screen* screen) {
+    return [screen] {
+        return bindRows(screen->viewModel->data(), screen->template rowsSource<Source>(), screen->tableView, screen->placeholder);
+    };
 }
 
 // The list's end and its indicator kept `bottom` points above the screen's (a keyboard's height).

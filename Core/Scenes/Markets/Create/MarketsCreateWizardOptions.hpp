@@ -415,24 +415,20 @@ struct MarketsCreateQuotationPlayersAvailabilityType {
     bool operator==(const MarketsCreateQuotationPlayersAvailabilityType&) const = default;
 };
 
-// A fixed limit (its number possibly not entered yet) or none.
-struct MarketsCreateHiddenReleasesLimitType {
-    bool isFixed = true;
+// A fixed limit (its number possibly not entered yet) or none; a new one is
+// fixed or not as `fixedAtFirst` says. Each option its own type, so that the
+// wizard's values tell them apart.
+template <bool fixedAtFirst>
+struct MarketsCreateLimitType {
+    bool isFixed = fixedAtFirst;
     std::optional<std::int64_t> count;
 
-    static MarketsCreateHiddenReleasesLimitType fixed(std::optional<std::int64_t> n) { return {true, n}; }
-    static MarketsCreateHiddenReleasesLimitType free() { return {false, std::nullopt}; }
-    bool operator==(const MarketsCreateHiddenReleasesLimitType&) const = default;
+    static MarketsCreateLimitType fixed(std::optional<std::int64_t> n) { return {true, n}; }
+    static MarketsCreateLimitType free() { return {false, std::nullopt}; }
+    bool operator==(const MarketsCreateLimitType&) const = default;
 };
-
-// Same shape; compared by nobody.
-struct MarketsCreateMaxTradesNumberType {
-    bool isFixed = false;
-    std::optional<std::int64_t> count;
-
-    static MarketsCreateMaxTradesNumberType fixed(std::optional<std::int64_t> n) { return {true, n}; }
-    static MarketsCreateMaxTradesNumberType free() { return {false, std::nullopt}; }
-};
+using MarketsCreateHiddenReleasesLimitType = MarketsCreateLimitType<true>;
+using MarketsCreateMaxTradesNumberType = MarketsCreateLimitType<false>;
 
 struct MarketsCreateTradesMaxNumberStructure {
     MarketsCreateMaxTradesNumberType type;

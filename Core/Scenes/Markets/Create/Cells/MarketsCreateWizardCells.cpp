@@ -706,10 +706,7 @@ MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame)
 
 void MarketsCreateWizardBoolCellItem::configure(const MarketsCreateWizardBoolCellItemViewModel& model) {
     if (auto description = descriptionLabel.lock()) description->setText(model.description);
-    if (auto info = infoLabel.lock()) {
-        info->setText(model.info);
-        info->setHidden(!model.info);
-    }
+    marketsCreateShowLine(infoLabel, !model.info, model.info);
     if (auto check = checkView.lock()) {
         check->isSelected = model.isSelected;
         check->updateAppearance();
@@ -880,11 +877,7 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     });
     titleLabel = title;
     intInputField = field;
-    std::weak_ptr<ui::TextField> weak = field;
-    addDoneToolbar(*field, localizedString("done"), [weak] {
-        if (auto alive = weak.lock()) alive->endEditing(true);
-    });
-    field->delegate = link_;
+    marketsCreateNumberPad(field, link_, localizedString("done"));
 }
 
 MarketsCreateWizardIntInputView::~MarketsCreateWizardIntInputView() = default;
@@ -1159,6 +1152,32 @@ void MarketsCreateNumberFieldLink::textFieldDidEndEditing(ui::TextField& field) 
 bool MarketsCreateNumberFieldLink::textFieldShouldEndEditing(ui::TextField&) {
     if (endingEditing) endingEditing();
     return true;
+}
+
+void marketsCreateNumberPad(const std::shared_ptr<ui::TextField>& field, std::shared_ptr<ui::TextFieldDelegate> delegate,
+                            const std::string& done) {
+    field->keyboardType = ui::KeyboardType::numberPad;
+    field->delegate = std::move(delegate);
+    std::weak_ptr<ui::TextField> weak = field;
+    addDoneToolbar(*field, done, [weak] {
+        if (auto alive = weak.lock()) alive->endEditing(true);
+    });
+}
+
+void marketsCreateShowField(const std::weak_ptr<ui::TextField>& weak, bool enabled, double alpha, ui::Color border) {
+    auto field = weak.lock();
+    if (!field) return;
+    field->setEnabled(enabled);
+    field->setAlpha(alpha);
+    field->layer().borderColor = border;
+    field->layer().borderWidth = 2;
+}
+
+void marketsCreateShowLine(const std::weak_ptr<ui::Label>& weak, bool hidden, const std::optional<std::string>& text) {
+    if (auto label = weak.lock()) {
+        label->setHidden(hidden);
+        label->setText(text);
+    }
 }
 
 std::optional<std::string> marketsCreateEditedText(std::string_view text, const MarketsCreateTextEdit& edit) {

@@ -611,6 +611,16 @@ public:
     bool textFieldShouldEndEditing(ui::TextField& field) override;
 };
 
+// A number field of the wizard: the number pad, its delegate, and the keyboard's
+// toolbar whose `done` button ends the field's editing.
+CORE_EXPORT void marketsCreateNumberPad(const std::shared_ptr<ui::TextField>& field,
+                                        std::shared_ptr<ui::TextFieldDelegate> delegate, const std::string& done);
+
+// A number field as its model shows it: enabled or not, its alpha, its 2-point border.
+CORE_EXPORT void marketsCreateShowField(const std::weak_ptr<ui::TextField>& field, bool enabled, double alpha, ui::Color border);
+// A line that may be hidden (an error, a note) as its model shows it.
+CORE_EXPORT void marketsCreateShowLine(const std::weak_ptr<ui::Label>& label, bool hidden, const std::optional<std::string>& text);
+
 // The text with the edit applied; none when the range does not fall within it.
 CORE_EXPORT std::optional<std::string> marketsCreateEditedText(std::string_view text, const MarketsCreateTextEdit& edit);
 // The ASCII digits of a text, in order.

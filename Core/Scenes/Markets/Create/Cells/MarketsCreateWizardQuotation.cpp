@@ -14,7 +14,6 @@
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/BodyMedium.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
-#include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -310,28 +309,16 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     field->layer().cornerRadius = 12;
     markets_layout::pin(field, *fieldFrame);
     markets_layout::fixSize(*fieldFrame, 80, 44);
-    field->keyboardType = ui::KeyboardType::numberPad;
-    field->delegate = link_;
-    std::weak_ptr<ui::TextField> weakField = field;
-    addDoneToolbar(*field, "Fatto", [weakField] {
-        if (auto alive = weakField.lock()) alive->endEditing(true);
-    });
+    marketsCreateNumberPad(field, link_, "Fatto");
     auto numberLine = markets_layout::row(12, {numberTitle, fieldFrame});
     numberLine->alignment = ui::StackView::Alignment::center;
     auto error = quotationText<LabelSmall>(id + "errorLabel", "error");
     auto customFrame = quotationBox(id + "customTeamsContainer");
     auto customText = quotationText<BodyMedium>(id + "customTeamsDescriptionLabel");
     customText->setText("Personalizza per squadra");
-    auto plus = marketsPlayNamed<ui::ImageView>(id + "customPlusImage", ui::Rect{});
-    plus->image = ui::Image::systemNamed("plus");
-    auto counterFrame = marketsPlayNamed<ui::View>(id + "customTeamsNumberLabelContainer", ui::Rect{});
-    counterFrame->layer().cornerRadius = 8;
-    counterFrame->setBackgroundColor(assetColor("primary"));
-    auto counter = marketsPlayNamed<LabelLarge>(id + "customTeamsNumberLabel", ui::Rect{});
-    counter->textAlignment = ui::TextAlignment::center;
-    counter->textColor = assetColor("onPrimary");
-    auto customButton = marketsPlayNamed<ui::Button>(id + "customTeamsButton", ui::Rect{});
-    markets_create_lists::listButton(*customFrame, customButton, customText, plus, counterFrame, counter, 52, 40);
+    auto custom = markets_create_lists::listButton(
+        *customFrame, customText, id,
+        {"customTeamsButton", "customPlusImage", "customTeamsNumberLabelContainer", "customTeamsNumberLabel"}, 52, 40);
     auto fixedPart = markets_layout::column(8, {numberLine, error, customFrame});
     fixedPart->accessibilityIdentifier = id + "fixedPurchasesContainer";
     contentView()->setFrame(bounds());
@@ -341,13 +328,13 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     customTeamsDescriptionLabel = customText;
     purchaseTypeButton = typeButton;
     purchaseTypeButtonContainer = typeFrame;
-    customTeamsButton = customButton;
+    customTeamsButton = custom.button;
     textField = field;
     textFieldContainer = fieldFrame;
     errorLabel = error;
-    customTeamsNumberLabel = counter;
-    customTeamsNumberLabelContainer = counterFrame;
-    customPlusImage = plus;
+    customTeamsNumberLabel = custom.count;
+    customTeamsNumberLabelContainer = custom.countBox;
+    customPlusImage = custom.plus;
     fixedPurchasesContainer = fixedPart;
     customTeamsContainer = customFrame;
 }
@@ -374,14 +361,8 @@ void MarketsCreateWizardPurchasesCell::configure(const std::shared_ptr<MarketsCr
         button->setEnabled(model->isPurchaseButtonEnabled);
     }
     if (auto frameView = purchaseTypeButtonContainer.lock()) frameView->setAlpha(model->purchaseButtonAlpha);
-    auto field = textField.lock();
-    if (field) {
-        field->setEnabled(model->isTextFieldEnabled);
-        field->setAlpha(model->textFiedlAlpha);
-        field->setText(model->purchasesNumber);
-        field->layer().borderColor = model->textFieldBorderColor;
-        field->layer().borderWidth = 2;
-    }
+    marketsCreateShowField(textField, model->isTextFieldEnabled, model->textFiedlAlpha, model->textFieldBorderColor);
+    if (auto field = textField.lock()) field->setText(model->purchasesNumber);
     if (auto frameView = textFieldContainer.lock()) frameView->setAlpha(model->textFiedlAlpha);
     if (auto part = fixedPurchasesContainer.lock()) part->setHidden(model->isFixedPurchasesHidden);
     if (auto label = errorLabel.lock()) {
@@ -477,16 +458,11 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
     auto choices = markets_layout::column(4, lines);
     markets_layout::pin(choices, content, {0, 16, 0, 16}, markets_layout::edges::top | markets_layout::edges::sides);
     auto field = marketsPlayNamed<MarketsCreateWizardSelectionPopupCellTextField>(id + "textField", ui::Rect{});
-    field->keyboardType = ui::KeyboardType::numberPad;
     field->textAlignment = ui::TextAlignment::center;
     field->textColor = assetColor("onPrimaryContainer");
     field->setBackgroundColor(assetColor("surface"));
     field->layer().cornerRadius = 8;
-    field->delegate = link_;
-    std::weak_ptr<MarketsCreateWizardSelectionPopupCellTextField> weakField = field;
-    addDoneToolbar(*field, "Fatto", [weakField] {
-        if (auto alive = weakField.lock()) alive->endEditing(true);
-    });
+    marketsCreateNumberPad(field, link_, "Fatto");
     auto error = quotationText<ui::Label>(id + "errorLabel", "error");
     content.addSubview(field);
     content.addSubview(error);
@@ -525,17 +501,9 @@ void MarketsCreateWizardPlayersAvailabilityCell::configure(
     if (auto view = allPlayersCheckView.lock()) view->setAlpha(model->allPlayersCheckAlpha);
     if (auto view = freePlayersCheckView.lock()) view->setAlpha(model->freePlayersCheckAlpha);
     if (auto view = limitedRostersCheckView.lock()) view->setAlpha(model->limitedRostersCheckAlpha);
-    if (auto field = textField.lock()) {
-        field->setText(model->numberOfTeams);
-        field->layer().borderColor = model->textFieldBorderColor;
-        field->layer().borderWidth = 2;
-        field->setEnabled(model->isTextFieldEnabled);
-        field->setAlpha(model->textFieldAlpha);
-    }
-    if (auto label = errorLabel.lock()) {
-        label->setHidden(model->isErrorLabelHidden);
-        label->setText(model->errorMessage);
-    }
+    if (auto field = textField.lock()) field->setText(model->numberOfTeams);
+    marketsCreateShowField(textField, model->isTextFieldEnabled, model->textFieldAlpha, model->textFieldBorderColor);
+    marketsCreateShowLine(errorLabel, model->isErrorLabelHidden, model->errorMessage);
     bindAvailabilityButtons();
 }
 
@@ -583,103 +551,34 @@ void MarketsCreateWizardPlayersAvailabilityCell::prepareForReuse() {
 
 // ---- per-team rows
 
-class MarketsCreateQuotationTeamsSelectionListCell::Link final : public MarketsCreateNumberFieldLink {};
-
 // The team's logo, its name over its manager's, its number of purchases and the remove button.
 MarketsCreateQuotationTeamsSelectionListCell::MarketsCreateQuotationTeamsSelectionListCell()
-    : link_(std::make_shared<Link>()) {
-    link_->typing = [](const ui::TextField& field, const MarketsCreateTextEdit& edit) {
-        return marketsCreateTeamPurchasesTyping(field.text(), edit);
-    };
-    link_->ended = [this](ui::TextField& field) {
-        auto number = marketsCreateWholeNumber(field.text());
-        if (viewModel && number)
-            viewModel->actionRelay.accept(MarketsCreateQuotationTeamsSelectionAction::modifyTeamPurchases(viewModel->teamId, *number));
-    };
-    accessibilityIdentifier = "MarketsCreateQuotationTeamsSelectionListCell";
-    const std::string id = "MarketsCreateQuotationTeamsSelectionListCell.";
-    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "teamImage", ui::Rect{});
-    auto name = quotationText<TitleMedium>(id + "teamNameLabel");
-    auto manager = quotationText<LabelLarge>(id + "managerNameLabel", "onSurfaceVariant");
-    auto field = marketsPlayNamed<ui::TextField>(id + "textField", ui::Rect{0, 0, 64, 40});
-    field->textAlignment = ui::TextAlignment::center;
-    field->textColor = assetColor("onPrimaryContainer");
-    field->setBackgroundColor(assetColor("surface"));
-    field->layer().cornerRadius = 8;
-    field->keyboardType = ui::KeyboardType::numberPad;
-    field->delegate = link_;
-    std::weak_ptr<ui::TextField> weakField = field;
-    addDoneToolbar(*field, "Fatto", [weakField] {
-        if (auto alive = weakField.lock()) alive->endEditing(true);
-    });
-    auto cancel = marketsPlayNamed<ui::Button>(id + "cancelButton", ui::Rect{0, 0, 40, 40});
-    cancel->setImage(ui::Image::systemNamed("trash"));
-    cancel->setTintColor(assetColor("error"));
-    markets_create_lists::row(*contentView(), image, {name, manager}, {field, cancel});
-    teamImage = image;
-    teamNameLabel = name;
-    managerNameLabel = manager;
-    textField = field;
-    cancelButton = cancel;
-}
-
-MarketsCreateQuotationTeamsSelectionListCell::~MarketsCreateQuotationTeamsSelectionListCell() = default;
+    : MarketsCreateKindWizRowCell({.typeName = "MarketsCreateQuotationTeamsSelectionListCell", .detail = "managerNameLabel",
+                                   .typing = marketsCreateTeamPurchasesTyping, .removable = true}) {}
 
 void MarketsCreateQuotationTeamsSelectionListCell::configure(const MarketsCreateQuotationTeamsSelectionListCellViewModel& model) {
-    viewModel = model;
-    if (auto label = teamNameLabel.lock()) label->setText(model.teamName);
-    if (auto label = managerNameLabel.lock()) label->setText(model.managerName);
-    if (auto image = teamImage.lock()) image->fetchImage(model.logoURL, pictoran::ImageDownloader::shared());
-    if (auto field = textField.lock()) field->setText(model.numberOfPurchases);
-    if (auto cancel = cancelButton.lock())
-        disposeBag_.insert(ui::reactive::tap(cancel).subscribe([relay = model.actionRelay, id = model.teamId](const rx::Void&) {
-            relay.accept(MarketsCreateQuotationTeamsSelectionAction::removeTeam(id));
-        }));
-}
-
-void MarketsCreateQuotationTeamsSelectionListCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    disposeBag_ = rx::DisposeBag();
-    if (auto image = teamImage.lock()) image->prepareForReuse();
-    viewModel.reset();
+    using Action = MarketsCreateQuotationTeamsSelectionAction;
+    show({.picture = model.logoURL, .title = model.teamName, .detail = model.managerName,
+          .number = model.numberOfPurchases,
+          .removed = [relay = model.actionRelay, id = model.teamId] { relay.accept(Action::removeTeam(id)); },
+          .numberEnded =
+              [relay = model.actionRelay, id = model.teamId](const std::string& text) {
+                  if (auto number = marketsCreateWholeNumber(text)) relay.accept(Action::modifyTeamPurchases(id, *number));
+              }});
 }
 
 // The team's logo, its name over its manager's, the box that tells a chosen team; a tap anywhere on the row.
-MarketsCreateQuotationTeamsSearchListCell::MarketsCreateQuotationTeamsSearchListCell() {
-    accessibilityIdentifier = "MarketsCreateQuotationTeamsSearchListCell";
-    const std::string id = "MarketsCreateQuotationTeamsSearchListCell.";
-    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "teamImage", ui::Rect{});
-    auto name = quotationText<TitleMedium>(id + "teamNameLabel");
-    auto manager = quotationText<LabelLarge>(id + "managerNameLabel", "onSurfaceVariant");
-    auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
-    markets_create_lists::styleCheckBox(*check);
-    check->accessibilityIdentifier = id + "addTeamCheckBoxButton";
-    auto tapArea = marketsPlayNamed<ui::Button>(id + "tappableButton", ui::Rect{});
-    markets_create_lists::row(*contentView(), image, {name, manager}, {check}, tapArea);
-    teamImage = image;
-    teamNameLabel = name;
-    managerNameLabel = manager;
-    addTeamCheckBoxButton = check;
-    tappableButton = tapArea;
-}
+MarketsCreateQuotationTeamsSearchListCell::MarketsCreateQuotationTeamsSearchListCell()
+    : MarketsCreateKindWizRowCell({.typeName = "MarketsCreateQuotationTeamsSearchListCell", .detail = "managerNameLabel",
+                                   .check = "addTeamCheckBoxButton"}) {}
 
 void MarketsCreateQuotationTeamsSearchListCell::configure(const MarketsCreateQuotationTeamsSearchListCellViewModel& model) {
-    if (auto label = teamNameLabel.lock()) label->setText(model.teamName);
-    if (auto label = managerNameLabel.lock()) label->setText(model.managerName);
-    if (auto image = teamImage.lock()) image->fetchImage(model.logoURL, pictoran::ImageDownloader::shared());
-    if (auto check = addTeamCheckBoxButton.lock()) check->setChecked(model.isSelected);
-    if (auto tapArea = tappableButton.lock())
-        disposeBag_.insert(ui::reactive::tap(tapArea).subscribe(
-            [relay = model.actionRelay, id = model.teamId, selected = model.isSelected](const rx::Void&) {
-                relay.accept(selected ? MarketsCreateQuotationTeamsSelectionAction::removeTeam(id)
-                                      : MarketsCreateQuotationTeamsSelectionAction::addTeam(id));
-            }));
-}
-
-void MarketsCreateQuotationTeamsSearchListCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    if (auto image = teamImage.lock()) image->prepareForReuse();
-    disposeBag_ = rx::DisposeBag();
+    using Action = MarketsCreateQuotationTeamsSelectionAction;
+    show({.picture = model.logoURL, .title = model.teamName, .detail = model.managerName,
+          .isSelected = model.isSelected,
+          .tapped = [relay = model.actionRelay, id = model.teamId, selected = model.isSelected] {
+              relay.accept(selected ? Action::removeTeam(id) : Action::addTeam(id));
+          }});
 }
 
 // ---- the list of customised teams
@@ -698,33 +597,19 @@ MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeams
                                            "MarketsCreateQuotationTeamsSelectionListCell"),
                                        "placeHolderStackView", "markets.exclude_team.placeholder", true,
                                        "MarketsCreateQuotationTeamsSelectionsListController.closeButton", 30,
-                                       [this] { viewModel->commit(); }},
+                                       [this] { viewModel->commit(); },
+                                       "MarketsCreateQuotationTeamsSelectionsListController.addTeamsButton",
+                                       [this] { showSearch(); }, markets_create_lists::rowsOf<Link>(this)},
                                       std::make_shared<Link>()),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
-    addTeamsButton =
-        marketsPlayNamed<ui::BarButtonItem>("MarketsCreateQuotationTeamsSelectionsListController.addTeamsButton",
-                                            ui::Image::systemNamed("plus"), ui::BarButtonItem::Style::plain, nullptr);
 }
 
 MarketsCreateQuotationTeamsSelectionsListController::~MarketsCreateQuotationTeamsSelectionsListController() = default;
 
 void MarketsCreateQuotationTeamsSelectionsListController::viewDidLoad() {
     MarketsCreateKindListController::viewDidLoad();
-    navigationItem().setRightBarButtonItem(addTeamsButton);
     setTitle("Acquisti per squadra");
-}
-
-void MarketsCreateQuotationTeamsSelectionsListController::bindOutputs() {
-    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), rowsSource<Link>(), tableView, placeholder));
-}
-
-void MarketsCreateQuotationTeamsSelectionsListController::bindInputs() {
-    std::weak_ptr<ui::ViewController> weak = shared_from_this();
-    addTeamsButton->action = [weak](ui::BarButtonItem&) {
-        if (auto screen = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSelectionsListController>(weak.lock()))
-            screen->showSearch();
-    };
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::showSearch() {
@@ -756,7 +641,8 @@ MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchCo
     : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSearchController"),
                                       {markets_create_lists::registering<MarketsCreateQuotationTeamsSearchListCell>(
                                            "MarketsCreateQuotationTeamsSearchListCell"),
-                                       "placeHolderView", "markets.search_team_to_exclude.placeholder", false, "", 0, {}},
+                                       "placeHolderView", "markets.search_team_to_exclude.placeholder", false, "", 0, {}, "", {},
+                                       markets_create_lists::rowsOf<Link>(this)},
                                       std::make_shared<Link>()),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
@@ -777,10 +663,6 @@ void MarketsCreateQuotationTeamsSearchController::viewDidLoad() {
     navigationItem().searchController = searchController;
     navigationItem().hidesSearchBarWhenScrolling = false;
     markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.team_title");
-}
-
-void MarketsCreateQuotationTeamsSearchController::bindOutputs() {
-    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), rowsSource<Link>(), tableView, placeholder));
 }
 
 } // namespace drovo

@@ -256,42 +256,29 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsCreateQuotationTeamsSelectionListCell : public ui::TableViewCell {
+// A customised team: its number of purchases and the remove button.
+class CORE_EXPORT MarketsCreateQuotationTeamsSelectionListCell : public MarketsCreateKindWizRowCell {
 public:
     MarketsCreateQuotationTeamsSelectionListCell();
-    ~MarketsCreateQuotationTeamsSelectionListCell() override;
-    std::string className() const override { return "MarketsCreateQuotationTeamsSelectionListCell"; }
 
-    std::weak_ptr<ui::Label> teamNameLabel, managerNameLabel;
-    std::weak_ptr<ui::Button> cancelButton;
-    std::weak_ptr<pictoran::DownloadableImageView> teamImage;
-    std::weak_ptr<ui::TextField> textField;
-    std::optional<MarketsCreateQuotationTeamsSelectionListCellViewModel> viewModel;
+    std::weak_ptr<ui::Label>& teamNameLabel = titleLabel;
+    std::weak_ptr<ui::Label>& managerNameLabel = detailLabel;
+    std::weak_ptr<pictoran::DownloadableImageView>& teamImage = picture;
 
     void configure(const MarketsCreateQuotationTeamsSelectionListCellViewModel& model);
-    void prepareForReuse() override;
-
-private:
-    class Link;
-    std::shared_ptr<Link> link_;
-    rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsCreateQuotationTeamsSearchListCell : public ui::TableViewCell {
+// A found team: the box that tells a chosen one.
+class CORE_EXPORT MarketsCreateQuotationTeamsSearchListCell : public MarketsCreateKindWizRowCell {
 public:
     MarketsCreateQuotationTeamsSearchListCell();
-    std::string className() const override { return "MarketsCreateQuotationTeamsSearchListCell"; }
 
-    std::weak_ptr<ui::Label> teamNameLabel, managerNameLabel;
-    std::weak_ptr<pictoran::DownloadableImageView> teamImage;
-    std::weak_ptr<CheckBoxButton> addTeamCheckBoxButton;
-    std::weak_ptr<ui::Button> tappableButton;
+    std::weak_ptr<ui::Label>& teamNameLabel = titleLabel;
+    std::weak_ptr<ui::Label>& managerNameLabel = detailLabel;
+    std::weak_ptr<pictoran::DownloadableImageView>& teamImage = picture;
+    std::weak_ptr<CheckBoxButton>& addTeamCheckBoxButton = checkBox;
 
     void configure(const MarketsCreateQuotationTeamsSearchListCellViewModel& model);
-    void prepareForReuse() override;
-
-private:
-    rx::DisposeBag disposeBag_;
 };
 
 // "Acquisti per squadra": commits the entries whenever it disappears, also
@@ -304,11 +291,9 @@ public:
 
     std::weak_ptr<ui::StackView>& placeHolderStackView = placeholder;
     const std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> viewModel;
-    std::shared_ptr<ui::BarButtonItem> addTeamsButton;
+    std::shared_ptr<ui::BarButtonItem>& addTeamsButton = addButton;
 
     void viewDidLoad() override;
-    void bindOutputs() override;
-    void bindInputs() override;
     void showSearch();
 
 private:
@@ -325,7 +310,6 @@ public:
     const std::shared_ptr<MarketsCreateQuotationTeamsSearchViewModel> viewModel;
 
     void viewDidLoad() override;
-    void bindOutputs() override;
 
 private:
     class Link;

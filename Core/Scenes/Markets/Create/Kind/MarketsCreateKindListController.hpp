@@ -5,20 +5,86 @@
 // list does its own way is a value of its look: its empty text, its large
 // title, a close button when it opens a presented stack, a table kept clear of
 // the keyboard, and what it hands over each time it is about to disappear.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/Disposable.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 
 namespace ui {
+class BarButtonItem;
 class TableViewDataSource;
 } // namespace ui
 
 namespace drovo {
+
+struct MarketsCreateTextEdit;
+
+// What a list's rows are made of: a team's or player's picture, its name over
+// its second line (team or manager), value columns, and at the end a check box
+// with the whole row as its tap area, or a number field and a remove button.
+// Outlets "<typeName>.<outlet>".
+struct MarketsCreateKindWizRowLook {
+    std::string typeName;
+    std::string picture = "teamImage";
+    std::string title = "teamNameLabel";
+    std::string detail;
+    // A value column: its outlet, its caption's ("" for none, then the value stands centred in the width) and key.
+    struct Column {
+        std::string value, caption, captionKey;
+        double width = 0;
+    };
+    std::vector<Column> columns;
+    // The check box's outlet; "" for a row without one (and without a tap area).
+    std::string check;
+    // The number field's typing rule; none for a row without the field.
+    std::function<std::optional<std::string>(const std::string& text, const MarketsCreateTextEdit& edit)> typing;
+    bool removable = false;
+};
+
+// What one row shows and where its touches go.
+struct MarketsCreateKindWizRowShown {
+    std::string picture, title, detail;
+    std::vector<std::string> values;
+    bool isSelected = false;
+    std::string number;
+    std::function<void()> tapped, removed;
+    // The number field's text when its editing ends.
+    std::function<void(const std::string&)> numberEnded;
+};
+
+class CORE_EXPORT MarketsCreateKindWizRowCell : public ui::TableViewCell {
+public:
+    explicit MarketsCreateKindWizRowCell(const MarketsCreateKindWizRowLook& look);
+    ~MarketsCreateKindWizRowCell() override;
+    std::string className() const override { return typeName_; }
+
+    std::weak_ptr<pictoran::DownloadableImageView> picture;
+    std::weak_ptr<ui::Label> titleLabel, detailLabel;
+    // One per column, in order; captions only of the captioned columns.
+    std::vector<std::weak_ptr<ui::Label>> valueLabels, captionLabels;
+    std::weak_ptr<CheckBoxButton> checkBox;
+    std::weak_ptr<ui::Button> tappableButton, cancelButton;
+    std::weak_ptr<ui::TextField> textField;
+    rx::DisposeBag disposeBag;
+
+    void show(MarketsCreateKindWizRowShown shown);
+    void prepareForReuse() override;
+
+private:
+    class Link;
+    std::string typeName_;
+    std::shared_ptr<Link> link_;
+    std::function<void(const std::string&)> numberEnded_;
+};
 
 struct MarketsCreateKindListLook {
     // Registers the rows' cell class under the name its rows source dequeues.
@@ -32,6 +98,11 @@ struct MarketsCreateKindListLook {
     // The table's end kept this far above a shown keyboard; none: the keyboard is not followed.
     std::optional<double> keyboardGap;
     std::function<void()> commit;
+    // The "+" at the bar's trailing side: its identifier ("" for none) and what its tap does.
+    std::string addButton;
+    std::function<void()> add;
+    // The rows' stream bound into the table, and into the empty state with one (`markets_create_lists::rowsOf`).
+    std::function<rx::Disposable()> rows;
 };
 
 class CORE_EXPORT MarketsCreateKindListController : public BaseViewController {
@@ -41,22 +112,26 @@ public:
     std::weak_ptr<ui::TableView> tableView;
     std::weak_ptr<ui::StackView> placeholder;
     std::weak_ptr<BodyLarge> placeHolderLabel;
+    std::shared_ptr<ui::BarButtonItem> addButton;
 
     void loadView() override;
     void viewDidLoad() override;
+    void bindOutputs() override;
+    void bindInputs() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void keyboardWillShow(ui::Rect frame, double duration) override;
     void keyboardWillHide(double duration) override;
 
-protected:
-    MarketsCreateKindListController(ClassName name, MarketsCreateKindListLook look,
-                                    std::shared_ptr<ui::TableViewDataSource> rows);
     // The rows source given, for the list's own type of it.
     template <class Source>
     std::shared_ptr<Source> rowsSource() const {
         return std::static_pointer_cast<Source>(rows_);
     }
+
+protected:
+    MarketsCreateKindListController(ClassName name, MarketsCreateKindListLook look,
+                                    std::shared_ptr<ui::TableViewDataSource> rows);
     MarketsCreateKindListLook look_;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -287,10 +288,7 @@ void MarketsCreateWizardAuctionManagerCell::configure(const MarketsCreateWizardA
             .disposed(disposeBag);
     if (auto label = selectManagerLabel.lock())
         label->setText(model.teamName ? *model.teamName : localizedString("markets_wizard.live_auction.manager.button_title"));
-    if (auto error = errorLabel.lock()) {
-        error->setHidden(model.isErrorHidden);
-        error->setText(model.errorMessage);
-    }
+    marketsCreateShowLine(errorLabel, model.isErrorHidden, model.errorMessage);
     liveAuctionErrorFrame(containerView, model.isErrorHidden);
 }
 
@@ -303,41 +301,12 @@ void MarketsCreateWizardAuctionManagerCell::prepareForReuse() {
 // ---- team rows
 
 // The team's logo, its name over its coach's, the box that tells a chosen team; a tap anywhere on the row.
-MarketsCreateWizardTeamsListCell::MarketsCreateWizardTeamsListCell(std::string typeName) : typeName_(std::move(typeName)) {
-    accessibilityIdentifier = typeName_;
-    const std::string id = typeName_ + ".";
-    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "teamImage", ui::Rect{});
-    auto name = marketsPlayNamed<TitleMedium>(id + "teamNameLabel", ui::Rect{});
-    name->textColor = assetColor("onSurface");
-    auto coach = marketsPlayNamed<LabelLarge>(id + "coachNameLabel", ui::Rect{});
-    coach->textColor = assetColor("onSurfaceVariant");
-    auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
-    markets_create_lists::styleCheckBox(*check);
-    check->accessibilityIdentifier = id + "checkBoxButton";
-    auto tapArea = marketsPlayNamed<ui::Button>(id + "tappableButton", ui::Rect{});
-    markets_create_lists::row(*contentView(), image, {name, coach}, {check}, tapArea);
-    teamImage = image;
-    teamNameLabel = name;
-    coachNameLabel = coach;
-    checkBoxButton = check;
-    tappableButton = tapArea;
-}
+MarketsCreateWizardTeamsListCell::MarketsCreateWizardTeamsListCell(std::string typeName)
+    : MarketsCreateKindWizRowCell({.typeName = std::move(typeName), .detail = "coachNameLabel", .check = "checkBoxButton"}) {}
 
 void MarketsCreateWizardTeamsListCell::configure(const MarketsCreateWizardTeamsListCellViewModel& model) {
-    if (auto image = teamImage.lock()) image->fetchImage(model.teamImage, pictoran::ImageDownloader::shared());
-    if (auto label = teamNameLabel.lock()) label->setText(model.teamName);
-    if (auto label = coachNameLabel.lock()) label->setText(model.coachName);
-    if (auto check = checkBoxButton.lock()) check->setChecked(model.isSelected);
-    if (auto button = tappableButton.lock())
-        ui::reactive::tap(button)
-            .subscribe([taps = model.checkButtonTapped, id = model.id](const rx::Void&) { taps.accept(id); })
-            .disposed(disposeBag);
-}
-
-void MarketsCreateWizardTeamsListCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    if (auto image = teamImage.lock()) image->prepareForReuse();
-    disposeBag = rx::DisposeBag();
+    show({.picture = model.teamImage, .title = model.teamName, .detail = model.coachName, .isSelected = model.isSelected,
+          .tapped = [taps = model.checkButtonTapped, id = model.id] { taps.accept(id); }});
 }
 
 // ---- team lists
@@ -351,10 +320,14 @@ public:
 
 MarketsCreateWizardTeamsListController::MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
                                                                                std::function<void(ui::TableView&)> registerCell,
-                                                                               std::function<void()> commit)
-    : MarketsCreateKindListController(std::move(name), {std::move(registerCell), "", "", true, "", std::nullopt, std::move(commit)},
-                                      std::make_shared<Link>(std::move(cellName))),
-      link_(rowsSource<Link>()) {}
+                                                                               std::function<void()> commit,
+                                                                               std::function<Rows()> rows)
+    : MarketsCreateKindListController(std::move(name),
+                                      {std::move(registerCell), "", "", true, "", std::nullopt, std::move(commit), "", {},
+                                       [this, rows = std::move(rows)] {
+                                           return markets_create_lists::bindRows(rows(), rowsSource<Link>(), tableView);
+                                       }},
+                                      std::make_shared<Link>(std::move(cellName))) {}
 
 MarketsCreateWizardTeamsListController::~MarketsCreateWizardTeamsListController() = default;
 
@@ -384,22 +357,16 @@ void MarketsCreateWizardTeamsListController::viewWillDisappear(bool animated) {
     MarketsCreateKindListController::viewWillDisappear(animated);
 }
 
-void MarketsCreateWizardTeamsListController::bindRows(const rx::Observable<std::vector<MarketsCreateWizardTeamsListCellViewModel>>& rows) {
-    disposeBag.insert(markets_create_lists::bindRows(rows, link_, tableView));
-}
-
 MarketsCreateWizardParticipantsListController::MarketsCreateWizardParticipantsListController(
     std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> model)
     : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardParticipantsListController"),
                                              MarketsCreateWizardParticipantsListCell::typeName,
                                              markets_create_lists::registering<MarketsCreateWizardParticipantsListCell>(
                                                  MarketsCreateWizardParticipantsListCell::typeName),
-                                             [this] { viewModel->confirmSelection(); }),
+                                             [this] { viewModel->confirmSelection(); }, [this] { return viewModel->data(); }),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
 }
-
-void MarketsCreateWizardParticipantsListController::bindOutputs() { bindRows(viewModel->data()); }
 
 MarketsCreateWizardAuctionManagerListController::MarketsCreateWizardAuctionManagerListController(
     std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> model)
@@ -407,11 +374,9 @@ MarketsCreateWizardAuctionManagerListController::MarketsCreateWizardAuctionManag
                                              MarketsCreateWizardAuctionManagerListCell::typeName,
                                              markets_create_lists::registering<MarketsCreateWizardAuctionManagerListCell>(
                                                  MarketsCreateWizardAuctionManagerListCell::typeName),
-                                             [this] { viewModel->commitSelection(); }),
+                                             [this] { viewModel->commitSelection(); }, [this] { return viewModel->data(); }),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
 }
-
-void MarketsCreateWizardAuctionManagerListController::bindOutputs() { bindRows(viewModel->data()); }
 
 } // namespace drovo

@@ -160,22 +160,15 @@ public:
 };
 
 // A team row of either list: logo, names, a check box; the whole row is its tap target.
-class CORE_EXPORT MarketsCreateWizardTeamsListCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsCreateWizardTeamsListCell : public MarketsCreateKindWizRowCell {
 public:
     explicit MarketsCreateWizardTeamsListCell(std::string typeName);
-    std::string className() const override { return typeName_; }
 
-    std::weak_ptr<pictoran::DownloadableImageView> teamImage;
-    std::weak_ptr<ui::Label> teamNameLabel, coachNameLabel;
-    std::weak_ptr<CheckBoxButton> checkBoxButton;
-    std::weak_ptr<ui::Button> tappableButton;
-    rx::DisposeBag disposeBag;
+    std::weak_ptr<pictoran::DownloadableImageView>& teamImage = picture;
+    std::weak_ptr<ui::Label>&teamNameLabel = titleLabel, &coachNameLabel = detailLabel;
+    std::weak_ptr<CheckBoxButton>& checkBoxButton = checkBox;
 
     void configure(const MarketsCreateWizardTeamsListCellViewModel& model);
-    void prepareForReuse() override;
-
-private:
-    std::string typeName_;
 };
 
 class CORE_EXPORT MarketsCreateWizardParticipantsListCell : public MarketsCreateWizardTeamsListCell {
@@ -199,30 +192,28 @@ public:
     void viewWillDisappear(bool animated) override;
 
 protected:
-    // `registerCell` registers the row class under `cellName`.
+    using Rows = rx::Observable<std::vector<MarketsCreateWizardTeamsListCellViewModel>>;
+    // `registerCell` registers the row class under `cellName`; `rows` gives the model's rows.
     MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
-                                           std::function<void(ui::TableView&)> registerCell, std::function<void()> commit);
-    void bindRows(const rx::Observable<std::vector<MarketsCreateWizardTeamsListCellViewModel>>& rows);
+                                           std::function<void(ui::TableView&)> registerCell, std::function<void()> commit,
+                                           std::function<Rows()> rows);
 
 private:
     class Link;
     bool barWasHidden_ = false;
-    std::shared_ptr<Link> link_;
 };
 
-// The two lists: each binds its model's rows and hands its choice over.
+// The two lists: each shows its model's rows and hands its choice over.
 class CORE_EXPORT MarketsCreateWizardParticipantsListController : public MarketsCreateWizardTeamsListController {
 public:
     explicit MarketsCreateWizardParticipantsListController(std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel);
     const std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel;
-    void bindOutputs() override;
 };
 
 class CORE_EXPORT MarketsCreateWizardAuctionManagerListController : public MarketsCreateWizardTeamsListController {
 public:
     explicit MarketsCreateWizardAuctionManagerListController(std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel);
     const std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel;
-    void bindOutputs() override;
 };
 
 } // namespace drovo

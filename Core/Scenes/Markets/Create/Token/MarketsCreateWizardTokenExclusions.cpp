@@ -8,7 +8,6 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
-#include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -304,17 +303,10 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     auto specificText = marketsPlayNamed<LabelLarge>(id + "excludeSpecificPlayerLabel", ui::Rect{});
     specificText->numberOfLines = 0;
     specificText->textColor = assetColor("primary");
-    auto plus = marketsPlayNamed<ui::ImageView>(id + "plusIconImage", ui::Rect{});
-    plus->image = ui::Image::systemNamed("plus");
-    plus->setTintColor(assetColor("primary"));
-    auto counter = marketsPlayNamed<ui::View>(id + "customPlayerContainer", ui::Rect{});
-    counter->layer().cornerRadius = 8;
-    counter->setBackgroundColor(assetColor("primary"));
-    auto counterText = marketsPlayNamed<LabelLarge>(id + "customPlayerCounterLabel", ui::Rect{});
-    counterText->textAlignment = ui::TextAlignment::center;
-    counterText->textColor = assetColor("onPrimary");
-    auto button = marketsPlayNamed<ui::Button>(id + "excludePlayerButton", ui::Rect{});
-    markets_create_lists::listButton(*specific, button, specificText, plus, counter, counterText, 56, 44);
+    auto players = markets_create_lists::listButton(
+        *specific, specificText, id, {"excludePlayerButton", "plusIconImage", "customPlayerContainer", "customPlayerCounterLabel"},
+        56, 44);
+    players.plus->setTintColor(assetColor("primary"));
     // All of it in the row's rounded box, at the wizard's margins.
     auto box = marketsPlayNamed<ui::View>(id + "container", ui::Rect{});
     box->layer().cornerRadius = 12;
@@ -338,19 +330,12 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     secondCheckBoxErrorLabel = second.error;
     excludeSpecificPlayerContainer = specific;
     excludeSpecificPlayerLabel = specificText;
-    plusIconImage = plus;
-    customPlayerContainer = counter;
-    customPlayerCounterLabel = counterText;
-    excludePlayerButton = button;
+    plusIconImage = players.plus;
+    customPlayerContainer = players.countBox;
+    customPlayerCounterLabel = players.count;
+    excludePlayerButton = players.button;
     // Both fields write their own text and end editing from the keyboard's toolbar.
-    for (const auto& field : {first.field, second.field}) {
-        field->keyboardType = ui::KeyboardType::numberPad;
-        field->delegate = link_;
-        std::weak_ptr<ui::TextField> weak = field;
-        addDoneToolbar(*field, localizedString("done"), [weak] {
-            if (auto alive = weak.lock()) alive->endEditing(true);
-        });
-    }
+    for (const auto& field : {first.field, second.field}) marketsCreateNumberPad(field, link_, localizedString("done"));
     firstCheckBoxTextField = first.field;
     secondCheckBoxTextField = second.field;
 }
@@ -382,32 +367,17 @@ void MarketsCreateWizardPlayersToExcludeCell::configure(const std::shared_ptr<Ma
     if (second) second->setText(model->xevpFormattedValue.value_or(""));
     if (auto box = firstCheckBoxButton.lock()) box->setChecked(model->isQuotationChecked);
     if (auto box = secondCheckBoxButton.lock()) box->setChecked(model->isXEVpChecked);
-    if (auto label = firstCheckBoxErrorLabel.lock()) {
-        label->setHidden(model->isQuotationErrorHidden);
-        label->setText(model->quotationErrorMessage);
-    }
-    if (auto label = secondCheckBoxErrorLabel.lock()) {
-        label->setHidden(model->isXevpErrorHidden);
-        label->setText(model->xevpErrorMessage);
-    }
+    marketsCreateShowLine(firstCheckBoxErrorLabel, model->isQuotationErrorHidden, model->quotationErrorMessage);
+    marketsCreateShowLine(secondCheckBoxErrorLabel, model->isXevpErrorHidden, model->xevpErrorMessage);
     if (auto boxes = checkBoxStackView.lock()) boxes->setHidden(model->isCheckBoxesContainerHidden);
     // The count shows where the plus does not, and only with a count to show.
     if (auto counter = customPlayerContainer.lock())
         counter->setHidden(!model->isPlusIconImageHidden || !model->formattedCustomPlayersCount);
     if (auto label = customPlayerCounterLabel.lock()) label->setText(model->formattedCustomPlayersCount);
     if (auto plus = plusIconImage.lock()) plus->setHidden(model->isPlusIconImageHidden);
-    if (first) {
-        first->layer().borderWidth = 2;
-        first->layer().borderColor = model->quotationTextFieldBorderColor;
-        first->setEnabled(model->isQuotationTextFieldEnabled);
-        first->setAlpha(model->quotationTextFieldAlpha);
-    }
-    if (second) {
-        second->layer().borderWidth = 2;
-        second->layer().borderColor = model->xevpTextFieldBorderColor;
-        second->setEnabled(model->isXevpTextFieldEnabled);
-        second->setAlpha(model->xevpTextFieldAlpha);
-    }
+    marketsCreateShowField(first, model->isQuotationTextFieldEnabled, model->quotationTextFieldAlpha,
+                           model->quotationTextFieldBorderColor);
+    marketsCreateShowField(second, model->isXevpTextFieldEnabled, model->xevpTextFieldAlpha, model->xevpTextFieldBorderColor);
     bind(model);
 }
 
@@ -459,108 +429,37 @@ void MarketsCreateWizardPlayersToExcludeCell::prepareForReuse() {
 
 namespace {
 
-// A text of a player's row, in the row's ink.
-template <class L>
-std::shared_ptr<L> tokenRowText(const std::string& identifier, const char* colour = "onSurface") {
-    auto label = marketsPlayNamed<L>(identifier, ui::Rect{});
-    label->textColor = assetColor(colour);
-    return label;
+// What both rows show of a player, the quotations in their columns.
+MarketsCreateKindWizRowShown tokenRow(const MarketsCreateWizardPlayerRowValues& player) {
+    return {.picture = player.playerImage, .title = player.playerName, .detail = player.teamName,
+            .values = {std::to_string(player.quotationValue), std::to_string(player.xevValue)}};
 }
 
 } // namespace
 
-// The photo, the name over the team, the two quotations under their captions and the remove button.
-MarketsCreateWizardPlayerSelectionListCell::MarketsCreateWizardPlayerSelectionListCell() {
-    accessibilityIdentifier = typeName;
-    const std::string id = std::string(typeName) + ".";
-    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "playerImage", ui::Rect{});
-    auto name = tokenRowText<TitleMedium>(id + "playerNameLabel");
-    auto team = tokenRowText<LabelLarge>(id + "playerTeamLabel", "onSurfaceVariant");
-    auto quotationCaption = tokenRowText<LabelSmall>(id + "quotationTitle", "onSurfaceVariant");
-    auto quotation = tokenRowText<LabelLarge>(id + "playerQuotationLabel");
-    auto xevpCaption = tokenRowText<LabelSmall>(id + "xevpTitle", "onSurfaceVariant");
-    auto xevp = tokenRowText<LabelLarge>(id + "playerXEVpLabel");
-    auto cancel = marketsPlayNamed<ui::Button>(id + "cancelButton", ui::Rect{0, 0, 40, 40});
-    cancel->setImage(ui::Image::systemNamed("trash"));
-    cancel->setTintColor(assetColor("error"));
-    markets_create_lists::row(*contentView(), image, {name, team},
-                              {markets_create_lists::captioned(quotationCaption, quotation, 68),
-                               markets_create_lists::captioned(xevpCaption, xevp, 48), cancel});
-    playerImage = image;
-    playerNameLabel = name;
-    playerTeamLabel = team;
-    quotationTitle = quotationCaption;
-    playerQuotationLabel = quotation;
-    xevpTitle = xevpCaption;
-    playerXEVpLabel = xevp;
-    cancelButton = cancel;
-}
+MarketsCreateWizardPlayerSelectionListCell::MarketsCreateWizardPlayerSelectionListCell()
+    : MarketsCreateKindWizRowCell(
+          {.typeName = typeName, .picture = "playerImage", .title = "playerNameLabel", .detail = "playerTeamLabel",
+           .columns = {{"playerQuotationLabel", "quotationTitle", "markets.selection_cell.quotation_title", 68},
+                       {"playerXEVpLabel", "xevpTitle", "markets.selection_cell.xevp_title", 48}},
+           .removable = true}) {}
 
 void MarketsCreateWizardPlayerSelectionListCell::configure(const MarketsCreateWizardPlayerSelectionListCellViewModel& model) {
-    if (auto label = quotationTitle.lock()) label->setText(localizedString("markets.selection_cell.quotation_title"));
-    if (auto label = xevpTitle.lock()) label->setText(localizedString("markets.selection_cell.xevp_title"));
-    if (auto image = playerImage.lock()) image->fetchImage(model.playerImage, pictoran::ImageDownloader::shared());
-    if (auto label = playerNameLabel.lock()) label->setText(model.playerName);
-    if (auto label = playerTeamLabel.lock()) label->setText(model.teamName);
-    if (auto label = playerQuotationLabel.lock()) label->setText(std::to_string(model.quotationValue));
-    if (auto label = playerXEVpLabel.lock()) label->setText(std::to_string(model.xevValue));
-    if (auto cancel = cancelButton.lock())
-        ui::reactive::tap(cancel)
-            .subscribe([taps = model.cancelButtonTapped, id = model.playerId](const rx::Void&) { taps.accept(id); })
-            .disposed(disposeBag);
+    auto shown = tokenRow(model);
+    shown.removed = [taps = model.cancelButtonTapped, id = model.playerId] { taps.accept(id); };
+    show(std::move(shown));
 }
 
-void MarketsCreateWizardPlayerSelectionListCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
-    if (auto image = playerImage.lock()) image->prepareForReuse();
-}
-
-// The photo, the name over the team, the two quotations and the box that tells a chosen player, a tap anywhere choosing.
-MarketsCreateWizardPlayersSearchListCell::MarketsCreateWizardPlayersSearchListCell() {
-    accessibilityIdentifier = typeName;
-    const std::string id = std::string(typeName) + ".";
-    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "playerImage", ui::Rect{});
-    auto name = tokenRowText<TitleMedium>(id + "playerName");
-    auto team = tokenRowText<LabelLarge>(id + "playerTeam", "onSurfaceVariant");
-    auto quotation = tokenRowText<LabelLarge>(id + "quotationValue");
-    auto xevp = tokenRowText<LabelLarge>(id + "xevpValue");
-    // In the columns of the list's rows.
-    for (const auto& [value, width] : {std::pair{quotation, 68.0}, std::pair{xevp, 48.0}}) {
-        value->textAlignment = ui::TextAlignment::center;
-        markets_layout::fixSize(*value, width, -1);
-    }
-    auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
-    markets_create_lists::styleCheckBox(*check);
-    check->accessibilityIdentifier = id + "addPlayerCheckBoxButton";
-    auto tapArea = marketsPlayNamed<ui::Button>(id + "tappableButton", ui::Rect{});
-    markets_create_lists::row(*contentView(), image, {name, team}, {quotation, xevp, check}, tapArea);
-    playerImage = image;
-    playerName = name;
-    playerTeam = team;
-    quotationValue = quotation;
-    xevpValue = xevp;
-    addPlayerCheckBoxButton = check;
-    tappableButton = tapArea;
-}
+MarketsCreateWizardPlayersSearchListCell::MarketsCreateWizardPlayersSearchListCell()
+    : MarketsCreateKindWizRowCell({.typeName = typeName, .picture = "playerImage", .title = "playerName", .detail = "playerTeam",
+                                   .columns = {{"quotationValue", "", "", 68}, {"xevpValue", "", "", 48}},
+                                   .check = "addPlayerCheckBoxButton"}) {}
 
 void MarketsCreateWizardPlayersSearchListCell::configure(const MarketsCreateWizardPlayerSearchListCellViewModel& model) {
-    if (auto image = playerImage.lock()) image->fetchImage(model.playerImage, pictoran::ImageDownloader::shared());
-    if (auto label = playerName.lock()) label->setText(model.playerName);
-    if (auto label = playerTeam.lock()) label->setText(model.teamName);
-    if (auto label = quotationValue.lock()) label->setText(std::to_string(model.quotationValue));
-    if (auto label = xevpValue.lock()) label->setText(std::to_string(model.xevValue));
-    if (auto check = addPlayerCheckBoxButton.lock()) check->setChecked(model.isSelected);
-    if (auto button = tappableButton.lock())
-        ui::reactive::tap(button)
-            .subscribe([taps = model.checkButtonTapped, id = model.playerId](const rx::Void&) { taps.accept(id); })
-            .disposed(disposeBag);
-}
-
-void MarketsCreateWizardPlayersSearchListCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
-    if (auto image = playerImage.lock()) image->prepareForReuse();
+    auto shown = tokenRow(model);
+    shown.isSelected = model.isSelected;
+    shown.tapped = [taps = model.checkButtonTapped, id = model.playerId] { taps.accept(id); };
+    show(std::move(shown));
 }
 
 // ---- the search's results
@@ -578,17 +477,13 @@ MarketsCreateWizardPlayersSearchController::MarketsCreateWizardPlayersSearchCont
                                       {markets_create_lists::registering<MarketsCreateWizardPlayersSearchListCell>(
                                            MarketsCreateWizardPlayersSearchListCell::typeName),
                                        "placeHolderView", "markets.search_player_to_exclude.placeholder", false, "",
-                                       std::nullopt, {}},
+                                       std::nullopt, {}, "", {}, markets_create_lists::rowsOf<Link>(this)},
                                       std::make_shared<Link>()),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
 }
 
 MarketsCreateWizardPlayersSearchController::~MarketsCreateWizardPlayersSearchController() = default;
-
-void MarketsCreateWizardPlayersSearchController::bindOutputs() {
-    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), rowsSource<Link>(), tableView, placeholder));
-}
 
 // ---- the list
 
@@ -620,13 +515,12 @@ MarketsCreateWizardPlayersSelectionsListController::MarketsCreateWizardPlayersSe
                                            MarketsCreateWizardPlayerSelectionListCell::typeName),
                                        "placeHolderStackView", "markets.exclude_player.placeholder", true,
                                        "MarketsCreateWizardPlayersSelectionsListController.closeButton", std::nullopt,
-                                       [this] { viewModel->confirmSelection(); }},
+                                       [this] { viewModel->confirmSelection(); },
+                                       "MarketsCreateWizardPlayersSelectionsListController.addPlayerButton",
+                                       [this] { activateSearch(); }, markets_create_lists::rowsOf<Link>(this)},
                                       std::make_shared<Link>()),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
-    addPlayerButton =
-        marketsPlayNamed<ui::BarButtonItem>("MarketsCreateWizardPlayersSelectionsListController.addPlayerButton",
-                                            ui::Image::systemNamed("plus"), ui::BarButtonItem::Style::plain, nullptr);
     searchViewModel = std::make_shared<MarketsCreateWizardPlayersSearchViewModel>(viewModel->leagueType, viewModel->addedPlayers,
                                                                                   viewModel->releasedPlayers);
     searchController = ui::SearchController::create(std::make_shared<MarketsCreateWizardPlayersSearchController>(searchViewModel));
@@ -641,7 +535,6 @@ void MarketsCreateWizardPlayersSelectionsListController::viewDidLoad() {
     setupSearchController();
     searchController->searchBar()->setPlaceholder(localizedString("searchMarket.searchBar.title"));
     definesPresentationContext = false;
-    navigationItem().setRightBarButtonItem(addPlayerButton);
 }
 
 void MarketsCreateWizardPlayersSelectionsListController::setupSearchController() {
@@ -652,18 +545,6 @@ void MarketsCreateWizardPlayersSelectionsListController::setupSearchController()
     if (auto field = searchController->searchBar()->searchTextField())
         field->accessibilityIdentifier = "MarketsCreateWizardPlayersSelectionsListController.searchTextField";
     navigationItem().searchController = searchController;
-}
-
-void MarketsCreateWizardPlayersSelectionsListController::bindOutputs() {
-    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), rowsSource<Link>(), tableView, placeholder));
-}
-
-void MarketsCreateWizardPlayersSelectionsListController::bindInputs() {
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    addPlayerButton->action = [weak](ui::BarButtonItem&) {
-        if (auto screen = std::dynamic_pointer_cast<MarketsCreateWizardPlayersSelectionsListController>(weak.lock()))
-            screen->activateSearch();
-    };
 }
 
 void MarketsCreateWizardPlayersSelectionsListController::activateSearch() {

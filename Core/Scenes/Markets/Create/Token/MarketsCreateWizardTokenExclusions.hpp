@@ -193,37 +193,33 @@ private:
     std::shared_ptr<Link> link_;
 };
 
-class CORE_EXPORT MarketsCreateWizardPlayerSelectionListCell : public ui::TableViewCell {
+// A chosen player: the photo, the name over the team, the two quotations under their captions and the remove button.
+class CORE_EXPORT MarketsCreateWizardPlayerSelectionListCell : public MarketsCreateKindWizRowCell {
 public:
     MarketsCreateWizardPlayerSelectionListCell();
     static constexpr const char* typeName = "MarketsCreateWizardPlayerSelectionListCell";
-    std::string className() const override { return typeName; }
 
-    std::weak_ptr<ui::Label> playerNameLabel;
-    std::weak_ptr<ui::Button> cancelButton;
-    std::weak_ptr<ui::Label> playerTeamLabel;
-    std::weak_ptr<pictoran::DownloadableImageView> playerImage;
-    std::weak_ptr<ui::Label> playerQuotationLabel, playerXEVpLabel, quotationTitle, xevpTitle;
-    rx::DisposeBag disposeBag;
+    std::weak_ptr<ui::Label>& playerNameLabel = titleLabel;
+    std::weak_ptr<ui::Label>& playerTeamLabel = detailLabel;
+    std::weak_ptr<pictoran::DownloadableImageView>& playerImage = picture;
+    std::weak_ptr<ui::Label>&playerQuotationLabel = valueLabels[0], &playerXEVpLabel = valueLabels[1];
+    std::weak_ptr<ui::Label>&quotationTitle = captionLabels[0], &xevpTitle = captionLabels[1];
 
     void configure(const MarketsCreateWizardPlayerSelectionListCellViewModel& model);
-    void prepareForReuse() override;
 };
 
-class CORE_EXPORT MarketsCreateWizardPlayersSearchListCell : public ui::TableViewCell {
+// A found player: the two quotations and the box that tells a chosen one, a tap anywhere choosing.
+class CORE_EXPORT MarketsCreateWizardPlayersSearchListCell : public MarketsCreateKindWizRowCell {
 public:
     MarketsCreateWizardPlayersSearchListCell();
     static constexpr const char* typeName = "MarketsCreateWizardPlayersSearchListCell";
-    std::string className() const override { return typeName; }
 
-    std::weak_ptr<pictoran::DownloadableImageView> playerImage;
-    std::weak_ptr<ui::Label> playerName, playerTeam, quotationValue, xevpValue;
-    std::weak_ptr<CheckBoxButton> addPlayerCheckBoxButton;
-    std::weak_ptr<ui::Button> tappableButton;
-    rx::DisposeBag disposeBag;
+    std::weak_ptr<pictoran::DownloadableImageView>& playerImage = picture;
+    std::weak_ptr<ui::Label>&playerName = titleLabel, &playerTeam = detailLabel;
+    std::weak_ptr<ui::Label>&quotationValue = valueLabels[0], &xevpValue = valueLabels[1];
+    std::weak_ptr<CheckBoxButton>& addPlayerCheckBoxButton = checkBox;
 
     void configure(const MarketsCreateWizardPlayerSearchListCellViewModel& model);
-    void prepareForReuse() override;
 };
 
 // The players excluded one by one; "+" brings back the search, which the
@@ -237,12 +233,10 @@ public:
     std::weak_ptr<ui::StackView>& placeHolderStackView = placeholder;
     const std::shared_ptr<MarketsCreateWizardPlayersSelectionsListViewModel> viewModel;
     std::shared_ptr<ui::SearchController> searchController;
-    std::shared_ptr<ui::BarButtonItem> addPlayerButton;
+    std::shared_ptr<ui::BarButtonItem>& addPlayerButton = addButton;
     std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> searchViewModel;
 
     void viewDidLoad() override;
-    void bindOutputs() override;
-    void bindInputs() override;
     void activateSearch();
 
 private:
@@ -258,8 +252,6 @@ public:
 
     std::weak_ptr<ui::StackView>& placeHolderView = placeholder;
     const std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> viewModel;
-
-    void bindOutputs() override;
 
 private:
     class Link;
