@@ -142,20 +142,6 @@ std::vector<MarketsCreateQuotationPurchasesCustomTeam> marketsCreateReduceCustom
     return teams;
 }
 
-MarketsCreateQuotationTeamsSelectionsListViewModel::MarketsCreateQuotationTeamsSelectionsListViewModel(
-    std::vector<MarketsCreateQuotationPurchasesCustomTeam> customTeams, std::int64_t defaultNumber,
-    MarketsCreateWizardActionRelay relay, std::vector<MarketsTeam> teams)
-    : actionRelay(std::move(relay)), defaultNumberOfPurchases(defaultNumber), selectedTeams(std::move(customTeams)),
-      allTeams_(std::make_shared<const std::vector<MarketsTeam>>(std::move(teams))) {
-    auto selected = selectedTeams;
-    disposeBag_.insert(cellActionRelay.asObservable().subscribe(
-        [selected, defaultNumber](const MarketsCreateQuotationTeamsSelectionAction& action) {
-            selected.setValue(marketsCreateReduceCustomTeams(selected.value(), action, defaultNumber));
-        }));
-}
-
-MarketsCreateQuotationTeamsSelectionsListViewModel::~MarketsCreateQuotationTeamsSelectionsListViewModel() = default;
-
 namespace {
 
 std::vector<MarketsCreateQuotationTeamsSelectionListCellViewModel> marketsCreateSelectionRows(
@@ -186,23 +172,24 @@ std::vector<MarketsCreateQuotationTeamsSearchListCellViewModel> marketsCreateSea
 
 } // namespace
 
-std::vector<MarketsCreateQuotationTeamsSelectionListCellViewModel> MarketsCreateQuotationTeamsSelectionsListViewModel::rows() const {
-    return marketsCreateSelectionRows(selectedTeams.value(), *allTeams_, defaultNumberOfPurchases, cellActionRelay);
+MarketsCreateQuotationTeamsSelectionsListViewModel::MarketsCreateQuotationTeamsSelectionsListViewModel(
+    std::vector<MarketsCreateQuotationPurchasesCustomTeam> customTeams, std::int64_t defaultNumber,
+    MarketsCreateWizardActionRelay relay, std::vector<MarketsTeam> teams)
+    : MarketsCreateKindWizChoice(std::move(customTeams),
+                                 [teams = std::make_shared<const std::vector<MarketsTeam>>(teams), defaultNumber](
+                                     const auto& entries, const auto& taps) {
+                                     return marketsCreateSelectionRows(entries, *teams, defaultNumber, taps);
+                                 }),
+      actionRelay(std::move(relay)), defaultNumberOfPurchases(defaultNumber),
+      allTeams_(std::make_shared<const std::vector<MarketsTeam>>(std::move(teams))) {
+    auto selected = selectedTeams;
+    disposeBag_.insert(cellActionRelay.asObservable().subscribe(
+        [selected, defaultNumber](const MarketsCreateQuotationTeamsSelectionAction& action) {
+            selected.setValue(marketsCreateReduceCustomTeams(selected.value(), action, defaultNumber));
+        }));
 }
 
-rx::Observable<std::vector<MarketsCreateQuotationTeamsSelectionListCellViewModel>>
-MarketsCreateQuotationTeamsSelectionsListViewModel::data() const {
-    auto teams = allTeams_;
-    auto defaultNumber = defaultNumberOfPurchases;
-    auto relay = cellActionRelay;
-    return selectedTeams.asObservable().map([teams, defaultNumber, relay](const auto& entries) {
-        return marketsCreateSelectionRows(entries, *teams, defaultNumber, relay);
-    });
-}
-
-rx::Observable<bool> MarketsCreateQuotationTeamsSelectionsListViewModel::placeHolderIsHidden() const {
-    return data().map([](const auto& rows) { return !rows.empty(); });
-}
+MarketsCreateQuotationTeamsSelectionsListViewModel::~MarketsCreateQuotationTeamsSelectionsListViewModel() = default;
 
 void MarketsCreateQuotationTeamsSelectionsListViewModel::commit() const {
     actionRelay.accept({MarketWizardCreateDataAction::setPurchases(
@@ -226,33 +213,13 @@ std::vector<MarketsTeam> marketsCreateMatchingTeams(const std::vector<MarketsTea
 MarketsCreateQuotationTeamsSearchViewModel::MarketsCreateQuotationTeamsSearchViewModel(
     rx::BehaviorRelay<std::vector<MarketsCreateQuotationPurchasesCustomTeam>> selectedTeams, std::vector<MarketsTeam> teams,
     MarketsCreateQuotationTeamsActionRelay actionRelay)
-    : selectedTeams_(std::move(selectedTeams)), allTeams_(std::make_shared<const std::vector<MarketsTeam>>(std::move(teams))),
-      actionRelay_(std::move(actionRelay)) {}
+    : MarketsCreateKindWizSearch(std::move(selectedTeams),
+                                 [teams = std::make_shared<const std::vector<MarketsTeam>>(std::move(teams)),
+                                  relay = std::move(actionRelay)](const std::optional<std::string>& text, const auto& entries) {
+                                     return marketsCreateSearchRows(marketsCreateMatchingTeams(*teams, text), entries, relay);
+                                 }) {}
 
 MarketsCreateQuotationTeamsSearchViewModel::~MarketsCreateQuotationTeamsSearchViewModel() = default;
-
-std::vector<MarketsCreateQuotationTeamsSearchListCellViewModel> MarketsCreateQuotationTeamsSearchViewModel::rows() const {
-    return marketsCreateSearchRows(marketsCreateMatchingTeams(*allTeams_, searchedText.value()), selectedTeams_.value(),
-                                   actionRelay_);
-}
-
-rx::Observable<std::vector<MarketsCreateQuotationTeamsSearchListCellViewModel>> MarketsCreateQuotationTeamsSearchViewModel::data() const {
-    auto teams = allTeams_;
-    auto relay = actionRelay_;
-    auto matching = searchedText.asObservable().map(
-        [teams](const std::optional<std::string>& text) { return marketsCreateMatchingTeams(*teams, text); });
-    return rx::combineLatest(matching, selectedTeams_.asObservable()).map([relay](const auto& pair) {
-        return marketsCreateSearchRows(std::get<0>(pair), std::get<1>(pair), relay);
-    });
-}
-
-rx::Observable<bool> MarketsCreateQuotationTeamsSearchViewModel::placeHolderIsHidden() const {
-    return data().map([](const auto& rows) { return !rows.empty(); });
-}
-
-void MarketsCreateQuotationTeamsSearchViewModel::updateSearchResults(const std::optional<std::string>& text) {
-    searchedText.setValue(text);
-}
 
 namespace {
 

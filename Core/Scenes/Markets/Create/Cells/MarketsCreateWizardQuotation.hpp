@@ -132,7 +132,11 @@ struct MarketsCreateQuotationTeamsSelectionListCellViewModel {
     MarketsCreateQuotationTeamsActionRelay actionRelay;
 };
 
-class CORE_EXPORT MarketsCreateQuotationTeamsSelectionsListViewModel {
+// One row per entry whose team is in the league, sorted by name (stable, code-point order).
+class CORE_EXPORT MarketsCreateQuotationTeamsSelectionsListViewModel
+    : public MarketsCreateKindWizChoice<MarketsCreateQuotationTeamsSelectionListCellViewModel,
+                                        std::vector<MarketsCreateQuotationPurchasesCustomTeam>,
+                                        MarketsCreateQuotationTeamsActionRelay> {
 public:
     MarketsCreateQuotationTeamsSelectionsListViewModel(std::vector<MarketsCreateQuotationPurchasesCustomTeam> customTeams,
                                                        std::int64_t defaultNumberOfPurchases,
@@ -140,20 +144,15 @@ public:
                                                        std::vector<MarketsTeam> allTeams);
     ~MarketsCreateQuotationTeamsSelectionsListViewModel();
 
-    // One row per entry whose team is in the league, sorted by name (stable,
-    // code-point order).
-    std::vector<MarketsCreateQuotationTeamsSelectionListCellViewModel> rows() const;
-    rx::Observable<std::vector<MarketsCreateQuotationTeamsSelectionListCellViewModel>> data() const;
-    rx::Observable<bool> placeHolderIsHidden() const;
     // `setPurchases` of fixed with the default number and the current entries.
     void commit() const;
 
     rx::BehaviorRelay<bool> showSearchBar{false};
     MarketsCreateWizardActionRelay actionRelay;
     const std::vector<MarketsTeam>& allTeams() const { return *allTeams_; }
-    MarketsCreateQuotationTeamsActionRelay cellActionRelay;
+    MarketsCreateQuotationTeamsActionRelay& cellActionRelay = taps;
     std::int64_t defaultNumberOfPurchases = 0;
-    rx::BehaviorRelay<std::vector<MarketsCreateQuotationPurchasesCustomTeam>> selectedTeams;
+    rx::BehaviorRelay<std::vector<MarketsCreateQuotationPurchasesCustomTeam>>& selectedTeams = chosen;
 
 private:
     std::shared_ptr<const std::vector<MarketsTeam>> allTeams_;
@@ -169,26 +168,15 @@ struct MarketsCreateQuotationTeamsSearchListCellViewModel {
     MarketsCreateQuotationTeamsActionRelay actionRelay;
 };
 
-class CORE_EXPORT MarketsCreateQuotationTeamsSearchViewModel {
+// The rows of the latest text and entries, sorted by team name.
+class CORE_EXPORT MarketsCreateQuotationTeamsSearchViewModel
+    : public MarketsCreateKindWizSearch<MarketsCreateQuotationTeamsSearchListCellViewModel,
+                                        std::vector<MarketsCreateQuotationPurchasesCustomTeam>> {
 public:
     MarketsCreateQuotationTeamsSearchViewModel(
         rx::BehaviorRelay<std::vector<MarketsCreateQuotationPurchasesCustomTeam>> selectedTeams,
         std::vector<MarketsTeam> allTeams, MarketsCreateQuotationTeamsActionRelay actionRelay);
     ~MarketsCreateQuotationTeamsSearchViewModel();
-
-    // The rows of the latest text and entries, sorted by team name.
-    std::vector<MarketsCreateQuotationTeamsSearchListCellViewModel> rows() const;
-    rx::Observable<std::vector<MarketsCreateQuotationTeamsSearchListCellViewModel>> data() const;
-    rx::Observable<bool> placeHolderIsHidden() const;
-    // The search bar's text (none without one).
-    void updateSearchResults(const std::optional<std::string>& text);
-
-    rx::BehaviorRelay<std::optional<std::string>> searchedText{std::nullopt};
-
-private:
-    rx::BehaviorRelay<std::vector<MarketsCreateQuotationPurchasesCustomTeam>> selectedTeams_;
-    std::shared_ptr<const std::vector<MarketsTeam>> allTeams_;
-    MarketsCreateQuotationTeamsActionRelay actionRelay_;
 };
 
 // The quotation market's cells and per-team screens: the purchases cell

@@ -5,6 +5,7 @@
 // list does its own way is a value of its look: its empty text, its large
 // title, a close button when it opens a presented stack, a table kept clear of
 // the keyboard, and what it hands over each time it is about to disappear.
+// With it, the one row cell of those lists, their choice and their search.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,8 +16,11 @@
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace ui {
@@ -84,6 +88,66 @@ private:
     std::string typeName_;
     std::shared_ptr<Link> link_;
     std::function<void(const std::string&)> numberEnded_;
+};
+
+// What a wizard list shows: its choice, the relay its rows send their taps on,
+// and its rows made of both, again each time the choice changes.
+template <class Row, class Chosen, class Taps>
+class MarketsCreateKindWizChoice {
+public:
+    using MakeRows = std::function<std::vector<Row>(const Chosen& chosen, const Taps& taps)>;
+
+    std::vector<Row> rows() const { return makeRows_(chosen.value(), taps); }
+    rx::Observable<std::vector<Row>> data() const {
+        return chosen.asObservable()
+            .map([make = makeRows_, taps = taps](const Chosen& now) { return make(now, taps); })
+            .catchAndReturn({});
+    }
+    rx::Observable<bool> placeHolderIsHidden() const {
+        return data().map([](const std::vector<Row>& shown) { return !shown.empty(); });
+    }
+
+    rx::BehaviorRelay<Chosen> chosen;
+    Taps taps;
+
+protected:
+    MarketsCreateKindWizChoice(Chosen first, MakeRows makeRows) : chosen(std::move(first)), makeRows_(std::move(makeRows)) {}
+    ~MarketsCreateKindWizChoice() = default;
+
+private:
+    MakeRows makeRows_;
+};
+
+// A search of a wizard list (the quotation market's teams, the token market's
+// players): the search bar's latest text (none at first) and the choice it
+// shares with its list make its rows, again each time either changes.
+template <class Row, class Chosen>
+class MarketsCreateKindWizSearch {
+public:
+    using MakeRows = std::function<std::vector<Row>(const std::optional<std::string>& text, const Chosen& chosen)>;
+
+    // The rows of the latest text and choice.
+    std::vector<Row> rows() const { return makeRows_(searchedText.value(), chosen.value()); }
+    rx::Observable<std::vector<Row>> data() const {
+        return rx::combineLatest(makeRows_, searchedText.asObservable(), chosen.asObservable()).catchAndReturn({});
+    }
+    rx::Observable<bool> placeHolderIsHidden() const {
+        return data().map([](const std::vector<Row>& shown) { return !shown.empty(); });
+    }
+    // The search bar's text (none without one).
+    void updateSearchResults(const std::optional<std::string>& text) { searchedText.accept(text); }
+
+    rx::BehaviorRelay<std::optional<std::string>> searchedText{std::nullopt};
+    // The list's relay itself.
+    rx::BehaviorRelay<Chosen> chosen;
+
+protected:
+    MarketsCreateKindWizSearch(rx::BehaviorRelay<Chosen> chosenOnes, MakeRows makeRows)
+        : chosen(std::move(chosenOnes)), makeRows_(std::move(makeRows)) {}
+    ~MarketsCreateKindWizSearch() = default;
+
+private:
+    MakeRows makeRows_;
 };
 
 struct MarketsCreateKindListLook {

@@ -70,10 +70,19 @@ MarketsCreateWizardParticipantsCellViewModel MarketsCreateWizardParticipantsCell
 
 MarketsCreateWizardParticipantsListViewModel::MarketsCreateWizardParticipantsListViewModel(
     MarketsCreateWizardActionRelay relay, const std::vector<MarketsTeam>& selectedTeams, std::vector<MarketsTeam> teams)
-    : selectedParticipants(std::set<MarketsTeam>(selectedTeams.begin(), selectedTeams.end())), actionRelay(std::move(relay)),
-      teams_(std::move(teams)) {
+    : MarketsCreateKindWizChoice(std::set<MarketsTeam>(selectedTeams.begin(), selectedTeams.end()),
+                                 [teams](const std::set<MarketsTeam>& chosen, const rx::PublishRelay<std::int64_t>& taps) {
+                                     return liveAuctionRows(
+                                         teams,
+                                         [&chosen](const MarketsTeam& team) {
+                                             return std::any_of(chosen.begin(), chosen.end(),
+                                                                [&team](const MarketsTeam& t) { return t.id == team.id; });
+                                         },
+                                         taps);
+                                 }),
+      actionRelay(std::move(relay)) {
     auto selection = selectedParticipants;
-    auto offered = teams_;
+    auto offered = std::move(teams);
     selectedParticipant.asObservable()
         .subscribe([selection, offered](std::int64_t id) {
             auto found = std::find_if(offered.begin(), offered.end(), [id](const MarketsTeam& t) { return t.id == id; });
@@ -86,21 +95,6 @@ MarketsCreateWizardParticipantsListViewModel::MarketsCreateWizardParticipantsLis
             selection.accept(chosen);
         })
         .disposed(disposeBag);
-}
-
-rx::Observable<std::vector<MarketsCreateWizardParticipantsListCellViewModel>> MarketsCreateWizardParticipantsListViewModel::data() const {
-    auto teams = teams_;
-    auto taps = selectedParticipant;
-    return selectedParticipants.asObservable()
-        .map([teams, taps](const std::set<MarketsTeam>& chosen) {
-            return liveAuctionRows(
-                teams,
-                [&chosen](const MarketsTeam& team) {
-                    return std::any_of(chosen.begin(), chosen.end(), [&team](const MarketsTeam& t) { return t.id == team.id; });
-                },
-                taps);
-        })
-        .catchAndReturn({});
 }
 
 void MarketsCreateWizardParticipantsListViewModel::confirmSelection() const {
@@ -125,9 +119,15 @@ MarketsCreateWizardAuctionManagerCellViewModel::MarketsCreateWizardAuctionManage
 
 MarketsCreateWizardAuctionManagerListViewModel::MarketsCreateWizardAuctionManagerListViewModel(
     MarketsCreateWizardActionRelay relay, std::optional<MarketsTeam> chosen, std::vector<MarketsTeam> teams)
-    : selectedManager(std::move(chosen)), actionRelay(std::move(relay)), teams_(std::move(teams)) {
+    : MarketsCreateKindWizChoice(std::move(chosen),
+                                 [teams](const std::optional<MarketsTeam>& manager, const rx::PublishRelay<std::int64_t>& taps) {
+                                     return liveAuctionRows(
+                                         teams, [&manager](const MarketsTeam& team) { return manager && manager->id == team.id; },
+                                         taps);
+                                 }),
+      actionRelay(std::move(relay)) {
     auto selection = selectedManager;
-    auto offered = teams_;
+    auto offered = std::move(teams);
     selectedManagerID.asObservable()
         .subscribe([selection, offered](std::int64_t id) {
             const auto current = selection.value();
@@ -139,17 +139,6 @@ MarketsCreateWizardAuctionManagerListViewModel::MarketsCreateWizardAuctionManage
             selection.accept(found == offered.end() ? std::nullopt : std::optional<MarketsTeam>(*found));
         })
         .disposed(disposeBag);
-}
-
-rx::Observable<std::vector<MarketsCreateWizardAuctionManagerListCellViewModel>> MarketsCreateWizardAuctionManagerListViewModel::data() const {
-    auto teams = teams_;
-    auto taps = selectedManagerID;
-    return selectedManager.asObservable()
-        .map([teams, taps](const std::optional<MarketsTeam>& chosen) {
-            return liveAuctionRows(
-                teams, [&chosen](const MarketsTeam& team) { return chosen && chosen->id == team.id; }, taps);
-        })
-        .catchAndReturn({});
 }
 
 void MarketsCreateWizardAuctionManagerListViewModel::commitSelection() const {

@@ -80,41 +80,37 @@ struct MarketsCreateWizardTeamsListCellViewModel {
 using MarketsCreateWizardParticipantsListCellViewModel = MarketsCreateWizardTeamsListCellViewModel;
 using MarketsCreateWizardAuctionManagerListCellViewModel = MarketsCreateWizardTeamsListCellViewModel;
 
-class CORE_EXPORT MarketsCreateWizardParticipantsListViewModel {
+// One row per offered team, by name (code points, stable).
+class CORE_EXPORT MarketsCreateWizardParticipantsListViewModel
+    : public MarketsCreateKindWizChoice<MarketsCreateWizardParticipantsListCellViewModel, std::set<MarketsTeam>,
+                                        rx::PublishRelay<std::int64_t>> {
 public:
     MarketsCreateWizardParticipantsListViewModel(MarketsCreateWizardActionRelay actionRelay,
                                                  const std::vector<MarketsTeam>& selectedTeams, std::vector<MarketsTeam> teams);
 
-    // One row per offered team, by name (code points, stable).
-    rx::Observable<std::vector<MarketsCreateWizardParticipantsListCellViewModel>> data() const;
     // `addParticipants` of the chosen identifiers in decimal (an empty set when none).
     void confirmSelection() const;
 
-    rx::BehaviorRelay<std::set<MarketsTeam>> selectedParticipants;
-    rx::PublishRelay<std::int64_t> selectedParticipant;
+    rx::BehaviorRelay<std::set<MarketsTeam>>& selectedParticipants = chosen;
+    rx::PublishRelay<std::int64_t>& selectedParticipant = taps;
     MarketsCreateWizardActionRelay actionRelay;
     rx::DisposeBag disposeBag;
-
-private:
-    std::vector<MarketsTeam> teams_;
 };
 
-class CORE_EXPORT MarketsCreateWizardAuctionManagerListViewModel {
+class CORE_EXPORT MarketsCreateWizardAuctionManagerListViewModel
+    : public MarketsCreateKindWizChoice<MarketsCreateWizardAuctionManagerListCellViewModel, std::optional<MarketsTeam>,
+                                        rx::PublishRelay<std::int64_t>> {
 public:
     MarketsCreateWizardAuctionManagerListViewModel(MarketsCreateWizardActionRelay actionRelay,
                                                    std::optional<MarketsTeam> selectedManager, std::vector<MarketsTeam> teams);
 
-    rx::Observable<std::vector<MarketsCreateWizardAuctionManagerListCellViewModel>> data() const;
     // `addManager` of the chosen team, or `noManager`.
     void commitSelection() const;
 
-    rx::BehaviorRelay<std::optional<MarketsTeam>> selectedManager;
-    rx::PublishRelay<std::int64_t> selectedManagerID;
+    rx::BehaviorRelay<std::optional<MarketsTeam>>& selectedManager = chosen;
+    rx::PublishRelay<std::int64_t>& selectedManagerID = taps;
     MarketsCreateWizardActionRelay actionRelay;
     rx::DisposeBag disposeBag;
-
-private:
-    std::vector<MarketsTeam> teams_;
 };
 
 // ---- the screens

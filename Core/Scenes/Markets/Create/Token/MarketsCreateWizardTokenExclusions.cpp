@@ -129,8 +129,15 @@ void MarketsCreateWizardPlayersToExcludeCellViewModel::send(const MarketsCreateT
 MarketsCreateWizardPlayersSelectionsListViewModel::MarketsCreateWizardPlayersSelectionsListViewModel(
     std::vector<MarketsPlayer> players, LeagueType type, MarketsCreateWizardActionRelay relay, MarketsCreateTokenExcludedType item,
     std::vector<MarketsPlayer> released)
-    : leagueType(type), addedPlayers(std::move(players)), actionRelay(std::move(relay)), initialItem(std::move(item)),
-      releasedPlayers(std::move(released)) {
+    : MarketsCreateKindWizChoice(std::move(players),
+                                 [type](const std::vector<MarketsPlayer>& chosen, const rx::PublishRelay<std::int64_t>& cancel) {
+                                     std::vector<MarketsCreateWizardPlayerSelectionListCellViewModel> rows;
+                                     for (const auto& p : chosen)
+                                         rows.push_back({MarketsCreateWizardPlayerRowValues::of(p, type), cancel});
+                                     tokenSortByName(rows);
+                                     return rows;
+                                 }),
+      leagueType(type), actionRelay(std::move(relay)), initialItem(std::move(item)), releasedPlayers(std::move(released)) {
     auto added = addedPlayers;
     playerToCancel.asObservable()
         .subscribe([added](std::int64_t id) {
@@ -140,25 +147,6 @@ MarketsCreateWizardPlayersSelectionsListViewModel::MarketsCreateWizardPlayersSel
             added.accept(players);
         })
         .disposed(disposeBag);
-}
-
-rx::Observable<std::vector<MarketsCreateWizardPlayerSelectionListCellViewModel>>
-MarketsCreateWizardPlayersSelectionsListViewModel::data() const {
-    auto type = leagueType;
-    auto cancel = playerToCancel;
-    return addedPlayers.asObservable()
-        .map([type, cancel](const std::vector<MarketsPlayer>& players) {
-            std::vector<MarketsCreateWizardPlayerSelectionListCellViewModel> rows;
-            for (const auto& p : players)
-                rows.push_back({MarketsCreateWizardPlayerRowValues::of(p, type), cancel});
-            tokenSortByName(rows);
-            return rows;
-        })
-        .catchAndReturn({});
-}
-
-rx::Observable<bool> MarketsCreateWizardPlayersSelectionsListViewModel::placeHolderIsHidden() const {
-    return data().map([](const auto& rows) { return !rows.empty(); });
 }
 
 void MarketsCreateWizardPlayersSelectionsListViewModel::confirmSelection() const {
@@ -184,9 +172,26 @@ std::vector<MarketsPlayer> marketsCreateMatchingPlayers(const std::vector<Market
 
 MarketsCreateWizardPlayersSearchViewModel::MarketsCreateWizardPlayersSearchViewModel(
     LeagueType type, rx::BehaviorRelay<std::vector<MarketsPlayer>> selected, std::vector<MarketsPlayer> players)
-    : selectedPlayers(std::move(selected)), leagueType_(type), players_(std::move(players)) {
+    : MarketsCreateWizardPlayersSearchViewModel(type, std::move(selected), std::move(players), {}) {}
+
+MarketsCreateWizardPlayersSearchViewModel::MarketsCreateWizardPlayersSearchViewModel(
+    LeagueType type, rx::BehaviorRelay<std::vector<MarketsPlayer>> selected, std::vector<MarketsPlayer> players,
+    rx::PublishRelay<std::int64_t> taps)
+    : MarketsCreateKindWizSearch(std::move(selected),
+                                 [type, players = std::make_shared<const std::vector<MarketsPlayer>>(players),
+                                  taps](const std::optional<std::string>& text, const auto& chosen) {
+                                     std::vector<MarketsCreateWizardPlayerSearchListCellViewModel> rows;
+                                     for (const auto& p : marketsCreateMatchingPlayers(*players, text)) {
+                                         const bool selected = std::any_of(chosen.begin(), chosen.end(),
+                                                                           [&p](const MarketsPlayer& c) { return c.id == p.id; });
+                                         rows.push_back({MarketsCreateWizardPlayerRowValues::of(p, type), selected, taps});
+                                     }
+                                     tokenSortByName(rows);
+                                     return rows;
+                                 }),
+      selectedPlayer(std::move(taps)) {
     auto chosen = selectedPlayers;
-    auto candidates = players_;
+    auto candidates = std::move(players);
     selectedPlayer.asObservable()
         .subscribe([chosen, candidates](std::int64_t id) {
             auto list = chosen.value();
@@ -201,33 +206,6 @@ MarketsCreateWizardPlayersSearchViewModel::MarketsCreateWizardPlayersSearchViewM
             chosen.accept(list);
         })
         .disposed(disposeBag);
-}
-
-rx::Observable<std::vector<MarketsCreateWizardPlayerSearchListCellViewModel>> MarketsCreateWizardPlayersSearchViewModel::data() const {
-    auto type = leagueType_;
-    auto players = players_;
-    auto taps = selectedPlayer;
-    return rx::combineLatest(
-               [type, players, taps](const std::optional<std::string>& text, const std::vector<MarketsPlayer>& chosen) {
-                   std::vector<MarketsCreateWizardPlayerSearchListCellViewModel> rows;
-                   for (const auto& p : marketsCreateMatchingPlayers(players, text)) {
-                       const bool selected =
-                           std::any_of(chosen.begin(), chosen.end(), [&p](const MarketsPlayer& c) { return c.id == p.id; });
-                       rows.push_back({MarketsCreateWizardPlayerRowValues::of(p, type), selected, taps});
-                   }
-                   tokenSortByName(rows);
-                   return rows;
-               },
-               searchedText.asObservable(), selectedPlayers.asObservable())
-        .catchAndReturn({});
-}
-
-rx::Observable<bool> MarketsCreateWizardPlayersSearchViewModel::placeHolderIsHidden() const {
-    return data().map([](const auto& rows) { return !rows.empty(); });
-}
-
-void MarketsCreateWizardPlayersSearchViewModel::updateSearchResults(const std::optional<std::string>& text) {
-    searchedText.accept(text);
 }
 
 // ==== the screens

@@ -100,22 +100,22 @@ struct MarketsCreateWizardPlayerSelectionListCellViewModel : MarketsCreateWizard
     rx::PublishRelay<std::int64_t> cancelButtonTapped;
 };
 
-class CORE_EXPORT MarketsCreateWizardPlayersSelectionsListViewModel {
+// The chosen players by name (plain order, stable).
+class CORE_EXPORT MarketsCreateWizardPlayersSelectionsListViewModel
+    : public MarketsCreateKindWizChoice<MarketsCreateWizardPlayerSelectionListCellViewModel, std::vector<MarketsPlayer>,
+                                        rx::PublishRelay<std::int64_t>> {
 public:
     MarketsCreateWizardPlayersSelectionsListViewModel(std::vector<MarketsPlayer> addedPlayers, LeagueType leagueType,
                                                       MarketsCreateWizardActionRelay actionRelay,
                                                       MarketsCreateTokenExcludedType initialItem,
                                                       std::vector<MarketsPlayer> releasedPlayers);
 
-    // The chosen players by name (plain order, stable).
-    rx::Observable<std::vector<MarketsCreateWizardPlayerSelectionListCellViewModel>> data() const;
-    rx::Observable<bool> placeHolderIsHidden() const;
     // The chosen identifiers in their order, the opening thresholds kept.
     void confirmSelection() const;
 
     LeagueType leagueType;
-    rx::BehaviorRelay<std::vector<MarketsPlayer>> addedPlayers;
-    rx::PublishRelay<std::int64_t> playerToCancel;
+    rx::BehaviorRelay<std::vector<MarketsPlayer>>& addedPlayers = chosen;
+    rx::PublishRelay<std::int64_t>& playerToCancel = taps;
     MarketsCreateWizardActionRelay actionRelay;
     MarketsCreateTokenExcludedType initialItem;
     std::vector<MarketsPlayer> releasedPlayers;
@@ -127,26 +127,21 @@ struct MarketsCreateWizardPlayerSearchListCellViewModel : MarketsCreateWizardPla
     rx::PublishRelay<std::int64_t> checkButtonTapped;
 };
 
-class CORE_EXPORT MarketsCreateWizardPlayersSearchViewModel {
+// The matches of the latest text, by name in code-point order; `selectedPlayers` is the list's relay itself.
+class CORE_EXPORT MarketsCreateWizardPlayersSearchViewModel
+    : public MarketsCreateKindWizSearch<MarketsCreateWizardPlayerSearchListCellViewModel, std::vector<MarketsPlayer>> {
 public:
-    // `selectedPlayers` is the list's relay itself.
     MarketsCreateWizardPlayersSearchViewModel(LeagueType leagueType, rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
                                               std::vector<MarketsPlayer> players);
 
-    // The matches of the latest text, by name in code-point order.
-    rx::Observable<std::vector<MarketsCreateWizardPlayerSearchListCellViewModel>> data() const;
-    rx::Observable<bool> placeHolderIsHidden() const;
-    // The search bar's text (none without one).
-    void updateSearchResults(const std::optional<std::string>& text);
-
-    rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers;
+    rx::BehaviorRelay<std::vector<MarketsPlayer>>& selectedPlayers = chosen;
     rx::PublishRelay<std::int64_t> selectedPlayer;
-    rx::BehaviorRelay<std::optional<std::string>> searchedText{std::nullopt};
     rx::DisposeBag disposeBag;
 
 private:
-    LeagueType leagueType_;
-    std::vector<MarketsPlayer> players_;
+    // The rows hand their taps to `taps`, which is then `selectedPlayer`.
+    MarketsCreateWizardPlayersSearchViewModel(LeagueType leagueType, rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
+                                              std::vector<MarketsPlayer> players, rx::PublishRelay<std::int64_t> taps);
 };
 
 // ---- the screens
