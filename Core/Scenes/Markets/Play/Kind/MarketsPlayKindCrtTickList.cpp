@@ -138,7 +138,8 @@ rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindCrtReleasableTab::marke
                       .map([](const std::tuple<std::optional<Players>, Rows>& input) {
                           return std::get<0>(input).has_value() && std::get<1>(input).empty();
                       });
-    return rx::combineLatest(access_.asObservable(), noRows)
+    auto market = access_.asObservable().compactMap([](const std::optional<Access>& access) { return access; });
+    return rx::combineLatest(market, noRows)
         .map([noRowsImage](const std::tuple<Access, bool>& input) -> MarketsPlayEmptyViewModel {
             const auto& [access, empty] = input;
             if (!access.isOpen())
@@ -151,7 +152,10 @@ rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindCrtReleasableTab::marke
 }
 
 rx::Observable<bool> MarketsPlayKindCrtReleasableTab::marketSearchHidden() const {
-    return access_.asObservable().map([](const Access& access) { return !access.isOpen(); });
+    return access_.asObservable().compactMap([](const std::optional<Access>& access) -> std::optional<bool> {
+        if (!access) return std::nullopt;
+        return !access->isOpen();
+    });
 }
 
 rx::Observable<bool> MarketsPlayKindCrtReleasableTab::overlay() const {

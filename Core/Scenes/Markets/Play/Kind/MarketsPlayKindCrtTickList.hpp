@@ -166,18 +166,18 @@ public:
                                              rx::Observable<bool> searchHidden, rx::Observable<bool> overlay) const;
 
     // A tab over a market (main thread): the rows once the first list came;
-    // the empty state (a stopped market says why, an open one without rows of
-    // a loaded list "Nessun calciatore disponibile" over `noRowsImage`, else
-    // hidden); the search hidden while the market does not run; the overlay
-    // once a load began.
+    // once the kind told the market, the empty state (a stopped market says
+    // why, an open one without rows of a loaded list "Nessun calciatore
+    // disponibile" over `noRowsImage`, else hidden) and the search hidden
+    // while the market does not run; the overlay once a load began.
     rx::Observable<Rows> loadedRows() const;
     rx::Observable<MarketsPlayEmptyViewModel> marketEmpty(const std::string& noRowsImage) const;
     rx::Observable<bool> marketSearchHidden() const;
     rx::Observable<bool> overlay() const;
 
 protected:
-    // The market as the kind last wrote it; open until then.
-    const rx::BehaviorRelay<Access> access_{Access{}};
+    // The market as the kind last wrote it; none before.
+    const rx::BehaviorRelay<std::optional<Access>> access_{std::nullopt};
     // The last list (none before the first), its rows, the overlay (none before the first load).
     const rx::BehaviorRelay<std::optional<Players>> players_{std::nullopt};
     const rx::BehaviorRelay<Rows> rows_{Rows{}};

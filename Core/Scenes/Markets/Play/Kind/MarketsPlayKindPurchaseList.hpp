@@ -127,8 +127,8 @@ private:
 
 // The purchase tab's model of a market kind that buys through a cart (the
 // quotation and standard kinds): the kind's item relay, repository (its
-// `getFreeAgents(division, marketId, isVelandra)`), selection type and toggle,
-// and the cart route it opens over the selection. The rules are
+// `getFreeAgents(division, marketId, isVelandra)`), selection type (toggled by
+// `marketsPlayKindToggle`) and the cart route it opens over the selection. The rules are
 // `marketsPlayBindMarketPurchase`'s (Kind/MarketsPlayKindPurchaseRules.hpp,
 // which defines the constructor): a kind names the model as an alias and
 // instantiates it once, explicitly, in its own .cpp.
@@ -142,17 +142,26 @@ CORE_EXPORT std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>
 marketsPlayKindCartFilterViewModel(bool isVelandra, std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings,
                                    MarketsPlayFreeAgentsFilterType lastPanel = MarketsPlayFreeAgentsFilterType::range);
 
+// The selection with the tapped player toggled by id: every record of his id
+// out when one is in, else he comes in (at the end of a list).
+template <class Selection>
+Selection marketsPlayKindToggle(Selection selection, const MarketsPlayGenericFreeAgent& player) {
+    const auto removed = std::erase_if(selection, [&](const MarketsPlayGenericFreeAgent& chosen) { return chosen.id == player.id; });
+    if (removed != 0) return selection;
+    if constexpr (requires { selection.push_back(player); }) selection.push_back(player);
+    else selection.insert(player);
+    return selection;
+}
+
 template <class Item, class Repository, class Route, class Selection>
 class CORE_EXPORT MarketsPlayKindCartPurchaseViewModel : public MarketsPlayKindPurchaseViewModel {
 public:
-    // The selection with the tapped player in or out.
-    using Toggle = Selection (*)(Selection, const MarketsPlayGenericFreeAgent&);
     MarketsPlayKindCartPurchaseViewModel(rx::BehaviorRelay<Item> itemRelay, std::shared_ptr<Repository> repository,
                                          std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                          std::shared_ptr<MarketsUserRepository> userRepository,
                                          std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
                                          std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
-                                         ui::StrongRouter<Route> router, Toggle toggle);
+                                         ui::StrongRouter<Route> router);
 
     const rx::BehaviorRelay<Selection> selectedPlayers;
     const rx::BehaviorRelay<Item> itemRelay;

@@ -155,12 +155,11 @@ template <class Item, class Repository, class Route, class Selection>
 MarketsPlayKindCartPurchaseViewModel<Item, Repository, Route, Selection>::MarketsPlayKindCartPurchaseViewModel(
     rx::BehaviorRelay<Item> relay, std::shared_ptr<Repository> items, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayFreeAgentsFilter> freeAgentsFilter,
-    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> freeAgentsFilterViewModel, ui::StrongRouter<Route> router,
-    Toggle toggle)
+    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> freeAgentsFilterViewModel, ui::StrongRouter<Route> router)
     : MarketsPlayKindPurchaseViewModel(std::move(freeAgentsFilter), std::move(freeAgentsFilterViewModel)),
       selectedPlayers(Selection{}), itemRelay(std::move(relay)), repository(std::move(items)),
       leagueRepository(std::move(league)), userRepository(std::move(user)) {
-    marketsPlayBindMarketPurchase(*this, outputs_, disposeBag_, toggle,
+    marketsPlayBindMarketPurchase(*this, outputs_, disposeBag_, &marketsPlayKindToggle<Selection>,
                                   [router](const rx::BehaviorRelay<Selection>& selection) mutable {
                                       router.trigger(Route::cart(selection));
                                   });

@@ -77,8 +77,7 @@ std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> MarketsPlayQuotationDICon
     return std::make_shared<MarketsPlayQuotationPurchaseViewModel>(
         relay, repository, leagueRepository, userRepository,
         std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(), S::quotation),
-        marketsPlayKindCartFilterViewModel(flow().isVelandra(), {S::quotation, S::averageFantasyMark, S::gamesPlayed}), std::move(router),
-        &marketsPlayQuotationToggle);
+        marketsPlayKindCartFilterViewModel(flow().isVelandra(), {S::quotation, S::averageFantasyMark, S::gamesPlayed}), std::move(router));
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makePurchaseCartController(

@@ -56,14 +56,6 @@ void MarketsPlayQuotationPurchaseCell::configure(const MarketsPlayQuotationPurch
     thirdStatisticsLabel->textColor = assetColor(selected ? "onSecondary" : "primary");
 }
 
-MarketsPlayQuotationSelection marketsPlayQuotationToggle(MarketsPlayQuotationSelection selection,
-                                                        const MarketsPlayGenericFreeAgent& player) {
-    const auto before = selection.size();
-    std::erase_if(selection, [&](const MarketsPlayGenericFreeAgent& chosen) { return chosen.id == player.id; });
-    if (selection.size() == before) selection.push_back(player);
-    return selection;
-}
-
 MarketsPlayEmptyViewModel marketsPlayQuotationPurchaseEmptyViewModel(MarketsPlayGenericState state, bool isOtherDivision,
                                                                     bool noRows, const std::optional<fnd::Error>& loadError) {
     using S = MarketsPlayGenericState;

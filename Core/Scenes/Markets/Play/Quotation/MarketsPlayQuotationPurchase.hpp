@@ -58,10 +58,6 @@ public:
     MarketsPlayQuotationPurchasePlayerState state = MarketsPlayQuotationPurchasePlayerState::normal;
 };
 
-// The selection with the player toggled by id.
-CORE_EXPORT MarketsPlayQuotationSelection marketsPlayQuotationToggle(MarketsPlayQuotationSelection selection,
-                                                                    const MarketsPlayGenericFreeAgent& player);
-
 // Load failed: its markets message; paused or closed: why (another
 // division, paused, closed); running without rows: no results; else hidden.
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayQuotationPurchaseEmptyViewModel(MarketsPlayGenericState state,

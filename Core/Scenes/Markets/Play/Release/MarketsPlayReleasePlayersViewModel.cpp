@@ -122,7 +122,7 @@ MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
            // else while it runs (the server decides what he may release); once it
            // stops he is told why.
            [this]() -> std::optional<rx::Observable<Players>> {
-               if (!access_.value().isOpen()) return std::nullopt;
+               if (const auto& market = access_.value(); market && !market->isOpen()) return std::nullopt;
                if (!useCases.rosterRepository) return rx::Observable<Players>::just(Players{});
                return useCases.releasablePlayers();
            },
@@ -142,7 +142,7 @@ MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
             if (!self || !current) return;
             self->latestItem = current;
             self->analyticsIdentifier = marketsPlayReleasePlayersAnalytics(current->type);
-            access.accept({current->state(), users && users->isOtherDivision(*current)});
+            access.accept(Access{current->state(), users && users->isOtherDivision(*current)});
         })
         .disposed(s.disposeBag);
 

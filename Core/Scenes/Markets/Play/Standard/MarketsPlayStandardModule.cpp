@@ -31,8 +31,7 @@ std::shared_ptr<MarketsPlayStandardPurchaseViewModel> MarketsPlayStandardDIConta
     return std::make_shared<MarketsPlayStandardPurchaseViewModel>(
         relay, repository, leagueRepository, userRepository,
         std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(), S::xevp),
-        marketsPlayKindCartFilterViewModel(flow().isVelandra(), {S::xevp, S::quotation, S::averageFantasyMark, S::gamesPlayed}), std::move(router),
-        &marketsPlayStandardToggle);
+        marketsPlayKindCartFilterViewModel(flow().isVelandra(), {S::xevp, S::quotation, S::averageFantasyMark, S::gamesPlayed}), std::move(router));
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makePurchaseCartController(

@@ -178,13 +178,6 @@ MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartContro
                                        0, false, std::nullopt},
                                       model, model->purchaseButtonTapped) {}
 
-MarketsPlayStandardSelection marketsPlayStandardToggle(MarketsPlayStandardSelection selection,
-                                                      const MarketsPlayGenericFreeAgent& player) {
-    const auto removed = std::erase_if(selection, [&](const MarketsPlayGenericFreeAgent& chosen) { return chosen.id == player.id; });
-    if (removed == 0) selection.insert(player);
-    return selection;
-}
-
 template class MarketsPlayKindCartPurchaseViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository,
                                                     MarketsPlayStandardRoute, MarketsPlayStandardSelection>;
 

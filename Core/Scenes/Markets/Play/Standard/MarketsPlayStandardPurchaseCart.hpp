@@ -39,10 +39,6 @@ class MarketsPlayStandardPurchaseCartRepository;
 // selection by player id, and the bar's cart button opens the cart over that
 // very selection (nothing with an empty one). No limit is checked here.
 
-// The selection with the player toggled by id: out when a record of his id is in, else in.
-CORE_EXPORT MarketsPlayStandardSelection marketsPlayStandardToggle(MarketsPlayStandardSelection selection,
-                                                                  const MarketsPlayGenericFreeAgent& player);
-
 using MarketsPlayStandardPurchaseViewModel =
     MarketsPlayKindCartPurchaseViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository, MarketsPlayStandardRoute,
                                          MarketsPlayStandardSelection>;

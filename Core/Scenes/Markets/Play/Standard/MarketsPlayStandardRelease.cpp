@@ -17,6 +17,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -78,16 +79,25 @@ MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlay
           })),
       itemRelay(std::move(relay)), leagueRepository(std::move(league)), router(std::move(strong)), useCases(std::move(cases)),
       userRepository(std::move(user)) {
+    // The market's state at each refresh and each new item, once both came.
     auto access = access_;
     auto users = userRepository;
-    itemRelay.asObservable()
-        .subscribe([access, users](const MarketsPlayStandardItem& item) {
-            access.accept({item.state(), users && users->isOtherDivision(item)});
+    rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
+        .subscribe([access, users](const std::tuple<rx::Void, MarketsPlayStandardItem>& input) {
+            const auto& item = std::get<1>(input);
+            access.accept(Access{item.state(), users && users->isOtherDivision(item)});
         })
         .disposed(disposeBag_);
 }
 
 MarketsPlayStandardReleasablePlayersViewModel::~MarketsPlayStandardReleasablePlayersViewModel() = default;
+
+rx::Observable<MarketsPlayGenericState> MarketsPlayStandardReleasablePlayersViewModel::state() const {
+    return access_.asObservable().compactMap([](const std::optional<Access>& access) -> std::optional<MarketsPlayGenericState> {
+        if (!access) return std::nullopt;
+        return access->state;
+    });
+}
 
 namespace {
 
@@ -112,8 +122,8 @@ MarketsPlayKindCrtTickListScreen marketsStandardReleasableScreen() {
 MarketsPlayStandardReleasablePlayersController::MarketsPlayStandardReleasablePlayersController(
     std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> model)
     : MarketsPlayKindCrtTickListController(marketsStandardReleasableScreen(),
-                                           model->tickList(model->loadedRows(), model->marketEmpty("markets_placeholder_cart"),
-                                                           model->marketSearchHidden(), model->overlay())),
+                                           model->tickList(model->dataSource(), model->emptyViewModel(),
+                                                           model->isSearchBarHidden(), model->showActivityIndicator())),
       viewModel(std::move(model)) {}
 
 // ---- release cart

@@ -59,6 +59,13 @@ public:
                                                   std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> useCases);
     ~MarketsPlayStandardReleasablePlayersViewModel() override;
 
+    // Outputs (main thread, replaying their latest value), the tab's over the market.
+    rx::Observable<Rows> dataSource() const { return loadedRows(); }
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const { return marketEmpty("markets_placeholder_cart"); }
+    rx::Observable<bool> isSearchBarHidden() const { return marketSearchHidden(); }
+    rx::Observable<bool> showActivityIndicator() const { return overlay(); }
+    rx::Observable<MarketsPlayGenericState> state() const;
+
     const rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay;
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     ui::StrongRouter<MarketsPlayStandardRoute> router;

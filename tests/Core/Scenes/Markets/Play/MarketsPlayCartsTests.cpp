@@ -5,6 +5,7 @@
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -34,6 +35,29 @@ TEST(MarketsPlayCarts, TheLiveSummaryAddsTheSelectionToTheRoster) {
     EXPECT_EQ(summary.playersInRoster, 19);
     EXPECT_EQ(Cart::liveSummary(roster, {}, {}).creditsSpent, 0);
     EXPECT_EQ(marketsRosterElementwise({1, 2, 3, 4, 5}, {1, 1, 1, 1}, 1), (std::vector<std::int64_t>{2, 3, 4, 5}));
+}
+
+// A tap toggles by player id, whatever else the tapped record says: the
+// quotation's list keeps the order of the taps, the standard's set has none.
+TEST(MarketsPlayCarts, ATapTogglesThePlayerByIdInEitherKindOfSelection) {
+    const auto rossi = cartPlayer(1, "Rossi", 12);
+    const auto rossiRevalued = cartPlayer(1, "Rossi", 15);
+    const auto bianchi = cartPlayer(2, "Bianchi", 30);
+
+    auto list = marketsPlayKindToggle(marketsPlayKindToggle(MarketsPlayQuotationSelection{}, rossi), bianchi);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].id, 1);
+    EXPECT_EQ(list[1].id, 2);
+    list = marketsPlayKindToggle(list, rossiRevalued);
+    ASSERT_EQ(list.size(), 1u) << "another record of the same player takes him out";
+    EXPECT_EQ(list[0].id, 2);
+
+    auto set = marketsPlayKindToggle(marketsPlayKindToggle(MarketsPlayStandardSelection{}, rossi), bianchi);
+    EXPECT_EQ(set.size(), 2u);
+    set = marketsPlayKindToggle(set, rossiRevalued);
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(set.begin()->id, 2);
+    EXPECT_EQ(marketsPlayKindToggle(set, bianchi).size(), 0u);
 }
 
 TEST_F(MarketsPlayCartsTest, TheCartsRowsAreByNameAndAnEmptyCartSaysSo) {
