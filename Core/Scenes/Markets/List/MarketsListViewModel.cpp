@@ -287,11 +287,6 @@ namespace {
 
 using MarketsCellItemResult = fnd::Result<std::shared_ptr<MarketsCreateItem>>;
 
-fnd::VoidResult marketsCellActionVoid(const MarketsCellItemResult& result) {
-    if (result.isFailure()) return result.error();
-    return fnd::Unit{};
-}
-
 } // namespace
 
 std::string title(MarketsListCellAction action, MarketsType marketType) {
@@ -361,10 +356,10 @@ rx::Observable<fnd::VoidResult> MarketsListCellActionUseCase::execute(MarketsLis
         return rx::Observable<fnd::VoidResult>::just(fnd::Error(localizedString("failure.markets_description"), 0));
     case MarketsListCellAction::restartMarket:
         relays_->showActivityIndicator.accept(rx::Void{});
-        return repository->restartMarket(itemType, data.type, data.marketId, data.division).map(marketsCellActionVoid);
+        return marketsPlayDone(repository->restartMarket(itemType, data.type, data.marketId, data.division));
     case MarketsListCellAction::pauseMarket:
         relays_->showActivityIndicator.accept(rx::Void{});
-        return repository->pauseMarket(itemType, data.type, data.marketId, data.division).map(marketsCellActionVoid);
+        return marketsPlayDone(repository->pauseMarket(itemType, data.type, data.marketId, data.division));
     case MarketsListCellAction::cancelMarket:
     case MarketsListCellAction::closeMarket:
     case MarketsListCellAction::deleteMarket: break;
@@ -379,8 +374,8 @@ rx::Observable<fnd::VoidResult> MarketsListCellActionUseCase::execute(MarketsLis
             if (action == MarketsListCellAction::deleteMarket)
                 return repository.deleteMarket(data.type, data.marketId, data.division);
             if (action == MarketsListCellAction::closeMarket)
-                return repository.closeMarket(itemType, data.type, data.marketId, data.division).map(marketsCellActionVoid);
-            return repository.cancelMarket(itemType, data.type, data.marketId, data.division).map(marketsCellActionVoid);
+                return marketsPlayDone(repository.closeMarket(itemType, data.type, data.marketId, data.division));
+            return marketsPlayDone(repository.cancelMarket(itemType, data.type, data.marketId, data.division));
         });
 }
 

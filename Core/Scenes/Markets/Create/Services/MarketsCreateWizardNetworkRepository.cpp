@@ -1,23 +1,10 @@
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
 
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateServices.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
-
-namespace {
-
-// The body sent once per subscription; the answer's record only tells success.
-template <class Service>
-rx::Observable<fnd::VoidResult> marketsCreateRepositorySend(Service service) {
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-        .map([](const auto& result) -> fnd::VoidResult {
-            if (result.isFailure()) return result.error();
-            return fnd::Unit{};
-        });
-}
-
-} // namespace
 
 template <class Item>
 DefaultMarketsCreateWizardNetworkRepository<Item>::DefaultMarketsCreateWizardNetworkRepository(
@@ -27,13 +14,14 @@ DefaultMarketsCreateWizardNetworkRepository<Item>::DefaultMarketsCreateWizardNet
 template <class Item>
 rx::Observable<fnd::VoidResult> DefaultMarketsCreateWizardNetworkRepository<Item>::createMarket(
     const typename Item::NewRequest& request) {
-    return marketsCreateRepositorySend(MarketsCreateGenericNewService<Item>(request));
+    // The body sent once per subscription; the answer's record only tells success.
+    return marketsPlayDone(marketsPlayRequest(MarketsCreateGenericNewService<Item>(request)));
 }
 
 template <class Item>
 rx::Observable<fnd::VoidResult> DefaultMarketsCreateWizardNetworkRepository<Item>::modifyMarket(
     const typename Item::ModifyRequest& request) {
-    return marketsCreateRepositorySend(MarketsCreateGenericModifyService<Item>(request));
+    return marketsPlayDone(marketsPlayRequest(MarketsCreateGenericModifyService<Item>(request)));
 }
 
 template <class Item>

@@ -7,13 +7,12 @@
 // "Errore Generico" 1001.
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/JsonFields.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
 
@@ -51,11 +50,8 @@ struct MockNewRequest {
     std::string divis;
     std::string msDat;
     MarketsItemLabelDTO mLabl;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("divis", &MockNewRequest::divis), required("msDat", &MockNewRequest::msDat),
-                          required("mLabl", &MockNewRequest::mLabl)};
-    }
+    DROVO_MARKETS_FIELDS(MockNewRequest, required("divis", &Self::divis), required("msDat", &Self::msDat),
+                         required("mLabl", &Self::mLabl))
 };
 
 struct MockModifyRequest {
@@ -67,13 +63,10 @@ struct MockModifyRequest {
     std::int64_t mType = 0;
     std::string tmstp;
     std::string vers;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using R = MockModifyRequest;
-        return std::tuple{required("divis", &R::divis), required("msDat", &R::msDat), required("mLabl", &R::mLabl),
-                          required("id", &R::id),       required("lid", &R::lid),     required("mType", &R::mType),
-                          required("tmstp", &R::tmstp), required("vers", &R::vers)};
-    }
+    DROVO_MARKETS_FIELDS(MockModifyRequest, required("divis", &Self::divis), required("msDat", &Self::msDat),
+                         required("mLabl", &Self::mLabl), required("id", &Self::id), required("lid", &Self::lid),
+                         required("mType", &Self::mType), required("tmstp", &Self::tmstp),
+                         required("vers", &Self::vers))
 };
 
 // Answers every call with success, at once.

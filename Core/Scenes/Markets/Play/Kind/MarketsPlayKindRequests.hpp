@@ -1,12 +1,14 @@
 #pragma once
 // How a kind's repositories run their requests: on the utility queue,
-// answered on main; an answer converted, or read as done, or its error; the item request's
+// answered on main; an answer (of a request or any stream of results)
+// converted, or read as done, or its error; the item request's
 // answer as the kind's item, a failure ending the stream with its error.
 // And the base of the markets screens' view-model states: `request` sends a
 // request and hands its first answer to `onAnswer` on the main thread, while
 // the state lives. A new request in the same slot ends the one before, so
 // only the latest request of a kind answers. Included by .cpp files only.
 #include <memory>
+#include <utility>
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -28,15 +30,21 @@ struct MarketsPlayMake {
     Out operator()(const Record& record) const { return Out(record); }
 };
 
-// The answer as `Out`, made by `convert` (by default Out's construction from
-// the record); a failure passes on.
+// Each answer of `answer` as `Out`, made by `convert` (by default Out's
+// construction from the record); a failure passes on.
+template <class Out, class Response, class Convert = MarketsPlayMake<Out>>
+rx::Observable<fnd::Result<Out>> marketsPlayAnswerAs(const rx::Observable<fnd::Result<Response>>& answer,
+                                                     Convert convert = {}) {
+    return answer.map([convert](const fnd::Result<Response>& result) -> fnd::Result<Out> {
+        if (result.isFailure()) return result.error();
+        return convert(result.value());
+    });
+}
+
+// The request's answer as `Out`, as above.
 template <class Out, class Service, class Convert = MarketsPlayMake<Out>>
 rx::Observable<fnd::Result<Out>> marketsPlayRequestAs(const Service& service, Convert convert = {}) {
-    return marketsPlayRequest(service).map(
-        [convert](const fnd::Result<typename Service::ResponseModel>& result) -> fnd::Result<Out> {
-            if (result.isFailure()) return result.error();
-            return convert(result.value());
-        });
+    return marketsPlayAnswerAs<Out>(marketsPlayRequest(service), std::move(convert));
 }
 
 template <class Response>

@@ -7,18 +7,17 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Network/JsonObjectRecord.hpp"
 #include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
-#include "Platform/Foundation/JsonFields.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -167,11 +166,7 @@ struct MarketsPlayMovementsListUseCases {
 struct MarketsPlayMovementsPageDTO : MarketsNetworkResponse {
     std::optional<std::vector<MarketsPlayMovementDTO>> oprs;
     std::optional<std::string> lstid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayMovementsPageDTO;
-        return std::tuple{optional("oprs", &D::oprs), optional("lstid", &D::lstid)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayMovementsPageDTO, optional("oprs", &Self::oprs), optional("lstid", &Self::lstid))
     MarketsPlayMovementsResponse asMovementsResponse() const { return {oprs, lstid}; }
 };
 

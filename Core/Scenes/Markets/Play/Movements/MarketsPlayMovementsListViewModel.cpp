@@ -265,11 +265,10 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
     std::weak_ptr<State> weak = state_;
     MarketsPlayMovementsListSource source;
     source.loadFirstPage = [weak, repository] {
-        return repository->loadFirstPage().map(
-            [weak, repository](const fnd::Result<std::vector<MarketsPlayMovementDTO>>& result) -> fnd::Result<Sections> {
-                if (result.isFailure()) return result.error();
+        return marketsPlayAnswerAs<Sections>(
+            repository->loadFirstPage(), [weak, repository](const std::vector<MarketsPlayMovementDTO>& movements) {
                 auto self = weak.lock();
-                return self ? self->pairedSections(result.value(), repository->dateKey()) : Sections{};
+                return self ? self->pairedSections(movements, repository->dateKey()) : Sections{};
             });
     };
     source.loadNextPage = [weak, repository] {
@@ -291,10 +290,9 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
                                              const std::string& id) -> std::optional<rx::Observable<fnd::Result<std::function<void()>>>> {
         auto self = weak.lock();
         if (!self || self->listType != ListType::movements) return std::nullopt;
-        return repository->auctionDetail(division, marketId, id)
-            .map([weak](const fnd::Result<MarketsPlaySmartAuctionClosedDetail>& result) -> fnd::Result<std::function<void()>> {
-                if (result.isFailure()) return result.error();
-                return std::function<void()>([weak, detail = result.value()] {
+        return marketsPlayAnswerAs<std::function<void()>>(
+            repository->auctionDetail(division, marketId, id), [weak](const MarketsPlaySmartAuctionClosedDetail& detail) {
+                return std::function<void()>([weak, detail] {
                     if (auto self = weak.lock()) self->useCases.router->auctionDetail(detail);
                 });
             });

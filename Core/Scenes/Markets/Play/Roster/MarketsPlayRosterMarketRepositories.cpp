@@ -13,11 +13,8 @@ MarketsPlayRosterPurchaseNetworkRepository::getFreeAgents(const std::string& div
     MarketsPlayRosterFreeAgentsService service(division);
     using Ids = std::vector<MarketsPlayerIdentifier>;
     // The look-ups run where the result is delivered: the main queue.
-    return marketsPlayRequest(service)
-        .map([isVelandra](const fnd::Result<Ids>& result) -> fnd::Result<std::vector<MarketsPlayGenericFreeAgent>> {
-            if (result.isFailure()) return result.error();
-            return marketsPlayKindJoinFreeAgents(result.value(), isVelandra);
-        });
+    return marketsPlayRequestAs<std::vector<MarketsPlayGenericFreeAgent>>(
+        service, [isVelandra](const Ids& ids) { return marketsPlayKindJoinFreeAgents(ids, isVelandra); });
 }
 
 std::vector<MarketsPlayRosterPurchasePlayerRequest> MarketsPlayRosterCartNetworkRepository::body(

@@ -9,11 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <unordered_set>
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
@@ -21,7 +21,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/JsonFields.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
 
@@ -88,11 +87,8 @@ struct MarketsPlayRosterMovementsResponse : MarketsNetworkResponse {
     std::optional<std::vector<MarketsPlayMovementDTO>> oprs;
     // The next page's cursor.
     std::optional<std::string> lstid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{optional("oprs", &MarketsPlayRosterMovementsResponse::oprs),
-                          optional("lstid", &MarketsPlayRosterMovementsResponse::lstid)};
-    }
+    DROVO_MARKETS_FIELDS(MarketsPlayRosterMovementsResponse, optional("oprs", &Self::oprs),
+                         optional("lstid", &Self::lstid))
     MarketsPlayMovementsResponse asMovementsResponse() const { return {oprs, lstid}; }
 };
 

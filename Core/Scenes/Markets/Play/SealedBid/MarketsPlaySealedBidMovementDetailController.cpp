@@ -7,6 +7,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
@@ -227,16 +228,14 @@ MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySealedBidEnvelopeOpener(c
         if (!playerId) return std::nullopt;
         MarketsPlaySealedBidMovementDetailService service(item.id, item.division, *playerId,
                                                           toUTCString(endDate, DateFormat::compactSeconds));
-        return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-            .map([item, useCases, router](const fnd::Result<MarketsPlaySealedBidMovementDetailDTO>& result) {
-                return result.map([&](const MarketsPlaySealedBidMovementDetailDTO& dto) -> Step {
-                    return [item, useCases, router = router, dto]() mutable {
-                        if (!useCases.playRepository) return;
-                        auto detail = makeMovementDetail(dto, item.rounds, useCases.leagueRepository.get(),
-                                                         useCases.userRepository.get(), *useCases.playRepository);
-                        if (detail) router.trigger(MarketsPlaySealedBidRoute::movementDetailOf(*detail));
-                    };
-                });
+        return marketsPlayRequestAs<Step>(
+            service, [item, useCases, router](const MarketsPlaySealedBidMovementDetailDTO& dto) -> Step {
+                return [item, useCases, router = router, dto]() mutable {
+                    if (!useCases.playRepository) return;
+                    auto detail = makeMovementDetail(dto, item.rounds, useCases.leagueRepository.get(),
+                                                     useCases.userRepository.get(), *useCases.playRepository);
+                    if (detail) router.trigger(MarketsPlaySealedBidRoute::movementDetailOf(*detail));
+                };
             });
     };
 }

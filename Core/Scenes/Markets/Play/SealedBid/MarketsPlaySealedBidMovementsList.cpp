@@ -6,10 +6,10 @@
 #include "Core/Helper/DateFormat.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Font.hpp"
@@ -92,11 +92,7 @@ MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListVie
     const auto& network = networkRepository;
     MarketsPlayMovementsListSource source;
     source.loadFirstPage = [network, regroup] {
-        return network->loadFirstPage().map(
-            [regroup](const fnd::Result<std::vector<MarketsPlayMovementDTO>>& result) -> fnd::Result<Sections> {
-                if (!result) return result.error();
-                return regroup(result.value());
-            });
+        return marketsPlayAnswerAs<Sections>(network->loadFirstPage(), regroup);
     };
     source.loadNextPage = [network, regroup] { return network->loadNextPage().map(regroup); };
     source.hasNextPage = [network] { return network->hasMore(); };
@@ -115,11 +111,9 @@ MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListVie
         if (!movement) return std::nullopt;
         MarketsPlaySealedBidMovementDetailService service(marketId, division, movement->player.id,
                                                           toUTCString(movement->endDate, DateFormat::compactSeconds));
-        return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-            .map([relay, cases](const fnd::Result<MarketsPlaySealedBidMovementDetailDTO>& result)
-                     -> fnd::Result<std::function<void()>> {
-                if (!result) return result.error();
-                return std::function<void()>([detail = cases->movementDetail(result.value(), relay.value()), cases] {
+        return marketsPlayRequestAs<std::function<void()>>(
+            service, [relay, cases](const MarketsPlaySealedBidMovementDetailDTO& dto) {
+                return std::function<void()>([detail = cases->movementDetail(dto, relay.value()), cases] {
                     if (detail && cases->router) cases->router->movementDetail(*detail);
                 });
             });

@@ -51,14 +51,12 @@ std::vector<MarketsPlaySealedBidFreeAgent> NetworkMarketsPlaySealedBidPurchaseRe
 rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidFreeAgent>>>
 NetworkMarketsPlaySealedBidPurchaseRepository::getFreeAgents(const std::string& division, const std::string& marketId,
                                                              const std::string& roundId, bool isVelandra) const {
-    using Answer = fnd::Result<std::vector<MarketsPlaySealedBidFreeAgent>>;
     MarketsPlaySealedBidFreeAgentsService service(division, marketId, roundId);
-    return marketsPlayRequest(service)
-        .map([isVelandra](const fnd::Result<std::vector<MarketsPlaySealedBidFreeAgentsDTO>>& result) -> Answer {
-            if (result.isFailure()) return result.error();
+    return marketsPlayRequestAs<std::vector<MarketsPlaySealedBidFreeAgent>>(
+        service, [isVelandra](const std::vector<MarketsPlaySealedBidFreeAgentsDTO>& agents) {
             std::vector<std::pair<std::int64_t, bool>> records;
-            records.reserve(result.value().size());
-            for (const auto& record : result.value())
+            records.reserve(agents.size());
+            for (const auto& record : agents)
                 if (record.id) records.emplace_back(*record.id, record.ibid.value_or(false));
             return storedFreeAgents(records, isVelandra);
         });

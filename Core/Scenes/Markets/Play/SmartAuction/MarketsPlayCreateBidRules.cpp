@@ -112,13 +112,10 @@ rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> DefaultMarketsPlayCr
 rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> marketsPlaySmartAuctionRoundRequest(const std::string& division,
                                                                                               const std::string& marketId,
                                                                                               MarketsPlayerRole role) {
-    using Answer = fnd::Result<MarketsPlayCreateBidRoundModel>;
     MarketsPlaySmartAuctionCreateRoundService service(division, marketId, toRaw(role));
-    return marketsPlayRequest(service)
-        .map([](const fnd::Result<MarketsPlaySmartAuctionCreateRoundDTO>& result) -> Answer {
-            if (result.isFailure()) return result.error();
-            return marketsPlayCreateBidRoundModel(result.value());
-        });
+    return marketsPlayRequestAs<MarketsPlayCreateBidRoundModel>(service, [](const MarketsPlaySmartAuctionCreateRoundDTO& round) {
+        return marketsPlayCreateBidRoundModel(round);
+    });
 }
 
 rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> MarketsPlayCreateBidUseCases::getRound(
@@ -156,13 +153,9 @@ MarketsPlaySmartAuctionRaiseRequest marketsPlaySmartAuctionRaiseRequest(
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> NetworkMarketsPlaySmartAuctionRaiseRepository::raise(
     const std::string& division, const std::string& marketId, const MarketsPlaySmartAuctionRaiseRequest& request) const {
-    using Answer = fnd::Result<MarketsPlaySmartAuctionDetail>;
     MarketsPlaySmartAuctionRaiseService service(http::HTTPMethod::post, division, marketId, request);
-    return marketsPlayRequest(service)
-        .map([](const fnd::Result<MarketsPlaySmartAuctionDetailDTO>& result) -> Answer {
-            if (result.isFailure()) return result.error();
-            return MarketsPlaySmartAuctionDetail(&result.value());
-        });
+    return marketsPlayRequestAs<MarketsPlaySmartAuctionDetail>(
+        service, [](const MarketsPlaySmartAuctionDetailDTO& detail) { return MarketsPlaySmartAuctionDetail(&detail); });
 }
 
 MarketsPlaySmartAuctionRaiseUseCases::MarketsPlaySmartAuctionRaiseUseCases(

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
@@ -55,14 +56,12 @@ MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySmartAuctionClosedAuction
             router](const Row& row) -> std::optional<rx::Observable<fnd::Result<Step>>> {
         std::string auctionId;
         std::visit([&](const auto& cell) { auctionId = cell.movementId; }, row);
-        return marketsPlaySmartAuctionClosedDetailRequest(division, marketId, auctionId)
-            .map([router](const fnd::Result<MarketsPlaySmartAuctionClosedDetail>& result) {
-                return result.map([&](const MarketsPlaySmartAuctionClosedDetail& detail) -> Step {
-                    return [router = router, detail]() mutable {
-                        router.trigger(MarketsPlaySmartAuctionRoute::auctionDetail(detail));
-                    };
-                });
-            });
+        return marketsPlayAnswerAs<Step>(marketsPlaySmartAuctionClosedDetailRequest(division, marketId, auctionId),
+                                         [router](const MarketsPlaySmartAuctionClosedDetail& detail) -> Step {
+                                             return [router = router, detail]() mutable {
+                                                 router.trigger(MarketsPlaySmartAuctionRoute::auctionDetail(detail));
+                                             };
+                                         });
     };
 }
 
@@ -86,13 +85,9 @@ rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsPlaySmartAuctio
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
     const std::string& division, const std::string& marketId, const std::string& auctionId) {
-    using Answer = fnd::Result<MarketsPlaySmartAuctionClosedDetail>;
     MarketsPlaySmartAuctionClosedDetailService service(division, marketId, auctionId);
-    return service.requestResultObservable(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main())
-        .map([](const fnd::Result<MarketsPlaySmartAuctionClosedDetailDTO>& result) -> Answer {
-            if (result.isFailure()) return result.error();
-            return MarketsPlaySmartAuctionClosedDetail(result.value());
-        });
+    return marketsPlayAnswerAs<MarketsPlaySmartAuctionClosedDetail>(
+        service.requestResultObservable(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main()));
 }
 
 // ---- one list of the market

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
@@ -49,14 +50,13 @@ std::vector<MarketsPlayGenericFreeAgent> NetworkMarketsPlaySmartAuctionPurchaseR
 rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
 NetworkMarketsPlaySmartAuctionPurchaseRepository::freeAgents(const std::string& division, const std::string& marketId,
                                                              bool isVelandra) const {
-    using Answer = fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>;
     MarketsPlaySmartAuctionFreeAgentsService service(division, marketId);
-    return service.requestResultObservable(marketsPlaySmartAuctionPurchaseQueue(), dispatch::Queue::main())
-        .map([isVelandra](const fnd::Result<std::vector<MarketsPlayerIdentifier>>& result) -> Answer {
-            if (result.isFailure()) return result.error();
+    return marketsPlayAnswerAs<std::vector<MarketsPlayGenericFreeAgent>>(
+        service.requestResultObservable(marketsPlaySmartAuctionPurchaseQueue(), dispatch::Queue::main()),
+        [isVelandra](const std::vector<MarketsPlayerIdentifier>& identifiers) {
             std::vector<std::int64_t> ids;
-            ids.reserve(result.value().size());
-            for (const auto& id : result.value()) ids.push_back(id.value);
+            ids.reserve(identifiers.size());
+            for (const auto& id : identifiers) ids.push_back(id.value);
             return storedFreeAgents(ids, isVelandra);
         });
 }
@@ -96,11 +96,7 @@ rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionReleasePlayersRepository:
     body.reserve(players.size());
     for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
     MarketsPlaySmartAuctionReleasePlayersService service(http::HTTPMethod::post, division, marketId, std::move(body));
-    return service.requestResultObservable(marketsPlaySmartAuctionPurchaseQueue(), dispatch::Queue::main())
-        .map([](const fnd::Result<MarketsPlaySmartAuctionReleasePlayersDTO>& result) -> fnd::VoidResult {
-            if (result.isFailure()) return result.error();
-            return fnd::Unit{};
-        });
+    return marketsPlayDone(service.requestResultObservable(marketsPlaySmartAuctionPurchaseQueue(), dispatch::Queue::main()));
 }
 
 MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state,

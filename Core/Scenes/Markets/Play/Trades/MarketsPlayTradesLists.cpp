@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
@@ -274,10 +275,8 @@ MarketsPlayKindSearchPolicy tradesMovementsPolicy(std::shared_ptr<std::pair<std:
                                                   MarketsPlayTradesMovementsListViewModel::Router router) {
     MarketsPlayKindSearchPolicy policy;
     policy.loadFirstPage = [repository, useCases] {
-        return repository->loadFirstPage().map([useCases](const fnd::Result<TradesRecords>& result) -> fnd::Result<BuildRows> {
-            if (result.isFailure()) return result.error();
-            return tradesCards(useCases, result.value());
-        });
+        return marketsPlayAnswerAs<BuildRows>(repository->loadFirstPage(),
+                                              [useCases](const TradesRecords& records) { return tradesCards(useCases, records); });
     };
     policy.loadNextPage = [repository, useCases] {
         return repository->loadNextPage().map([useCases](const TradesRecords& all) { return tradesCards(useCases, all); });
@@ -285,11 +284,10 @@ MarketsPlayKindSearchPolicy tradesMovementsPolicy(std::shared_ptr<std::pair<std:
     policy.hasNextPage = [repository] { return repository->hasNextPage(); };
     policy.isLoading = [repository] { return repository->isLoading(); };
     policy.loadTeam = [marketKey, repository, useCases, router](std::int64_t teamId) {
-        using Answer = fnd::Result<std::function<void()>>;
-        return repository->teamMovements(marketKey->first, marketKey->second, teamId)
-            .map([useCases, router, teamId](const fnd::Result<MarketsPlayTradesProposalsListResponseDTO>& result) -> Answer {
-                if (result.isFailure()) return result.error();
-                auto page = std::make_shared<const MarketsPlayTradesProposalsListResponseDTO>(result.value());
+        return marketsPlayAnswerAs<std::function<void()>>(
+            repository->teamMovements(marketKey->first, marketKey->second, teamId),
+            [useCases, router, teamId](const MarketsPlayTradesProposalsListResponseDTO& record) {
+                auto page = std::make_shared<const MarketsPlayTradesProposalsListResponseDTO>(record);
                 return std::function<void()>([useCases, router, teamId, page]() mutable {
                     if (auto team = useCases->leagueRepository->team(teamId))
                         router.trigger(MarketsPlayTradesRoute::teamDetail(page, *team));

@@ -56,12 +56,6 @@ MarketsPlayTradesItem::MarketsPlayTradesItem(const MarketsPlayTradesItemDTO& dto
         maxTradesNumber = MarketsCreateMaxTradesNumberType::fixed(market->prchs->value);
 }
 
-namespace {
-
-using MarketsTradesPage = fnd::Result<MarketsPlayTradesProposalsListResponseDTO>;
-
-} // namespace
-
 rx::Observable<MarketsPlayTradesItem> DefaultMarketsPlayTradesRepository::item(const std::string& division,
                                                                                const std::string& marketId) const {
     return marketsPlayItemRequest<MarketsPlayTradesItem>(MarketsPlayTradesItemService(division, marketId));
@@ -76,9 +70,8 @@ struct DefaultMarketsPlayTradesProposalsListRepository::State : CursorPages<Mark
             auto service = weak.lock();
             if (!service) return rx::Observable<Answer>::never();
             service->lastId = cursor;
-            return service->requestPage().map([](const MarketsTradesPage& page) -> Answer {
-                if (page.isFailure()) return page.error();
-                return Page{page.value().oprs, page.value().lstid};
+            return marketsPlayAnswerAs<Page>(service->requestPage(), [](const MarketsPlayTradesProposalsListResponseDTO& page) {
+                return Page{page.oprs, page.lstid};
             });
         };
     }
@@ -234,14 +227,13 @@ std::optional<MarketsPlayTradesProposal> MarketsPlayTradesProposalDetailUseCases
 
 rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>> MarketsPlayTradesProposalDetailUseCases::createProposal(
     const MarketsPlayTradesItem& item, const MarketsPlayTradesCreateProposalRequest& body) const {
-    using Answer = fnd::Result<std::optional<MarketsPlayTradesProposal>>;
     std::weak_ptr<const MarketsPlayTradesProposalDetailUseCases> weak = weak_from_this();
-    return repository->createProposal(item.division, item.id, body)
-        .map([weak](const fnd::Result<MarketsPlayTradesProposalDTO>& result) -> Answer {
-            if (result.isFailure()) return result.error();
+    return marketsPlayAnswerAs<std::optional<MarketsPlayTradesProposal>>(
+        repository->createProposal(item.division, item.id, body),
+        [weak](const MarketsPlayTradesProposalDTO& record) -> std::optional<MarketsPlayTradesProposal> {
             auto self = weak.lock();
-            if (!self) return std::optional<MarketsPlayTradesProposal>{};
-            return self->proposal(result.value());
+            if (!self) return std::nullopt;
+            return self->proposal(record);
         });
 }
 
