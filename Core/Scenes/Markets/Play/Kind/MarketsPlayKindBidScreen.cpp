@@ -29,12 +29,7 @@ void MarketsPlayBidScreenHeaderOutlets::showHeader(const MarketsPlayCreateBidHea
     if (auto l = playerNameLabel.lock()) l->setText(header.playerName);
     if (auto l = teamNameLabel.lock()) l->setText(header.teamName);
     if (auto image = playerImageView.lock()) image->fetchImage(header.playerImageURL, pictoran::ImageDownloader::shared());
-    const auto role = marketsPlayShowRoleBadge;
-    role(firstRoleContainer, firstRoleLabel, false, header.firstRoleContainerColor, header.firstRoleText);
-    role(secondRoleContainer, secondRoleLabel, header.isSecondRoleContainerHidden, header.secondRoleContainerColor,
-         header.secondRoleText);
-    role(thirdRoleContainer, thirdRoleLabel, header.isThirdRoleContainerHidden, header.thirdRoleContainerColor,
-         header.thirdRoleText);
+    showRoleBadges(header.roles);
     if (auto l = gamesPlayedDescriptionLabel.lock()) l->setText("PGv");
     if (auto l = averageFantasyGradeDescriptionLabel.lock()) l->setText("FM");
     if (auto l = xevpDescriptionLabel.lock()) l->setText("XEVp");
@@ -61,21 +56,7 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
     namespace layout = markets_layout;
     auto photo = bidHeaderOutlet(playerImageView, owner, "playerImageView");
     layout::fixSize(*photo, 80, 80);
-    layout::Views chips;
-    auto chip = [&](std::weak_ptr<ui::View>& container, std::weak_ptr<ui::Label>& label, const std::string& name) {
-        auto text = bidHeaderOutlet(label, owner, name + "RoleLabel");
-        text->font = ui::Font::system(12, ui::FontWeight::semibold);
-        text->textColor = assetColor("onSurface");
-        text->textAlignment = ui::TextAlignment::center;
-        auto box = layout::boxed(text, {2, 8, 2, 8});
-        box->accessibilityIdentifier = owner + "." + name + "RoleContainer";
-        box->layer().cornerRadius = 4;
-        container = box;
-        chips.push_back(box);
-    };
-    chip(firstRoleContainer, firstRoleLabel, "first");
-    chip(secondRoleContainer, secondRoleLabel, "second");
-    chip(thirdRoleContainer, thirdRoleLabel, "third");
+    layout::Views chips = buildRoleChips(owner);
     if (under) {
         layout::fitUnderBadge(under);
         chips.push_back(under);

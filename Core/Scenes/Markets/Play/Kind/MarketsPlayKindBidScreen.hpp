@@ -15,6 +15,7 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofPromiseRoute.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
@@ -68,7 +69,7 @@ protected:
     const std::shared_ptr<MarketsPlayKindBidEntryState> entry_;
 };
 
-struct CORE_EXPORT MarketsPlayBidScreenHeaderOutlets {
+struct CORE_EXPORT MarketsPlayBidScreenHeaderOutlets : MarketsPlayRoleBadgeOutlets {
     // Shows the header: the roles' badges hidden as the model says (the first never), the figures' titles.
     void showHeader(const MarketsPlayCreateBidHeaderViewModel& header) const;
     // Makes the header's views, named after the owner: the photo, the roles'
@@ -78,12 +79,6 @@ struct CORE_EXPORT MarketsPlayBidScreenHeaderOutlets {
                                           bool figures);
 
     std::weak_ptr<pictoran::DownloadableImageView> playerImageView;
-    std::weak_ptr<ui::View> firstRoleContainer;
-    std::weak_ptr<ui::Label> firstRoleLabel;
-    std::weak_ptr<ui::View> secondRoleContainer;
-    std::weak_ptr<ui::Label> secondRoleLabel;
-    std::weak_ptr<ui::View> thirdRoleContainer;
-    std::weak_ptr<ui::Label> thirdRoleLabel;
     std::weak_ptr<TitleLarge> playerNameLabel;
     std::weak_ptr<LabelLarge> teamNameLabel;
     std::weak_ptr<TitleMedium> gamesPlayedLabel;

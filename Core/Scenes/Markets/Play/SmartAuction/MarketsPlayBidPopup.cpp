@@ -6,7 +6,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Application.hpp"
@@ -57,19 +56,7 @@ void MarketsPlayBidPopupController::loadView() {
     titleLabel->font = ui::Font::system(18, ui::FontWeight::semibold);
     playerImageView = outlet<pictoran::DownloadableImageView>(*root, "playerImageView", {});
     layout::fixSize(*playerImageView, 80, 80);
-    layout::Views chips;
-    auto chip = [&](std::shared_ptr<ui::View>& container, std::shared_ptr<ui::Label>& label, const char* name) {
-        label = outlet<ui::Label>(*root, std::string(name) + "RoleLabel", {});
-        label->font = ui::Font::system(12, ui::FontWeight::semibold);
-        label->textAlignment = ui::TextAlignment::center;
-        container = layout::boxed(label, {2, 8, 2, 8});
-        container->accessibilityIdentifier = std::string(typeName_) + "." + name + "RoleContainer";
-        container->layer().cornerRadius = 4;
-        chips.push_back(container);
-    };
-    chip(firstRoleContainer, firstRoleLabel, "first");
-    chip(secondRoleContainer, secondRoleLabel, "second");
-    chip(thirdRoleContainer, thirdRoleLabel, "third");
+    const layout::Views chips = buildRoleChips(typeName_);
     nameLabel = outlet<ui::Label>(*root, "nameLabel", {});
     nameLabel->font = ui::Font::system(20, ui::FontWeight::bold);
     teamAbbreviationLabel = outlet<ui::Label>(*root, "teamAbbreviationLabel", {});
@@ -122,17 +109,7 @@ void MarketsPlayBidPopupController::bindOutputs() {
     creditsLabel->setText(model.bid);
     const auto& player = model.playerViewModel;
     playerImageView->fetchImage(player.imageURL, pictoran::ImageDownloader::shared());
-    firstRoleContainer->setBackgroundColor(player.firstRoleContainerColor);
-    firstRoleLabel->setText(player.firstRoleText);
-    firstRoleLabel->textColor = readableInk(player.firstRoleContainerColor);
-    secondRoleLabel->textColor = readableInk(player.secondRoleContainerColor);
-    thirdRoleLabel->textColor = readableInk(player.thirdRoleContainerColor);
-    secondRoleContainer->setHidden(player.isSecondRoleContainerHidden);
-    secondRoleContainer->setBackgroundColor(player.secondRoleContainerColor);
-    secondRoleLabel->setText(player.secondRoleText);
-    thirdRoleContainer->setHidden(player.isThirdRoleContainerHidden);
-    thirdRoleContainer->setBackgroundColor(player.thirdRoleContainerColor);
-    thirdRoleLabel->setText(player.thirdRoleText);
+    showRoleBadgesOf(player);
     marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
@@ -38,7 +39,7 @@ public:
 
 class MarketsPlayUnderView;
 
-class CORE_EXPORT MarketsPlayBidPopupController : public BaseViewController {
+class CORE_EXPORT MarketsPlayBidPopupController : public BaseViewController, public MarketsPlayRoleBadgeOutlets {
 public:
     // `typeName` names the screen and prefixes its outlets' identifiers.
     MarketsPlayBidPopupController(const char* typeName, std::string title,
@@ -53,12 +54,6 @@ public:
     std::shared_ptr<pictoran::DownloadableImageView> sponsorImageView;
     std::shared_ptr<ui::Label> titleLabel;
     std::shared_ptr<pictoran::DownloadableImageView> playerImageView;
-    std::shared_ptr<ui::View> firstRoleContainer;
-    std::shared_ptr<ui::Label> firstRoleLabel;
-    std::shared_ptr<ui::View> secondRoleContainer;
-    std::shared_ptr<ui::Label> secondRoleLabel;
-    std::shared_ptr<ui::View> thirdRoleContainer;
-    std::shared_ptr<ui::Label> thirdRoleLabel;
     std::shared_ptr<ui::Label> nameLabel;
     std::shared_ptr<ui::Label> teamAbbreviationLabel;
     std::shared_ptr<ui::Label> creditsLabel;

@@ -21,18 +21,7 @@ MarketsPlayCreateBidHeaderViewModel::MarketsPlayCreateBidHeaderViewModel(const M
                                                                          bool isVelandra)
     : playerName(player.playerName), teamName(player.teamName), playerImageURL(player.imageURL),
       gamesPlayed(std::to_string(player.playedGames)), averageFantasyMark(marketsPlayMarkText(player.averageFantasyMark)),
-      xevp(std::to_string(player.xevQuotation)) {
-    const auto& roles = player.marketsRoles(isVelandra);
-    ui::Color* colors[] = {&firstRoleContainerColor, &secondRoleContainerColor, &thirdRoleContainerColor};
-    std::string* texts[] = {&firstRoleText, &secondRoleText, &thirdRoleText};
-    // The first badge is never hidden.
-    bool* hidden[] = {nullptr, &isSecondRoleContainerHidden, &isThirdRoleContainerHidden};
-    for (std::size_t k = 0; k < roles.size() && k < 3; ++k) {
-        *colors[k] = color(roles[k]);
-        *texts[k] = abbreviation(roles[k]);
-        if (hidden[k]) *hidden[k] = false;
-    }
-}
+      xevp(std::to_string(player.xevQuotation)), roles(MarketsPlayRoleBadge::firstThree(player.marketsRoles(isVelandra))) {}
 
 struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::enable_shared_from_this<Impl> {
     Impl(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, const MarketsPlayCreateBidModel& bidModel,

@@ -4,6 +4,7 @@
 // of a release. Confirming sends the opening; a "round changed" refusal
 // renews the round and sends once more; the outcome goes to the opener's
 // relay. Taps are ignored while a request runs.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,17 +21,11 @@ struct CORE_EXPORT MarketsPlayCreateBidHeaderViewModel {
     std::string playerName;
     std::string teamName;
     std::string playerImageURL;
-    ui::Color firstRoleContainerColor = ui::Color::clear();
-    std::string firstRoleText;
-    bool isSecondRoleContainerHidden = true;
-    ui::Color secondRoleContainerColor = ui::Color::clear();
-    std::string secondRoleText;
-    bool isThirdRoleContainerHidden = true;
-    ui::Color thirdRoleContainerColor = ui::Color::clear();
-    std::string thirdRoleText;
     std::string gamesPlayed;
     std::string averageFantasyMark;
     std::string xevp;
+    // The first, second and third role badges.
+    std::array<MarketsPlayRoleBadge, 3> roles;
 
     // The first three roles of the league's system; a role missing is clear and empty.
     MarketsPlayCreateBidHeaderViewModel(const MarketsPlayGenericFreeAgent& player, bool isVelandra);

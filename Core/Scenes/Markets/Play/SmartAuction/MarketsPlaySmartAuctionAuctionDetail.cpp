@@ -9,7 +9,6 @@
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -48,11 +47,10 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel::showPlayer(co
     teamName = player.teamName;
     playerImageURL = player.imageURL;
     const auto roles = isVelandra ? player.velandraRolesAsMarketsRoles() : player.classicRolesAsMarketsRoles();
-    Role* badges[] = {&firstRole, &secondRole, &thirdRole};
-    for (std::size_t k = 0; k < 3; ++k) {
-        if (k < roles.size()) *badges[k] = {color(roles[k]), abbreviation(roles[k]), false};
-        else *badges[k] = {ui::Color::clear(), "", k > 0};
-    }
+    const auto badges = MarketsPlayRoleBadge::firstThree(roles);
+    firstRole = badges[0];
+    secondRole = badges[1];
+    thirdRole = badges[2];
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(
@@ -132,18 +130,21 @@ MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::MarketsPlaySmartAu
     ui::Rect frame)
     : ui::View(frame) {
     playerImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*this, headerName, "playerImageView", {155, 16, 80, 80});
-    firstRoleContainer = marketsPlayOutlet<ui::View>(*this, headerName, "firstRoleContainer", {135, 100, 36, 20});
-    firstRoleLabel = marketsPlayOutlet<ui::Label>(*firstRoleContainer, headerName, "firstRoleLabel", {0, 0, 36, 20});
-    secondRoleContainer = marketsPlayOutlet<ui::View>(*this, headerName, "secondRoleContainer", {177, 100, 36, 20});
-    secondRoleLabel = marketsPlayOutlet<ui::Label>(*secondRoleContainer, headerName, "secondRoleLabel", {0, 0, 36, 20});
-    thirdRoleContainer = marketsPlayOutlet<ui::View>(*this, headerName, "thirdRoleContainer", {219, 100, 36, 20});
-    thirdRoleLabel = marketsPlayOutlet<ui::Label>(*thirdRoleContainer, headerName, "thirdRoleLabel", {0, 0, 36, 20});
+    // The role letters centred in their badges, side by side under the photo.
+    buildRoleBadges(headerName, [this](const std::shared_ptr<ui::Label>& text, int k) {
+        auto box = std::make_shared<ui::View>();
+        box->setFrame({135.0 + 42 * k, 100, 36, 20});
+        addSubview(box);
+        text->setFrame({0, 0, 36, 20});
+        text->textAlignment = ui::TextAlignment::center;
+        box->addSubview(text);
+        return box;
+    });
     playerNameLabel = marketsPlayOutlet<ui::Label>(*this, headerName, "playerNameLabel", {16, 128, 358, 28});
     teamNameLabel = marketsPlayOutlet<ui::Label>(*this, headerName, "teamNameLabel", {16, 158, 358, 20});
     underView = marketsPlayOutlet<MarketsPlayUnderView>(*this, headerName, "underView", {175, 180, 40, 16});
-    // The player's name, club and role letters centred under the photo.
-    for (const auto& label : {playerNameLabel, teamNameLabel, firstRoleLabel, secondRoleLabel, thirdRoleLabel})
-        label->textAlignment = ui::TextAlignment::center;
+    // The player's name and club centred under the photo.
+    for (const auto& label : {playerNameLabel, teamNameLabel}) label->textAlignment = ui::TextAlignment::center;
     winningBidContainer = marketsPlayOutlet<ui::View>(*this, headerName, "winningBidContainer", {16, 200, 358, 52});
     winningBidTitleLabel = marketsPlayOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTitleLabel", {12, 4, 200, 20});
     winningBidTeamIcon = marketsPlayOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidTeamIcon", {12, 28, 16, 16});
@@ -163,22 +164,16 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::configure(
     playerNameLabel->setText(model.playerName);
     teamNameLabel->setText(model.teamName);
     playerImageView->fetchImage(model.playerImageURL, pictoran::ImageDownloader::shared());
-    firstRoleContainer->setBackgroundColor(model.firstRole.color);
-    firstRoleLabel->setText(model.firstRole.text);
-    secondRoleContainer->setBackgroundColor(model.secondRole.color);
-    secondRoleLabel->setText(model.secondRole.text);
-    secondRoleContainer->setHidden(model.secondRole.isHidden);
-    thirdRoleContainer->setBackgroundColor(model.thirdRole.color);
-    thirdRoleLabel->setText(model.thirdRole.text);
-    thirdRoleContainer->setHidden(model.thirdRole.isHidden);
+    // Their letters in the labels' own ink.
+    showRoleBadges({model.firstRole, model.secondRole, model.thirdRole}, false);
     // The badges shown side by side, centred under the photo.
-    std::vector<ui::View*> badges;
-    for (ui::View* badge : {firstRoleContainer.get(), secondRoleContainer.get(), thirdRoleContainer.get()})
+    std::vector<std::shared_ptr<ui::View>> badges;
+    for (const auto& badge : {firstRoleContainer.lock(), secondRoleContainer.lock(), thirdRoleContainer.lock()})
         if (!badge->isHidden()) badges.push_back(badge);
     constexpr double badgeWidth = 36, badgeGap = 6;
     double x = playerImageView->frame().midX() -
                (static_cast<double>(badges.size()) * (badgeWidth + badgeGap) - badgeGap) / 2;
-    for (ui::View* badge : badges) {
+    for (const auto& badge : badges) {
         badge->setFrame({x, badge->frame().origin.y, badgeWidth, badge->frame().height()});
         x += badgeWidth + badgeGap;
     }

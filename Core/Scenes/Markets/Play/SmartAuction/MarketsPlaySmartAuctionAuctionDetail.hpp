@@ -13,6 +13,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
@@ -92,11 +93,7 @@ struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel 
     std::string playerName;
     std::string teamName;
     std::string playerImageURL;
-    struct Role {
-        ui::Color color;
-        std::string text;
-        bool isHidden = false;
-    };
+    using Role = MarketsPlayRoleBadge;
     Role firstRole, secondRole, thirdRole;
     ui::Color containerColor;
     ui::Color contentColor;
@@ -111,15 +108,13 @@ struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel 
 
 class MarketsPlayUnderView;
 
-class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader : public ui::View {
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader : public ui::View, public MarketsPlayRoleBadgeOutlets {
 public:
     explicit MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader(ui::Rect frame = {0, 0, 390, 260});
     ~MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader() override;
     void configure(const MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel& model);
 
     std::shared_ptr<pictoran::DownloadableImageView> playerImageView;
-    std::shared_ptr<ui::View> firstRoleContainer, secondRoleContainer, thirdRoleContainer;
-    std::shared_ptr<ui::Label> firstRoleLabel, secondRoleLabel, thirdRoleLabel;
     std::shared_ptr<ui::Label> playerNameLabel;
     std::shared_ptr<ui::Label> teamNameLabel;
     std::shared_ptr<ui::View> winningBidContainer;

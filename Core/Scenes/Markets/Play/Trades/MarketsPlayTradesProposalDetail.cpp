@@ -329,23 +329,18 @@ MarketPlayTradesProposalDetailPlayersSelectionCell::MarketPlayTradesProposalDeta
     const std::string p = typeName;
     // The photo below the under-age badge's corner and left of the remove button, above the roles.
     playerImageView = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, p, "playerImageView", {22, 18, 50, 50});
-    auto first = marketsPlayFramedOutlet<ui::View>(content, p, "firstRoleContainer", {4, 72, 28, 16});
-    firstRoleContainer = first;
-    firstRoleLabel = marketsPlayFramedOutlet<ui::Label>(*first, p, "firstRoleLabel", {0, 0, 28, 16});
-    auto second = marketsPlayFramedOutlet<ui::View>(content, p, "secondRoleContainer", {34, 72, 28, 16});
-    secondRoleContainer = second;
-    secondRoleLabel = marketsPlayFramedOutlet<ui::Label>(*second, p, "secondRoleLabel", {0, 0, 28, 16});
-    auto third = marketsPlayFramedOutlet<ui::View>(content, p, "thirdRoleContainer", {64, 72, 28, 16});
-    thirdRoleContainer = third;
-    thirdRoleLabel = marketsPlayFramedOutlet<ui::Label>(*third, p, "thirdRoleLabel", {0, 0, 28, 16});
-    // The badges' letters centred in their rounded boxes, the name and the team centred under the photo.
-    for (const auto& [box, text] : {std::pair{first, firstRoleLabel.lock()}, std::pair{second, secondRoleLabel.lock()},
-                                    std::pair{third, thirdRoleLabel.lock()}}) {
+    // The badges' letters centred in their rounded boxes side by side, the name and the team centred under the photo.
+    buildRoleBadges(p, [&content](const std::shared_ptr<ui::Label>& text, int k) {
+        auto box = std::make_shared<ui::View>(ui::Rect{4.0 + 30 * k, 72, 28, 16});
+        content.addSubview(box);
+        text->setFrame({0, 0, 28, 16});
+        box->addSubview(text);
         box->layer().cornerRadius = 4;
         box->setClipsToBounds(true);
         text->font = ui::Font::system(10, ui::FontWeight::bold);
         text->textAlignment = ui::TextAlignment::center;
-    }
+        return box;
+    });
     auto name = marketsPlayFramedOutlet<LabelMedium>(content, p, "playerNameLabel", {0, 92, 96, 18});
     auto team = marketsPlayFramedOutlet<LabelSmall>(content, p, "teamAbbreviationLabel", {0, 112, 96, 16});
     name->textAlignment = ui::TextAlignment::center;
@@ -377,12 +372,7 @@ void MarketPlayTradesProposalDetailPlayersSelectionCell::configure(
     if (auto image = playerImageView.lock()) image->fetchImage(player.imageURL, pictoran::ImageDownloader::shared());
     if (auto label = playerNameLabel.lock()) label->setText(model.playerName);
     if (auto label = teamAbbreviationLabel.lock()) label->setText(model.teamAbbreviation);
-    const auto role = marketsPlayShowRoleBadge;
-    role(firstRoleContainer, firstRoleLabel, false, player.firstRoleContainerColor, player.firstRoleText);
-    role(secondRoleContainer, secondRoleLabel, player.isSecondRoleContainerHidden, player.secondRoleContainerColor,
-         player.secondRoleText);
-    role(thirdRoleContainer, thirdRoleLabel, player.isThirdRoleContainerHidden, player.thirdRoleContainerColor,
-         player.thirdRoleText);
+    showRoleBadgesOf(player);
     if (auto remove = removeButtonContainer.lock()) remove->setHidden(model.isRemoveButtonHidden);
     if (auto button = removeButton.lock()) {
         button->removeAllActions();

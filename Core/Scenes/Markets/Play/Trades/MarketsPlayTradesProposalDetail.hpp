@@ -11,6 +11,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
@@ -168,7 +169,8 @@ private:
 // proposal: the players only.
 // One player of the section: photo, role badges, name, club, the remove
 // button while composing and the under-age badge.
-class CORE_EXPORT MarketPlayTradesProposalDetailPlayersSelectionCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketPlayTradesProposalDetailPlayersSelectionCell : public ui::CollectionViewCell,
+                                                                      public MarketsPlayRoleBadgeOutlets {
 public:
     static constexpr const char* typeName = "MarketPlayTradesProposalDetailPlayersSelectionCell";
     MarketPlayTradesProposalDetailPlayersSelectionCell();
@@ -179,12 +181,6 @@ public:
     void prepareForReuse() override;
 
     std::weak_ptr<pictoran::DownloadableImageView> playerImageView;
-    std::weak_ptr<ui::View> firstRoleContainer;
-    std::weak_ptr<ui::Label> firstRoleLabel;
-    std::weak_ptr<ui::View> secondRoleContainer;
-    std::weak_ptr<ui::Label> secondRoleLabel;
-    std::weak_ptr<ui::View> thirdRoleContainer;
-    std::weak_ptr<ui::Label> thirdRoleLabel;
     std::weak_ptr<LabelMedium> playerNameLabel;
     std::weak_ptr<LabelSmall> teamAbbreviationLabel;
     std::weak_ptr<ui::View> removeButtonContainer;
