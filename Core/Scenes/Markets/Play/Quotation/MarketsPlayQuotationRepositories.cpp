@@ -32,11 +32,7 @@ DefaultMarketsPlayQuotationRepository::DefaultMarketsPlayQuotationRepository()
 rx::Observable<fnd::Result<MarketsPlayQuotationItem>> DefaultMarketsPlayQuotationPurchaseCartRepository::purchase(
     const std::vector<MarketsPlayGenericFreeAgent>& players, const std::string& division, const std::string& marketId) const {
     MarketsPlayQuotationPurchaseService service(division, marketId, marketsQuotationPurchaseBody(players), http::HTTPMethod::post);
-    return marketsPlayRequest(service).map(
-        [](const fnd::Result<MarketsPlayQuotationItemDTO>& result) -> fnd::Result<MarketsPlayQuotationItem> {
-            if (result.isFailure()) return result.error();
-            return MarketsPlayQuotationItem(result.value());
-        });
+    return marketsPlayRequestAs<MarketsPlayQuotationItem>(service);
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlayQuotationReleasePlayersRepository::releasePlayers(
@@ -46,10 +42,7 @@ rx::Observable<fnd::VoidResult> MarketsPlayQuotationReleasePlayersRepository::re
     body.reserve(players.size());
     for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
     MarketsPlayQuotationReleasePlayersService service(division, marketId, std::move(body), http::HTTPMethod::put);
-    return marketsPlayRequest(service).map([](const fnd::Result<MarketsPlayQuotationItemDTO>& result) -> fnd::VoidResult {
-        if (result.isFailure()) return result.error();
-        return fnd::Unit{};
-    });
+    return marketsPlayDone(marketsPlayRequest(service));
 }
 
 MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository::MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository(

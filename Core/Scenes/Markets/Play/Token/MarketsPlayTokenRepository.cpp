@@ -53,12 +53,10 @@ rx::Observable<MarketsPlayTokenItem> NetworkMarketsPlayTokenRepository::getItem(
 
 rx::Observable<fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>> NetworkMarketsPlayTokenRepository::getFreeAgents(
     const std::string& division, const std::string& marketId, LeagueType leagueType) const {
-    using Answer = fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>;
-    MarketsPlayTokenFreeAgentsService service(division, marketId);
-    return marketsPlayRequest(service)
-        .map([leagueType](const fnd::Result<std::vector<MarketsPlayTokenFreeAgentDTO>>& result) -> Answer {
-            if (result.isFailure()) return result.error();
-            return marketsPlayTokenJoinFreeAgents(result.value(), leagueType);
+    return marketsPlayRequestAs<std::vector<MarketsPlayTokenFreeAgent>>(
+        MarketsPlayTokenFreeAgentsService(division, marketId),
+        [leagueType](const std::vector<MarketsPlayTokenFreeAgentDTO>& records) {
+            return marketsPlayTokenJoinFreeAgents(records, leagueType);
         });
 }
 
