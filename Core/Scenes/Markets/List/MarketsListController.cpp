@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
@@ -52,9 +53,7 @@ std::shared_ptr<ui::CollectionViewCell> marketsListMakeCell(ui::CollectionView& 
                                                             const MarketsListCellType& row) {
     switch (row.kind) {
     case MarketsListCellType::Kind::item: {
-        auto cell = collection.dequeue<MarketsListCell>(MarketsListCell::typeName, path);
-        if (cell && row.item) cell->configure(*row.item);
-        return cell;
+        return marketsPlayConfiguredRow<MarketsListCell>(collection, path, row.item);
     }
     case MarketsListCellType::Kind::error: {
         auto cell = collection.dequeue<MarketsCollectionErrorCell>(MarketsCollectionErrorCell::typeName, path);
@@ -63,9 +62,7 @@ std::shared_ptr<ui::CollectionViewCell> marketsListMakeCell(ui::CollectionView& 
         return cell;
     }
     case MarketsListCellType::Kind::empty: {
-        auto cell = collection.dequeue<MarketsCollectionEmptyCell>(MarketsCollectionEmptyCell::typeName, path);
-        if (cell && row.empty) cell->configure(*row.empty);
-        return cell;
+        return marketsPlayConfiguredRow<MarketsCollectionEmptyCell>(collection, path, row.empty);
     }
     case MarketsListCellType::Kind::loading: break;
     }

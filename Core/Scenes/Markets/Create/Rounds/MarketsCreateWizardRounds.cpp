@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -434,9 +435,7 @@ public:
     RoundsTableSource()
         : Base([](Base&, ui::TableView& table, ui::IndexPath path, const Row& row) -> std::shared_ptr<ui::TableViewCell> {
               if (!row.viewModel) return table.dequeueReusableCell(EmptyCell::typeName, path);
-              auto cell = std::dynamic_pointer_cast<ItemCell>(table.dequeueReusableCell(ItemCell::typeName, path));
-              if (cell) cell->configure(*row.viewModel);
-              return cell;
+              return marketsPlayConfiguredRow<ItemCell>(table, path, *row.viewModel);
           }) {
         this->setSections({Section{0, {}}});
     }

@@ -4,6 +4,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
@@ -176,9 +177,7 @@ struct MarketsPlayKindTeamSearchListController::State : SearchSource, ui::TableV
         : SearchSource([cell = screen.movementCell](SearchSource&, ui::TableView& table, ui::IndexPath path,
                                                     const SearchRow& row) -> std::shared_ptr<ui::TableViewCell> {
               if (row.kind == SearchRow::Kind::movement) return cell(table, path, row);
-              auto found = table.dequeue<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName, path);
-              if (found && row.team) found->configure(*row.team);
-              return found;
+              return marketsPlayConfiguredRow<MarketsPlayTeamsSearchCell>(table, path, row.team);
           }),
           movementHeight(screen.movementHeight) {}
     const SearchRow* rowAt(ui::IndexPath path) const { return contains(path) ? &(*this)[path] : nullptr; }

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
@@ -16,13 +17,10 @@ using DetailDataSource = ui::TableViewSectionedReloadDataSource<MarketsPlayMovem
 std::shared_ptr<ui::TableViewCell> movementDetailCell(ui::TableView& table, ui::IndexPath path,
                                                       const MarketsPlayMovementDetailSectionCellType& row) {
     if (const auto* player = std::get_if<MarketsPlayMovementDetailPlayerCellViewModel>(&row)) {
-        auto cell = table.dequeue<MarketsPlayMovementDetailPlayerCell>(MarketsPlayMovementDetailPlayerCell::typeName, path);
-        if (cell) cell->configure(*player);
-        return cell;
+        return marketsPlayConfiguredRow<MarketsPlayMovementDetailPlayerCell>(table, path, *player);
     }
-    auto cell = table.dequeue<MarketsPlayMovementDetailTeamCell>(MarketsPlayMovementDetailTeamCell::typeName, path);
-    if (cell) cell->configure(std::get<MarketsPlayMovementDetailTeamCellViewModel>(row));
-    return cell;
+    return marketsPlayConfiguredRow<MarketsPlayMovementDetailTeamCell>(table, path,
+                                                                       std::get<MarketsPlayMovementDetailTeamCellViewModel>(row));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
@@ -38,20 +39,14 @@ using CellType = MarketsPlayMovementsListCellType;
 std::shared_ptr<ui::TableViewCell> movementsListCell(ui::TableView& table, ui::IndexPath path, const CellType& row) {
     switch (row.kind) {
     case CellType::Kind::movement: {
-        auto cell = table.dequeue<MarketsPlayMovementCell>(MarketsPlayMovementCell::typeName, path);
-        if (cell && row.movement) cell->configure(*row.movement);
-        return cell;
+        return marketsPlayConfiguredRow<MarketsPlayMovementCell>(table, path, row.movement);
     }
     case CellType::Kind::player: {
-        auto cell = table.dequeue<MarketsPlayPlayersSearchCell>(MarketsPlayPlayersSearchCell::typeName, path);
-        if (cell && row.player) cell->configure(*row.player);
-        return cell;
+        return marketsPlayConfiguredRow<MarketsPlayPlayersSearchCell>(table, path, row.player);
     }
     case CellType::Kind::team: break;
     }
-    auto cell = table.dequeue<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName, path);
-    if (cell && row.team) cell->configure(*row.team);
-    return cell;
+    return marketsPlayConfiguredRow<MarketsPlayTeamsSearchCell>(table, path, row.team);
 }
 
 bool movementsListOnPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }

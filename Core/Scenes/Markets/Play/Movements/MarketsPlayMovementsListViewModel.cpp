@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
@@ -50,15 +51,11 @@ const char* const movementsSearchHint =
 
 std::optional<std::string> movementsAnalyticsName(MarketsType kind, ListType list) {
     const bool closed = list == ListType::movements;
-    switch (kind) {
-    case MarketsType::standard: return closed ? "mkt_sta_mov_closed" : "mkt_sta_mov_freeagency";
-    case MarketsType::playerQuotation: return closed ? "mkt_quo_mov_closed" : "mkt_quo_mov_freeagency";
-    case MarketsType::smartAuction: return closed ? std::nullopt : std::optional<std::string>("mkt_auc_mov_freeagency");
-    case MarketsType::sealedBid: return closed ? std::nullopt : std::optional<std::string>("mkt_bid_mov_freeagency");
-    case MarketsType::hiddenReleases: return closed ? std::nullopt : std::optional<std::string>("mkt_hfa_mov_freeagency");
-    case MarketsType::admin: return closed ? "mkt_adm_mov_closed" : "mkt_adm_mov_freeagency";
-    default: return std::nullopt;
-    }
+    if (kind == MarketsType::admin) return closed ? "mkt_adm_mov_closed" : "mkt_adm_mov_freeagency";
+    // The trades name neither list here; of the others only the standard and quotation markets name the closed one.
+    const bool namesClosed = kind == MarketsType::standard || kind == MarketsType::playerQuotation;
+    if (kind == MarketsType::trades || (closed && !namesClosed)) return std::nullopt;
+    return marketsPlayKindScreenName(kind, closed ? "mov_closed" : "mov_freeagency");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -297,9 +298,7 @@ struct MarketsPlayRosterReleaseCartController::Chips : markets_play_roster_carts
     rx::PublishRelay<std::int64_t> tapped;
     Chips()
         : Source([](Source&, ui::CollectionView& collection, ui::IndexPath path, const Chip& chip) {
-              auto cell = collection.dequeueReusableCell(MarketsPlayRosterReleaseCartSetValueCell::typeName, path);
-              if (auto typed = std::dynamic_pointer_cast<MarketsPlayRosterReleaseCartSetValueCell>(cell)) typed->configure(chip);
-              return cell;
+              return marketsPlayConfiguredRow<MarketsPlayRosterReleaseCartSetValueCell>(collection, path, chip);
           }) {
         setSections({{0, {}}});
     }

@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
@@ -279,13 +280,9 @@ struct MarketsPlaySealedBidListController::Rows : SealedListSource {
         : SealedListSource([](SealedListSource&, ui::TableView& table, ui::IndexPath path,
                               const MarketsPlaySealedBidListCellType& row) -> std::shared_ptr<ui::TableViewCell> {
               if (row.kind == MarketsPlaySealedBidListCellType::Kind::bid && row.bid) {
-                  auto cell = table.dequeue<MarketsPlaySealedBidListCell>(MarketsPlaySealedBidListCell::typeName, path);
-                  if (cell) cell->configure(*row.bid);
-                  return cell;
+                  return marketsPlayConfiguredRow<MarketsPlaySealedBidListCell>(table, path, *row.bid);
               }
-              auto cell = table.dequeue<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName, path);
-              if (cell) cell->configure(MarketsPlayTableInfoCellViewModel(row.info));
-              return cell;
+              return marketsPlayConfiguredRow<MarketsPlayTableInfoCell>(table, path, MarketsPlayTableInfoCellViewModel(row.info));
           }) {}
 };
 

@@ -1,6 +1,6 @@
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRwsSponsorPicture.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -8,7 +8,6 @@
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
-#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -76,8 +75,7 @@ void MarketsPlayBidPopupController::loadView() {
                                           teamAbbreviationLabel, creditsLabel, underView});
     player->alignment = ui::StackView::Alignment::center;
     // Without a sponsor picture its strip would stay an empty band on top of the card: the title opens it.
-    const bool hasSponsorPicture = model_ && model_->sponsorItem && model_->sponsorItem->imageURL();
-    if (hasSponsorPicture) layout::popupCard(*root, {titleLabel, player, closeButton}, sponsorImageView, 80);
+    if (model_ && marketsPlayHasSponsorPicture(model_->sponsorItem)) layout::popupCard(*root, {titleLabel, player, closeButton}, sponsorImageView, 80);
     else layout::popupCard(*root, {titleLabel, player, closeButton});
     setView(root);
 }
@@ -97,12 +95,7 @@ void MarketsPlayBidPopupController::viewDidLoad() {
 
 void MarketsPlayBidPopupController::bindOutputs() {
     const auto& model = *model_;
-    const auto url = model.sponsorItem ? model.sponsorItem->imageURL() : std::nullopt;
-    sponsorImageView->setHidden(!url);
-    if (url) {
-        sponsorImageView->fetchImage(*url, pictoran::ImageDownloader::shared());
-        if (model.sponsorItem->analyticsTag) FirebaseAnalyticsManager::shared().logEvent(*model.sponsorItem->analyticsTag);
-    }
+    sponsorImageView->setHidden(!marketsPlayShowSponsorPicture(*sponsorImageView, model.sponsorItem));
     titleLabel->setText(title_);
     nameLabel->setText(model.playerName);
     teamAbbreviationLabel->setText(model.teamAbbreviation);
@@ -113,12 +106,7 @@ void MarketsPlayBidPopupController::bindOutputs() {
     marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
-void MarketsPlayBidPopupController::tapOnSponsor() {
-    const auto& sponsor = model_->sponsorItem;
-    if (!sponsor || !sponsor->tap || !sponsor->tap->link) return;
-    ui::Application::shared().open(*sponsor->tap->link);
-    FirebaseAnalyticsManager::shared().logEvent(sponsor->tap->analyticsTag);
-}
+void MarketsPlayBidPopupController::tapOnSponsor() { marketsPlayOpenSponsor(model_->sponsorItem); }
 
 MarketsPlaySmartAuctionCreatePopupViewModel::MarketsPlaySmartAuctionCreatePopupViewModel(
     const MarketsPlayGenericFreeAgent& freeAgent, std::optional<std::int64_t> underAgeLimit, std::int64_t bid,

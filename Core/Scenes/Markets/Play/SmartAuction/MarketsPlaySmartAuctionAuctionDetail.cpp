@@ -6,6 +6,7 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
@@ -275,15 +276,10 @@ using AuctionDetailDataSource = ui::TableViewSectionedReloadDataSource<MarketsPl
 std::shared_ptr<ui::TableViewCell> auctionDetailCell(ui::TableView& table, ui::IndexPath path,
                                                      const MarketsPlaySmartAuctionMovementsAuctionDetailCellType& row) {
     if (row.bid) {
-        auto cell = table.dequeue<MarketsPlaySmartAuctionMovementsAuctionDetailBidCell>(
-            MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::typeName, path);
-        if (cell) cell->configure(*row.bid);
-        return cell;
+        return marketsPlayConfiguredRow<MarketsPlaySmartAuctionMovementsAuctionDetailBidCell>(table, path, *row.bid);
     }
-    auto cell = table.dequeue<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell>(
-        MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::typeName, path);
-    if (cell && row.releasedPlayer) cell->configure(*row.releasedPlayer);
-    return cell;
+    return marketsPlayConfiguredRow<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell>(table, path,
+                                                                                                     row.releasedPlayer);
 }
 
 } // namespace

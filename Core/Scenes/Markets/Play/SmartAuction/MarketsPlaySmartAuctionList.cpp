@@ -24,6 +24,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
@@ -673,13 +674,10 @@ using Source = ui::TableViewSectionedReloadDataSource<MarketsPlaySmartAuctionLis
 std::shared_ptr<ui::TableViewCell> runningListCell(ui::TableView& table, ui::IndexPath path,
                                                    const MarketsPlaySmartAuctionListCellType& item) {
     if (!item.model) {
-        auto info = table.dequeue<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName, path);
-        if (info) info->configure(MarketsPlayTableInfoCellViewModel(localizedString("markets.smart_auction.list.no_favourities")));
-        return info;
+        return marketsPlayConfiguredRow<MarketsPlayTableInfoCell>(
+            table, path, MarketsPlayTableInfoCellViewModel(localizedString("markets.smart_auction.list.no_favourities")));
     }
-    auto cell = table.dequeue<MarketsPlaySmartAuctionListCell>(MarketsPlaySmartAuctionListCell::typeName, path);
-    if (cell) cell->configure(item);
-    return cell;
+    return marketsPlayConfiguredRow<MarketsPlaySmartAuctionListCell>(table, path, item);
 }
 
 } // namespace markets_play_smart_auction_list_controller

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
@@ -218,11 +219,10 @@ std::vector<MarketsPlayRulesSection> MarketsPlayTradesRulesGetSectionsUseCase::s
 }
 
 MarketsPlayRulesCellType MarketsPlayTradesRulesGetSectionsUseCase::maxTradesNumberRow(const MarketsPlayTradesItem& item) const {
-    MarketsPlayRulesBasicCellViewModel row;
-    row.title = localizedString("markets_play.rules.max_trades_number.title");
-    if (!item.maxTradesNumber.isFixed) row.value = localizedString("markets_play.rules.free.value");
-    else row.value = item.maxTradesNumber.count ? std::to_string(*item.maxTradesNumber.count) : "-";
-    return MarketsPlayRulesCellType::basic(std::move(row));
+    std::string value = "-";
+    if (!item.maxTradesNumber.isFixed) value = localizedString("markets_play.rules.free.value");
+    else if (item.maxTradesNumber.count) value = std::to_string(*item.maxTradesNumber.count);
+    return marketsPlayBidRulesRow("markets_play.rules.max_trades_number.title", std::move(value));
 }
 
 void registerMarketsPlayTradesResources() {

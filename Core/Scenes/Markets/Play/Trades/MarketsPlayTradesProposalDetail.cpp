@@ -11,9 +11,10 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRwsSponsorPicture.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
@@ -40,7 +41,6 @@
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
@@ -470,10 +470,7 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
             if (item.kind == Kind::add)
                 return view.dequeue<MarketPlayTradesProposalDetailPlayersSelectionAddCell>(
                     MarketPlayTradesProposalDetailPlayersSelectionAddCell::typeName, path);
-            auto cell = view.dequeue<MarketPlayTradesProposalDetailPlayersSelectionCell>(
-                MarketPlayTradesProposalDetailPlayersSelectionCell::typeName, path);
-            if (cell && item.player) cell->configure(*item.player);
-            return cell;
+            return marketsPlayConfiguredRow<MarketPlayTradesProposalDetailPlayersSelectionCell>(view, path, item.player);
         });
     // Narrow content gets wider equal side insets.
     std::weak_ptr<State> weakState = state_;
@@ -1151,8 +1148,7 @@ void MarketsPlayTradesProposalPopupController::loadView() {
     closeButton->setTitleColor(assetColor("primary"));
     layout::fixSize(*closeButton, -1, 44);
     // Without a sponsor picture its strip would stay an empty band over the title.
-    const auto& sponsor = viewModel->sponsorItem;
-    if (sponsor && sponsor->imageURL(MarketsListCellViewModel::currentIdiom()))
+    if (marketsPlayHasSponsorPicture(viewModel->sponsorItem))
         layout::popupCard(*root, {titleLabel, sides, closeButton}, sponsorImageView, 120);
     else
         layout::popupCard(*root, {titleLabel, sides, closeButton});
@@ -1161,13 +1157,7 @@ void MarketsPlayTradesProposalPopupController::loadView() {
 
 void MarketsPlayTradesProposalPopupController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
-    const auto& sponsor = viewModel->sponsorItem;
-    if (sponsor) {
-        if (auto url = sponsor->imageURL(MarketsListCellViewModel::currentIdiom())) {
-            sponsorImageView->fetchImage(*url, pictoran::ImageDownloader::shared());
-            logSponsorTag(sponsor->analyticsTag);
-        }
-    }
+    marketsPlayShowSponsorPicture(*sponsorImageView, viewModel->sponsorItem);
     titleLabel->setText("Proposta di scambio inviata!");
     sentPlayersView->configure(viewModel->sentPlayersViewModel);
     receivedPlayersView->configure(viewModel->receivedPlayersViewModel);
@@ -1182,11 +1172,6 @@ void MarketsPlayTradesProposalPopupController::viewDidLoad() {
     });
 }
 
-void MarketsPlayTradesProposalPopupController::tapOnSponsor() {
-    const auto& sponsor = viewModel->sponsorItem;
-    if (!sponsor || !sponsor->tap || !sponsor->tap->link) return;
-    ui::Application::shared().open(*sponsor->tap->link);
-    logSponsorTag(sponsor->tap->analyticsTag);
-}
+void MarketsPlayTradesProposalPopupController::tapOnSponsor() { marketsPlayOpenSponsor(viewModel->sponsorItem); }
 
 } // namespace drovo
