@@ -12,6 +12,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -49,9 +50,8 @@ MarketsPlayGenericPurchaseCellViewModel::MarketsPlayGenericPurchaseCellViewModel
     : player(freeAgent), playerViewModel(freeAgent, isVelandra, assetColor("surface2")), name(freeAgent.playerName),
       teamAbbreviation(freeAgent.teamName), firstStatisticsText(std::to_string(freeAgent.playedGames)),
       secondStatisticsText(marketsPlayMarkText(freeAgent.averageFantasyMark)),
-      thirdStatisticsText(std::to_string(marketsPurchaseThirdValue(freeAgent, currentSorting, defaultSorting))) {
-    if (underAge && freeAgent.age <= *underAge) underViewModel = MarketsPlayUnderViewModel(*underAge, false);
-}
+      thirdStatisticsText(std::to_string(marketsPurchaseThirdValue(freeAgent, currentSorting, defaultSorting))),
+      underViewModel(marketsPlayKindBidUnderBadge(underAge, freeAgent.age)) {}
 
 MarketsPlayTableInfoCellViewModel::MarketsPlayTableInfoCellViewModel(std::string text)
     : labelText(std::move(text)), labelTextColor(assetColor("onSurface")), containerColor(assetColor("surface5")),

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 
 namespace drovo {
 
@@ -40,8 +41,7 @@ MarketsPlayReleasablePlayerViewModel::MarketsPlayReleasablePlayerViewModel(const
       playerName(p.playerModel.name),
       teamAbbreviation(p.playerModel.teamName),
       playerViewModel(p.playerModel, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
-      releaseValue(p.releaseValue) {
-    if (underAge && p.playerModel.age <= *underAge) underViewModel = MarketsPlayUnderViewModel(*underAge, false);
-}
+      releaseValue(p.releaseValue),
+      underViewModel(marketsPlayKindBidUnderBadge(underAge, p.playerModel.age)) {}
 
 } // namespace drovo

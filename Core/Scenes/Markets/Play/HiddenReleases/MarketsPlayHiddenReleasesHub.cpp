@@ -19,6 +19,7 @@
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -64,10 +65,9 @@ MarketsPlayHiddenReleasesHubUseCases::releasedPlayers(const MarketsPlayHiddenRel
     const auto limit = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
     std::vector<MarketsPlayHiddenReleasesHubPlayerCellViewModel> out;
     for (const auto& [player, quotation] : marketsPlayInRoleOrder(found, [](const Found& f) { return f.player; }, isVelandra)) {
-        std::optional<MarketsPlayUnderViewModel> under;
-        if (limit && player.age <= *limit) under = MarketsPlayUnderViewModel(*limit, false);
         out.push_back({MarketsPlayPlayerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
-                       player.name, player.teamName, "+" + std::to_string(quotation), under});
+                       player.name, player.teamName, "+" + std::to_string(quotation),
+                       marketsPlayKindBidUnderBadge(limit, player.age)});
     }
     return out;
 }

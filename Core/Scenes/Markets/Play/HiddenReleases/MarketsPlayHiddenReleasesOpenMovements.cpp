@@ -42,82 +42,72 @@ MarketsPlayEmptyViewModel marketsPlayHiddenReleasesFailedPage(const fnd::Error& 
     return {"Errore generico " + NetworkError::serverCode(error).value_or("-"), "markets_placeholder_error", false};
 }
 
-namespace {
-
-using MarketsHiddenReleasesRowPairs = std::vector<std::pair<MarketsPlayMovement, MarketsPlayer>>;
-
-MarketsPlayEmptyViewModel marketsHiddenReleasesListEmpty(bool isEmpty) {
-    if (isEmpty) return {"Nessuno svincolo da visualizzare", "markets_placeholder_cart", false};
-    return {"", "", true};
-}
-
-} // namespace
-
-struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State : MarketsPlayKindListChannels, MarketsPlayRequests<State> {
-    using Movements = std::vector<MarketsPlayMovementDTO>;
+struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State {
+    State(std::shared_ptr<MarketsPlayMovementsListNetworkRepository> source, MarketsPlayHiddenReleasesOpenMovementsUseCases cases,
+          bool velandra)
+        : repository(std::move(source)), useCases(std::move(cases)), isVelandra(velandra) {}
 
     std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository;
     MarketsPlayHiddenReleasesOpenMovementsUseCases useCases;
     bool isVelandra = false;
 
     MarketsPlayMovementCellViewModel::DeleteRelay deleteMovementRelay = std::make_shared<rx::PublishRelay<std::string>>();
-    rx::PublishRelay<rx::Void> loadNext;
-    rx::PublishRelay<rx::Void> refreshData;
     std::optional<MarketsPlayKindDeletion> deletion;
 
     std::optional<MarketsPlayHiddenReleasesItem> latestItem;
     std::optional<std::string> latestMovementId;
-    rx::PublishRelay<Rows> rows;
     rx::BehaviorRelay<std::string> endDate{std::string("-")};
-    // Only the latest first page and the latest further page are answered.
-    rx::SerialDisposable firstPage, nextPage;
     rx::DisposeBag disposeBag;
 
     rx::Driver<Rows> dataSource;
     rx::Driver<std::string> endDateText;
 
-    // The records as rows with the market's state as it stands now.
-    void publish(const Movements& records) {
-        const auto state = latestItem ? latestItem->state() : MarketsPlayGenericState::running;
-        const auto underAge = useCases.leagueRepository ? useCases.leagueRepository->underLimit() : std::nullopt;
-        Rows out;
-        for (const auto& [movement, player] : useCases.rows(records))
-            out.emplace_back(movement, player, isVelandra, deleteMovementRelay, state, underAge);
-        rows.accept(out);
-        emptyViewModel.onNext(marketsHiddenReleasesListEmpty(out.empty()));
-    }
-
-    // The first page again; a failure keeps the rows shown and says why.
-    void refresh() {
-        showActivityIndicator.onNext(true);
-        request(firstPage, repository ? repository->loadFirstPage() : rx::Observable<fnd::Result<Movements>>::just(Movements{}),
-                [](State& self, const fnd::Result<Movements>& page) {
-                    self.showActivityIndicator.onNext(false);
-                    if (page.isFailure()) return self.emptyViewModel.onNext(marketsPlayHiddenReleasesFailedPage(page.error()));
-                    self.publish(page.value());
-                });
-    }
-
-    // A further page only while there is one and none is loading.
-    void next() {
-        if (!repository || !repository->hasMore()) return;
-        showActivityIndicator.onNext(true);
-        if (repository->isLoading()) return;
-        request(nextPage, repository->loadNextPage(), [](State& self, const Movements& records) {
-            self.showActivityIndicator.onNext(false);
-            self.publish(records);
-        });
+    // The records as rows with the market's state as it stands when they are shown (the list's
+    // policy holds this state, so it outlives every step it hands the list).
+    MarketsPlayKindSearchPolicy::BuildRows rowsOf(std::vector<MarketsPlayMovementDTO> records) const {
+        return [this, records] {
+            const auto state = latestItem ? latestItem->state() : MarketsPlayGenericState::running;
+            const auto underAge = useCases.leagueRepository ? useCases.leagueRepository->underLimit() : std::nullopt;
+            MarketsPlayKindSearchPolicy::Rows out;
+            for (const auto& [movement, player] : useCases.rows(records))
+                out.push_back(std::make_shared<const MarketsPlayMovementCellViewModel>(movement, player, isVelandra,
+                                                                                      deleteMovementRelay, state, underAge));
+            return out;
+        };
     }
 };
+
+// The pending releases on the kinds' list: a failed first page keeps the rows shown and says why.
+MarketsPlayKindSearchPolicy MarketsPlayHiddenReleasesOpenMovementsViewModel::policy(const std::shared_ptr<const State>& state) {
+    using Movements = std::vector<MarketsPlayMovementDTO>;
+    using BuildRows = MarketsPlayKindSearchPolicy::BuildRows;
+    MarketsPlayKindSearchPolicy kind;
+    auto repository = state->repository;
+    kind.loadFirstPage = [state, repository] {
+        if (!repository) return rx::Observable<fnd::Result<BuildRows>>::just(state->rowsOf({}));
+        return marketsPlayAnswerAs<BuildRows>(repository->loadFirstPage(),
+                                              [state](const Movements& records) { return state->rowsOf(records); });
+    };
+    kind.loadNextPage = [state, repository] {
+        return repository->loadNextPage().map([state](const Movements& records) { return state->rowsOf(records); });
+    };
+    kind.hasNextPage = [repository] { return repository && repository->hasMore(); };
+    kind.isLoading = [repository] { return repository->isLoading(); };
+    kind.errorText = [](const fnd::Error& error) { return marketsPlayHiddenReleasesFailedPage(error).text; };
+    kind.noMovementsText = "Nessuno svincolo da visualizzare";
+    return kind;
+}
 
 MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMovementsViewModel(
     rx::Observable<MarketsPlayHiddenReleasesItem> item, std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository,
     MarketsPlayHiddenReleasesOpenMovementsUseCases useCases, bool isVelandra)
-    : MarketsPlayKindMovementsListViewModel(std::make_shared<State>()), state_(std::static_pointer_cast<State>(channels_)) {
+    : MarketsPlayHiddenReleasesOpenMovementsViewModel(std::make_shared<State>(std::move(repository), std::move(useCases), isVelandra),
+                                                      std::move(item)) {}
+
+MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMovementsViewModel(
+    std::shared_ptr<State> state, rx::Observable<MarketsPlayHiddenReleasesItem> item)
+    : MarketsPlayKindTeamSearchListViewModel(policy(state)), state_(std::move(state)) {
     auto& s = *state_;
-    s.repository = std::move(repository);
-    s.useCases = std::move(useCases);
-    s.isVelandra = isVelandra;
     std::weak_ptr<State> weak = state_;
 
     item.subscribe([weak](const MarketsPlayHiddenReleasesItem& current) {
@@ -128,20 +118,8 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
         })
         .disposed(s.disposeBag);
 
-    s.disposeBag.insert(s.firstPage);
-    s.disposeBag.insert(s.nextPage);
-    s.refreshData.asObservable()
-        .subscribe([weak](const rx::Void&) {
-            if (auto self = weak.lock()) self->refresh();
-        })
-        .disposed(s.disposeBag);
-    s.loadNext.asObservable()
-        .subscribe([weak](const rx::Void&) {
-            if (auto self = weak.lock()) self->next();
-        })
-        .disposed(s.disposeBag);
-
-    s.deletion.emplace(state_, MarketsPlayKindDeletionPolicy{
+    auto reload = MarketsPlayKindTeamSearchListViewModel::refreshData;
+    s.deletion.emplace(channels_, MarketsPlayKindDeletionPolicy{
         true, "Attenzione", "Sei sicuro di voler eliminare questo svincolo?",
         [weak](const std::shared_ptr<PopupViewModel>& popup) {
             if (auto self = weak.lock()) self->useCases.showPopup(popup);
@@ -152,9 +130,7 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
             return marketsPlayFailureOf(
                 self->repository->deleteMovement(self->latestItem->division, self->latestItem->id, *self->latestMovementId));
         },
-        marketsPlayDeletionErrorText, [weak] {
-            if (auto self = weak.lock()) self->refreshData.accept(rx::Void{});
-        }});
+        marketsPlayDeletionErrorText, [reload] { reload.accept(rx::Void{}); }});
     s.deleteMovementRelay->asObservable()
         .subscribe([weak](const std::string& movementId) {
             if (auto self = weak.lock()) {
@@ -164,7 +140,15 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
         })
         .disposed(s.disposeBag);
 
-    s.dataSource = s.rows.asObservable().asDriver(Rows{});
+    s.dataSource = MarketsPlayKindTeamSearchListViewModel::dataSource()
+                       .map([](const Sections& sections) {
+                           Rows rows;
+                           for (const auto& section : sections)
+                               for (const auto& row : section.items)
+                                   if (const auto* movement = row.as<MarketsPlayMovementCellViewModel>()) rows.push_back(*movement);
+                           return rows;
+                       })
+                       .asDriver(Rows{});
     s.endDateText = s.endDate.asObservable().asDriver(std::string("-"));
 }
 
@@ -173,9 +157,11 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::~MarketsPlayHiddenReleasesOpenM
 const MarketsPlayMovementCellViewModel::DeleteRelay& MarketsPlayHiddenReleasesOpenMovementsViewModel::deleteMovementRelay() const {
     return state_->deleteMovementRelay;
 }
-rx::PublishRelay<rx::Void>& MarketsPlayHiddenReleasesOpenMovementsViewModel::loadNext() const { return state_->loadNext; }
-rx::PublishRelay<rx::Void>& MarketsPlayHiddenReleasesOpenMovementsViewModel::refreshData() const {
-    return state_->refreshData;
+const rx::PublishRelay<rx::Void>& MarketsPlayHiddenReleasesOpenMovementsViewModel::loadNext() const {
+    return MarketsPlayKindTeamSearchListViewModel::loadNext;
+}
+const rx::PublishRelay<rx::Void>& MarketsPlayHiddenReleasesOpenMovementsViewModel::refreshData() const {
+    return MarketsPlayKindTeamSearchListViewModel::refreshData;
 }
 rx::Driver<MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows>
 MarketsPlayHiddenReleasesOpenMovementsViewModel::dataSource() const {

@@ -35,8 +35,9 @@ struct CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsUseCases {
 // "Errore generico " and the error's "code", or "-" (the error image).
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayHiddenReleasesFailedPage(const fnd::Error& error);
 
-// The overlay, the footer's spinner, the empty view and the toasts are the shared list's.
-class CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsViewModel : public MarketsPlayKindMovementsListViewModel {
+// The kinds' list of its own rows (never searched): the paging, the overlay,
+// the footer's spinner, the empty view and the toasts are the shared list's.
+class CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsViewModel : public MarketsPlayKindTeamSearchListViewModel {
 public:
     using Rows = std::vector<MarketsPlayMovementCellViewModel>;
 
@@ -47,8 +48,8 @@ public:
 
     // Inputs.
     const MarketsPlayMovementCellViewModel::DeleteRelay& deleteMovementRelay() const;
-    rx::PublishRelay<rx::Void>& loadNext() const;
-    rx::PublishRelay<rx::Void>& refreshData() const;
+    const rx::PublishRelay<rx::Void>& loadNext() const;
+    const rx::PublishRelay<rx::Void>& refreshData() const;
 
     // Outputs.
     rx::Driver<Rows> dataSource() const;
@@ -59,6 +60,8 @@ public:
 
 private:
     struct State;
+    MarketsPlayHiddenReleasesOpenMovementsViewModel(std::shared_ptr<State> state, rx::Observable<MarketsPlayHiddenReleasesItem> item);
+    static MarketsPlayKindSearchPolicy policy(const std::shared_ptr<const State>& state);
     std::shared_ptr<State> state_;
 };
 

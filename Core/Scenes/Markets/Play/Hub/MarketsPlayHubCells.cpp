@@ -19,6 +19,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -115,8 +116,7 @@ void MarketsPlayHubPlayerCell::configure(const MarketsPlayHubPlayerRow& row) {
     playerNameLabel->setText(row.playerName);
     teamLabel->setText(row.teamName);
     playerValue->setText(row.value);
-    underView->setHidden(!row.underViewModel);
-    if (row.underViewModel) underView->configure(*row.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, row.underViewModel);
 }
 
 // ---- state cell
@@ -312,29 +312,25 @@ std::vector<MarketsPlayHubSection> marketsPlayHubSections(
     return sections;
 }
 
-namespace {
-
-ui::LayoutSection marketsHubSection(ui::LayoutDimension height) {
+ui::LayoutSection MarketsPlayHubLayoutProvider::fullWidthSection(ui::LayoutDimension height) {
     const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), height};
     ui::LayoutSection section;
     section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
     return section;
 }
 
-} // namespace
-
 ui::LayoutSection MarketsPlayHubLayoutProvider::headerSection() const {
-    return marketsHubSection(ui::LayoutDimension::absolute(220));
+    return fullWidthSection(ui::LayoutDimension::absolute(220));
 }
 
 ui::LayoutSection MarketsPlayHubLayoutProvider::hubStateSection() const {
-    auto section = marketsHubSection(ui::LayoutDimension::estimated(128));
+    auto section = fullWidthSection(ui::LayoutDimension::estimated(128));
     section.contentInsets = {-20, 0, 0, 0};
     return section;
 }
 
 ui::LayoutSection MarketsPlayHubLayoutProvider::infoSection() const {
-    return marketsHubSection(ui::LayoutDimension::estimated(200));
+    return fullWidthSection(ui::LayoutDimension::estimated(200));
 }
 
 } // namespace drovo

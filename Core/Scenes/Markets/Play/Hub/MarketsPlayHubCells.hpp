@@ -237,6 +237,8 @@ CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlayHubSections(
 // and the information cell (estimated 200); each one full-width item.
 class CORE_EXPORT MarketsPlayHubLayoutProvider {
 public:
+    // A section of full-width items of that height, one above the other.
+    static ui::LayoutSection fullWidthSection(ui::LayoutDimension height);
     ui::LayoutSection headerSection() const;
     ui::LayoutSection hubStateSection() const;
     ui::LayoutSection infoSection() const;

@@ -7,14 +7,16 @@
 // outputs; a change runs one request at a time (`isSending`).
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCartToast.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -22,6 +24,12 @@
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
+
+// A cart's toast: a success, or the markets error of a failed change.
+struct MarketsPlayQuotationCartToast {
+    ToastView::ToastType type = ToastView::ToastType::marketsSuccess;
+    std::string text;
+};
 
 template <class Row>
 class MarketsPlayKindCartModel {
@@ -73,6 +81,35 @@ private:
     rx::Observable<T> onMainIfAsked(const rx::Observable<T>& source) const {
         return outputs_->feedbackOnMain ? source.observeOn(rx::MainScheduler::instance()) : source;
     }
+};
+
+class MarketsPlayRefreshFantaTeamsUseCase;
+
+// A purchase cart's model over the purchase tab's very selection (the
+// quotation and standard carts): the item, the selection and the cart's
+// repository it was made with, its confirming taps, and the league's teams
+// refreshed after a purchase. The button starts enabled.
+template <class Row, class Item, class Selection, class Repository>
+class MarketsPlayKindCrtPurchaseCartModel : public MarketsPlayKindCartModel<Row> {
+public:
+    MarketsPlayKindCrtPurchaseCartModel(rx::BehaviorRelay<Item> relay, bool velandra, rx::BehaviorRelay<Selection> selection,
+                                        std::shared_ptr<Repository> cartRepository,
+                                        std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
+        : MarketsPlayKindCartModel<Row>(true), isVelandra(velandra), itemRelay(std::move(relay)),
+          repository(std::move(cartRepository)), selectedPlayers(std::move(selection)),
+          refreshTeams_(std::move(refreshTeamsUseCase)) {}
+
+    // Input.
+    const rx::PublishRelay<rx::Void> purchaseButtonTapped;
+
+    const bool isVelandra;
+    const rx::BehaviorRelay<Item> itemRelay;
+    const std::shared_ptr<Repository> repository;
+    const rx::BehaviorRelay<Selection> selectedPlayers;
+
+protected:
+    std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams_;
+    rx::DisposeBag disposeBag_;
 };
 
 // Per role, the players of a cart, `roles(player, isVelandra)` giving a

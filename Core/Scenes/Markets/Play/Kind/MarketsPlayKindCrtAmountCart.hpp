@@ -60,6 +60,28 @@ inline std::vector<std::int64_t> marketsRosterElementwise(const std::vector<std:
     return out;
 }
 
+// A row's actions on a cart of typed amounts: take the player (`id(player)`
+// is his) out of the selection, or change his amount.
+template <class Player, class Id>
+void marketsPlayKindCrtBindAmountActions(const MarketsPlayRosterPurchaseCartActionRelay& actions,
+                                         rx::BehaviorRelay<std::unordered_set<Player>> selected,
+                                         rx::BehaviorRelay<MarketsPlayRosterCartValues> values, Id id, rx::DisposeBag& bag) {
+    using A = MarketsPlayRosterPurchaseCartActions;
+    actions->asObservable()
+        .subscribe([selected, values, id](const A& action) {
+            if (action.kind == A::Kind::removePlayer) {
+                auto chosen = selected.value();
+                std::erase_if(chosen, [&](const Player& p) { return id(p) == action.playerId; });
+                selected.accept(std::move(chosen));
+                return;
+            }
+            auto current = values.value();
+            current[action.playerId] = action.value;
+            values.accept(std::move(current));
+        })
+        .disposed(bag);
+}
+
 // What one cart says of its players; the rest of a cart is the same for all.
 template <class Player>
 struct MarketsRosterCartKind {
@@ -93,21 +115,8 @@ void marketsRosterBindCart(const MarketsRosterCartKind<Player>& kind, std::share
                            const rx::PublishRelay<rx::Void>& refreshInfo,
                            std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> teams, rx::DisposeBag& bag,
                            std::function<bool()> canSend) {
-    using A = MarketsPlayRosterPurchaseCartActions;
     using Selection = std::unordered_set<Player>;
-    actions->asObservable()
-        .subscribe([kind, selected, values](const A& action) {
-            if (action.kind == A::Kind::removePlayer) {
-                auto chosen = selected.value();
-                std::erase_if(chosen, [&](const Player& p) { return kind.id(p) == action.playerId; });
-                selected.accept(std::move(chosen));
-                return;
-            }
-            auto current = values.value();
-            current[action.playerId] = action.value;
-            values.accept(std::move(current));
-        })
-        .disposed(bag);
+    marketsPlayKindCrtBindAmountActions<Player>(actions, selected, values, kind.id, bag);
 
     rx::combineLatest(selected.asObservable(), values.asObservable())
         .subscribe([kind, outputs](const std::tuple<Selection, MarketsPlayRosterCartValues>& input) {

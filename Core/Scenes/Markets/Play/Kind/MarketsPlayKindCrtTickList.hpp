@@ -212,11 +212,24 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// A row class's name and registration for a screen's look.
+// A screen's look under that class name, its rows of the `Cell` class.
 template <class Cell>
-void marketsPlayKindCrtTickRowOf(MarketsPlayKindCrtTickListScreen& screen) {
+MarketsPlayKindCrtTickListScreen marketsPlayKindCrtTickScreen(const char* typeName) {
+    MarketsPlayKindCrtTickListScreen screen;
+    screen.typeName = typeName;
     screen.rowName = Cell::typeName;
     screen.registerRow = [](ui::TableView& table) { table.registerClass<Cell>(Cell::typeName); };
+    return screen;
+}
+
+// The release lists' button: one of the `Button` look with that title.
+template <class Button>
+std::function<std::shared_ptr<ui::Button>()> marketsPlayKindCrtTitledButton(std::string title) {
+    return [title] {
+        auto button = std::make_shared<Button>(ui::fromNib, ui::Rect{});
+        button->setTitle(title);
+        return button;
+    };
 }
 
 } // namespace drovo

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -28,9 +29,7 @@ ui::LayoutSection marketsPlayKindHubRowsSection(double estimatedHeight) {
 }
 
 ui::LayoutSection marketsPlayKindHubRowsSection(ui::LayoutDimension rowHeight) {
-    const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), rowHeight};
-    ui::LayoutSection section;
-    section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
+    auto section = MarketsPlayHubLayoutProvider::fullWidthSection(rowHeight);
     ui::LayoutBoundarySupplementaryItem header;
     header.size = {ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(32)};
     header.elementKind = MarketsPlayHubGenericHeader::typeName;
@@ -83,23 +82,13 @@ MarketsPlayKindHubController::MarketsPlayKindHubController(ClassName name, std::
                    const MarketsPlayHubCellType& row) -> std::shared_ptr<ui::CollectionViewCell> {
             using K = MarketsPlayHubCellType::Kind;
             switch (row.kind) {
-            case K::sponsorTop: {
-                auto cell = collection.dequeue<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName, path);
-                if (cell && row.sponsorTop) cell->configure(*row.sponsorTop);
-                return cell;
-            }
-            case K::hubState: {
-                auto cell = collection.dequeue<MarketsPlayGenericHubStateCell>(MarketsPlayGenericHubStateCell::typeName, path);
-                if (cell && row.hubState) cell->configure(*row.hubState);
-                return cell;
-            }
+            case K::sponsorTop: return marketsPlayConfiguredRow<MarketsPlaySponsorTopCell>(collection, path, row.sponsorTop);
+            case K::hubState: return marketsPlayConfiguredRow<MarketsPlayGenericHubStateCell>(collection, path, row.hubState);
             case K::kind: return kindCell(collection, path, row);
             case K::kindState: return stateCell(collection, path, row);
             case K::info: break;
             }
-            auto cell = collection.dequeue<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName, path);
-            if (cell && row.info) cell->configure(*row.info);
-            return cell;
+            return marketsPlayConfiguredRow<MarketsPlayInfoHubCell>(collection, path, row.info);
         },
         [titles](MarketsKindHubDataSource& source, ui::CollectionView& collection, const std::string& kind,
                  ui::IndexPath path) -> std::shared_ptr<ui::CollectionReusableView> {

@@ -11,6 +11,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/TextAlignment.hpp"
@@ -20,9 +21,8 @@ namespace drovo {
 MarketsPlayQuotationHubPlayerCellViewModel::MarketsPlayQuotationHubPlayerCellViewModel(
     const MarketsPlayer& player, std::int64_t quotation, bool isVelandra, std::optional<std::int64_t> underAgeLimit)
     : MarketsPlayHubPlayerRow{MarketsPlayPlayerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05)),
-                              player.name, player.teamName, std::to_string(quotation), std::nullopt} {
-    if (underAgeLimit && player.age <= *underAgeLimit) underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, false);
-}
+                              player.name, player.teamName, std::to_string(quotation),
+                              marketsPlayKindBidUnderBadge(underAgeLimit, player.age)} {}
 
 MarketsPlayQuotationHubCellType MarketsPlayQuotationHubPlayerCellViewModel::player(
     const std::pair<MarketsPlayer, std::int64_t>& top, const MarketsLeagueRepository& leagueRepository) {

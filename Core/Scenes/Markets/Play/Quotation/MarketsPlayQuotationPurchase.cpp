@@ -26,6 +26,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -79,9 +80,7 @@ MarketsPlayQuotationPurchaseCartCellViewModel::MarketsPlayQuotationPurchaseCartC
     std::optional<std::int64_t> underAgeLimit)
     : playerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05)), playerName(player.playerName),
       teamName(player.teamName), playerValue(player.currentQuotation), playerId(player.id),
-      playerCellButtonTapped(std::move(removeRelay)) {
-    if (underAgeLimit && player.age <= *underAgeLimit) underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, false);
-}
+      playerCellButtonTapped(std::move(removeRelay)), underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.age)) {}
 
 MarketsPlayQuotationPurchaseCartCell::MarketsPlayQuotationPurchaseCartCell() {
     namespace layout = markets_layout;
@@ -118,8 +117,7 @@ void MarketsPlayQuotationPurchaseCartCell::configure(const MarketsPlayQuotationP
     auto relay = model.playerCellButtonTapped;
     const auto id = model.playerId;
     tappableButton->addAction(ui::ControlEvent::touchUpInside, [relay, id](ui::Control&) { relay.accept(id); });
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewModel(
@@ -127,8 +125,8 @@ MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewM
     rx::BehaviorRelay<MarketsPlayQuotationSelection> selection,
     std::shared_ptr<MarketsPlayQuotationPurchaseCartRepository> cartRepository,
     std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
-    : MarketsPlayKindCartModel(true), isVelandra(velandra), itemRelay(std::move(relay)),
-      repository(std::move(cartRepository)), selectedPlayers(std::move(selection)), refreshTeams_(std::move(refreshTeamsUseCase)) {
+    : MarketsPlayKindCrtPurchaseCartModel(std::move(relay), velandra, std::move(selection), std::move(cartRepository),
+                                          std::move(refreshTeamsUseCase)) {
     using Cart = MarketsPlayQuotationPurchaseCart;
     auto outputs = outputs_;
     auto removals = removedPlayer;
@@ -221,15 +219,6 @@ MarketsPlayQuotationPurchaseCart::cartOrder(std::vector<MarketsPlayGenericFreeAg
 MarketsPlayEmptyViewModel MarketsPlayQuotationPurchaseCart::emptyState(bool noRows) {
     if (noRows) return {"Il carrello è vuoto", "markets_placeholder_cart", false};
     return {"", "", true};
-}
-
-MarketsPlayRosterCounts MarketsPlayQuotationPurchaseCart::rosterCounts(const MarketsPlayQuotationItem& item) {
-    return {item.rosterOptions.playersInRoster, item.rosterOptions.playersPerRole};
-}
-
-std::optional<std::int64_t> MarketsPlayQuotationPurchaseCart::underAgeLimit(const MarketsPlayQuotationItem& item) {
-    if (!item.rosterOptions.underOptions) return std::nullopt;
-    return item.rosterOptions.underOptions->age;
 }
 
 } // namespace drovo

@@ -119,14 +119,22 @@ public:
     // "Il carrello è vuoto" over "markets_placeholder_cart" for no rows, hidden otherwise.
     static MarketsPlayEmptyViewModel emptyState(bool noRows);
 
-    // The roster before the cart as the market item gives it.
-    static MarketsPlayRosterCounts rosterCounts(const MarketsPlayQuotationItem& item);
+    // The roster before the cart as the market item gives it (the quotation's or the standard's).
+    template <class Item>
+    static MarketsPlayRosterCounts rosterCounts(const Item& item) {
+        return {item.rosterOptions.playersInRoster, item.rosterOptions.playersPerRole};
+    }
     // The age limit of the rows' young-player badge; none without an under-age rule.
-    static std::optional<std::int64_t> underAgeLimit(const MarketsPlayQuotationItem& item);
+    template <class Item>
+    static std::optional<std::int64_t> underAgeLimit(const Item& item) {
+        if (!item.rosterOptions.underOptions) return std::nullopt;
+        return item.rosterOptions.underOptions->age;
+    }
 };
 
 class CORE_EXPORT MarketsPlayQuotationPurchaseCartViewModel
-    : public MarketsPlayKindCartModel<MarketsPlayQuotationPurchaseCartCellViewModel> {
+    : public MarketsPlayKindCrtPurchaseCartModel<MarketsPlayQuotationPurchaseCartCellViewModel, MarketsPlayQuotationItem,
+                                                 MarketsPlayQuotationSelection, MarketsPlayQuotationPurchaseCartRepository> {
 public:
     MarketsPlayQuotationPurchaseCartViewModel(rx::BehaviorRelay<MarketsPlayQuotationItem> itemRelay, bool isVelandra,
                                               rx::BehaviorRelay<MarketsPlayQuotationSelection> selectedPlayers,
@@ -134,18 +142,8 @@ public:
                                               std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase);
     ~MarketsPlayQuotationPurchaseCartViewModel();
 
-    // Inputs.
+    // Input.
     const rx::PublishRelay<std::int64_t> removedPlayer;
-    const rx::PublishRelay<rx::Void> purchaseButtonTapped;
-
-    const bool isVelandra;
-    const rx::BehaviorRelay<MarketsPlayQuotationItem> itemRelay;
-    const std::shared_ptr<MarketsPlayQuotationPurchaseCartRepository> repository;
-    const rx::BehaviorRelay<MarketsPlayQuotationSelection> selectedPlayers;
-
-private:
-    std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams_;
-    rx::DisposeBag disposeBag_;
 };
 
 class CORE_EXPORT MarketsPlayQuotationPurchaseCartController : public MarketsPlayKindCartControllerOf<MarketsPlayQuotationPurchaseCartViewModel, MarketsPlayQuotationPurchaseCartCell> {

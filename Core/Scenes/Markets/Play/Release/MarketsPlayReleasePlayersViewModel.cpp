@@ -14,6 +14,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
@@ -67,13 +68,9 @@ std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePlayers(
 }
 
 std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type) {
-    switch (type) {
-    case MarketsType::playerQuotation: return "mkt_quo_make_freeagency";
-    case MarketsType::smartAuction: return "mkt_auc_make_freeagency";
-    case MarketsType::sealedBid: return "mkt_bid_make_freeagency";
-    case MarketsType::hiddenReleases: return "mkt_hfa_make_freeagency";
-    default: return std::nullopt;
-    }
+    // The standard and trades markets release elsewhere.
+    if (type == MarketsType::standard || type == MarketsType::trades) return std::nullopt;
+    return marketsPlayKindScreenName(type, "make_freeagency");
 }
 
 struct MarketsPlayReleasePlayersViewModel::State {
@@ -241,14 +238,8 @@ MarketsPlayReleasePlayersCell::MarketsPlayReleasePlayersCell()
 namespace {
 
 MarketsPlayKindCrtTickListScreen marketsReleasePickerScreen() {
-    MarketsPlayKindCrtTickListScreen screen;
-    screen.typeName = MarketsPlayReleasePlayersController::typeName;
-    marketsPlayKindCrtTickRowOf<MarketsPlayReleasePlayersCell>(screen);
-    screen.makeButton = [] {
-        auto button = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
-        button->setTitle("Svincola");
-        return button;
-    };
+    auto screen = marketsPlayKindCrtTickScreen<MarketsPlayReleasePlayersCell>(MarketsPlayReleasePlayersController::typeName);
+    screen.makeButton = marketsPlayKindCrtTitledButton<PrimaryLargeButton>("Svincola");
     screen.buttonHeight = 56;
     screen.bar = MarketsPlayKindCrtTickListScreen::Bar::hiddenOnPhone;
     screen.laysOutRows = true;

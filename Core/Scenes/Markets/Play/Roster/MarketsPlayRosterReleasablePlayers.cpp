@@ -85,9 +85,8 @@ rx::Observable<MarketsPlayReleaseToast> MarketsPlayRosterReleasablePlayersViewMo
 namespace {
 
 MarketsPlayKindCrtTickListScreen marketsRosterReleasableScreen() {
-    MarketsPlayKindCrtTickListScreen screen;
-    screen.typeName = MarketsPlayRosterReleasablePlayersController::typeName;
-    marketsPlayKindCrtTickRowOf<MarketsPlayRosterReleasablePlayersCell>(screen);
+    auto screen = marketsPlayKindCrtTickScreen<MarketsPlayRosterReleasablePlayersCell>(
+        MarketsPlayRosterReleasablePlayersController::typeName);
     screen.makeButton = [] {
         auto button = std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{});
         button->setImageName("markets_release_cart");

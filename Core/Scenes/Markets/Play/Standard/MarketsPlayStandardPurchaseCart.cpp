@@ -41,11 +41,10 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
     rx::BehaviorRelay<MarketsPlayStandardItem> relay, bool velandra, rx::BehaviorRelay<MarketsPlayStandardSelection> selection,
     std::shared_ptr<MarketsPlayStandardPurchaseCartRepository> cartRepository,
     std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
-    : MarketsPlayKindCartModel(true),
+    : MarketsPlayKindCrtPurchaseCartModel(std::move(relay), velandra, std::move(selection), std::move(cartRepository),
+                                          std::move(refreshTeamsUseCase)),
       playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayStandardPurchaseCartActions>>()),
-      playersValue(MarketsPlayStandardValues{}), isVelandra(velandra), itemRelay(std::move(relay)),
-      repository(std::move(cartRepository)), selectedPlayers(std::move(selection)), roster_(std::make_shared<Roster>()),
-      refreshTeams_(std::move(refreshTeamsUseCase)) {
+      playersValue(MarketsPlayStandardValues{}), roster_(std::make_shared<Roster>()) {
     auto outputs = outputs_;
     auto roster = roster_;
     auto items = itemRelay;
@@ -60,7 +59,7 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
     playersValue.accept(start);
     {
         const auto& item = itemRelay.value();
-        roster->base = {item.rosterOptions.playersInRoster, item.rosterOptions.playersPerRole};
+        roster->base = MarketsPlayQuotationPurchaseCart::rosterCounts(item);
         outputs->summary.accept(MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, isV, 0,
                                                             roster->base.playersInRoster, roster->base.playersPerRole));
     }
@@ -70,8 +69,7 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
         const auto item = items.value();
         const auto chosen = selected.value();
         const auto prices = values.value();
-        const auto limit = item.rosterOptions.underOptions ? std::optional<std::int64_t>(item.rosterOptions.underOptions->age)
-                                                           : std::nullopt;
+        const auto limit = MarketsPlayQuotationPurchaseCart::underAgeLimit(item);
         std::vector<MarketsPlayGenericFreeAgent> ordered(chosen.begin(), chosen.end());
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const auto& a, const auto& b) { return a.playerName < b.playerName; });
@@ -98,7 +96,7 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
     itemRelay.asObservable()
         .skip(1)
         .subscribe([roster](const MarketsPlayStandardItem& item) {
-            roster->base = {item.rosterOptions.playersInRoster, item.rosterOptions.playersPerRole};
+            roster->base = MarketsPlayQuotationPurchaseCart::rosterCounts(item);
         })
         .disposed(disposeBag_);
     auto repo = repository;
@@ -134,19 +132,8 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
         .disposed(disposeBag_);
     playersValue.asObservable().skip(1).subscribe([redraw](const MarketsPlayStandardValues&) { redraw(); }).disposed(disposeBag_);
 
-    playerActionsRelay->asObservable()
-        .subscribe([selected, values](const MarketsPlayStandardPurchaseCartActions& action) {
-            if (action.kind == MarketsPlayStandardPurchaseCartActions::Kind::removePlayer) {
-                auto chosen = selected.value();
-                std::erase_if(chosen, [&](const MarketsPlayGenericFreeAgent& p) { return p.id == action.playerId; });
-                selected.accept(chosen);
-                return;
-            }
-            auto prices = values.value();
-            prices[action.playerId] = action.value;
-            values.accept(prices);
-        })
-        .disposed(disposeBag_);
+    marketsPlayKindCrtBindAmountActions<MarketsPlayGenericFreeAgent>(
+        playerActionsRelay, selected, values, [](const MarketsPlayGenericFreeAgent& p) { return p.id; }, disposeBag_);
 
     auto rosterReload = refreshRosterInfo;
     marketsPlayBindCartConfirm<fnd::VoidResult>(

@@ -65,7 +65,8 @@ public:
 };
 
 class CORE_EXPORT MarketsPlayStandardPurchaseCartViewModel
-    : public MarketsPlayKindCartModel<MarketsPlayStandardPurchaseCartCellViewModel> {
+    : public MarketsPlayKindCrtPurchaseCartModel<MarketsPlayStandardPurchaseCartCellViewModel, MarketsPlayStandardItem,
+                                                 MarketsPlayStandardSelection, MarketsPlayStandardPurchaseCartRepository> {
 public:
     MarketsPlayStandardPurchaseCartViewModel(rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay, bool isVelandra,
                                              rx::BehaviorRelay<MarketsPlayStandardSelection> selectedPlayers,
@@ -77,21 +78,13 @@ public:
     const rx::PublishRelay<rx::Void> refreshRosterInfo;
     const MarketsPlayRosterPurchaseCartActionRelay playerActionsRelay;
     const rx::BehaviorRelay<MarketsPlayStandardValues> playersValue;
-    const rx::PublishRelay<rx::Void> purchaseButtonTapped;
 
     // The team's roster as last reloaded (replayed); none until then or after a failure.
     rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
 
-    const bool isVelandra;
-    const rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay;
-    const std::shared_ptr<MarketsPlayStandardPurchaseCartRepository> repository;
-    const rx::BehaviorRelay<MarketsPlayStandardSelection> selectedPlayers;
-
 private:
     struct Roster;
     std::shared_ptr<Roster> roster_;
-    std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams_;
-    rx::DisposeBag disposeBag_;
 };
 
 class CORE_EXPORT MarketsPlayStandardPurchaseCartController : public MarketsPlayKindCartControllerOf<MarketsPlayStandardPurchaseCartViewModel, MarketsPlayStandardPurchaseCartCell> {

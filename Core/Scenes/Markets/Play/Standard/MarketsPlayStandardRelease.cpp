@@ -102,14 +102,9 @@ rx::Observable<MarketsPlayGenericState> MarketsPlayStandardReleasablePlayersView
 namespace {
 
 MarketsPlayKindCrtTickListScreen marketsStandardReleasableScreen() {
-    MarketsPlayKindCrtTickListScreen screen;
-    screen.typeName = MarketsPlayStandardReleasablePlayersController::typeName;
-    marketsPlayKindCrtTickRowOf<MarketsPlayRosterReleasablePlayersCell>(screen);
-    screen.makeButton = [] {
-        auto button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
-        button->setTitle("Svincola");
-        return button;
-    };
+    auto screen = marketsPlayKindCrtTickScreen<MarketsPlayRosterReleasablePlayersCell>(
+        MarketsPlayStandardReleasablePlayersController::typeName);
+    screen.makeButton = marketsPlayKindCrtTitledButton<PrimaryLargeWithShadowButton>("Svincola");
     screen.searchFillsBox = true;
     screen.listEnd = 30;
     screen.listEndAboveSafeArea = true;

@@ -82,21 +82,10 @@ double marketsPlayTokenRingFill(double percentage) {
 MarketsPlayTokenPlayerViewModel::MarketsPlayTokenPlayerViewModel(const MarketsPlayTokenFreeAgent& player,
                                                                  bool isVelandra)
     : imageURL(player.imageURL) {
-    const auto& roles = isVelandra ? player.velandraRoles : player.classicRoles;
-    if (!roles.empty()) {
-        firstRoleContainerColor = color(roles[0]);
-        firstRoleText = abbreviation(roles[0]);
-    }
-    if (isVelandra && roles.size() > 1) {
-        isSecondRoleContainerHidden = false;
-        secondRoleContainerColor = color(roles[1]);
-        secondRoleText = abbreviation(roles[1]);
-    }
-    if (isVelandra && roles.size() > 2) {
-        isThirdRoleContainerHidden = false;
-        thirdRoleContainerColor = color(roles[2]);
-        thirdRoleText = abbreviation(roles[2]);
-    }
+    // A classic league shows the first role only.
+    auto roles = isVelandra ? player.velandraRoles : player.classicRoles;
+    if (!isVelandra && roles.size() > 1) roles.resize(1);
+    roleBadges = MarketsPlayRoleBadge::firstThree(roles);
     using K = MarketsPlayTokenFreeAgentState::Kind;
     const auto p = player.availabilityIndex.value_or(0);
     switch (player.state.kind) {

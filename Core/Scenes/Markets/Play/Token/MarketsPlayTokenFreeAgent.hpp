@@ -4,11 +4,13 @@
 // be bought, and the models of what the token screens show of him: the
 // line-up row, the avatar with its playing-percentage ring, and a row of the
 // purchase list. Equality and hashing of a free agent cover every field.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "CoreExport.hpp"
@@ -74,14 +76,7 @@ struct CORE_EXPORT MarketsPlayTokenFreeAgentStateViewModel {
 // line-up state.
 struct CORE_EXPORT MarketsPlayTokenPlayerViewModel {
     std::string imageURL;
-    ui::Color firstRoleContainerColor = ui::Color::clear();
-    std::string firstRoleText;
-    bool isSecondRoleContainerHidden = true;
-    ui::Color secondRoleContainerColor = ui::Color::clear();
-    std::string secondRoleText;
-    bool isThirdRoleContainerHidden = true;
-    ui::Color thirdRoleContainerColor = ui::Color::clear();
-    std::string thirdRoleText;
+    std::array<MarketsPlayRoleBadge, 3> roleBadges;
     ui::Color stateColor = ui::Color::clear();
     // Percent, 0 to 100.
     double ringPercentage = 0;

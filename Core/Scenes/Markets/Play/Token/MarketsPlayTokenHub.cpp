@@ -294,9 +294,7 @@ void MarketsPlayTokenHubStateCell::configure(const MarketsPlayTokenHubStateCellV
 
 MarketsPlayTokenHubController::MarketsPlayTokenHubController(std::shared_ptr<MarketsPlayTokenHubViewModel> model)
     : MarketsPlayKindHubController(ClassName(typeName), model, [] {
-          const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(300)};
-          ui::LayoutSection state;
-          state.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
+          auto state = MarketsPlayHubLayoutProvider::fullWidthSection(ui::LayoutDimension::estimated(300));
           state.contentInsets = {-20, 0, 0, 0};
           return std::make_shared<MarketsPlayKindHubLayoutProvider>(MarketsPlayHubLayoutProvider().infoSection(), state);
       }(), [] {

@@ -6,6 +6,7 @@
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
@@ -94,14 +95,10 @@ MarketsPlayKindTeamSearchScreen tokenMovementsScreen() {
     // The list lies on "surface2", the bar's own fill: the box takes the white of the rows to show.
     screen.barOnRows = true;
     screen.barSpansContainer = true;
-    screen.registerMovementCell = [](ui::TableView& table) {
-        table.registerClass<MarketsPlayTokenMovementCell>(MarketsPlayTokenMovementCell::typeName);
-    };
+    screen.registerMovementCell = &marketsPlayRegisterRows<MarketsPlayTokenMovementCell>;
     screen.movementCell = [](ui::TableView& table, ui::IndexPath path,
                              const MarketsPlayKindSearchRow& row) -> std::shared_ptr<ui::TableViewCell> {
-        auto cell = table.dequeue<MarketsPlayTokenMovementCell>(MarketsPlayTokenMovementCell::typeName, path);
-        if (const auto* purchase = row.as<MarketsPlayTokenMovementCellViewModel>(); cell && purchase) cell->configure(*purchase);
-        return cell;
+        return marketsPlayConfiguredRow<MarketsPlayTokenMovementCell>(table, path, row.as<MarketsPlayTokenMovementCellViewModel>());
     };
     return screen;
 }

@@ -66,16 +66,13 @@ void MarketsPlayTokenAvatar::makeAvatar(ui::View& box, const std::string& owner,
     ringView = marketsPlayOutlet<CircleRingView>(box, p + "ringView");
     playerImageContainer = marketsPlayOutlet<ui::View>(box, p + "playerImageContainer");
     playerImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView");
-    firstRoleContainer = marketsPlayOutlet<ui::View>(box, p + "firstRoleContainer");
-    firstRoleLabel = marketsPlayOutlet<ui::Label>(*firstRoleContainer, p + "firstRoleLabel");
-    secondRoleContainer = marketsPlayOutlet<ui::View>(box, p + "secondRoleContainer");
-    secondRoleLabel = marketsPlayOutlet<ui::Label>(*secondRoleContainer, p + "secondRoleLabel");
-    thirdRoleContainer = marketsPlayOutlet<ui::View>(box, p + "thirdRoleContainer");
-    thirdRoleLabel = marketsPlayOutlet<ui::Label>(*thirdRoleContainer, p + "thirdRoleLabel");
-    for (const auto& role : {firstRoleLabel, secondRoleLabel, thirdRoleLabel}) {
-        role->font = roleFont;
-        role->textAlignment = ui::TextAlignment::center;
-    }
+    buildRoleBadges(owner, [&box, &roleFont](const std::shared_ptr<ui::Label>& label, int) {
+        label->font = roleFont;
+        label->textAlignment = ui::TextAlignment::center;
+        auto container = marketsPlayOutlet<ui::View>(box, "");
+        container->addSubview(label);
+        return container;
+    });
     percentageContainer = marketsPlayOutlet<ui::View>(box, p + "percentageContainer");
     fromBenchIcon = marketsPlayOutlet<ui::ImageView>(*percentageContainer, p + "fromBenchIcon");
     fromBenchIcon->image = ui::Image::named("markets_play_token_bench_icon");
@@ -86,19 +83,9 @@ void MarketsPlayTokenAvatar::makeAvatar(ui::View& box, const std::string& owner,
 
 void MarketsPlayTokenAvatar::configureAvatar(const MarketsPlayTokenPlayerViewModel& model) {
     playerImageView->fetchImage(model.imageURL, pictoran::ImageDownloader::shared());
-    firstRoleContainer->setBackgroundColor(model.firstRoleContainerColor);
-    firstRoleLabel->setText(model.firstRoleText);
-    secondRoleContainer->setHidden(model.isSecondRoleContainerHidden);
-    secondRoleContainer->setBackgroundColor(model.secondRoleContainerColor);
-    secondRoleLabel->setText(model.secondRoleText);
-    thirdRoleContainer->setHidden(model.isThirdRoleContainerHidden);
-    thirdRoleContainer->setBackgroundColor(model.thirdRoleContainerColor);
-    thirdRoleLabel->setText(model.thirdRoleText);
     // Letters on the role and state colours: white where it reads, dark on
     // the light ones.
-    firstRoleLabel->textColor = readableInk(model.firstRoleContainerColor);
-    secondRoleLabel->textColor = readableInk(model.secondRoleContainerColor);
-    thirdRoleLabel->textColor = readableInk(model.thirdRoleContainerColor);
+    showRoleBadges(model.roleBadges);
     percentageContainer->setBackgroundColor(model.stateColor);
     percentageLabel->setText(model.percentageText);
     percentageLabel->textColor = readableInk(model.stateColor);
@@ -122,9 +109,12 @@ void MarketsPlayTokenAvatar::layOutAvatar(ui::Size box) {
     playerImageContainer->setClipsToBounds(true);
     playerImageView->setFrame({0, 0, side - 2 * inset, side - 2 * inset});
     double x = 0;
-    for (const auto& [container, label] : {std::pair{firstRoleContainer, firstRoleLabel},
-                                           std::pair{secondRoleContainer, secondRoleLabel},
-                                           std::pair{thirdRoleContainer, thirdRoleLabel}}) {
+    for (const auto& [weakContainer, weakLabel] : {std::pair{firstRoleContainer, firstRoleLabel},
+                                                   std::pair{secondRoleContainer, secondRoleLabel},
+                                                   std::pair{thirdRoleContainer, thirdRoleLabel}}) {
+        auto container = weakContainer.lock();
+        auto label = weakLabel.lock();
+        if (!container || !label) continue;
         const double text = std::ceil(label->intrinsicContentSize().width);
         // Never past the avatar's edge: a longer text is cut there.
         const double width = std::min(std::max(badgeHeight, text + 2 * pad), std::max(badgeHeight, side - x));

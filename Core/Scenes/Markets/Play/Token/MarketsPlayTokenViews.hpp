@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
@@ -46,16 +47,10 @@ public:
 // playing percentage in its pill with the bench mark, and the ring round
 // them. The list's avatar is a view of its own; the popup lays them out in a
 // box of its own.
-struct CORE_EXPORT MarketsPlayTokenAvatar {
+struct CORE_EXPORT MarketsPlayTokenAvatar : MarketsPlayRoleBadgeOutlets {
     std::shared_ptr<pictoran::DownloadableImageView> playerImageView;
     std::shared_ptr<ui::View> playerImageContainer;
     std::shared_ptr<CircleRingView> ringView;
-    std::shared_ptr<ui::View> firstRoleContainer;
-    std::shared_ptr<ui::Label> firstRoleLabel;
-    std::shared_ptr<ui::View> secondRoleContainer;
-    std::shared_ptr<ui::Label> secondRoleLabel;
-    std::shared_ptr<ui::View> thirdRoleContainer;
-    std::shared_ptr<ui::Label> thirdRoleLabel;
     std::shared_ptr<ui::View> percentageContainer;
     std::shared_ptr<ui::ImageView> fromBenchIcon;
     std::shared_ptr<LabelSmall> percentageLabel;

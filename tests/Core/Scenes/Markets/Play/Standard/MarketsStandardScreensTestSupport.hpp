@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCartToast.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"

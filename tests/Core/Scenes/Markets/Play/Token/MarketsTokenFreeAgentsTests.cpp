@@ -138,16 +138,16 @@ TEST_F(MarketsTokenFreeAgentsTest, TheRingFollowsTheLineUp) {
 TEST_F(MarketsTokenFreeAgentsTest, BadgesFollowTheLeaguesRoles) {
     const MarketsPlayTokenPlayerViewModel classic(marketsTokenAgent(TokenKind::starter, 80), false);
     EXPECT_EQ(classic.imageURL, "https://img/9.png");
-    EXPECT_EQ(classic.firstRoleText, abbreviation(MarketsPlayerRole::Difensore));
-    EXPECT_EQ(classic.firstRoleContainerColor, color(MarketsPlayerRole::Difensore));
-    EXPECT_TRUE(classic.isSecondRoleContainerHidden);
-    EXPECT_TRUE(classic.isThirdRoleContainerHidden);
+    EXPECT_EQ(classic.roleBadges[0].text, abbreviation(MarketsPlayerRole::Difensore));
+    EXPECT_EQ(classic.roleBadges[0].color, color(MarketsPlayerRole::Difensore));
+    EXPECT_TRUE(classic.roleBadges[1].isHidden);
+    EXPECT_TRUE(classic.roleBadges[2].isHidden);
     const MarketsPlayTokenPlayerViewModel velandra(marketsTokenAgent(TokenKind::starter, 80), true);
-    EXPECT_FALSE(velandra.isSecondRoleContainerHidden);
-    EXPECT_EQ(velandra.secondRoleText, abbreviation(MarketsPlayerRole::Centrocampista));
-    EXPECT_TRUE(velandra.isThirdRoleContainerHidden);
-    EXPECT_EQ(velandra.thirdRoleText, "");
-    EXPECT_EQ(velandra.thirdRoleContainerColor, ui::Color::clear());
+    EXPECT_FALSE(velandra.roleBadges[1].isHidden);
+    EXPECT_EQ(velandra.roleBadges[1].text, abbreviation(MarketsPlayerRole::Centrocampista));
+    EXPECT_TRUE(velandra.roleBadges[2].isHidden);
+    EXPECT_EQ(velandra.roleBadges[2].text, "");
+    EXPECT_EQ(velandra.roleBadges[2].color, ui::Color::clear());
 }
 
 TEST_F(MarketsTokenFreeAgentsTest, ARowShowsItsPlayerAndTheSortingsValue) {

@@ -468,15 +468,17 @@ TEST_F(MarketsTokenScreensTest, ThePopupAndTheRowsBeneathShowTheirAvatarsWholeAn
     EXPECT_GE(percentage.width(), std::ceil(shown->percentageLabel->intrinsicContentSize().width)) << "the number whole";
     EXPECT_LE(percentage.maxX(), pill.width()) << "inside its pill";
     EXPECT_LE(pill.maxX(), shown->percentageContainer->superview()->bounds().width()) << "the pill inside the avatar";
-    const auto role = shown->firstRoleLabel->frame();
-    EXPECT_GE(role.width(), shown->firstRoleLabel->intrinsicContentSize().width);
+    const auto firstRole = shown->firstRoleLabel.lock();
+    ASSERT_TRUE(firstRole);
+    const auto role = firstRole->frame();
+    EXPECT_GE(role.width(), firstRole->intrinsicContentSize().width);
     auto contrast = [](const ui::Color& ink, const ui::Color& fill) {
         const auto i = ink.light(), f = fill.light();
         const double a = i.alpha;
         return ui::contrastRatio(i.red * a + f.red * (1 - a), i.green * a + f.green * (1 - a), i.blue * a + f.blue * (1 - a),
                                  f.red, f.green, f.blue);
     };
-    EXPECT_GE(contrast(shown->firstRoleLabel->textColor, shown->firstRoleContainer->backgroundColor().value()), 3.0);
+    EXPECT_GE(contrast(firstRole->textColor, shown->firstRoleContainer.lock()->backgroundColor().value()), 3.0);
     EXPECT_GE(contrast(shown->percentageLabel->textColor, shown->percentageContainer->backgroundColor().value()), 3.0);
     EXPECT_EQ(labelText(shown->stateView->homeTeamLabel), "INT");
     EXPECT_GE(contrast(shown->stateView->awayTeamLabel->textColor, ui::Color::white()), 3.0) << "the other club too";
