@@ -94,7 +94,7 @@ public:
 };
 
 // The derived values of the quotation market's purchase cart (the standard
-// cart shares the sum and the empty state): totals of the selection, the live
+// cart shares the empty state, the roster before the cart and the age limit): totals of the selection, the live
 // summary, the cart's rows and its empty state.
 
 // The roster before the cart, as the market item gives it.
