@@ -60,11 +60,8 @@ using MarketsPlayQuotationItemService = MarketsPlayKindItemService<"v1/playerquo
 using MarketsPlayQuotationRosterService = MarketsPlayKindRosterService<MarketsType::playerQuotation>;
 
 inline constexpr MarketsCreateKeyText marketsQuotationPrefix = "v1/playerquotation/";
-inline const char* marketsQuotationListWord(MarketsPlayMovementsListType listType) {
-    return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
-}
-inline constexpr MarketsPlayKindListPaths marketsQuotationLists{marketsQuotationPrefix.text, &marketsQuotationListWord,
-                                                                &marketsQuotationListWord};
+inline constexpr MarketsPlayKindListPaths marketsQuotationLists =
+    marketsPlayKindPurchasesLists(marketsQuotationPrefix.text);
 
 using MarketsPlayQuotationFreeAgentsService =
     MarketsPlayKindRecGet<marketsQuotationPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
