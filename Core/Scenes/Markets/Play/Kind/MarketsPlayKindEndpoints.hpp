@@ -27,15 +27,6 @@ struct MarketsPlayKindListPaths {
     const char* (*pages)(MarketsPlayMovementsListType) = nullptr;
 };
 
-// A buying kind's lists: the released players ("purchases/freeagency/") or
-// the purchases ("purchases/closed/"), with team and player pages of both.
-inline const char* marketsPlayKindPurchasesListWord(MarketsPlayMovementsListType listType) {
-    return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
-}
-constexpr MarketsPlayKindListPaths marketsPlayKindPurchasesLists(const char* prefix) {
-    return {prefix, &marketsPlayKindPurchasesListWord, &marketsPlayKindPurchasesListWord};
-}
-
 inline std::string marketsPlayKindPath(const char* prefix, const std::string& words, const std::string& division,
                                        const std::string& marketId) {
     return prefix + words + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);

@@ -26,7 +26,6 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
@@ -60,8 +59,11 @@ using MarketsPlayQuotationItemService = MarketsPlayKindItemService<"v1/playerquo
 using MarketsPlayQuotationRosterService = MarketsPlayKindRosterService<MarketsType::playerQuotation>;
 
 inline constexpr MarketsCreateKeyText marketsQuotationPrefix = "v1/playerquotation/";
-inline constexpr MarketsPlayKindListPaths marketsQuotationLists =
-    marketsPlayKindPurchasesLists(marketsQuotationPrefix.text);
+inline const char* marketsQuotationListWord(MarketsPlayMovementsListType listType) {
+    return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
+}
+inline constexpr MarketsPlayKindListPaths marketsQuotationLists{marketsQuotationPrefix.text, &marketsQuotationListWord,
+                                                                &marketsQuotationListWord};
 
 using MarketsPlayQuotationFreeAgentsService =
     MarketsPlayKindRecGet<marketsQuotationPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;

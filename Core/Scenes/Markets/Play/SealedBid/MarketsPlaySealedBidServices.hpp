@@ -178,8 +178,8 @@ using MarketsPlaySealedBidReleasesService = MarketsPlaySealedBidPageService<Mark
 inline MarketsPlaySealedBidPageService<MarketsPlaySealedBidMovementsResponse> marketsPlaySealedBidSubjectPage(
     std::string marketId, std::string division, std::int64_t subjectId, bool isTeam, MarketsPlayMovementsListType listType,
     std::optional<std::string> lastId = std::nullopt) {
-    return {marketsPlayKindPurchasesListWord(listType) + std::string(isTeam ? "team/" : "player/"), std::move(marketId),
-            std::move(division), std::move(lastId), subjectId};
+    const std::string list = listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
+    return {list + (isTeam ? "team/" : "player/"), std::move(marketId), std::move(division), std::move(lastId), subjectId};
 }
 
 } // namespace drovo

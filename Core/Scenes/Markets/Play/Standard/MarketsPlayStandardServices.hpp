@@ -52,8 +52,11 @@ using MarketsPlayStandardItemService = MarketsPlayKindItemService<"v1/standard/a
 using MarketsPlayStandardRosterInfoService = MarketsPlayKindRosterService<MarketsType::standard>;
 
 inline constexpr MarketsCreateKeyText marketsStandardPrefix = "v1/standard/";
-inline constexpr MarketsPlayKindListPaths marketsStandardLists =
-    marketsPlayKindPurchasesLists(marketsStandardPrefix.text);
+inline const char* marketsStandardListWord(MarketsPlayMovementsListType listType) {
+    return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
+}
+inline constexpr MarketsPlayKindListPaths marketsStandardLists{marketsStandardPrefix.text, &marketsStandardListWord,
+                                                               &marketsStandardListWord};
 
 using MarketsPlayStandardFreeAgentsService =
     MarketsPlayKindRecGet<marketsStandardPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
