@@ -183,7 +183,7 @@ public:
     ~MarketsListCellActionUseCase();
 
     // Signals the activity, then fetches the market's record as its wizard item.
-    rx::Observable<fnd::Result<std::shared_ptr<MarketsCreateItem>>> getMarket(const MarketsListCellActionData& data);
+    rx::Observable<MarketsCreateItemResult> getMarket(const MarketsListCellActionData& data);
     // The wizard on the record: after the start for the current list, before otherwise.
     void openModify(std::shared_ptr<MarketsCreateItem> item, MarketsListType listType);
     // Every action but modify (which fails at once with "failure.markets_description", code 0).
