@@ -99,11 +99,16 @@ concept MarketsCreateModifyRequest = MarketsCreateNewRequest<R> && std::derived_
 
 #define DROVO_MARKETS_BODY_FIELD(key) required(#key, &Self::key)
 
-struct MarketsNewStandardRequest {
+// The division, the dates and the label that head most kinds' bodies (each
+// body writes their keys in its own order).
+struct MarketsCreateBodyHead {
     std::string divis;
     std::string msDat;
     std::string meDat;
     MarketsItemLabelDTO mLabl;
+};
+
+struct MarketsNewStandardRequest : MarketsCreateBodyHead {
     MarketsCreateRecoveryRequest frees;
     MarketsCreateRecoveryRequest frews;
 #define F DROVO_MARKETS_BODY_FIELD
@@ -115,11 +120,7 @@ struct MarketsModifyStandardRequest : MarketsNewStandardRequest, MarketsCreateMa
                          F(lid), F(mType), F(tmstp), F(vers))
 };
 
-struct MarketsNewQuotationRequest {
-    std::string divis;
-    std::string msDat;
-    std::string meDat;
-    MarketsItemLabelDTO mLabl;
+struct MarketsNewQuotationRequest : MarketsCreateBodyHead {
     MarketsCreatePauseRequest brks;
     MarketsCreatePlayersAvailabilityRequest plys;
     MarketsCreatePurchaseRequest prchs;
@@ -138,11 +139,7 @@ struct MarketsModifyQuotationRequest : MarketsNewQuotationRequest, MarketsCreate
                          F(tmstp), F(vers), F(brks), F(plys), F(prchs), F(cprtm), F(paftw), F(frees), F(frews))
 };
 
-struct MarketsCreateTradesNewRequest {
-    std::string divis;
-    std::string msDat;
-    std::string meDat;
-    MarketsItemLabelDTO mLabl;
+struct MarketsCreateTradesNewRequest : MarketsCreateBodyHead {
     MarketsCreatePauseRequest brks;
     std::int64_t pfree = 1;
     MarketsCreateRecoveryRequest frees;
@@ -226,11 +223,7 @@ struct MarketsCreateSealedBidModifyRequest : MarketsCreateSealedBidNewRequest, M
                          F(meDat), F(brks))
 };
 
-struct MarketsNewTokenRequest {
-    std::string divis;
-    std::string msDat;
-    std::string meDat;
-    MarketsItemLabelDTO mLabl;
+struct MarketsNewTokenRequest : MarketsCreateBodyHead {
     bool otime = false;
     bool elply = false;
     std::int64_t cost = 0;
@@ -245,11 +238,7 @@ struct MarketsModifyTokenRequest : MarketsNewTokenRequest, MarketsCreateMarketId
                          F(id), F(lid), F(mType), F(mLabl), F(divis), F(tmstp), F(vers))
 };
 
-struct MarketsCreateHiddenReleasesNewRequest {
-    std::string divis;
-    std::string msDat;
-    std::string meDat;
-    MarketsItemLabelDTO mLabl;
+struct MarketsCreateHiddenReleasesNewRequest : MarketsCreateBodyHead {
     MarketsCreateRecoveryRequest frees;
     MarketsCreateRecoveryRequest frews;
     std::int64_t lmapr = 0;

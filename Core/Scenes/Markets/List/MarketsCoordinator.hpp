@@ -21,9 +21,6 @@
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
-namespace ui {
-} // namespace ui
-
 namespace drovo {
 
 // A league division as the markets screens show it: the code the markets
@@ -79,7 +76,6 @@ struct MarketsRoute : MarketsPlayKindTrlCases<MarketsRoute> {
 class MarketsLeagueRepository;
 class MarketsListRepository;
 class MarketsListViewModel;
-class MarketsPlayCoordinator;
 class MarketsUserRepository;
 class SectionSponsorGetSponsorItemUseCase;
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "Core/Helper/CursorPages.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Platform/Foundation/DateFormatter.hpp"
 #include "Platform/Http/URLEncoding.hpp"
 
 namespace drovo {
@@ -115,15 +115,6 @@ std::string MarketsListService::path() const {
 
 namespace {
 
-// "yyyyMMddHHmm" in UTC, else now.
-fnd::Date dateOrNow(const std::optional<std::string>& text) {
-    if (text) {
-        fnd::DateFormatter formatter("yyyyMMddHHmm", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
-        if (auto date = formatter.date(*text)) return *date;
-    }
-    return fnd::Date::now();
-}
-
 MarketsListItemStatus status(const std::optional<MarketsListItemPauseDTO>& pause) {
     if (!pause) return MarketsListItemStatus::running;
     if (pause->brkDp) return MarketsListItemStatus::pausedByMatchDay;
@@ -135,8 +126,8 @@ MarketsListItemStatus status(const std::optional<MarketsListItemPauseDTO>& pause
 } // namespace
 
 MarketsListItem::MarketsListItem(const MarketsListItemDTO& dto)
-    : startingDate(dateOrNow(dto.msDat)),
-      endingDate(dateOrNow(dto.meDat)),
+    : startingDate(marketsCreateItemDate(dto.msDat)),
+      endingDate(marketsCreateItemDate(dto.meDat)),
       id(dto.id.value_or("")),
       leagueId(dto.lid.value_or("")),
       division(dto.divis.value_or("A")),

@@ -33,8 +33,6 @@ MarketsListViewModelOutput::~MarketsListViewModelOutput() = default;
 
 namespace {
 
-using MarketsListItemResult = fnd::Result<std::shared_ptr<MarketsCreateItem>>;
-
 MarketsListToast marketsListFailureToast(const fnd::Error& error) {
     return std::make_pair(error.localizedDescription(), ToastView::ToastType::marketsError);
 }
@@ -165,10 +163,10 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     auto useCase = s.cellActionUseCase;
     std::weak_ptr<MarketsListCellActionUseCase> weakUseCase = useCase;
     const auto isModify = [](const MarketsListCellActionEvent& e) { return e.first == MarketsListCellAction::modifyMarket; };
-    auto modifyResults = marketsListLatest<MarketsListItemResult>(
+    auto modifyResults = marketsListLatest<MarketsCreateItemResult>(
         s.cellActionRelay.asObservable().filter(isModify), weakUseCase,
         [](MarketsListCellActionUseCase& u, const MarketsListCellActionEvent& e) { return u.getMarket(e.second); });
-    s.disposeBag.insert(modifyResults.subscribe([weakUseCase, weak](const MarketsListItemResult& result) {
+    s.disposeBag.insert(modifyResults.subscribe([weakUseCase, weak](const MarketsCreateItemResult& result) {
         auto u = weakUseCase.lock();
         auto self = weak.lock();
         if (!u || !self || result.isFailure()) return;
@@ -218,8 +216,8 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
                       return std::make_pair(localizedString("markets.toast_success_message"),
                                             ToastView::ToastType::marketsSuccess);
                   }),
-                  modifyResults.filter([](const MarketsListItemResult& r) { return r.isFailure(); })
-                      .map([](const MarketsListItemResult& r) { return marketsListFailureToast(r.error()); }),
+                  modifyResults.filter([](const MarketsCreateItemResult& r) { return r.isFailure(); })
+                      .map([](const MarketsCreateItemResult& r) { return marketsListFailureToast(r.error()); }),
                   playResults.filter([](const MarketsPlayRouteResult& r) { return r.isFailure(); })
                       .map([](const MarketsPlayRouteResult& r) { return marketsListFailureToast(r.error()); }))
             .asDriver(MarketsListToast{});
@@ -283,12 +281,6 @@ MarketsListDivisionSelectorViewModel MarketsListViewModel::divisionSelectorViewM
     return model;
 }
 
-namespace {
-
-using MarketsCellItemResult = fnd::Result<std::shared_ptr<MarketsCreateItem>>;
-
-} // namespace
-
 std::string title(MarketsListCellAction action, MarketsType marketType) {
     switch (action) {
     case MarketsListCellAction::modifyMarket: return localizedString("markets.cell_modify_action.title");
@@ -337,7 +329,7 @@ const rx::PublishRelay<rx::Void>& MarketsListCellActionUseCase::confirmActionRel
     return relays_->confirmActionRelay;
 }
 
-rx::Observable<MarketsCellItemResult> MarketsListCellActionUseCase::getMarket(const MarketsListCellActionData& data) {
+rx::Observable<MarketsCreateItemResult> MarketsListCellActionUseCase::getMarket(const MarketsListCellActionData& data) {
     relays_->showActivityIndicator.accept(rx::Void{});
     return repository->getMarket(createItemType(data.type), data.type, data.marketId, data.division);
 }

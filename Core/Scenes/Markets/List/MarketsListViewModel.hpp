@@ -83,26 +83,12 @@ public:
     virtual rx::Observable<fnd::VoidResult> deleteMarket(MarketsType type, const std::string& id,
                                                          const std::string& division) = 0;
 
-    rx::Observable<MarketsCreateItemResult> closeMarket(MarketsCreateItemType itemType, MarketsType type,
-                                                        const std::string& id, const std::string& division) {
-        return itemRequest(MarketsListCellItemRequest::close, itemType, type, id, division);
-    }
-    rx::Observable<MarketsCreateItemResult> getMarket(MarketsCreateItemType itemType, MarketsType type,
-                                                      const std::string& id, const std::string& division) {
-        return itemRequest(MarketsListCellItemRequest::get, itemType, type, id, division);
-    }
-    rx::Observable<MarketsCreateItemResult> pauseMarket(MarketsCreateItemType itemType, MarketsType type,
-                                                        const std::string& id, const std::string& division) {
-        return itemRequest(MarketsListCellItemRequest::pause, itemType, type, id, division);
-    }
-    rx::Observable<MarketsCreateItemResult> restartMarket(MarketsCreateItemType itemType, MarketsType type,
-                                                          const std::string& id, const std::string& division) {
-        return itemRequest(MarketsListCellItemRequest::restart, itemType, type, id, division);
-    }
-    rx::Observable<MarketsCreateItemResult> cancelMarket(MarketsCreateItemType itemType, MarketsType type,
-                                                         const std::string& id, const std::string& division) {
-        return itemRequest(MarketsListCellItemRequest::cancel, itemType, type, id, division);
-    }
+    // The five item operations by name (item type, kind, identifier, division), each one `itemRequest`.
+    auto closeMarket(const auto&... market) { return itemRequest(MarketsListCellItemRequest::close, market...); }
+    auto getMarket(const auto&... market) { return itemRequest(MarketsListCellItemRequest::get, market...); }
+    auto pauseMarket(const auto&... market) { return itemRequest(MarketsListCellItemRequest::pause, market...); }
+    auto restartMarket(const auto&... market) { return itemRequest(MarketsListCellItemRequest::restart, market...); }
+    auto cancelMarket(const auto&... market) { return itemRequest(MarketsListCellItemRequest::cancel, market...); }
 };
 
 // Over the markets back-end. A delete answered false fails with the
@@ -197,7 +183,7 @@ public:
     ~MarketsListCellActionUseCase();
 
     // Signals the activity, then fetches the market's record as its wizard item.
-    rx::Observable<fnd::Result<std::shared_ptr<MarketsCreateItem>>> getMarket(const MarketsListCellActionData& data);
+    rx::Observable<MarketsCreateItemResult> getMarket(const MarketsListCellActionData& data);
     // The wizard on the record: after the start for the current list, before otherwise.
     void openModify(std::shared_ptr<MarketsCreateItem> item, MarketsListType listType);
     // Every action but modify (which fails at once with "failure.markets_description", code 0).

@@ -7,13 +7,19 @@
 // dropped.
 #include <memory>
 
-#include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "CoreExport.hpp"
-#include "Platform/Rx/Forward.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/ReachedBottom.hpp"
 
 namespace drovo {
 
-CORE_EXPORT rx::Observable<rx::Void> marketsReachedBottom(const std::shared_ptr<ui::CollectionView>& view);
-CORE_EXPORT rx::Observable<rx::Void> marketsReachedBottom(const std::shared_ptr<ui::TableView>& view);
+inline constexpr ui::ReachedBottomOptions marketsPaging{.offset = 0, .beforeBottomInset = true, .repeatEvery = 0.5};
+
+inline rx::Observable<rx::Void> marketsReachedBottom(const std::shared_ptr<ui::CollectionView>& view) {
+    return ui::reachedBottom(view, marketsPaging);
+}
+
+inline rx::Observable<rx::Void> marketsReachedBottom(const std::shared_ptr<ui::TableView>& view) {
+    return ui::reachedBottom(view, marketsPaging);
+}
 
 } // namespace drovo

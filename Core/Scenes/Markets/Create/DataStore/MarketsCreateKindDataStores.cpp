@@ -65,10 +65,8 @@ std::optional<MarketsCreateWizardCellAvailability> MarketsCreateStandardDataStor
 }
 
 std::optional<MarketsNewStandardRequest> MarketsCreateStandardDataStore::newRequest() const {
-    return MarketsNewStandardRequest{division,
-                                     startingDateString(),
-                                     endingDateString(),
-                                     marketsCreateLabel(marketName, colorHexString),
+    return MarketsNewStandardRequest{{division, startingDateString(), endingDateString(),
+                                      marketsCreateLabel(marketName, colorHexString)},
                                      marketsCreateRecoveryRequest(releaseRecovery),
                                      marketsCreateRecoveryRequest(unavailableReleaseRecovery)};
 }
@@ -124,10 +122,8 @@ std::optional<std::string> MarketsCreateHiddenReleasesDataStore::description(con
 }
 
 std::optional<MarketsCreateHiddenReleasesNewRequest> MarketsCreateHiddenReleasesDataStore::newRequest() const {
-    return MarketsCreateHiddenReleasesNewRequest{division,
-                                                 startingDateString(),
-                                                 endingDateString(),
-                                                 marketsCreateLabel(marketName, colorHexString),
+    return MarketsCreateHiddenReleasesNewRequest{{division, startingDateString(), endingDateString(),
+                                                  marketsCreateLabel(marketName, colorHexString)},
                                                  marketsCreateRecoveryRequest(releaseRecovery),
                                                  marketsCreateRecoveryRequest(unavailableReleaseRecovery),
                                                  marketsCreateHiddenReleasesLimit(numberOfReleases)};
@@ -332,10 +328,8 @@ MarketsCreateWizardStructureType MarketsCreateQuotationDataStore::customStructur
 }
 
 std::optional<MarketsNewQuotationRequest> MarketsCreateQuotationDataStore::newRequest() const {
-    return MarketsNewQuotationRequest{division,
-                                      startingDateString(),
-                                      endingDateString(),
-                                      marketsCreateLabel(marketName, colorHexString),
+    return MarketsNewQuotationRequest{{division, startingDateString(), endingDateString(),
+                                       marketsCreateLabel(marketName, colorHexString)},
                                       marketsCreatePauseRequest(pauseDuringMatchDay.isOn),
                                       marketsCreatePlayersAvailabilityRequest(playersAvailability),
                                       marketsCreatePurchaseRequest(purchases),
@@ -407,10 +401,8 @@ MarketsCreateWizardStructureType MarketsCreateTradesDataStore::customStructure(c
 }
 
 std::optional<MarketsCreateTradesNewRequest> MarketsCreateTradesDataStore::newRequest() const {
-    return MarketsCreateTradesNewRequest{division,
-                                         startingDateString(),
-                                         endingDateString(),
-                                         marketsCreateLabel(marketName, colorHexString),
+    return MarketsCreateTradesNewRequest{{division, startingDateString(), endingDateString(),
+                                          marketsCreateLabel(marketName, colorHexString)},
                                          marketsCreatePauseRequest(pauseDuringGameTurn.isOn),
                                          promiseOfReleaseBasic.isOn ? 2 : 1,
                                          marketsCreateRecoveryRequest(releaseRecovery),
@@ -712,10 +704,8 @@ MarketsCreateWizardStructureType MarketsCreateTokenDataStore::customStructure(co
 }
 
 std::optional<MarketsNewTokenRequest> MarketsCreateTokenDataStore::newRequest() const {
-    return MarketsNewTokenRequest{division,
-                                  startingDateString(),
-                                  endingDateString(),
-                                  marketsCreateLabel(marketName, colorHexString),
+    return MarketsNewTokenRequest{{division, startingDateString(), endingDateString(),
+                                   marketsCreateLabel(marketName, colorHexString)},
                                   repeatablePurchasesEnabled.isOn,
                                   excludedPlayers.isExcluded(),
                                   tokenPrice,

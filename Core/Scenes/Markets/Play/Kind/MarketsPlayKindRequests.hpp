@@ -49,10 +49,7 @@ rx::Observable<fnd::Result<Out>> marketsPlayRequestAs(const Service& service, Co
 
 template <class Response>
 rx::Observable<fnd::VoidResult> marketsPlayDone(const rx::Observable<fnd::Result<Response>>& answer) {
-    return answer.map([](const fnd::Result<Response>& result) -> fnd::VoidResult {
-        if (result.isFailure()) return result.error();
-        return fnd::Unit{};
-    });
+    return marketsPlayAnswerAs<fnd::Unit>(answer, [](const Response&) { return fnd::Unit{}; });
 }
 
 template <class Item, class Service>

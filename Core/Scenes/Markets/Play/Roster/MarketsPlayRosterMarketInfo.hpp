@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"

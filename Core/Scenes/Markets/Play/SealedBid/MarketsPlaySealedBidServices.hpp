@@ -53,10 +53,7 @@ struct MarketsPlaySealedBidFreeAgentsDTO : MarketsNetworkResponse {
 };
 
 // The team's envelope: its moment is "edate".
-struct MarketsPlaySealedBidExistingOfferDateKey {
-    static constexpr const char* name = "edate";
-};
-using MarketsPlaySealedBidExistingOfferBidDTO = MarketsPlayBidPromiseRecordOf<MarketsPlaySealedBidExistingOfferDateKey>;
+using MarketsPlaySealedBidExistingOfferBidDTO = MarketsPlayBidPromiseRecordOf<"edate">;
 
 // The team's envelope on one player in the round; no "bids" (or null): none.
 struct MarketsPlaySealedBidExistingOfferDTO : MarketsNetworkResponse {

@@ -127,12 +127,10 @@ class MarketsLeagueRepository;
 class MarketsPlayRepository;
 class MarketsPlayRosterRepository;
 class MarketsPlaySmartAuctionRepository;
-struct MarketsPlaySmartAuctionAuctionKey;
-struct MarketsPlaySmartAuctionRoundKey;
-template <class Key>
+template <MarketsCreateKeyText Key>
 struct MarketsPlaySmartAuctionBidRequest;
-using MarketsPlaySmartAuctionCreateRequest = MarketsPlaySmartAuctionBidRequest<MarketsPlaySmartAuctionRoundKey>;
-using MarketsPlaySmartAuctionRaiseRequest = MarketsPlaySmartAuctionBidRequest<MarketsPlaySmartAuctionAuctionKey>;
+using MarketsPlaySmartAuctionCreateRequest = MarketsPlaySmartAuctionBidRequest<"rndid">;
+using MarketsPlaySmartAuctionRaiseRequest = MarketsPlaySmartAuctionBidRequest<"auid">;
 
 class MarketsPlayCreateBidRepository {
 public:

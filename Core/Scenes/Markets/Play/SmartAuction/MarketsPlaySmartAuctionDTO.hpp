@@ -15,7 +15,6 @@
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
@@ -63,14 +62,11 @@ struct MarketsPlaySealedBidMarketOf : MarketsPlayBidMarketDTO<MarketsSealedBidRo
     DROVO_MARKETS_FIELDS_THEN(MarketsPlaySealedBidMarketOf, Base, optional("shbid", &Self::shbid))
 };
 
-// The key of a bid record's moment: "eDate" in most replies (`DateKey::name` where a reply names it otherwise).
-struct MarketsPlayBidEDateKey {
-    static constexpr const char* name = "eDate";
-};
-
 // The bid markets' record of one bid, auction or envelope: its identifier, the
-// player, the team, the amount and the end. The kinds' records append their own keys.
-template <class DateKey>
+// player, the team, the amount and the end, whose key is "eDate" in most
+// replies (`DateKey` where a reply names it otherwise). The kinds' records
+// append their own keys.
+template <MarketsCreateKeyText DateKey>
 struct MarketsPlayBidRecordOf {
     std::optional<std::string> id;
     std::optional<std::int64_t> pid;
@@ -79,19 +75,19 @@ struct MarketsPlayBidRecordOf {
     std::optional<std::string> eDate;
     DROVO_MARKETS_FIELDS(MarketsPlayBidRecordOf, optional("id", &Self::id), optional("pid", &Self::pid),
                          optional("tid", &Self::tid), optional("cost", &Self::cost),
-                         optional(DateKey::name, &Self::eDate))
+                         optional(DateKey.view(), &Self::eDate))
 };
-using MarketsPlayBidRecordDTO = MarketsPlayBidRecordOf<MarketsPlayBidEDateKey>;
+using MarketsPlayBidRecordDTO = MarketsPlayBidRecordOf<"eDate">;
 
 // A bid record with the player promised for release ("pidf") and his release value ("cpidf").
-template <class DateKey>
+template <MarketsCreateKeyText DateKey>
 struct MarketsPlayBidPromiseRecordOf : MarketsPlayBidRecordOf<DateKey> {
     std::optional<std::int64_t> pidf;
     std::optional<std::int64_t> cpidf;
     DROVO_MARKETS_FIELDS_THEN(MarketsPlayBidPromiseRecordOf, MarketsPlayBidRecordOf<DateKey>,
                               optional("pidf", &Self::pidf), optional("cpidf", &Self::cpidf))
 };
-using MarketsPlayBidPromiseRecordDTO = MarketsPlayBidPromiseRecordOf<MarketsPlayBidEDateKey>;
+using MarketsPlayBidPromiseRecordDTO = MarketsPlayBidPromiseRecordOf<"eDate">;
 
 // A bid record with its deletion flag ("del"): an ended auction or a closed envelope.
 struct MarketsPlayBidMovementDTO : MarketsPlayBidRecordDTO {
@@ -136,10 +132,7 @@ struct MarketsPlayBidMovementsPage : MarketsNetworkResponse {
 struct MarketsPlaySmartAuctionMovementsResponse : MarketsPlayBidMovementsPage<MarketsPlaySmartAuctionClosedDTO> {};
 
 // One bid of an ended auction's detail: its moment is "date".
-struct MarketsPlaySmartAuctionClosedDetailBidDateKey {
-    static constexpr const char* name = "date";
-};
-using MarketsPlaySmartAuctionClosedDetailBidDTO = MarketsPlayBidRecordOf<MarketsPlaySmartAuctionClosedDetailBidDateKey>;
+using MarketsPlaySmartAuctionClosedDetailBidDTO = MarketsPlayBidRecordOf<"date">;
 
 struct MarketsPlaySmartAuctionClosedDetailDTO : MarketsNetworkResponse {
     std::optional<MarketsPlaySmartAuctionDetailDTO> auct;
@@ -171,9 +164,9 @@ using MarketsPlaySmartAuctionCreatePlayerRequest = MarketsPlayKindPlayerValue;
 using MarketsPlaySmartAuctionCreateReleasedPlayerRequest = MarketsPlaySmartAuctionCreatePlayerRequest;
 
 // A bid on a smart auction: the automatic-bid ceiling (0 when off or empty), the player and the bid, what it bids
-// in (`Key::name`: the round of an opening, "rndid", or the auction raised, "auid") and the promise, "plyrf", left
+// in (`Key`: the round of an opening, "rndid", or the auction raised, "auid") and the promise, "plyrf", left
 // out without one.
-template <class Key>
+template <MarketsCreateKeyText Key>
 struct MarketsPlaySmartAuctionBidRequest {
     std::int64_t abid = 0;
     MarketsPlaySmartAuctionCreatePlayerRequest plyr;
@@ -181,17 +174,11 @@ struct MarketsPlaySmartAuctionBidRequest {
     std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
     bool operator==(const MarketsPlaySmartAuctionBidRequest&) const = default;
     DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionBidRequest, required("abid", &Self::abid),
-                         required("plyr", &Self::plyr), required(Key::name, &Self::target),
+                         required("plyr", &Self::plyr), required(Key.view(), &Self::target),
                          optional("plyrf", &Self::plyrf))
 };
-struct MarketsPlaySmartAuctionRoundKey {
-    static constexpr const char* name = "rndid";
-};
-struct MarketsPlaySmartAuctionAuctionKey {
-    static constexpr const char* name = "auid";
-};
-using MarketsPlaySmartAuctionCreateRequest = MarketsPlaySmartAuctionBidRequest<MarketsPlaySmartAuctionRoundKey>;
-using MarketsPlaySmartAuctionRaiseRequest = MarketsPlaySmartAuctionBidRequest<MarketsPlaySmartAuctionAuctionKey>;
+using MarketsPlaySmartAuctionCreateRequest = MarketsPlaySmartAuctionBidRequest<"rndid">;
+using MarketsPlaySmartAuctionRaiseRequest = MarketsPlaySmartAuctionBidRequest<"auid">;
 
 // One released player: his identifier and his release value (not his cost).
 using MarketsPlaySmartAuctionReleasePlayerRequestItem = MarketsPlaySmartAuctionCreatePlayerRequest;

@@ -18,7 +18,6 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"

@@ -52,16 +52,16 @@ void expectBodyMatchesFixture(const Body& body, const std::string& fixture) {
 
 TEST(MarketsCreateBodies, StandardBodies) {
     auto fixedOne = marketsCreateSelection(StandardRecovery(StandardRecovery::Case::fixedValue), 1);
-    MarketsNewStandardRequest create{"A",
-                                     marketsCreateDateText(bodiesStart),
-                                     marketsCreateDateText(std::optional(bodiesWeekEnd)),
-                                     marketsCreateLabel("Mercato", toRaw(MarketsCreateWizardColor::lavander)),
+    MarketsNewStandardRequest create{{"A",
+                                      marketsCreateDateText(bodiesStart),
+                                      marketsCreateDateText(std::optional(bodiesWeekEnd)),
+                                      marketsCreateLabel("Mercato", toRaw(MarketsCreateWizardColor::lavander))},
                                      marketsCreateRecoveryRequest(fixedOne),
                                      marketsCreateRecoveryRequest(fixedOne)};
     expectBodyMatchesFixture(create, "standard-create.json");
 
     MarketsModifyStandardRequest modify{
-        {"A", "202603011015", "202603081730", marketsCreateLabel("Mercato", "#AC6AFF"),
+        {{"A", "202603011015", "202603081730", marketsCreateLabel("Mercato", "#AC6AFF")},
          marketsCreateRecoveryRequest(marketsCreateSelection(StandardRecovery(StandardRecovery::Case::purchasePercentage), 80)),
          marketsCreateRecoveryRequest(fixedOne)},
         {"m7", "L9", 1, "1711111111", "2"}};
@@ -71,10 +71,10 @@ TEST(MarketsCreateBodies, StandardBodies) {
 TEST(MarketsCreateBodies, QuotationBodies) {
     auto quotation100 = marketsCreateSelection(QuotationRecovery(QuotationRecovery::Case::quotationPercentage), 100);
     auto free = MarketsCreateQuotationPurchasesType::free();
-    MarketsNewQuotationRequest create{"A",
-                                      marketsCreateDateText(bodiesStart),
-                                      marketsCreateDateText(std::optional(bodiesMonthEnd)),
-                                      marketsCreateLabel("Quotazioni", "#6AA6FF"),
+    MarketsNewQuotationRequest create{{"A",
+                                       marketsCreateDateText(bodiesStart),
+                                       marketsCreateDateText(std::optional(bodiesMonthEnd)),
+                                       marketsCreateLabel("Quotazioni", "#6AA6FF")},
                                       marketsCreatePauseRequest(true),
                                       marketsCreatePlayersAvailabilityRequest(MarketsCreateQuotationPlayersAvailabilityType::all()),
                                       marketsCreatePurchaseRequest(free),
@@ -87,7 +87,7 @@ TEST(MarketsCreateBodies, QuotationBodies) {
 
     auto fixed = MarketsCreateQuotationPurchasesType::fixed(3, {{12, 3}, {40, 1}});
     MarketsModifyQuotationRequest modify{
-        {"A", "202603011015", "202603311800", marketsCreateLabel("Quotazioni", "#6AA6FF"), marketsCreatePauseRequest(false),
+        {{"A", "202603011015", "202603311800", marketsCreateLabel("Quotazioni", "#6AA6FF")}, marketsCreatePauseRequest(false),
          marketsCreatePlayersAvailabilityRequest(MarketsCreateQuotationPlayersAvailabilityType::limited(5)),
          marketsCreatePurchaseRequest(fixed), customPurchasesRequests(fixed), true,
          marketsCreateRecoveryRequest(marketsCreateSelection(QuotationRecovery(QuotationRecovery::Case::fixedValue), 15)),
@@ -99,10 +99,10 @@ TEST(MarketsCreateBodies, QuotationBodies) {
 
 TEST(MarketsCreateBodies, TradesBodies) {
     auto zero = marketsCreateSelection(MarketsCreateTradesReleaseRecovery(MarketsCreateTradesReleaseRecovery::Case::zero));
-    MarketsCreateTradesNewRequest create{"A",
-                                         "202603011015",
-                                         marketsCreateDateText(std::optional(bodiesMonthEnd)),
-                                         marketsCreateLabel("Scambi", "#55D8B1"),
+    MarketsCreateTradesNewRequest create{{"A",
+                                          "202603011015",
+                                          marketsCreateDateText(std::optional(bodiesMonthEnd)),
+                                          marketsCreateLabel("Scambi", "#55D8B1")},
                                          marketsCreatePauseRequest(false),
                                          marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::off()),
                                          marketsCreateRecoveryRequest(zero),
@@ -111,7 +111,7 @@ TEST(MarketsCreateBodies, TradesBodies) {
 
     auto basic = std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(MarketsCreateWizardPromiseFreeAgency::Case::basic);
     MarketsModifyTradesRequest modify{
-        {"A", "202603011015", "202603311800", marketsCreateLabel("Scambi", "#55D8B1"), marketsCreatePauseRequest(true),
+        {{"A", "202603011015", "202603311800", marketsCreateLabel("Scambi", "#55D8B1")}, marketsCreatePauseRequest(true),
          marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(basic)),
          marketsCreateRecoveryRequest(marketsCreateSelection(MarketsCreateTradesReleaseRecovery(MarketsCreateTradesReleaseRecovery::Case::one))),
          marketsCreateTradesPurchaseRequest(MarketsCreateMaxTradesNumberType::fixed(12))},
@@ -184,7 +184,7 @@ TEST(MarketsCreateBodies, SealedBidBodies) {
 }
 
 TEST(MarketsCreateBodies, TokenBodies) {
-    MarketsNewTokenRequest create{"A", "202603011015", "202603081730", marketsCreateLabel("Gettoni", "#FFA06A"), false,
+    MarketsNewTokenRequest create{{"A", "202603011015", "202603081730", marketsCreateLabel("Gettoni", "#FFA06A")}, false,
                                   false, 1, playerListRequest(MarketsCreateTokenExcludedType::noPlayersExcluded()),
                                   MarketsTokenPurchase{1, 3}};
     expectBodyMatchesFixture(create, "token-create.json");
@@ -193,7 +193,7 @@ TEST(MarketsCreateBodies, TokenBodies) {
     byXevp.customPlayers = {5, 9};
     byXevp.isXEVpActive = true;
     byXevp.xevpValue = 20;
-    MarketsModifyTokenRequest modify{{"A", "202603011015", "202603081730", marketsCreateLabel("Gettoni", "#FFA06A"), true, true,
+    MarketsModifyTokenRequest modify{{{"A", "202603011015", "202603081730", marketsCreateLabel("Gettoni", "#FFA06A")}, true, true,
                                       10, playerListRequest(MarketsCreateTokenExcludedType::playersExcluded(byXevp)),
                                       MarketsTokenPurchase{1, 3}},
                                      {"t4", "L9", 7, "1711111111", "6"}};
@@ -202,14 +202,14 @@ TEST(MarketsCreateBodies, TokenBodies) {
 
 TEST(MarketsCreateBodies, HiddenReleasesBodies) {
     auto purchase50 = marketsCreateSelection(WizardRecovery::purchasePercentage(50), 50);
-    MarketsCreateHiddenReleasesNewRequest create{"A", "202603011015", "202603081730", marketsCreateLabel("Svincoli", "#FF6A6A"),
+    MarketsCreateHiddenReleasesNewRequest create{{"A", "202603011015", "202603081730", marketsCreateLabel("Svincoli", "#FF6A6A")},
                                                  marketsCreateRecoveryRequest(purchase50),
                                                  marketsCreateRecoveryRequest(purchase50),
                                                  marketsCreateHiddenReleasesLimit(MarketsCreateHiddenReleasesLimitType::fixed(3))};
     expectBodyMatchesFixture(create, "hiddenrelease-create.json");
 
     MarketsModifyHiddenReleasesRequest modify{
-        {"A", "202603011015", "", marketsCreateLabel("Svincoli", "#FF6A6A"),
+        {{"A", "202603011015", "", marketsCreateLabel("Svincoli", "#FF6A6A")},
          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::one())),
          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::quotationPercentage(50), 70)),
          marketsCreateHiddenReleasesLimit(MarketsCreateHiddenReleasesLimitType::free())},

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 
 namespace drovo::test::kind_rec_endpoints {
 namespace {
