@@ -845,9 +845,7 @@ MarketsCreateWizardIntInputCellViewModel MarketsCreateWizardIntInputCellViewMode
     return {std::move(containerViewModel), std::move(input), std::move(actionRelay), std::move(pageItem)};
 }
 
-class MarketsCreateWizardIntInputView::Link final : public MarketsCreateNumberFieldLink {};
-
-MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardIntInputView", frame), link_(std::make_shared<Link>()) {
+MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardIntInputView", frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
         if (!viewModel) return std::nullopt;
         return marketsCreateIntInputTyping(field.text(), edit, viewModel->lowerBound, viewModel->upperBound);
@@ -879,8 +877,6 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     intInputField = field;
     marketsCreateNumberPad(field, link_, localizedString("done"));
 }
-
-MarketsCreateWizardIntInputView::~MarketsCreateWizardIntInputView() = default;
 
 void MarketsCreateWizardIntInputView::configure(const MarketsCreateWizardIntInputViewModelPtr& model) {
     viewModel = model;

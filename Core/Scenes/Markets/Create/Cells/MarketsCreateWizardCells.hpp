@@ -525,7 +525,6 @@ public:
 class CORE_EXPORT MarketsCreateWizardIntInputView : public MarketsCreateKindCellView {
 public:
     explicit MarketsCreateWizardIntInputView(ui::Rect frame = {});
-    ~MarketsCreateWizardIntInputView() override;
 
     std::weak_ptr<TitleMedium> titleLabel;
     std::weak_ptr<ui::TextField> intInputField;
@@ -536,8 +535,7 @@ public:
     void dismissTextField();
 
 private:
-    class Link;
-    std::shared_ptr<Link> link_;
+    std::shared_ptr<MarketsCreateNumberFieldLink> link_;
 };
 
 class CORE_EXPORT MarketsCreateWizardIntInputCell : public MarketsCreateWizardFramedCell {

@@ -244,13 +244,11 @@ std::shared_ptr<ui::View> quotationBox(const std::string& identifier) {
 
 // ---- purchases
 
-class MarketsCreateWizardPurchasesCell::Link final : public MarketsCreateNumberFieldLink {};
-
 // The kind's title over its menu's box; for fixed purchases the number beside
 // its field, its error, and the box of the teams with a number of their own
 // (its text, the plus or their count at the end).
 MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    : ui::CollectionViewCell(frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     link_->typing = [](const ui::TextField& field, const MarketsCreateTextEdit& edit) {
         return marketsCreatePurchasesTyping(field.text(), edit);
     };
@@ -305,8 +303,6 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     fixedPurchasesContainer = fixedPart;
     customTeamsContainer = customFrame;
 }
-
-MarketsCreateWizardPurchasesCell::~MarketsCreateWizardPurchasesCell() = default;
 
 void MarketsCreateWizardPurchasesCell::configure(const std::shared_ptr<MarketsCreateWizardPurchasesCellViewModel>& model) {
     viewModel = model;
@@ -364,13 +360,11 @@ void MarketsCreateWizardPurchasesCell::prepareForReuse() {
 
 // ---- players availability
 
-class MarketsCreateWizardPlayersAvailabilityCell::Link final : public MarketsCreateNumberFieldLink {};
-
 // The heading over the three choices (each its mark beside its text, a
 // button over the line), then the limit's field under the texts and its
 // error. The field stays a subview of the content, where touches are read.
 MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabilityCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    : ui::CollectionViewCell(frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     link_->endingEditing = [this] { textFieldShouldBecomeFirstResponder = false; };
     link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
         if (!viewModel) return std::nullopt;
@@ -446,8 +440,6 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
     playersAvailabilityDescriptionLabel = heading;
     errorLabel = error;
 }
-
-MarketsCreateWizardPlayersAvailabilityCell::~MarketsCreateWizardPlayersAvailabilityCell() = default;
 
 void MarketsCreateWizardPlayersAvailabilityCell::configure(
     const std::shared_ptr<MarketsCreateWizardPlayersAvailabilityCellViewModel>& model) {

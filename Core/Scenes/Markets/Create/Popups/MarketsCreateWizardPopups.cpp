@@ -76,9 +76,7 @@ MarketsCreateWizardActionPair MarketsCreateWizardSelectionPopupViewModel::select
     return {MarketWizardCreateDataAction::setSelection(stored), pageItem};
 }
 
-class MarketsCreateWizardSelectionPopupCell::Link final : public MarketsCreateNumberFieldLink {};
-
-MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell() : link_(std::make_shared<Link>()) {
+MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell() : link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     link_->endingEditing = [this] { textFieldShouldBecomeFirstResponder = false; };
     // The row's number follows what the field shows.
     link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
@@ -108,8 +106,6 @@ MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell() :
     descriptionLabel = description;
     textField = field;
 }
-
-MarketsCreateWizardSelectionPopupCell::~MarketsCreateWizardSelectionPopupCell() = default;
 
 void MarketsCreateWizardSelectionPopupCell::configure(const MarketsCreateWizardSelectionPopupCellViewModel& model) {
     if (auto label = descriptionLabel.lock()) label->setText(model.description);

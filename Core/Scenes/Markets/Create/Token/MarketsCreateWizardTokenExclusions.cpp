@@ -213,10 +213,8 @@ MarketsCreateWizardPlayersSearchViewModel::MarketsCreateWizardPlayersSearchViewM
 
 // ---- the wizard cell
 
-class MarketsCreateWizardPlayersToExcludeCell::Link final : public MarketsCreateNumberFieldLink {};
-
 MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    : ui::CollectionViewCell(frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     auto isFirst = [this](const ui::TextField& field) { return firstCheckBoxTextField.lock().get() == &field; };
     link_->typing = [isFirst](const ui::TextField& field, const MarketsCreateTextEdit& edit) {
         const bool first = isFirst(field);
@@ -317,8 +315,6 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     firstCheckBoxTextField = first.field;
     secondCheckBoxTextField = second.field;
 }
-
-MarketsCreateWizardPlayersToExcludeCell::~MarketsCreateWizardPlayersToExcludeCell() = default;
 
 void MarketsCreateWizardPlayersToExcludeCell::configure(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model) {
     viewModel = model;
