@@ -17,6 +17,7 @@
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Disposable.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -99,6 +100,34 @@ public:
           }) {
         this->setSections({Section{0, {}}});
     }
+};
+
+// The same in a collection, whose selected row goes to `selected`.
+template <class Row, class Cell>
+class CollectionRows : public ui::CollectionViewSectionedReloadDataSource<ui::SectionModel<int, Row>>,
+                       public ui::CollectionViewDelegate {
+public:
+    using Section = ui::SectionModel<int, Row>;
+    using Base = ui::CollectionViewSectionedReloadDataSource<Section>;
+
+    explicit CollectionRows(std::string cellName)
+        : Base([cellName = std::move(cellName)](Base&, ui::CollectionView& view, ui::IndexPath path,
+                                                const Row& row) -> std::shared_ptr<ui::CollectionViewCell> {
+              auto cell = view.dequeue<Cell>(cellName, path);
+              if (cell) cell->configure(row);
+              return cell;
+          }) {
+        this->setSections({Section{0, {}}});
+    }
+    void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
+        if (auto row = this->model(path); row && selected) selected(*row);
+    }
+    // The rows into the collection, or kept for it while it is not there.
+    void show(std::vector<Row> rows, const std::weak_ptr<ui::CollectionView>& collection) {
+        if (auto view = collection.lock()) this->apply(*view, {Section{0, std::move(rows)}});
+        else this->setSections({Section{0, std::move(rows)}});
+    }
+    std::function<void(const Row&)> selected;
 };
 
 // Drives a table, and its empty state when it has one, from the rows.

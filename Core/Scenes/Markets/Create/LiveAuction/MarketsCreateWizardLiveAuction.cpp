@@ -217,8 +217,8 @@ MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rec
 }
 
 void MarketsCreateWizardParticipantsCell::setupTexts() {
-    if (auto title = participantsTitle.lock()) title->setText(localizedString("markets_wizard.live_auction.participant.title"));
-    if (auto error = errorLabel.lock()) error->setText(localizedString("markets.participant.counter_error"));
+    marketsCreateLocalizedTexts({{participantsTitle, "markets_wizard.live_auction.participant.title"},
+                                 {errorLabel, "markets.participant.counter_error"}});
 }
 
 void MarketsCreateWizardParticipantsCell::configure(const MarketsCreateWizardParticipantsCellViewModel& model) {
@@ -307,16 +307,19 @@ public:
     using RowsSource::RowsSource;
 };
 
-MarketsCreateWizardTeamsListController::MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
-                                                                               std::function<void(ui::TableView&)> registerCell,
-                                                                               std::function<void()> commit,
-                                                                               std::function<Rows()> rows)
+template <class Cell, class Model>
+MarketsCreateWizardTeamsListController::MarketsCreateWizardTeamsListController(ClassName name, std::type_identity<Cell>,
+                                                                               std::shared_ptr<Model> model,
+                                                                               void (Model::*commit)() const)
     : MarketsCreateKindListController(std::move(name),
-                                      {std::move(registerCell), "", "", true, "", std::nullopt, std::move(commit), "", {},
-                                       [this, rows = std::move(rows)] {
-                                           return markets_create_lists::bindRows(rows(), rowsSource<Link>(), tableView);
+                                      {markets_create_lists::registering<Cell>(Cell::typeName), "", "", true, "", std::nullopt,
+                                       [model, commit] { (model.get()->*commit)(); }, "", {},
+                                       [this, model] {
+                                           return markets_create_lists::bindRows(model->data(), rowsSource<Link>(), tableView);
                                        }},
-                                      std::make_shared<Link>(std::move(cellName))) {}
+                                      std::make_shared<Link>(Cell::typeName)) {
+    if (!model) std::abort();
+}
 
 MarketsCreateWizardTeamsListController::~MarketsCreateWizardTeamsListController() = default;
 
@@ -349,23 +352,15 @@ void MarketsCreateWizardTeamsListController::viewWillDisappear(bool animated) {
 MarketsCreateWizardParticipantsListController::MarketsCreateWizardParticipantsListController(
     std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> model)
     : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardParticipantsListController"),
-                                             MarketsCreateWizardParticipantsListCell::typeName,
-                                             markets_create_lists::registering<MarketsCreateWizardParticipantsListCell>(
-                                                 MarketsCreateWizardParticipantsListCell::typeName),
-                                             [this] { viewModel->confirmSelection(); }, [this] { return viewModel->data(); }),
-      viewModel(std::move(model)) {
-    if (!viewModel) std::abort();
-}
+                                             std::type_identity<MarketsCreateWizardParticipantsListCell>{}, model,
+                                             &MarketsCreateWizardParticipantsListViewModel::confirmSelection),
+      viewModel(std::move(model)) {}
 
 MarketsCreateWizardAuctionManagerListController::MarketsCreateWizardAuctionManagerListController(
     std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> model)
     : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardAuctionManagerListController"),
-                                             MarketsCreateWizardAuctionManagerListCell::typeName,
-                                             markets_create_lists::registering<MarketsCreateWizardAuctionManagerListCell>(
-                                                 MarketsCreateWizardAuctionManagerListCell::typeName),
-                                             [this] { viewModel->commitSelection(); }, [this] { return viewModel->data(); }),
-      viewModel(std::move(model)) {
-    if (!viewModel) std::abort();
-}
+                                             std::type_identity<MarketsCreateWizardAuctionManagerListCell>{}, model,
+                                             &MarketsCreateWizardAuctionManagerListViewModel::commitSelection),
+      viewModel(std::move(model)) {}
 
 } // namespace drovo

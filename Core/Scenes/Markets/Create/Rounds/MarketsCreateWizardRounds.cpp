@@ -5,7 +5,9 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -652,9 +654,9 @@ MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
 }
 
 void MarketsCreateWizardNewRoundCell::setupTexts() {
-    if (auto label = descriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_title"));
-    if (auto label = roundEndDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_end_description"));
-    if (auto label = rolesDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_role_description"));
+    marketsCreateLocalizedTexts({{descriptionLabel, "markets_wizard.rounds_title"},
+                                 {roundEndDescriptionLabel, "markets_wizard.rounds_end_description"},
+                                 {rolesDescriptionLabel, "markets_wizard.rounds_role_description"}});
     if (auto create = button.lock()) create->setTitle(localizedString("markets_wizard.rounds.button_title"), ui::controlStateNormal);
 }
 
@@ -786,16 +788,13 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
 }
 
 void MarketsCreateWizardNewSealedBidRoundCell::setupTexts() {
-    auto set = [](const std::weak_ptr<ui::Label>& weak, const char* key) {
-        if (auto label = weak.lock()) label->setText(localizedString(key));
-    };
-    set(descriptionLabel, "markets_wizard.sealedBid_description");
-    set(startRoundTitle, "markets_wizard.sealedBid_start_round.title");
-    set(endRoundTitle, "markets_wizard.sealedBid_end_round.title");
-    set(rolesDescriptionLabel, "markets_wizard.sealedBid_allowed_roles");
+    marketsCreateLocalizedTexts({{descriptionLabel, "markets_wizard.sealedBid_description"},
+                                 {startRoundTitle, "markets_wizard.sealedBid_start_round.title"},
+                                 {endRoundTitle, "markets_wizard.sealedBid_end_round.title"},
+                                 {rolesDescriptionLabel, "markets_wizard.sealedBid_allowed_roles"},
+                                 {dayPlaceholder, "markets_wizard.day_placeholder"},
+                                 {hourPlaceholder, "markets_wizard.hour_placeholder"}});
     if (auto create = button.lock()) create->setTitle(localizedString("markets_wizard.sealedBid_button.title"), ui::controlStateNormal);
-    if (auto label = dayPlaceholder.lock()) label->setText(localizedString("markets_wizard.day_placeholder"));
-    if (auto label = hourPlaceholder.lock()) label->setText(localizedString("markets_wizard.hour_placeholder"));
     if (auto container = newRoundsContainerView.lock()) {
         container->layer().borderWidth = 1;
         container->layer().borderColor = assetColor("surfaceTintColor");
@@ -861,9 +860,8 @@ MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoun
     startRoundTimeLabel = startTime;
     endRoundDescriptionLabel = endCaption;
     endRoundTimeLabel = endTime;
-    if (auto label = startRoundDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_start_description"));
-    if (auto label = endRoundDescriptionLabel.lock())
-        label->setText(localizedString("markets_wizard.sealed_bid.rounds_end_description"));
+    marketsCreateLocalizedTexts({{startRoundDescriptionLabel, "markets_wizard.rounds_start_description"},
+                                 {endRoundDescriptionLabel, "markets_wizard.sealed_bid.rounds_end_description"}});
 }
 
 void MarketsCreateWizardSealedBidRoundsListItemCell::configure(const MarketsCreateWizardSealedBidRoundsListItemCellViewModel& model) {
@@ -976,24 +974,12 @@ void MarketsRoleSelectorCell::configure(const MarketsRoleSelectorCellViewModel& 
 
 // ---- screen
 
-using MarketsRoleSelectorSection = ui::SectionModel<int, MarketsRoleSelectorCellViewModel>;
-
 // The roles; a tap hands the role on.
-class MarketsRoleSelectorController::Link final : public ui::CollectionViewSectionedReloadDataSource<MarketsRoleSelectorSection>,
-                                                  public ui::CollectionViewDelegate {
+class MarketsRoleSelectorController::Link final
+    : public markets_create_lists::CollectionRows<MarketsRoleSelectorCellViewModel, MarketsRoleSelectorCell> {
 public:
-    Link()
-        : CollectionViewSectionedReloadDataSource([](auto&, ui::CollectionView& collection, ui::IndexPath path,
-                                                     const MarketsRoleSelectorCellViewModel& row)
-                                                      -> std::shared_ptr<ui::CollectionViewCell> {
-              auto cell = collection.dequeue<MarketsRoleSelectorCell>("MarketsRoleSelectorCell", path);
-              if (cell) cell->configure(row);
-              return cell;
-          }) {
-        setSections({MarketsRoleSelectorSection{0, {}}});
-    }
-    void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
-        if (auto row = this->model(path)) selectedRole.accept(row->role);
+    Link() : CollectionRows("MarketsRoleSelectorCell") {
+        selected = [this](const MarketsRoleSelectorCellViewModel& row) { selectedRole.accept(row.role); };
     }
     rx::PublishRelay<MarketsPlayerRole> selectedRole;
 };
@@ -1073,10 +1059,7 @@ void MarketsRoleSelectorController::bindOutputs() {
     std::weak_ptr<Link> link = link_;
     std::weak_ptr<ui::CollectionView> weakCollection = collectionView;
     disposeBag.insert(viewModel->data().subscribe([link, weakCollection](const auto& rows) {
-        auto alive = link.lock();
-        if (!alive) return;
-        if (auto collection = weakCollection.lock()) alive->apply(*collection, {MarketsRoleSelectorSection{0, rows}});
-        else alive->setSections({MarketsRoleSelectorSection{0, rows}});
+        if (auto alive = link.lock()) alive->show(rows, weakCollection);
     }));
 }
 

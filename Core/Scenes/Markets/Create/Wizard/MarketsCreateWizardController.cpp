@@ -92,8 +92,6 @@ MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame) :
 }
 
 void MarketsCreateWizardProgressBar::placeContent() {
-    if (placed_) return;
-    placed_ = true;
     auto stack = stackView.lock();
     auto track = progressBarContainer.lock();
     auto fill = progressBar.lock();

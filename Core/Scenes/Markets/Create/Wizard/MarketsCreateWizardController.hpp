@@ -55,7 +55,6 @@ public:
 
 private:
     void placeContent() override;
-    bool placed_ = false;
 };
 
 class CORE_EXPORT MarketsCreateWizardLayoutProvider {
