@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
@@ -102,7 +103,7 @@ public:
     }
 };
 
-// The same in a collection, whose selected row goes to `selected`.
+// The same in a collection, each row the cell registered under its type name; a selected row goes to `selected`.
 template <class Row, class Cell>
 class CollectionRows : public ui::CollectionViewSectionedReloadDataSource<ui::SectionModel<int, Row>>,
                        public ui::CollectionViewDelegate {
@@ -110,12 +111,9 @@ public:
     using Section = ui::SectionModel<int, Row>;
     using Base = ui::CollectionViewSectionedReloadDataSource<Section>;
 
-    explicit CollectionRows(std::string cellName)
-        : Base([cellName = std::move(cellName)](Base&, ui::CollectionView& view, ui::IndexPath path,
-                                                const Row& row) -> std::shared_ptr<ui::CollectionViewCell> {
-              auto cell = view.dequeue<Cell>(cellName, path);
-              if (cell) cell->configure(row);
-              return cell;
+    CollectionRows()
+        : Base([](Base&, ui::CollectionView& view, ui::IndexPath path, const Row& row) {
+              return marketsPlayConfiguredRow<Cell>(view, path, row);
           }) {
         this->setSections({Section{0, {}}});
     }

@@ -351,7 +351,7 @@ MarketsCreateWizardColorCellViewModel MarketsCreateWizardColorCellViewModel::mak
 class MarketsCreateWizardColorCell::Link final
     : public markets_create_lists::CollectionRows<MarketsCreateWizardColorSelectorCellViewModel, MarketsCreateWizardColorSelectorCell> {
 public:
-    Link() : CollectionRows("MarketsCreateWizardColorSelectorCell") {
+    Link() {
         selected = [this](const MarketsCreateWizardColorSelectorCellViewModel& swatch) {
             if (configured)
                 configured->actionRelay.accept({MarketWizardCreateDataAction::setString(swatch.hexColorString), configured->pageItem});
@@ -379,7 +379,7 @@ MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
     layout->scrollDirection = ui::ScrollDirection::horizontal;
     auto swatches =
         marketsPlayNamed<ui::CollectionView>("MarketsCreateWizardColorCell.collectionView", ui::Rect{}, layout);
-    swatches->registerClass<MarketsCreateWizardColorSelectorCell>("MarketsCreateWizardColorSelectorCell");
+    swatches->registerClass<MarketsCreateWizardColorSelectorCell>(MarketsCreateWizardColorSelectorCell::typeName);
     swatches->setDataSource(link_);
     swatches->setDelegate(link_);
     swatches->setBackgroundColor(ui::Color::clear());

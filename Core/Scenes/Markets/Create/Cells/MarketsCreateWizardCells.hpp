@@ -379,8 +379,9 @@ private:
 
 class CORE_EXPORT MarketsCreateWizardColorSelectorCell : public ui::CollectionViewCell {
 public:
+    static constexpr const char* typeName = "MarketsCreateWizardColorSelectorCell";
     explicit MarketsCreateWizardColorSelectorCell(ui::Rect frame = {0, 0, 28, 28});
-    std::string className() const override { return "MarketsCreateWizardColorSelectorCell"; }
+    std::string className() const override { return typeName; }
 
     std::weak_ptr<RoundedView> selectionView;
     std::weak_ptr<RoundedView> colorView;

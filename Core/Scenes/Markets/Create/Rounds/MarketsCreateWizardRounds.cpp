@@ -298,15 +298,21 @@ void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<u
     });
 }
 
+// A list's row at the size the table first lays it out, named by its class;
+// the prefix of its outlets' identifiers.
+std::string roundsRowFrame(ui::TableViewCell& cell) {
+    cell.setFrame({0, 0, 358, 64});
+    cell.accessibilityIdentifier = cell.className();
+    cell.contentView()->setFrame(cell.bounds());
+    return cell.className() + ".";
+}
+
 // The list's row while it has no round: its text, in as many lines as it
 // needs, centred on a row of at least 64 points.
 template <class Text, class... A>
 std::shared_ptr<Text> roundsCellEmpty(ui::TableViewCell& cell, const char* key, A&&... args) {
-    cell.setFrame({0, 0, 358, 64});
-    cell.accessibilityIdentifier = cell.className();
     auto& content = *cell.contentView();
-    content.setFrame(cell.bounds());
-    auto text = roundsCellView<Text>(content, cell.className() + ".label", std::forward<A>(args)...);
+    auto text = roundsCellView<Text>(content, roundsRowFrame(cell) + "label", std::forward<A>(args)...);
     text->numberOfLines = 0;
     text->setText(localizedString(key));
     text->translatesAutoresizingMaskIntoConstraints = false;
@@ -685,11 +691,7 @@ void MarketsCreateWizardNewRoundCell::bindInputs(MarketsCreateWizardNewRoundCell
 // ---- smart auction: the list
 
 MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
-    setFrame({0, 0, 358, 64});
-    accessibilityIdentifier = className();
-    auto& content = *contentView();
-    content.setFrame(bounds());
-    const std::string id = className() + ".";
+    const std::string id = roundsRowFrame(*this);
     auto endCaption = marketsPlayNamed<ui::Label>(id + "endRoundDescriptionLabel");
     auto endTime = marketsPlayNamed<ui::Label>(id + "endRoundTimeLabel");
     roundsRowParts(*this, {markets_layout::column(4, {endCaption, endTime})});
@@ -845,12 +847,8 @@ void MarketsCreateWizardNewSealedBidRoundCell::bindOutputs(MarketsCreateWizardNe
 // ---- sealed bid: the list
 
 MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoundsListItemCell() {
-    setFrame({0, 0, 358, 64});
-    accessibilityIdentifier = className();
+    const std::string id = roundsRowFrame(*this);
     setBackgroundColor(ui::Color::clear());
-    auto& content = *contentView();
-    content.setFrame(bounds());
-    const std::string id = className() + ".";
     auto startCaption = marketsPlayNamed<LabelMedium>(id + "startRoundDescriptionLabel", ui::Rect{});
     auto startTime = marketsPlayNamed<TitleMedium>(id + "startRoundTimeLabel", ui::Rect{});
     auto endCaption = marketsPlayNamed<LabelMedium>(id + "endRoundDescriptionLabel", ui::Rect{});
@@ -978,7 +976,7 @@ void MarketsRoleSelectorCell::configure(const MarketsRoleSelectorCellViewModel& 
 class MarketsRoleSelectorController::Link final
     : public markets_create_lists::CollectionRows<MarketsRoleSelectorCellViewModel, MarketsRoleSelectorCell> {
 public:
-    Link() : CollectionRows("MarketsRoleSelectorCell") {
+    Link() {
         selected = [this](const MarketsRoleSelectorCellViewModel& row) { selectedRole.accept(row.role); };
     }
     rx::PublishRelay<MarketsPlayerRole> selectedRole;
@@ -1029,7 +1027,7 @@ void MarketsRoleSelectorController::loadView() {
 void MarketsRoleSelectorController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     if (auto collection = collectionView.lock()) {
-        collection->registerClass<MarketsRoleSelectorCell>("MarketsRoleSelectorCell");
+        collection->registerClass<MarketsRoleSelectorCell>(MarketsRoleSelectorCell::typeName);
         collection->setDataSource(link_);
         collection->setDelegate(link_);
         collection->reloadData();

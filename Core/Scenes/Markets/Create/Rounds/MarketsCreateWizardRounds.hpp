@@ -257,8 +257,9 @@ private:
 
 class CORE_EXPORT MarketsRoleSelectorCell : public ui::CollectionViewCell {
 public:
+    static constexpr const char* typeName = "MarketsRoleSelectorCell";
     explicit MarketsRoleSelectorCell(ui::Rect frame = {0, 0, 240, 32});
-    std::string className() const override { return "MarketsRoleSelectorCell"; }
+    std::string className() const override { return typeName; }
     // Selected: a filled badge with "onPrimary" text; otherwise outlined in the role's colour.
     void configure(const MarketsRoleSelectorCellViewModel& model);
 

@@ -327,13 +327,10 @@ void MarketsCreateWizardPlayersToExcludeCell::configure(const std::shared_ptr<Ma
         specific->layer().borderWidth = 2;
         specific->layer().borderColor = assetColor("primary");
     }
-    auto setText = [](const auto& weak, const std::string& text) {
-        if (auto label = weak.lock()) label->setText(text);
-    };
-    setText(excludeSpecificPlayerLabel, localizedString("markets.token.excluded_specific_players_number.title"));
-    setText(title, localizedString("markets.token.excluded_players_number.title"));
-    setText(firstCheckBoxTitle, localizedString("markets.token.excluded_players_firstCheckBox.title"));
-    setText(secondCheckBoxTitle, localizedString("markets.token.excluded_players_secondCheckBox.title"));
+    marketsCreateLocalizedTexts({{excludeSpecificPlayerLabel, "markets.token.excluded_specific_players_number.title"},
+                                 {title, "markets.token.excluded_players_number.title"},
+                                 {firstCheckBoxTitle, "markets.token.excluded_players_firstCheckBox.title"},
+                                 {secondCheckBoxTitle, "markets.token.excluded_players_secondCheckBox.title"}});
     if (auto control = toggle.lock()) control->setOn(model->isExcludedPlayersActive, true);
     auto first = firstCheckBoxTextField.lock();
     auto second = secondCheckBoxTextField.lock();
