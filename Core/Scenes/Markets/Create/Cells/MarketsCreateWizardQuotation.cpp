@@ -512,7 +512,7 @@ void MarketsCreateWizardPlayersAvailabilityCell::prepareForReuse() {
 
 // The team's logo, its name over its manager's, its number of purchases and the remove button.
 MarketsCreateQuotationTeamsSelectionListCell::MarketsCreateQuotationTeamsSelectionListCell()
-    : MarketsCreateKindWizRowCell({.typeName = "MarketsCreateQuotationTeamsSelectionListCell", .detail = "managerNameLabel",
+    : MarketsCreateKindWizRowCell({.typeName = typeName, .detail = "managerNameLabel",
                                    .typing = marketsCreateTeamPurchasesTyping, .removable = true}) {}
 
 void MarketsCreateQuotationTeamsSelectionListCell::configure(const MarketsCreateQuotationTeamsSelectionListCellViewModel& model) {
@@ -528,7 +528,7 @@ void MarketsCreateQuotationTeamsSelectionListCell::configure(const MarketsCreate
 
 // The team's logo, its name over its manager's, the box that tells a chosen team; a tap anywhere on the row.
 MarketsCreateQuotationTeamsSearchListCell::MarketsCreateQuotationTeamsSearchListCell()
-    : MarketsCreateKindWizRowCell({.typeName = "MarketsCreateQuotationTeamsSearchListCell", .detail = "managerNameLabel",
+    : MarketsCreateKindWizRowCell({.typeName = typeName, .detail = "managerNameLabel",
                                    .check = "addTeamCheckBoxButton"}) {}
 
 void MarketsCreateQuotationTeamsSearchListCell::configure(const MarketsCreateQuotationTeamsSearchListCellViewModel& model) {
@@ -544,16 +544,13 @@ void MarketsCreateQuotationTeamsSearchListCell::configure(const MarketsCreateQuo
 
 class MarketsCreateQuotationTeamsSelectionsListController::Link final
     : public markets_create_lists::RowsSource<MarketsCreateQuotationTeamsSelectionListCellViewModel,
-                                              MarketsCreateQuotationTeamsSelectionListCell> {
-public:
-    Link() : RowsSource("MarketsCreateQuotationTeamsSelectionListCell") {}
-};
+                                              MarketsCreateQuotationTeamsSelectionListCell> {};
 
 MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeamsSelectionsListController(
     std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> model)
     : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSelectionsListController"),
                                       {markets_create_lists::registering<MarketsCreateQuotationTeamsSelectionListCell>(
-                                           "MarketsCreateQuotationTeamsSelectionListCell"),
+                                           MarketsCreateQuotationTeamsSelectionListCell::typeName),
                                        "placeHolderStackView", "markets.exclude_team.placeholder", true,
                                        "MarketsCreateQuotationTeamsSelectionsListController.closeButton", 30,
                                        [this] { viewModel->commit(); },
@@ -587,7 +584,6 @@ class MarketsCreateQuotationTeamsSearchController::Link final
       public ui::SearchResultsUpdating,
       public ui::SearchControllerDelegate {
 public:
-    Link() : RowsSource("MarketsCreateQuotationTeamsSearchListCell") {}
     void updateSearchResults(ui::SearchController& controller) override {
         const auto& text = controller.searchBar()->text();
         if (auto alive = model.lock()) alive->updateSearchResults(text.empty() ? std::nullopt : std::optional<std::string>(text));
@@ -599,7 +595,7 @@ MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchCo
     std::shared_ptr<MarketsCreateQuotationTeamsSearchViewModel> model)
     : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSearchController"),
                                       {markets_create_lists::registering<MarketsCreateQuotationTeamsSearchListCell>(
-                                           "MarketsCreateQuotationTeamsSearchListCell"),
+                                           MarketsCreateQuotationTeamsSearchListCell::typeName),
                                        "placeHolderView", "markets.search_team_to_exclude.placeholder", false, "", 0, {}, "", {},
                                        markets_create_lists::rowsOf<Link>(this)},
                                       std::make_shared<Link>()),

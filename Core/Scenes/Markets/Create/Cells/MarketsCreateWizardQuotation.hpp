@@ -243,6 +243,7 @@ private:
 // A customised team: its number of purchases and the remove button.
 class CORE_EXPORT MarketsCreateQuotationTeamsSelectionListCell : public MarketsCreateKindWizRowCell {
 public:
+    static constexpr const char* typeName = "MarketsCreateQuotationTeamsSelectionListCell";
     MarketsCreateQuotationTeamsSelectionListCell();
 
     std::weak_ptr<ui::Label>& teamNameLabel = titleLabel;
@@ -255,6 +256,7 @@ public:
 // A found team: the box that tells a chosen one.
 class CORE_EXPORT MarketsCreateQuotationTeamsSearchListCell : public MarketsCreateKindWizRowCell {
 public:
+    static constexpr const char* typeName = "MarketsCreateQuotationTeamsSearchListCell";
     MarketsCreateQuotationTeamsSearchListCell();
 
     std::weak_ptr<ui::Label>& teamNameLabel = titleLabel;

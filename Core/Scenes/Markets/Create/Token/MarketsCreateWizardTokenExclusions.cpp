@@ -437,10 +437,7 @@ void MarketsCreateWizardPlayersSearchListCell::configure(const MarketsCreateWiza
 
 class MarketsCreateWizardPlayersSearchController::Link final
     : public markets_create_lists::RowsSource<MarketsCreateWizardPlayerSearchListCellViewModel,
-                                              MarketsCreateWizardPlayersSearchListCell> {
-public:
-    Link() : RowsSource(MarketsCreateWizardPlayersSearchListCell::typeName) {}
-};
+                                              MarketsCreateWizardPlayersSearchListCell> {};
 
 MarketsCreateWizardPlayersSearchController::MarketsCreateWizardPlayersSearchController(
     std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> model)
@@ -464,7 +461,6 @@ class MarketsCreateWizardPlayersSelectionsListController::Link final
       public ui::SearchResultsUpdating,
       public ui::SearchControllerDelegate {
 public:
-    Link() : RowsSource(MarketsCreateWizardPlayerSelectionListCell::typeName) {}
     void updateSearchResults(ui::SearchController& controller) override {
         auto model = search.lock();
         if (!model) return;
