@@ -12,6 +12,7 @@ class LabelLarge;
 class LabelMedium;
 class LabelSmall;
 class MarketsCheckView;
+class MarketsCreateNumberFieldLink;
 class MarketsCreateWizardRoundsRolesView;
 class MarketsLeagueRepository;
 class MarketsPlayEmptyView;

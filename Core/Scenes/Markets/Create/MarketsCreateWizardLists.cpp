@@ -155,8 +155,6 @@ std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& captio
 
 // ---- the rows
 
-class MarketsCreateKindWizRowCell::Link final : public MarketsCreateNumberFieldLink {};
-
 namespace {
 
 // A text of a row, in the row's ink.
@@ -170,7 +168,7 @@ std::shared_ptr<L> rowText(const std::string& identifier, const char* colour) {
 } // namespace
 
 MarketsCreateKindWizRowCell::MarketsCreateKindWizRowCell(const MarketsCreateKindWizRowLook& look)
-    : typeName_(look.typeName), link_(std::make_shared<Link>()) {
+    : typeName_(look.typeName), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     accessibilityIdentifier = typeName_;
     const std::string id = typeName_ + ".";
     auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + look.picture, ui::Rect{});
@@ -230,8 +228,6 @@ MarketsCreateKindWizRowCell::MarketsCreateKindWizRowCell(const MarketsCreateKind
     titleLabel = name;
     detailLabel = detail;
 }
-
-MarketsCreateKindWizRowCell::~MarketsCreateKindWizRowCell() = default;
 
 void MarketsCreateKindWizRowCell::show(MarketsCreateKindWizRowShown shown) {
     if (auto image = picture.lock()) image->fetchImage(shown.picture, pictoran::ImageDownloader::shared());

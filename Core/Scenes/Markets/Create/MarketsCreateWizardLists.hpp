@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Disposable.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -99,6 +101,35 @@ public:
           }) {
         this->setSections({Section{0, {}}});
     }
+    // Under the cell's own type name.
+    RowsSource()
+        requires requires { Cell::typeName; }
+        : RowsSource(Cell::typeName) {}
+};
+
+// The same in a collection, each row the cell registered under its type name; a selected row goes to `selected`.
+template <class Row, class Cell>
+class CollectionRows : public ui::CollectionViewSectionedReloadDataSource<ui::SectionModel<int, Row>>,
+                       public ui::CollectionViewDelegate {
+public:
+    using Section = ui::SectionModel<int, Row>;
+    using Base = ui::CollectionViewSectionedReloadDataSource<Section>;
+
+    CollectionRows()
+        : Base([](Base&, ui::CollectionView& view, ui::IndexPath path, const Row& row) {
+              return marketsPlayConfiguredRow<Cell>(view, path, row);
+          }) {
+        this->setSections({Section{0, {}}});
+    }
+    void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
+        if (auto row = this->model(path); row && selected) selected(*row);
+    }
+    // The rows into the collection, or kept for it while it is not there.
+    void show(std::vector<Row> rows, const std::weak_ptr<ui::CollectionView>& collection) {
+        if (auto view = collection.lock()) this->apply(*view, {Section{0, std::move(rows)}});
+        else this->setSections({Section{0, std::move(rows)}});
+    }
+    std::function<void(const Row&)> selected;
 };
 
 // Drives a table, and its empty state when it has one, from the rows.

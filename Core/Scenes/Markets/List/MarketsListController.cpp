@@ -2,7 +2,7 @@
 
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
-#include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
+#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"

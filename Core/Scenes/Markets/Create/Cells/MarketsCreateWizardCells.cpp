@@ -5,6 +5,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
@@ -40,8 +41,10 @@ namespace drovo {
 // The shared frame of the wizard's rows: the title over the rounded input box
 // over the description or error; a hidden title or description collapses out,
 // and the row is as tall as what shows (at least 52 points of input).
-MarketsCreateWizardFramedCell::MarketsCreateWizardFramedCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), container(std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{})) {
+MarketsCreateWizardFramedCell::MarketsCreateWizardFramedCell(ui::Rect frame, std::string name)
+    : ui::CollectionViewCell(frame), container(std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{})),
+      name_(std::move(name)) {
+    accessibilityIdentifier = name_;
     contentView()->setFrame(bounds());
     layout::fill(container, *contentView(), {0, 16, 0, 16});
 }
@@ -144,8 +147,6 @@ MarketsCreateWizardProgressBarItem::MarketsCreateWizardProgressBarItem(ui::Rect 
 // In a row the badge is centred over its description; in the tablet's column
 // the description stands 12 points beside the badge, left-aligned.
 void MarketsCreateWizardProgressBarItem::placeContent() {
-    if (placed_) return;
-    placed_ = true;
     auto badge = stepLabelContainer.lock();
     auto step = stepLabel.lock();
     auto description = descriptionLabel.lock();
@@ -261,8 +262,7 @@ public:
 };
 
 MarketsCreateWizardTextCell::MarketsCreateWizardTextCell(ui::Rect frame)
-    : MarketsCreateWizardFramedCell(frame), link_(std::make_shared<Link>(*this)) {
-    accessibilityIdentifier = "MarketsCreateWizardTextCell";
+    : MarketsCreateWizardFramedCell(frame, "MarketsCreateWizardTextCell"), link_(std::make_shared<Link>(*this)) {
     textField = marketsPlayNamed<ui::TextField>("MarketsCreateWizardTextCell.textField");
     if (auto input = container->inputContainer.lock()) layout::fill(textField, *input, {0, 16, 0, 16});
     textField->textColor = assetColor("onPrimaryContainer");
@@ -347,34 +347,21 @@ MarketsCreateWizardColorCellViewModel MarketsCreateWizardColorCellViewModel::mak
     return model;
 }
 
-using MarketsCreateWizardColorSwatches = ui::SectionModel<int, MarketsCreateWizardColorSelectorCellViewModel>;
-
 // The configured cell's swatches; a tap sends its colour through the cell's relay.
-class MarketsCreateWizardColorCell::Link final : public ui::CollectionViewSectionedReloadDataSource<MarketsCreateWizardColorSwatches>,
-                                                 public ui::CollectionViewDelegate {
+class MarketsCreateWizardColorCell::Link final
+    : public markets_create_lists::CollectionRows<MarketsCreateWizardColorSelectorCellViewModel, MarketsCreateWizardColorSelectorCell> {
 public:
-    Link()
-        : CollectionViewSectionedReloadDataSource([](auto&, ui::CollectionView& view, ui::IndexPath path,
-                                                     const MarketsCreateWizardColorSelectorCellViewModel& swatch)
-                                                      -> std::shared_ptr<ui::CollectionViewCell> {
-              auto cell = view.dequeue<MarketsCreateWizardColorSelectorCell>("MarketsCreateWizardColorSelectorCell", path);
-              if (cell) cell->configure(swatch);
-              return cell;
-          }) {
-        setSections({MarketsCreateWizardColorSwatches{0, {}}});
-    }
-    void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
-        auto swatch = this->model(path);
-        if (!configured || !swatch) return;
-        configured->actionRelay.accept({MarketWizardCreateDataAction::setString(swatch->hexColorString), configured->pageItem});
+    Link() {
+        selected = [this](const MarketsCreateWizardColorSelectorCellViewModel& swatch) {
+            if (configured)
+                configured->actionRelay.accept({MarketWizardCreateDataAction::setString(swatch.hexColorString), configured->pageItem});
+        };
     }
     // The cell's model (none once the cell is reused), and its swatches into the collection.
     void show(std::optional<MarketsCreateWizardColorCellViewModel> model, const std::weak_ptr<ui::CollectionView>& weak) {
         configured = std::move(model);
-        MarketsCreateWizardColorSwatches swatches{0, configured ? configured->cellViewModels
-                                                                : std::vector<MarketsCreateWizardColorSelectorCellViewModel>{}};
-        if (auto view = weak.lock()) apply(*view, {std::move(swatches)});
-        else setSections({std::move(swatches)});
+        CollectionRows::show(configured ? configured->cellViewModels : std::vector<MarketsCreateWizardColorSelectorCellViewModel>{},
+                             weak);
     }
     std::optional<MarketsCreateWizardColorCellViewModel> configured;
 };
@@ -392,7 +379,7 @@ MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
     layout->scrollDirection = ui::ScrollDirection::horizontal;
     auto swatches =
         marketsPlayNamed<ui::CollectionView>("MarketsCreateWizardColorCell.collectionView", ui::Rect{}, layout);
-    swatches->registerClass<MarketsCreateWizardColorSelectorCell>("MarketsCreateWizardColorSelectorCell");
+    swatches->registerClass<MarketsCreateWizardColorSelectorCell>(MarketsCreateWizardColorSelectorCell::typeName);
     swatches->setDataSource(link_);
     swatches->setDelegate(link_);
     swatches->setBackgroundColor(ui::Color::clear());
@@ -511,10 +498,8 @@ public:
 };
 
 MarketsCreateWizardDateCell::MarketsCreateWizardDateCell(ui::Rect frame)
-    : MarketsCreateWizardFramedCell(frame), link_(std::make_shared<Link>(*this)) {
-    accessibilityIdentifier = "MarketsCreateWizardDateCell";
-    dateView = std::make_shared<MarketsCreateWizardDateView>(ui::Rect{});
-    container->setInputView(dateView);
+    : MarketsCreateWizardFramedCell(frame, "MarketsCreateWizardDateCell"), dateView(holdInput<MarketsCreateWizardDateView>()),
+      link_(std::make_shared<Link>(*this)) {
     if (auto picker = dateView->datePicker.lock()) {
         std::weak_ptr<Link> weak = link_;
         picker->addAction(ui::editingDidEnd, [weak](ui::Control&) {
@@ -641,11 +626,8 @@ MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect fram
     selectionLabel = selection;
 }
 
-MarketsCreateWizardPopupCell::MarketsCreateWizardPopupCell(ui::Rect frame) : MarketsCreateWizardFramedCell(frame) {
-    accessibilityIdentifier = "MarketsCreateWizardPopupCell";
-    cellView = std::make_shared<MarketsCreateWizardPopupCellView>(ui::Rect{});
-    container->setInputView(cellView);
-}
+MarketsCreateWizardPopupCell::MarketsCreateWizardPopupCell(ui::Rect frame)
+    : MarketsCreateWizardFramedCell(frame, "MarketsCreateWizardPopupCell"), cellView(holdInput<MarketsCreateWizardPopupCellView>()) {}
 
 void MarketsCreateWizardPopupCell::configure(const MarketsCreateWizardPopupCellViewModel& model,
                                              const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
@@ -817,11 +799,8 @@ void MarketsCreateWizardBoolCellView::layoutSubviews() {
     }
 }
 
-MarketsCreateWizardBoolCell::MarketsCreateWizardBoolCell(ui::Rect frame) : MarketsCreateWizardFramedCell(frame) {
-    accessibilityIdentifier = "MarketsCreateWizardBoolCell";
-    selectionView = std::make_shared<MarketsCreateWizardBoolCellView>(ui::Rect{});
-    container->setInputView(selectionView);
-}
+MarketsCreateWizardBoolCell::MarketsCreateWizardBoolCell(ui::Rect frame)
+    : MarketsCreateWizardFramedCell(frame, "MarketsCreateWizardBoolCell"), selectionView(holdInput<MarketsCreateWizardBoolCellView>()) {}
 
 void MarketsCreateWizardBoolCell::configure(const MarketsCreateWizardBoolCellViewModel& model,
                                             const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
@@ -845,9 +824,7 @@ MarketsCreateWizardIntInputCellViewModel MarketsCreateWizardIntInputCellViewMode
     return {std::move(containerViewModel), std::move(input), std::move(actionRelay), std::move(pageItem)};
 }
 
-class MarketsCreateWizardIntInputView::Link final : public MarketsCreateNumberFieldLink {};
-
-MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardIntInputView", frame), link_(std::make_shared<Link>()) {
+MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardIntInputView", frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
         if (!viewModel) return std::nullopt;
         return marketsCreateIntInputTyping(field.text(), edit, viewModel->lowerBound, viewModel->upperBound);
@@ -880,8 +857,6 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     marketsCreateNumberPad(field, link_, localizedString("done"));
 }
 
-MarketsCreateWizardIntInputView::~MarketsCreateWizardIntInputView() = default;
-
 void MarketsCreateWizardIntInputView::configure(const MarketsCreateWizardIntInputViewModelPtr& model) {
     viewModel = model;
     if (auto title = titleLabel.lock()) title->setText(model ? model->title : std::string());
@@ -892,11 +867,9 @@ void MarketsCreateWizardIntInputView::dismissTextField() {
     if (auto field = intInputField.lock()) field->endEditing(true);
 }
 
-MarketsCreateWizardIntInputCell::MarketsCreateWizardIntInputCell(ui::Rect frame) : MarketsCreateWizardFramedCell(frame) {
-    accessibilityIdentifier = "MarketsCreateWizardIntInputCell";
-    intInputView = std::make_shared<MarketsCreateWizardIntInputView>(ui::Rect{});
-    container->setInputView(intInputView);
-}
+MarketsCreateWizardIntInputCell::MarketsCreateWizardIntInputCell(ui::Rect frame)
+    : MarketsCreateWizardFramedCell(frame, "MarketsCreateWizardIntInputCell"),
+      intInputView(holdInput<MarketsCreateWizardIntInputView>()) {}
 
 void MarketsCreateWizardIntInputCell::configure(const MarketsCreateWizardIntInputCellViewModel& model,
                                                 const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
@@ -1178,6 +1151,11 @@ void marketsCreateShowLine(const std::weak_ptr<ui::Label>& weak, bool hidden, co
         label->setHidden(hidden);
         label->setText(text);
     }
+}
+
+void marketsCreateLocalizedTexts(std::initializer_list<std::pair<std::weak_ptr<ui::Label>, const char*>> texts) {
+    for (const auto& [weak, key] : texts)
+        if (auto label = weak.lock()) label->setText(localizedString(key));
 }
 
 std::optional<std::string> marketsCreateEditedText(std::string_view text, const MarketsCreateTextEdit& edit) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -234,7 +235,9 @@ class MarketsCreateKindCellView : public ui::View, protected MarketsOwnEdges {
 public:
     void didMoveToSuperview() override {
         ui::View::didMoveToSuperview();
-        placeContent();
+        // Placed once: a view moved to another holder keeps its content's constraints.
+        if (!placed_) placeContent();
+        placed_ = true;
         installOwnEdges();
     }
     std::string className() const override { return name_; }
@@ -249,6 +252,7 @@ protected:
 
 private:
     std::string name_;
+    bool placed_ = false;
 };
 
 // The wizard's screen: measures its list again after a cell changed height.
@@ -263,12 +267,20 @@ public:
 class CORE_EXPORT MarketsCreateWizardFramedCell : public ui::CollectionViewCell {
 public:
     std::shared_ptr<MarketsCreateWizardCellContainer> container;
+    std::string className() const override { return name_; }
 
 protected:
-    explicit MarketsCreateWizardFramedCell(ui::Rect frame);
+    // `name` is the cell's class name and accessibility identifier.
+    MarketsCreateWizardFramedCell(ui::Rect frame, std::string name);
     // The wizard's delegate and the container's state, before the cell shows its value.
     void configureFrame(const MarketsCreateWizardCellContainerViewModel& model,
                         const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate);
+    // The cell's input view, made and pinned inside the container's input area.
+    template <class View>
+    std::shared_ptr<View> holdInput();
+
+private:
+    std::string name_;
 };
 
 class CORE_EXPORT MarketsCreateWizardProgressBarItem : public MarketsCreateKindCellView {
@@ -294,7 +306,6 @@ public:
 
 private:
     void placeContent() override;
-    bool placed_ = false;
 };
 
 class CORE_EXPORT MarketsCreateWizardButtonsView : public MarketsCreateKindCellView {
@@ -332,6 +343,13 @@ public:
     void setInputView(std::shared_ptr<ui::View> view);
 };
 
+template <class View>
+std::shared_ptr<View> MarketsCreateWizardFramedCell::holdInput() {
+    auto view = std::make_shared<View>(ui::Rect{});
+    container->setInputView(view);
+    return view;
+}
+
 // ---- text
 
 // A one-line field: edits past the limit are refused, the validator's message
@@ -341,7 +359,6 @@ class CORE_EXPORT MarketsCreateWizardTextCell : public MarketsCreateWizardFramed
 public:
     explicit MarketsCreateWizardTextCell(ui::Rect frame = {});
     ~MarketsCreateWizardTextCell() override;
-    std::string className() const override { return "MarketsCreateWizardTextCell"; }
 
     std::shared_ptr<ui::TextField> textField;
     std::optional<MarketsCreateWizardTextCellViewModel> viewModel;
@@ -362,8 +379,9 @@ private:
 
 class CORE_EXPORT MarketsCreateWizardColorSelectorCell : public ui::CollectionViewCell {
 public:
+    static constexpr const char* typeName = "MarketsCreateWizardColorSelectorCell";
     explicit MarketsCreateWizardColorSelectorCell(ui::Rect frame = {0, 0, 28, 28});
-    std::string className() const override { return "MarketsCreateWizardColorSelectorCell"; }
+    std::string className() const override { return typeName; }
 
     std::weak_ptr<RoundedView> selectionView;
     std::weak_ptr<RoundedView> colorView;
@@ -418,7 +436,6 @@ class CORE_EXPORT MarketsCreateWizardDateCell : public MarketsCreateWizardFramed
 public:
     explicit MarketsCreateWizardDateCell(ui::Rect frame = {});
     ~MarketsCreateWizardDateCell() override;
-    std::string className() const override { return "MarketsCreateWizardDateCell"; }
 
     std::shared_ptr<MarketsCreateWizardDateView> dateView;
     std::optional<MarketsCreateWizardDateCellViewModel> viewModel;
@@ -460,7 +477,6 @@ public:
 class CORE_EXPORT MarketsCreateWizardPopupCell : public MarketsCreateWizardFramedCell {
 public:
     explicit MarketsCreateWizardPopupCell(ui::Rect frame = {});
-    std::string className() const override { return "MarketsCreateWizardPopupCell"; }
 
     std::shared_ptr<MarketsCreateWizardPopupCellView> cellView;
 
@@ -508,7 +524,6 @@ private:
 class CORE_EXPORT MarketsCreateWizardBoolCell : public MarketsCreateWizardFramedCell {
 public:
     explicit MarketsCreateWizardBoolCell(ui::Rect frame = {});
-    std::string className() const override { return "MarketsCreateWizardBoolCell"; }
 
     std::shared_ptr<MarketsCreateWizardBoolCellView> selectionView;
 
@@ -525,7 +540,6 @@ public:
 class CORE_EXPORT MarketsCreateWizardIntInputView : public MarketsCreateKindCellView {
 public:
     explicit MarketsCreateWizardIntInputView(ui::Rect frame = {});
-    ~MarketsCreateWizardIntInputView() override;
 
     std::weak_ptr<TitleMedium> titleLabel;
     std::weak_ptr<ui::TextField> intInputField;
@@ -536,14 +550,12 @@ public:
     void dismissTextField();
 
 private:
-    class Link;
-    std::shared_ptr<Link> link_;
+    std::shared_ptr<MarketsCreateNumberFieldLink> link_;
 };
 
 class CORE_EXPORT MarketsCreateWizardIntInputCell : public MarketsCreateWizardFramedCell {
 public:
     explicit MarketsCreateWizardIntInputCell(ui::Rect frame = {});
-    std::string className() const override { return "MarketsCreateWizardIntInputCell"; }
 
     std::shared_ptr<MarketsCreateWizardIntInputView> intInputView;
 
@@ -620,6 +632,8 @@ CORE_EXPORT void marketsCreateNumberPad(const std::shared_ptr<ui::TextField>& fi
 CORE_EXPORT void marketsCreateShowField(const std::weak_ptr<ui::TextField>& field, bool enabled, double alpha, ui::Color border);
 // A line that may be hidden (an error, a note) as its model shows it.
 CORE_EXPORT void marketsCreateShowLine(const std::weak_ptr<ui::Label>& label, bool hidden, const std::optional<std::string>& text);
+// Labels showing the localised texts of their keys.
+CORE_EXPORT void marketsCreateLocalizedTexts(std::initializer_list<std::pair<std::weak_ptr<ui::Label>, const char*>> texts);
 
 // The text with the edit applied; none when the range does not fall within it.
 CORE_EXPORT std::optional<std::string> marketsCreateEditedText(std::string_view text, const MarketsCreateTextEdit& edit);

@@ -244,13 +244,11 @@ std::shared_ptr<ui::View> quotationBox(const std::string& identifier) {
 
 // ---- purchases
 
-class MarketsCreateWizardPurchasesCell::Link final : public MarketsCreateNumberFieldLink {};
-
 // The kind's title over its menu's box; for fixed purchases the number beside
 // its field, its error, and the box of the teams with a number of their own
 // (its text, the plus or their count at the end).
 MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    : ui::CollectionViewCell(frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     link_->typing = [](const ui::TextField& field, const MarketsCreateTextEdit& edit) {
         return marketsCreatePurchasesTyping(field.text(), edit);
     };
@@ -305,8 +303,6 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     fixedPurchasesContainer = fixedPart;
     customTeamsContainer = customFrame;
 }
-
-MarketsCreateWizardPurchasesCell::~MarketsCreateWizardPurchasesCell() = default;
 
 void MarketsCreateWizardPurchasesCell::configure(const std::shared_ptr<MarketsCreateWizardPurchasesCellViewModel>& model) {
     viewModel = model;
@@ -364,13 +360,11 @@ void MarketsCreateWizardPurchasesCell::prepareForReuse() {
 
 // ---- players availability
 
-class MarketsCreateWizardPlayersAvailabilityCell::Link final : public MarketsCreateNumberFieldLink {};
-
 // The heading over the three choices (each its mark beside its text, a
 // button over the line), then the limit's field under the texts and its
 // error. The field stays a subview of the content, where touches are read.
 MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabilityCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    : ui::CollectionViewCell(frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     link_->endingEditing = [this] { textFieldShouldBecomeFirstResponder = false; };
     link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
         if (!viewModel) return std::nullopt;
@@ -447,8 +441,6 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
     errorLabel = error;
 }
 
-MarketsCreateWizardPlayersAvailabilityCell::~MarketsCreateWizardPlayersAvailabilityCell() = default;
-
 void MarketsCreateWizardPlayersAvailabilityCell::configure(
     const std::shared_ptr<MarketsCreateWizardPlayersAvailabilityCellViewModel>& model) {
     viewModel = model;
@@ -520,7 +512,7 @@ void MarketsCreateWizardPlayersAvailabilityCell::prepareForReuse() {
 
 // The team's logo, its name over its manager's, its number of purchases and the remove button.
 MarketsCreateQuotationTeamsSelectionListCell::MarketsCreateQuotationTeamsSelectionListCell()
-    : MarketsCreateKindWizRowCell({.typeName = "MarketsCreateQuotationTeamsSelectionListCell", .detail = "managerNameLabel",
+    : MarketsCreateKindWizRowCell({.typeName = typeName, .detail = "managerNameLabel",
                                    .typing = marketsCreateTeamPurchasesTyping, .removable = true}) {}
 
 void MarketsCreateQuotationTeamsSelectionListCell::configure(const MarketsCreateQuotationTeamsSelectionListCellViewModel& model) {
@@ -536,7 +528,7 @@ void MarketsCreateQuotationTeamsSelectionListCell::configure(const MarketsCreate
 
 // The team's logo, its name over its manager's, the box that tells a chosen team; a tap anywhere on the row.
 MarketsCreateQuotationTeamsSearchListCell::MarketsCreateQuotationTeamsSearchListCell()
-    : MarketsCreateKindWizRowCell({.typeName = "MarketsCreateQuotationTeamsSearchListCell", .detail = "managerNameLabel",
+    : MarketsCreateKindWizRowCell({.typeName = typeName, .detail = "managerNameLabel",
                                    .check = "addTeamCheckBoxButton"}) {}
 
 void MarketsCreateQuotationTeamsSearchListCell::configure(const MarketsCreateQuotationTeamsSearchListCellViewModel& model) {
@@ -552,16 +544,13 @@ void MarketsCreateQuotationTeamsSearchListCell::configure(const MarketsCreateQuo
 
 class MarketsCreateQuotationTeamsSelectionsListController::Link final
     : public markets_create_lists::RowsSource<MarketsCreateQuotationTeamsSelectionListCellViewModel,
-                                              MarketsCreateQuotationTeamsSelectionListCell> {
-public:
-    Link() : RowsSource("MarketsCreateQuotationTeamsSelectionListCell") {}
-};
+                                              MarketsCreateQuotationTeamsSelectionListCell> {};
 
 MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeamsSelectionsListController(
     std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> model)
     : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSelectionsListController"),
                                       {markets_create_lists::registering<MarketsCreateQuotationTeamsSelectionListCell>(
-                                           "MarketsCreateQuotationTeamsSelectionListCell"),
+                                           MarketsCreateQuotationTeamsSelectionListCell::typeName),
                                        "placeHolderStackView", "markets.exclude_team.placeholder", true,
                                        "MarketsCreateQuotationTeamsSelectionsListController.closeButton", 30,
                                        [this] { viewModel->commit(); },
@@ -595,7 +584,6 @@ class MarketsCreateQuotationTeamsSearchController::Link final
       public ui::SearchResultsUpdating,
       public ui::SearchControllerDelegate {
 public:
-    Link() : RowsSource("MarketsCreateQuotationTeamsSearchListCell") {}
     void updateSearchResults(ui::SearchController& controller) override {
         const auto& text = controller.searchBar()->text();
         if (auto alive = model.lock()) alive->updateSearchResults(text.empty() ? std::nullopt : std::optional<std::string>(text));
@@ -607,7 +595,7 @@ MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchCo
     std::shared_ptr<MarketsCreateQuotationTeamsSearchViewModel> model)
     : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSearchController"),
                                       {markets_create_lists::registering<MarketsCreateQuotationTeamsSearchListCell>(
-                                           "MarketsCreateQuotationTeamsSearchListCell"),
+                                           MarketsCreateQuotationTeamsSearchListCell::typeName),
                                        "placeHolderView", "markets.search_team_to_exclude.placeholder", false, "", 0, {}, "", {},
                                        markets_create_lists::rowsOf<Link>(this)},
                                       std::make_shared<Link>()),

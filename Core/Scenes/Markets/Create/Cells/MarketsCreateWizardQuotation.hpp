@@ -186,7 +186,6 @@ public:
 class CORE_EXPORT MarketsCreateWizardPurchasesCell : public ui::CollectionViewCell {
 public:
     explicit MarketsCreateWizardPurchasesCell(ui::Rect frame = {});
-    ~MarketsCreateWizardPurchasesCell() override;
     std::string className() const override { return "MarketsCreateWizardPurchasesCell"; }
 
     std::weak_ptr<TitleMedium> purchasesNumberTypeDescriptionLabel;
@@ -209,15 +208,13 @@ public:
     void prepareForReuse() override;
 
 private:
-    class Link;
-    std::shared_ptr<Link> link_;
+    std::shared_ptr<MarketsCreateNumberFieldLink> link_;
     rx::DisposeBag disposeBag_;
 };
 
 class CORE_EXPORT MarketsCreateWizardPlayersAvailabilityCell : public ui::CollectionViewCell {
 public:
     explicit MarketsCreateWizardPlayersAvailabilityCell(ui::Rect frame = {});
-    ~MarketsCreateWizardPlayersAvailabilityCell() override;
     std::string className() const override { return "MarketsCreateWizardPlayersAvailabilityCell"; }
 
     std::weak_ptr<ui::Label> playersAvailabilityDescriptionLabel, allPlayersDescriptionLabel, freePlayersDescriptionLabel,
@@ -238,15 +235,15 @@ public:
     void beginEditingIfRequested();
 
 private:
-    class Link;
     void bindAvailabilityButtons();
-    std::shared_ptr<Link> link_;
+    std::shared_ptr<MarketsCreateNumberFieldLink> link_;
     rx::DisposeBag disposeBag_;
 };
 
 // A customised team: its number of purchases and the remove button.
 class CORE_EXPORT MarketsCreateQuotationTeamsSelectionListCell : public MarketsCreateKindWizRowCell {
 public:
+    static constexpr const char* typeName = "MarketsCreateQuotationTeamsSelectionListCell";
     MarketsCreateQuotationTeamsSelectionListCell();
 
     std::weak_ptr<ui::Label>& teamNameLabel = titleLabel;
@@ -259,6 +256,7 @@ public:
 // A found team: the box that tells a chosen one.
 class CORE_EXPORT MarketsCreateQuotationTeamsSearchListCell : public MarketsCreateKindWizRowCell {
 public:
+    static constexpr const char* typeName = "MarketsCreateQuotationTeamsSearchListCell";
     MarketsCreateQuotationTeamsSearchListCell();
 
     std::weak_ptr<ui::Label>& teamNameLabel = titleLabel;

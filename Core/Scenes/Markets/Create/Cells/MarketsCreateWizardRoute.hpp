@@ -229,44 +229,23 @@ struct MarketsCreateWizardRoute {
 
     static MarketsCreateWizardRoute teamsSelection(std::vector<MarketsCreateQuotationPurchasesCustomTeam> teams,
                                                    std::int64_t defaultNumber, MarketsCreateWizardActionRelay relay) {
-        MarketsCreateWizardRoute route;
-        route.customTeams = std::move(teams);
-        route.defaultNumberOfPurchases = defaultNumber;
-        route.actionRelay = std::move(relay);
-        return route;
+        return {.customTeams = std::move(teams), .defaultNumberOfPurchases = defaultNumber, .actionRelay = std::move(relay)};
     }
     static MarketsCreateWizardRoute playersSelection(MarketsCreateTokenExcludedType excluded, MarketsCreateWizardActionRelay relay) {
-        MarketsCreateWizardRoute route;
-        route.kind = Kind::playersSelection;
-        route.excludedPlayers = std::move(excluded);
-        route.actionRelay = std::move(relay);
-        return route;
+        return {.kind = Kind::playersSelection, .actionRelay = std::move(relay), .excludedPlayers = std::move(excluded)};
     }
     static MarketsCreateWizardRoute participantsSelection(MarketsCreateParticipantsType participants,
                                                           MarketsCreateWizardActionRelay relay, std::string division) {
-        MarketsCreateWizardRoute route;
-        route.kind = Kind::participantsSelection;
-        route.participants = std::move(participants);
-        route.actionRelay = std::move(relay);
-        route.division = std::move(division);
-        return route;
+        return {.kind = Kind::participantsSelection, .actionRelay = std::move(relay), .participants = std::move(participants),
+                .division = std::move(division)};
     }
     static MarketsCreateWizardRoute managerSelection(MarketsCreateAuctionManagerType manager, MarketsCreateWizardActionRelay relay,
                                                      std::string division) {
-        MarketsCreateWizardRoute route;
-        route.kind = Kind::managerSelection;
-        route.manager = manager;
-        route.actionRelay = std::move(relay);
-        route.division = std::move(division);
-        return route;
+        return {.kind = Kind::managerSelection, .actionRelay = std::move(relay), .manager = manager, .division = std::move(division)};
     }
     static MarketsCreateWizardRoute rolesSelection(std::shared_ptr<MarketsRoleSelectorViewModel> selector,
                                                    std::weak_ptr<ui::View> sourceView) {
-        MarketsCreateWizardRoute route;
-        route.kind = Kind::rolesSelection;
-        route.roleSelector = std::move(selector);
-        route.sourceView = std::move(sourceView);
-        return route;
+        return {.kind = Kind::rolesSelection, .roleSelector = std::move(selector), .sourceView = std::move(sourceView)};
     }
 };
 using MarketsCreateWizardRouteRelay = rx::PublishRelay<MarketsCreateWizardRoute>;

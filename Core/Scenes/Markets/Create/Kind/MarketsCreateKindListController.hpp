@@ -68,7 +68,6 @@ struct MarketsCreateKindWizRowShown {
 class CORE_EXPORT MarketsCreateKindWizRowCell : public ui::TableViewCell {
 public:
     explicit MarketsCreateKindWizRowCell(const MarketsCreateKindWizRowLook& look);
-    ~MarketsCreateKindWizRowCell() override;
     std::string className() const override { return typeName_; }
 
     std::weak_ptr<pictoran::DownloadableImageView> picture;
@@ -84,9 +83,8 @@ public:
     void prepareForReuse() override;
 
 private:
-    class Link;
     std::string typeName_;
-    std::shared_ptr<Link> link_;
+    std::shared_ptr<MarketsCreateNumberFieldLink> link_;
     std::function<void(const std::string&)> numberEnded_;
 };
 

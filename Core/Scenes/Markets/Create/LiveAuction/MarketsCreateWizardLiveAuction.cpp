@@ -154,10 +154,13 @@ void MarketsCreateWizardAuctionManagerListViewModel::commitSelection() const {
 namespace {
 
 // A wizard row of the live auction: its title over its rounded box (at least
-// 52 points high) over its error, at the wizard's margins; the box's button
-// over the whole box.
-void liveAuctionLayOutCell(ui::View& content, const std::shared_ptr<ui::Label>& title, const std::shared_ptr<ui::View>& box,
-                           const std::shared_ptr<ui::Button>& button, const std::shared_ptr<ui::Label>& error) {
+// 52 points high) over its error (made here), at the wizard's margins; the
+// box's button over the whole box.
+std::shared_ptr<LabelSmall> liveAuctionLayOutCell(ui::CollectionViewCell& cell, const std::shared_ptr<ui::Label>& title,
+                                                  const std::shared_ptr<ui::View>& box, const std::shared_ptr<ui::Button>& button) {
+    auto error = marketsPlayNamed<LabelSmall>(cell.className() + ".errorLabel", ui::Rect{});
+    auto& content = *cell.contentView();
+    content.setFrame(cell.bounds());
     title->numberOfLines = 0;
     title->textColor = assetColor("onSurface");
     error->numberOfLines = 0;
@@ -167,6 +170,7 @@ void liveAuctionLayOutCell(ui::View& content, const std::shared_ptr<ui::Label>& 
     ui::LayoutConstraint::activate({box->heightAnchor().constraintGreaterThanOrEqualToConstant(52)});
     markets_layout::pin(button, *box);
     markets_layout::pin(markets_layout::column(4, {title, box, error}), content, {0, 16, 8, 16});
+    return error;
 }
 
 void liveAuctionErrorFrame(const std::weak_ptr<ui::View>& weak, bool hidden) {
@@ -204,9 +208,7 @@ MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rec
     markets_layout::pin(end, *button, {0, 0, 0, 16}, markets_layout::edges::trailing);
     ui::LayoutConstraint::activate({end->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
                                     counter->widthAnchor().constraintGreaterThanOrEqualToConstant(40)});
-    auto error = marketsPlayNamed<LabelSmall>(id + "errorLabel", ui::Rect{});
-    contentView()->setFrame(bounds());
-    liveAuctionLayOutCell(*contentView(), title, container, button, error);
+    auto error = liveAuctionLayOutCell(*this, title, container, button);
     participantsTitle = title;
     counterLabel = count;
     participantCounterContainer = counter;
@@ -217,8 +219,8 @@ MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rec
 }
 
 void MarketsCreateWizardParticipantsCell::setupTexts() {
-    if (auto title = participantsTitle.lock()) title->setText(localizedString("markets_wizard.live_auction.participant.title"));
-    if (auto error = errorLabel.lock()) error->setText(localizedString("markets.participant.counter_error"));
+    marketsCreateLocalizedTexts({{participantsTitle, "markets_wizard.live_auction.participant.title"},
+                                 {errorLabel, "markets.participant.counter_error"}});
 }
 
 void MarketsCreateWizardParticipantsCell::configure(const MarketsCreateWizardParticipantsCellViewModel& model) {
@@ -257,9 +259,7 @@ MarketsCreateWizardAuctionManagerCell::MarketsCreateWizardAuctionManagerCell(ui:
     choice->textColor = assetColor("onSurface");
     auto button = marketsPlayNamed<ui::Button>(id + "auctionManagerButton", ui::Rect{});
     markets_layout::pin(choice, *button, {12, 16, 12, 16});
-    auto error = marketsPlayNamed<LabelSmall>(id + "errorLabel", ui::Rect{});
-    contentView()->setFrame(bounds());
-    liveAuctionLayOutCell(*contentView(), title, container, button, error);
+    auto error = liveAuctionLayOutCell(*this, title, container, button);
     cellTitle = title;
     selectManagerLabel = choice;
     auctionManagerButton = button;
@@ -307,16 +307,19 @@ public:
     using RowsSource::RowsSource;
 };
 
-MarketsCreateWizardTeamsListController::MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
-                                                                               std::function<void(ui::TableView&)> registerCell,
-                                                                               std::function<void()> commit,
-                                                                               std::function<Rows()> rows)
+template <class Cell, class Model>
+MarketsCreateWizardTeamsListController::MarketsCreateWizardTeamsListController(ClassName name, std::type_identity<Cell>,
+                                                                               std::shared_ptr<Model> model,
+                                                                               void (Model::*commit)() const)
     : MarketsCreateKindListController(std::move(name),
-                                      {std::move(registerCell), "", "", true, "", std::nullopt, std::move(commit), "", {},
-                                       [this, rows = std::move(rows)] {
-                                           return markets_create_lists::bindRows(rows(), rowsSource<Link>(), tableView);
+                                      {markets_create_lists::registering<Cell>(Cell::typeName), "", "", true, "", std::nullopt,
+                                       [model, commit] { (model.get()->*commit)(); }, "", {},
+                                       [this, model] {
+                                           return markets_create_lists::bindRows(model->data(), rowsSource<Link>(), tableView);
                                        }},
-                                      std::make_shared<Link>(std::move(cellName))) {}
+                                      std::make_shared<Link>(Cell::typeName)) {
+    if (!model) std::abort();
+}
 
 MarketsCreateWizardTeamsListController::~MarketsCreateWizardTeamsListController() = default;
 
@@ -349,23 +352,15 @@ void MarketsCreateWizardTeamsListController::viewWillDisappear(bool animated) {
 MarketsCreateWizardParticipantsListController::MarketsCreateWizardParticipantsListController(
     std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> model)
     : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardParticipantsListController"),
-                                             MarketsCreateWizardParticipantsListCell::typeName,
-                                             markets_create_lists::registering<MarketsCreateWizardParticipantsListCell>(
-                                                 MarketsCreateWizardParticipantsListCell::typeName),
-                                             [this] { viewModel->confirmSelection(); }, [this] { return viewModel->data(); }),
-      viewModel(std::move(model)) {
-    if (!viewModel) std::abort();
-}
+                                             std::type_identity<MarketsCreateWizardParticipantsListCell>{}, model,
+                                             &MarketsCreateWizardParticipantsListViewModel::confirmSelection),
+      viewModel(std::move(model)) {}
 
 MarketsCreateWizardAuctionManagerListController::MarketsCreateWizardAuctionManagerListController(
     std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> model)
     : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardAuctionManagerListController"),
-                                             MarketsCreateWizardAuctionManagerListCell::typeName,
-                                             markets_create_lists::registering<MarketsCreateWizardAuctionManagerListCell>(
-                                                 MarketsCreateWizardAuctionManagerListCell::typeName),
-                                             [this] { viewModel->commitSelection(); }, [this] { return viewModel->data(); }),
-      viewModel(std::move(model)) {
-    if (!viewModel) std::abort();
-}
+                                             std::type_identity<MarketsCreateWizardAuctionManagerListCell>{}, model,
+                                             &MarketsCreateWizardAuctionManagerListViewModel::commitSelection),
+      viewModel(std::move(model)) {}
 
 } // namespace drovo

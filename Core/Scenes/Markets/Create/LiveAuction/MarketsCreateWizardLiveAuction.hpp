@@ -6,11 +6,11 @@
 // away (a second tap on the chosen manager clears it).
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
@@ -188,11 +188,10 @@ public:
     void viewWillDisappear(bool animated) override;
 
 protected:
-    using Rows = rx::Observable<std::vector<MarketsCreateWizardTeamsListCellViewModel>>;
-    // `registerCell` registers the row class under `cellName`; `rows` gives the model's rows.
-    MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
-                                           std::function<void(ui::TableView&)> registerCell, std::function<void()> commit,
-                                           std::function<Rows()> rows);
+    // The rows of `model` in `Cell`s; `commit` hands its choice over.
+    template <class Cell, class Model>
+    MarketsCreateWizardTeamsListController(ClassName name, std::type_identity<Cell>, std::shared_ptr<Model> model,
+                                           void (Model::*commit)() const);
 
 private:
     class Link;

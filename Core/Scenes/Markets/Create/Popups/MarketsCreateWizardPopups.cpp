@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -76,9 +77,7 @@ MarketsCreateWizardActionPair MarketsCreateWizardSelectionPopupViewModel::select
     return {MarketWizardCreateDataAction::setSelection(stored), pageItem};
 }
 
-class MarketsCreateWizardSelectionPopupCell::Link final : public MarketsCreateNumberFieldLink {};
-
-MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell() : link_(std::make_shared<Link>()) {
+MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell() : link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     link_->endingEditing = [this] { textFieldShouldBecomeFirstResponder = false; };
     // The row's number follows what the field shows.
     link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
@@ -108,8 +107,6 @@ MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell() :
     descriptionLabel = description;
     textField = field;
 }
-
-MarketsCreateWizardSelectionPopupCell::~MarketsCreateWizardSelectionPopupCell() = default;
 
 void MarketsCreateWizardSelectionPopupCell::configure(const MarketsCreateWizardSelectionPopupCellViewModel& model) {
     if (auto label = descriptionLabel.lock()) label->setText(model.description);
@@ -241,28 +238,13 @@ bool MarketsCreateWizardPopupController::bindButtons(const rx::PublishRelay<rx::
     return true;
 }
 
-namespace markets_create_wizard_popups {
-using SelectionRows = ui::SectionModel<int, MarketsCreateWizardSelectionPopupCellViewModel>;
-using SelectionSource = ui::TableViewSectionedReloadDataSource<SelectionRows>;
-} // namespace markets_create_wizard_popups
-
 // The choices, one row each; a row's number lives in its relay, shared with its cell.
-class MarketsCreateWizardSelectionPopupController::Link final : public markets_create_wizard_popups::SelectionSource,
-                                                                public ui::TableViewDelegate {
+class MarketsCreateWizardSelectionPopupController::Link final
+    : public markets_create_lists::RowsSource<MarketsCreateWizardSelectionPopupCellViewModel, MarketsCreateWizardSelectionPopupCell>,
+      public ui::TableViewDelegate {
 public:
-    using Source = markets_create_wizard_popups::SelectionSource;
     explicit Link(MarketsCreateWizardSelectionPopupController& controller)
-        : Source([](Source&, ui::TableView& table, ui::IndexPath path,
-                    const MarketsCreateWizardSelectionPopupCellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
-              auto cell = std::dynamic_pointer_cast<MarketsCreateWizardSelectionPopupCell>(
-                  table.dequeueReusableCell("MarketsCreateWizardSelectionPopupCell", path));
-              if (!cell) return nullptr;
-              cell->configure(row);
-              return cell;
-          }),
-          controller(controller) {
-        setSections({{0, {}}});
-    }
+        : RowsSource("MarketsCreateWizardSelectionPopupCell"), controller(controller) {}
     // A person's tap: the row's item with its number of now.
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         if (!contains(path)) return;

@@ -106,7 +106,6 @@ public:
 class CORE_EXPORT MarketsCreateWizardSelectionPopupCell : public ui::TableViewCell {
 public:
     MarketsCreateWizardSelectionPopupCell();
-    ~MarketsCreateWizardSelectionPopupCell() override;
     std::string className() const override { return "MarketsCreateWizardSelectionPopupCell"; }
     // What the row leaves after its text: the field, its 12 points before and 16 after.
     static constexpr double textTrailingRoom = 100;
@@ -127,8 +126,7 @@ public:
     void prepareForReuse() override;
 
 private:
-    class Link;
-    std::shared_ptr<Link> link_;
+    std::shared_ptr<MarketsCreateNumberFieldLink> link_;
     std::optional<MarketsCreateWizardSelectionPopupCellViewModel> row_;
 };
 

@@ -5,16 +5,19 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/RelayToggle.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
@@ -295,15 +298,21 @@ void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<u
     });
 }
 
+// A list's row at the size the table first lays it out, named by its class;
+// the prefix of its outlets' identifiers.
+std::string roundsRowFrame(ui::TableViewCell& cell) {
+    cell.setFrame({0, 0, 358, 64});
+    cell.accessibilityIdentifier = cell.className();
+    cell.contentView()->setFrame(cell.bounds());
+    return cell.className() + ".";
+}
+
 // The list's row while it has no round: its text, in as many lines as it
 // needs, centred on a row of at least 64 points.
 template <class Text, class... A>
 std::shared_ptr<Text> roundsCellEmpty(ui::TableViewCell& cell, const char* key, A&&... args) {
-    cell.setFrame({0, 0, 358, 64});
-    cell.accessibilityIdentifier = cell.className();
     auto& content = *cell.contentView();
-    content.setFrame(cell.bounds());
-    auto text = roundsCellView<Text>(content, cell.className() + ".label", std::forward<A>(args)...);
+    auto text = roundsCellView<Text>(content, roundsRowFrame(cell) + "label", std::forward<A>(args)...);
     text->numberOfLines = 0;
     text->setText(localizedString(key));
     text->translatesAutoresizingMaskIntoConstraints = false;
@@ -509,6 +518,70 @@ void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<Source>& sour
 
 } // namespace
 
+// ---- the roles
+
+MarketsCreateWizardRoundsRolesView::MarketsCreateWizardRoundsRolesView(ui::Rect frame)
+    : ui::View(frame), stackView(std::make_shared<ui::StackView>()) {
+    accessibilityIdentifier = "MarketsCreateWizardRoundsRolesView";
+    stackView->accessibilityIdentifier = "MarketsCreateWizardRoundsRolesView.stackView";
+    stackView->axis = ui::StackView::Axis::horizontal;
+    stackView->distribution = ui::StackView::Distribution::fill;
+    stackView->spacing = 6;
+    // The badges keep their size from the leading edge, centred on the box: a
+    // box larger than they need leaves the rest empty, a narrower one lets them
+    // run past its end rather than squeezing them.
+    stackView->translatesAutoresizingMaskIntoConstraints = false;
+    addSubview(stackView);
+    auto trailing = stackView->trailingAnchor().constraint(trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual);
+    trailing->priority = ui::LayoutPriority::defaultHigh;
+    layout::activate({
+        layout::edgesTo(*stackView, *this, {}, layout::edges::leading | layout::edges::centerY),
+        trailing,
+    });
+}
+
+void MarketsCreateWizardRoundsRolesView::configure(const std::vector<MarketsPlayerRole>& roles) {
+    for (const auto& badge : std::vector<ui::ViewPtr>(stackView->arrangedSubviews())) {
+        stackView->removeArrangedSubview(badge);
+        badge->removeFromSuperview();
+    }
+    for (auto role : roles) addRoleBadge(role);
+    invalidateIntrinsicContentSize();
+}
+
+ui::Size MarketsCreateWizardRoundsRolesView::intrinsicContentSize() const {
+    const auto count = static_cast<double>(stackView->arrangedSubviews().size());
+    if (count == 0) return {0, 22};
+    return {count * 22 + (count - 1) * stackView->spacing, 22};
+}
+
+void MarketsCreateWizardRoundsRolesView::addRoleBadge(MarketsPlayerRole role) {
+    auto badge = std::make_shared<RoundedView>(ui::Rect{0, 0, 22, 22});
+    badge->translatesAutoresizingMaskIntoConstraints = false;
+    badge->setBackgroundColor(color(role));
+    layout::heightOf(*badge, 22)->setActive(true);
+    layout::widthOf(*badge, 22)->setActive(true);
+    auto label = std::make_shared<LabelSmall>(ui::Rect{});
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    // White letters while they read on the role's fill, dark ones on the light fills.
+    label->textColor = readableInk(color(role), assetColor("onPrimary"));
+    label->setText(abbreviation(role));
+    label->textAlignment = ui::TextAlignment::center;
+    label->adjustsFontSizeToFitWidth = true;
+    label->minimumScaleFactor = 0.8;
+    layout::fill(label, *badge, {3, 0, 3, 0});
+    stackView->addArrangedSubview(badge);
+    invalidateIntrinsicContentSize();
+}
+
+std::vector<std::string> MarketsCreateWizardRoundsRolesView::badgeTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& badge : stackView->arrangedSubviews())
+        for (const auto& view : badge->subviews())
+            if (auto label = std::dynamic_pointer_cast<ui::Label>(view)) texts.push_back(label->text().value_or(""));
+    return texts;
+}
+
 // ---- both lists
 
 void MarketsCreateWizardRoundRowCell::prepareForReuse() {
@@ -587,9 +660,9 @@ MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
 }
 
 void MarketsCreateWizardNewRoundCell::setupTexts() {
-    if (auto label = descriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_title"));
-    if (auto label = roundEndDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_end_description"));
-    if (auto label = rolesDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_role_description"));
+    marketsCreateLocalizedTexts({{descriptionLabel, "markets_wizard.rounds_title"},
+                                 {roundEndDescriptionLabel, "markets_wizard.rounds_end_description"},
+                                 {rolesDescriptionLabel, "markets_wizard.rounds_role_description"}});
     if (auto create = button.lock()) create->setTitle(localizedString("markets_wizard.rounds.button_title"), ui::controlStateNormal);
 }
 
@@ -618,11 +691,7 @@ void MarketsCreateWizardNewRoundCell::bindInputs(MarketsCreateWizardNewRoundCell
 // ---- smart auction: the list
 
 MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
-    setFrame({0, 0, 358, 64});
-    accessibilityIdentifier = className();
-    auto& content = *contentView();
-    content.setFrame(bounds());
-    const std::string id = className() + ".";
+    const std::string id = roundsRowFrame(*this);
     auto endCaption = marketsPlayNamed<ui::Label>(id + "endRoundDescriptionLabel");
     auto endTime = marketsPlayNamed<ui::Label>(id + "endRoundTimeLabel");
     roundsRowParts(*this, {markets_layout::column(4, {endCaption, endTime})});
@@ -721,16 +790,13 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
 }
 
 void MarketsCreateWizardNewSealedBidRoundCell::setupTexts() {
-    auto set = [](const std::weak_ptr<ui::Label>& weak, const char* key) {
-        if (auto label = weak.lock()) label->setText(localizedString(key));
-    };
-    set(descriptionLabel, "markets_wizard.sealedBid_description");
-    set(startRoundTitle, "markets_wizard.sealedBid_start_round.title");
-    set(endRoundTitle, "markets_wizard.sealedBid_end_round.title");
-    set(rolesDescriptionLabel, "markets_wizard.sealedBid_allowed_roles");
+    marketsCreateLocalizedTexts({{descriptionLabel, "markets_wizard.sealedBid_description"},
+                                 {startRoundTitle, "markets_wizard.sealedBid_start_round.title"},
+                                 {endRoundTitle, "markets_wizard.sealedBid_end_round.title"},
+                                 {rolesDescriptionLabel, "markets_wizard.sealedBid_allowed_roles"},
+                                 {dayPlaceholder, "markets_wizard.day_placeholder"},
+                                 {hourPlaceholder, "markets_wizard.hour_placeholder"}});
     if (auto create = button.lock()) create->setTitle(localizedString("markets_wizard.sealedBid_button.title"), ui::controlStateNormal);
-    if (auto label = dayPlaceholder.lock()) label->setText(localizedString("markets_wizard.day_placeholder"));
-    if (auto label = hourPlaceholder.lock()) label->setText(localizedString("markets_wizard.hour_placeholder"));
     if (auto container = newRoundsContainerView.lock()) {
         container->layer().borderWidth = 1;
         container->layer().borderColor = assetColor("surfaceTintColor");
@@ -781,12 +847,8 @@ void MarketsCreateWizardNewSealedBidRoundCell::bindOutputs(MarketsCreateWizardNe
 // ---- sealed bid: the list
 
 MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoundsListItemCell() {
-    setFrame({0, 0, 358, 64});
-    accessibilityIdentifier = className();
+    const std::string id = roundsRowFrame(*this);
     setBackgroundColor(ui::Color::clear());
-    auto& content = *contentView();
-    content.setFrame(bounds());
-    const std::string id = className() + ".";
     auto startCaption = marketsPlayNamed<LabelMedium>(id + "startRoundDescriptionLabel", ui::Rect{});
     auto startTime = marketsPlayNamed<TitleMedium>(id + "startRoundTimeLabel", ui::Rect{});
     auto endCaption = marketsPlayNamed<LabelMedium>(id + "endRoundDescriptionLabel", ui::Rect{});
@@ -796,9 +858,8 @@ MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoun
     startRoundTimeLabel = startTime;
     endRoundDescriptionLabel = endCaption;
     endRoundTimeLabel = endTime;
-    if (auto label = startRoundDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_start_description"));
-    if (auto label = endRoundDescriptionLabel.lock())
-        label->setText(localizedString("markets_wizard.sealed_bid.rounds_end_description"));
+    marketsCreateLocalizedTexts({{startRoundDescriptionLabel, "markets_wizard.rounds_start_description"},
+                                 {endRoundDescriptionLabel, "markets_wizard.sealed_bid.rounds_end_description"}});
 }
 
 void MarketsCreateWizardSealedBidRoundsListItemCell::configure(const MarketsCreateWizardSealedBidRoundsListItemCellViewModel& model) {
@@ -814,6 +875,7 @@ MarketsCreateWizardSealedBidRoundsListEmptyCell::MarketsCreateWizardSealedBidRou
     setBackgroundColor(ui::Color::clear());
     label = roundsCellEmpty<TitleMedium>(*this, "markets_wizard.sealedBid.empty_cell_title", ui::Rect{});
 }
+
 
 class MarketsCreateWizardSealedBidRoundsListCell::Link final
     : public RoundsTableSource<MarketsCreateWizardSealedBidRoundsListItemCellType, MarketsCreateWizardSealedBidRoundsListItemCell,
@@ -910,24 +972,12 @@ void MarketsRoleSelectorCell::configure(const MarketsRoleSelectorCellViewModel& 
 
 // ---- screen
 
-using MarketsRoleSelectorSection = ui::SectionModel<int, MarketsRoleSelectorCellViewModel>;
-
 // The roles; a tap hands the role on.
-class MarketsRoleSelectorController::Link final : public ui::CollectionViewSectionedReloadDataSource<MarketsRoleSelectorSection>,
-                                                  public ui::CollectionViewDelegate {
+class MarketsRoleSelectorController::Link final
+    : public markets_create_lists::CollectionRows<MarketsRoleSelectorCellViewModel, MarketsRoleSelectorCell> {
 public:
-    Link()
-        : CollectionViewSectionedReloadDataSource([](auto&, ui::CollectionView& collection, ui::IndexPath path,
-                                                     const MarketsRoleSelectorCellViewModel& row)
-                                                      -> std::shared_ptr<ui::CollectionViewCell> {
-              auto cell = collection.dequeue<MarketsRoleSelectorCell>("MarketsRoleSelectorCell", path);
-              if (cell) cell->configure(row);
-              return cell;
-          }) {
-        setSections({MarketsRoleSelectorSection{0, {}}});
-    }
-    void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
-        if (auto row = this->model(path)) selectedRole.accept(row->role);
+    Link() {
+        selected = [this](const MarketsRoleSelectorCellViewModel& row) { selectedRole.accept(row.role); };
     }
     rx::PublishRelay<MarketsPlayerRole> selectedRole;
 };
@@ -977,7 +1027,7 @@ void MarketsRoleSelectorController::loadView() {
 void MarketsRoleSelectorController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     if (auto collection = collectionView.lock()) {
-        collection->registerClass<MarketsRoleSelectorCell>("MarketsRoleSelectorCell");
+        collection->registerClass<MarketsRoleSelectorCell>(MarketsRoleSelectorCell::typeName);
         collection->setDataSource(link_);
         collection->setDelegate(link_);
         collection->reloadData();
@@ -1007,10 +1057,7 @@ void MarketsRoleSelectorController::bindOutputs() {
     std::weak_ptr<Link> link = link_;
     std::weak_ptr<ui::CollectionView> weakCollection = collectionView;
     disposeBag.insert(viewModel->data().subscribe([link, weakCollection](const auto& rows) {
-        auto alive = link.lock();
-        if (!alive) return;
-        if (auto collection = weakCollection.lock()) alive->apply(*collection, {MarketsRoleSelectorSection{0, rows}});
-        else alive->setSections({MarketsRoleSelectorSection{0, rows}});
+        if (auto alive = link.lock()) alive->show(rows, weakCollection);
     }));
 }
 

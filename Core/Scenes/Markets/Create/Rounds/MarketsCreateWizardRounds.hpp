@@ -56,6 +56,23 @@ CORE_EXPORT std::string marketsCreateRoundsCounter(std::size_t count);
 // The market-start line of both forms.
 CORE_EXPORT std::string marketsCreateFormattedMarketStart(const fnd::Date& start);
 
+// The roles of a round as a row of 22-point role badges (the role's colour,
+// its short label in "onPrimary", or dark ink on a light fill), 6 points apart,
+// in the order given; each configuration replaces the previous badges.
+class CORE_EXPORT MarketsCreateWizardRoundsRolesView : public ui::View {
+public:
+    explicit MarketsCreateWizardRoundsRolesView(ui::Rect frame = {0, 0, 200, 24});
+    void configure(const std::vector<MarketsPlayerRole>& roles);
+    void addRoleBadge(MarketsPlayerRole role);
+    // As wide as its badges and their spacing, as high as a badge: placed at
+    // its own size, the equal badges keep their 22 points.
+    ui::Size intrinsicContentSize() const override;
+    // The badges' texts, in order.
+    std::vector<std::string> badgeTexts() const;
+
+    std::shared_ptr<ui::StackView> stackView;
+};
+
 // ---- the forms
 
 // A smart-auction round: its end and its roles.
@@ -240,8 +257,9 @@ private:
 
 class CORE_EXPORT MarketsRoleSelectorCell : public ui::CollectionViewCell {
 public:
+    static constexpr const char* typeName = "MarketsRoleSelectorCell";
     explicit MarketsRoleSelectorCell(ui::Rect frame = {0, 0, 240, 32});
-    std::string className() const override { return "MarketsRoleSelectorCell"; }
+    std::string className() const override { return typeName; }
     // Selected: a filled badge with "onPrimary" text; otherwise outlined in the role's colour.
     void configure(const MarketsRoleSelectorCellViewModel& model);
 

@@ -213,10 +213,8 @@ MarketsCreateWizardPlayersSearchViewModel::MarketsCreateWizardPlayersSearchViewM
 
 // ---- the wizard cell
 
-class MarketsCreateWizardPlayersToExcludeCell::Link final : public MarketsCreateNumberFieldLink {};
-
 MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    : ui::CollectionViewCell(frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     auto isFirst = [this](const ui::TextField& field) { return firstCheckBoxTextField.lock().get() == &field; };
     link_->typing = [isFirst](const ui::TextField& field, const MarketsCreateTextEdit& edit) {
         const bool first = isFirst(field);
@@ -318,8 +316,6 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     secondCheckBoxTextField = second.field;
 }
 
-MarketsCreateWizardPlayersToExcludeCell::~MarketsCreateWizardPlayersToExcludeCell() = default;
-
 void MarketsCreateWizardPlayersToExcludeCell::configure(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model) {
     viewModel = model;
     if (!model) return;
@@ -331,13 +327,10 @@ void MarketsCreateWizardPlayersToExcludeCell::configure(const std::shared_ptr<Ma
         specific->layer().borderWidth = 2;
         specific->layer().borderColor = assetColor("primary");
     }
-    auto setText = [](const auto& weak, const std::string& text) {
-        if (auto label = weak.lock()) label->setText(text);
-    };
-    setText(excludeSpecificPlayerLabel, localizedString("markets.token.excluded_specific_players_number.title"));
-    setText(title, localizedString("markets.token.excluded_players_number.title"));
-    setText(firstCheckBoxTitle, localizedString("markets.token.excluded_players_firstCheckBox.title"));
-    setText(secondCheckBoxTitle, localizedString("markets.token.excluded_players_secondCheckBox.title"));
+    marketsCreateLocalizedTexts({{excludeSpecificPlayerLabel, "markets.token.excluded_specific_players_number.title"},
+                                 {title, "markets.token.excluded_players_number.title"},
+                                 {firstCheckBoxTitle, "markets.token.excluded_players_firstCheckBox.title"},
+                                 {secondCheckBoxTitle, "markets.token.excluded_players_secondCheckBox.title"}});
     if (auto control = toggle.lock()) control->setOn(model->isExcludedPlayersActive, true);
     auto first = firstCheckBoxTextField.lock();
     auto second = secondCheckBoxTextField.lock();
@@ -444,10 +437,7 @@ void MarketsCreateWizardPlayersSearchListCell::configure(const MarketsCreateWiza
 
 class MarketsCreateWizardPlayersSearchController::Link final
     : public markets_create_lists::RowsSource<MarketsCreateWizardPlayerSearchListCellViewModel,
-                                              MarketsCreateWizardPlayersSearchListCell> {
-public:
-    Link() : RowsSource(MarketsCreateWizardPlayersSearchListCell::typeName) {}
-};
+                                              MarketsCreateWizardPlayersSearchListCell> {};
 
 MarketsCreateWizardPlayersSearchController::MarketsCreateWizardPlayersSearchController(
     std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> model)
@@ -471,7 +461,6 @@ class MarketsCreateWizardPlayersSelectionsListController::Link final
       public ui::SearchResultsUpdating,
       public ui::SearchControllerDelegate {
 public:
-    Link() : RowsSource(MarketsCreateWizardPlayerSelectionListCell::typeName) {}
     void updateSearchResults(ui::SearchController& controller) override {
         auto model = search.lock();
         if (!model) return;

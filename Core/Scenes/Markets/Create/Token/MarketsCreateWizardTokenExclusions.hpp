@@ -153,7 +153,6 @@ private:
 class CORE_EXPORT MarketsCreateWizardPlayersToExcludeCell : public ui::CollectionViewCell {
 public:
     explicit MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame = {});
-    ~MarketsCreateWizardPlayersToExcludeCell() override;
     std::string className() const override { return "MarketsCreateWizardPlayersToExcludeCell"; }
 
     std::weak_ptr<ui::View> container;
@@ -183,9 +182,8 @@ public:
     void prepareForReuse() override;
 
 private:
-    class Link;
     void bind(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model);
-    std::shared_ptr<Link> link_;
+    std::shared_ptr<MarketsCreateNumberFieldLink> link_;
 };
 
 // A chosen player: the photo, the name over the team, the two quotations under their captions and the remove button.

@@ -10,7 +10,6 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
-#include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModel.hpp"
@@ -40,6 +39,34 @@
 
 namespace drovo {
 
+// ---- the bar's picture
+
+namespace {
+
+template <class Change>
+void marketsNavigationBarChange(ui::NavigationController& navigation, Change change) {
+    auto& bar = navigation.navigationBar();
+    ui::BarAppearance standard = bar->standardAppearance;
+    change(standard);
+    std::optional<ui::BarAppearance> compact = bar->compactAppearance;
+    if (compact) change(*compact);
+    bar->standardAppearance = standard;
+    bar->scrollEdgeAppearance = standard;
+    bar->compactAppearance = compact;
+}
+
+} // namespace
+
+void setNavigationBarBackground(ui::NavigationController& navigation, ui::ImagePtr image, ui::ContentMode contentMode) {
+    marketsNavigationBarChange(navigation, [&](ui::BarAppearance& appearance) { appearance.backgroundImage = image; });
+    // The bar fills itself with the picture the way its content mode says.
+    navigation.navigationBar()->contentMode = contentMode;
+}
+
+void setNavigationBarBackgroundContentMode(ui::NavigationController& navigation, ui::ContentMode contentMode) {
+    navigation.navigationBar()->contentMode = contentMode;
+}
+
 // ---- progress bar
 
 // The numbered steps side by side, 16 points in from the sides, over the
@@ -65,8 +92,6 @@ MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame) :
 }
 
 void MarketsCreateWizardProgressBar::placeContent() {
-    if (placed_) return;
-    placed_ = true;
     auto stack = stackView.lock();
     auto track = progressBarContainer.lock();
     auto fill = progressBar.lock();

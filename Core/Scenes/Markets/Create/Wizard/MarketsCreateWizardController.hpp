@@ -22,6 +22,15 @@ namespace drovo {
 
 class MarketsCreateWizardViewModelType;
 
+// A picture behind a navigation stack's bar (the wizard's, the markets list's):
+// in its standard appearance and, when it has one, its compact appearance; the
+// standard one is also the scroll-edge appearance.
+CORE_EXPORT void setNavigationBarBackground(ui::NavigationController& navigation, ui::ImagePtr image,
+                                            ui::ContentMode contentMode);
+// Only how the bar fills itself with its picture.
+CORE_EXPORT void setNavigationBarBackgroundContentMode(ui::NavigationController& navigation,
+                                                       ui::ContentMode contentMode);
+
 // The pages as numbered steps and a fill up to the current one.
 class CORE_EXPORT MarketsCreateWizardProgressBar : public MarketsCreateKindCellView {
 public:
@@ -46,7 +55,6 @@ public:
 
 private:
     void placeContent() override;
-    bool placed_ = false;
 };
 
 class CORE_EXPORT MarketsCreateWizardLayoutProvider {

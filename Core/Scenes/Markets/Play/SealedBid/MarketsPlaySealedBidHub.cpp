@@ -3,7 +3,7 @@
 
 #include "Core/Helper/DateFormat.hpp"
 #include "Core/Helper/Formatting.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"

@@ -7,7 +7,6 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
