@@ -289,11 +289,8 @@ struct MarketsPlaySealedBidListController::Rows : SealedListSource {
 MarketsPlaySealedBidListCell::MarketsPlaySealedBidListCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
-    playerNameLabel = marketsPlayOutlet<TitleMedium>(content, typeName, "playerNameLabel");
-    teamAbbreviationLabel = marketsPlayOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel");
+    makePlayer(typeName, false);
     playerNameLabel->numberOfLines = 0;
-    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView");
     currentBidContainer = marketsPlayOutlet<ui::View>(content, typeName, "currentBidContainer");
     currentBidContainer->layer().cornerRadius = 8;
     currentBidContainer->setBackgroundColor(assetColor("primaryContainer"));
@@ -316,13 +313,10 @@ void MarketsPlaySealedBidListCell::prepareForReuse() {
 }
 
 void MarketsPlaySealedBidListCell::configure(const MarketsPlaySealedBidListCellViewModel& model) {
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    showPlayer(model.playerViewModel, model.playerName, model.teamAbbreviation, model.underViewModel);
     currentBidContainer->setHidden(model.isCurrentBidContainerHidden);
     currentBidLabel->setText(model.currentBid);
     addOfferIcon->setHidden(model.isAddOfferIconHidden);
-    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 // ---- screen
