@@ -32,6 +32,23 @@
 
 namespace drovo {
 
+namespace {
+
+// The price badge of the movement rows: its colour, the text, the credits icon redrawn as a template in the text's colour.
+void configureDetailBid(ui::View& container, ui::Label& label, ui::ImageView& icon, const ui::Color& background,
+                        const std::string& value, bool iconHidden, const ui::Color& contentColor) {
+    // The user's own green badge is too light for the white price: it darkens to read.
+    const ui::Color content = readableInk(background, contentColor);
+    container.setBackgroundColor(background);
+    label.setText(value);
+    label.textColor = content;
+    icon.setHidden(iconHidden);
+    if (icon.image) icon.image = icon.image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    icon.setTintColor(content);
+}
+
+} // namespace
+
 MarketsPlayMovementCell::MarketsPlayMovementCell() {
     auto& content = *contentView();
     makePlayer(typeName, true);
@@ -89,20 +106,15 @@ void MarketsPlayMovementCell::configure(const MarketsPlayMovementCellViewModel& 
     showPlayer(model.playerViewModel, model.playerName, model.teamAbbreviation, model.underViewModel);
     endingTimeStackView->setHidden(model.isEndingTimeHidden);
     endingTimeLabel->setText(model.endingTimeText);
-    winningBidContainer->setBackgroundColor(model.winningBidContainerColor);
-    // The user's own green badge is too light for white letters: they darken to read.
-    const ui::Color content = readableInk(model.winningBidContainerColor, model.winningBidContentColor);
+    configureDetailBid(*winningBidContainer, *winningBidLabel, *creditsIcon, model.winningBidContainerColor,
+                       model.winningBidValue, model.isCreditsiconHidden, model.winningBidContentColor);
+    winningBidLabel->setHidden(model.isWinningBidHidden);
     winningTeamNameLabel->setHidden(model.isWinningTeamNameHidden);
     bidAtBottom_->setActive(!model.isWinningTeamNameHidden);
     bidCentred_->setActive(model.isWinningTeamNameHidden);
     winningTeamNameLabel->setText(model.winningTeamName);
-    winningTeamNameLabel->textColor = content;
-    winningBidLabel->setText(model.winningBidValue);
-    winningBidLabel->textColor = content;
-    winningBidLabel->setHidden(model.isWinningBidHidden);
-    creditsIcon->setHidden(model.isCreditsiconHidden);
-    if (creditsIcon->image) creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
-    creditsIcon->setTintColor(content);
+    // The team's name in the price's readable colour.
+    winningTeamNameLabel->textColor = winningBidLabel->textColor;
     deleteButton->setHidden(model.isDeleteButtonHidden);
     if (auto relay = model.deleteButtonRelay) {
         const std::string id = model.movementId;
@@ -173,23 +185,6 @@ void MarketsPlaySearchBarCustomizer::customize(ui::SearchBar& searchBar, const s
     field->layer().cornerRadius = 22;
     field->setClipsToBounds(true);
 }
-
-namespace {
-
-// The price badge of both rows: its colour, the text, the credits icon redrawn as a template in the text's colour.
-void configureDetailBid(ui::View& container, ui::Label& label, ui::ImageView& icon, const ui::Color& background,
-                        const std::string& value, bool iconHidden, const ui::Color& contentColor) {
-    // The user's own green badge is too light for the white price: it darkens to read.
-    const ui::Color content = readableInk(background, contentColor);
-    container.setBackgroundColor(background);
-    label.setText(value);
-    label.textColor = content;
-    icon.setHidden(iconHidden);
-    if (icon.image) icon.image = icon.image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
-    icon.setTintColor(content);
-}
-
-} // namespace
 
 // ---- header
 

@@ -35,6 +35,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -377,11 +378,7 @@ void MarketsPlaySealedBidListController::bindOutputs() {
             if (auto self = weak.lock()) self->endRoundDateLabel->setText(text);
         })
         .disposed(disposeBag);
-    viewModel->isRoundEndDateContainerHidden()
-        .subscribe([weak](const bool& hidden) {
-            if (auto self = weak.lock()) self->endRoundDateContainer->setHidden(hidden);
-        })
-        .disposed(disposeBag);
+    viewModel->isRoundEndDateContainerHidden().bind(ui::reactive::hiddenBinder(endRoundDateContainer)).disposed(disposeBag);
     marketsPlayBindRunningList(viewModel->isRefreshControlEnabled(), viewModel->isRefreshing(), viewModel->emptyViewModel(),
                                viewModel->showActivityIndicator(), tableView, refreshControl, emptyView, disposeBag);
 }
