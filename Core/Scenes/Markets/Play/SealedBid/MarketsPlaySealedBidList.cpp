@@ -236,19 +236,13 @@ MarketsPlaySealedBidListViewModel::MarketsPlaySealedBidListViewModel(rx::Behavio
     auto& s = *state_;
     s.owner = this;
     s.router = std::move(router);
-    std::weak_ptr<State> weak = state_;
-    auto with = [weak](auto action) {
-        return [weak, action](const auto& value) {
-            if (auto self = weak.lock()) action(*self, value);
-        };
-    };
     itemRelay.asObservable()
-        .subscribe(with([](State& self, const MarketsPlaySealedBidItem& item) { self.itemChanged(item); }))
+        .subscribe(s.whileAlive([](State& self, const MarketsPlaySealedBidItem& item) { self.itemChanged(item); }))
         .disposed(s.disposeBag);
-    s.refreshData.subscribe(with([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
-    s.selectedBid.subscribe(with([](State& self, const MarketsPlaySealedBid& bid) { self.open(bid); })).disposed(s.disposeBag);
+    s.refreshData.subscribe(s.whileAlive([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
+    s.selectedBid.subscribe(s.whileAlive([](State& self, const MarketsPlaySealedBid& bid) { self.open(bid); })).disposed(s.disposeBag);
     s.createResultRelay
-        .subscribe(with([](State& self, const fnd::Result<MarketsPlaySealedBidOfferSent>& result) { self.created(result); }))
+        .subscribe(s.whileAlive([](State& self, const fnd::Result<MarketsPlaySealedBidOfferSent>& result) { self.created(result); }))
         .disposed(s.disposeBag);
 }
 
