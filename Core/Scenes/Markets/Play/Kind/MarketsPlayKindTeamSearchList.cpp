@@ -399,12 +399,7 @@ struct MarketsPlayKindTeamPageViewModel::State : MarketsPlayRequests<State> {
 
 MarketsPlayKindTeamPageViewModel::MarketsPlayKindTeamPageViewModel(MarketsPlayKindTeamPagePolicy policy, const Rows& firstPage)
     : state_(std::make_shared<State>(std::move(policy))) {
-    std::weak_ptr<State> weak = state_;
-    loadNext.asObservable()
-        .subscribe([weak](const rx::Void&) {
-            if (auto self = weak.lock()) self->next();
-        })
-        .disposed(state_->disposeBag);
+    loadNext.asObservable().subscribe(state_->whileAlive([](State& self, const rx::Void&) { self.next(); })).disposed(state_->disposeBag);
     state_->show(firstPage);
 }
 
