@@ -139,10 +139,7 @@ void MarketsPlayKindBidScreenController::bindEntry() {
     disposeBag.insert(model.bidViewModels().drive([weakBid](const std::shared_ptr<MarketsPlayBidViewModel>& shown) {
         if (auto view = weakBid.lock(); view && shown) view->configure(shown);
     }));
-    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
-    disposeBag.insert(model.isButtonEnabled().drive([weakButton](bool on) {
-        if (auto b = weakButton.lock()) b->setEnabled(on);
-    }));
+    disposeBag.insert(model.isButtonEnabled().drive(ui::reactive::enabledBinder(button.lock())));
     disposeBag.insert(model.showActivityIndicator().distinctUntilChanged().drive([](bool show) {
         if (show)
             ActivityIndicatorView::shared()->show();

@@ -28,11 +28,6 @@ public:
     ~MarketsPlayKindMovementsRepository() override;
 
     MarketsPlayMovementsListType listType() const;
-    std::string dateKey() const override { return dateKey_; }
-    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-    teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) override;
-    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-    playerMovements(const std::string& division, const std::string& marketId, std::int64_t playerId) override;
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& movementId) override;
 
@@ -42,7 +37,6 @@ public:
 
 private:
     Cancel cancel_;
-    std::string dateKey_;
 };
 
 } // namespace drovo

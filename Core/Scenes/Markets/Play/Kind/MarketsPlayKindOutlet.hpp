@@ -4,7 +4,7 @@
 // added to its holder. `marketsPlayOutlet(holder, identifier, frame)` sets the
 // frame on a view made without one; `marketsPlayOutlet(holder, owner, outlet,
 // frame)` and `marketsPlayFramedOutlet` make the view with it. Included by
-// .cpp files only.
+// .cpp files and the row templates only.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -6,7 +6,8 @@
 // And the base of the markets screens' view-model states: `request` sends a
 // request and hands its first answer to `onAnswer` on the main thread, while
 // the state lives. A new request in the same slot ends the one before, so
-// only the latest request of a kind answers. Included by .cpp files only.
+// only the latest request of a kind answers; `whileAlive` forwards a stream's
+// values the same way. Included by .cpp files only.
 #include <memory>
 #include <utility>
 
@@ -69,6 +70,13 @@ public:
         slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
             if (auto self = weak.lock()) onAnswer(*self, answer);
         }));
+    }
+    // An observer handing each value to `action` with the state, while the state lives.
+    template <class F>
+    auto whileAlive(F action) {
+        return [weak = std::weak_ptr<State>(this->weak_from_this()), action](const auto& value) {
+            if (auto self = weak.lock()) action(*self, value);
+        };
     }
 };
 

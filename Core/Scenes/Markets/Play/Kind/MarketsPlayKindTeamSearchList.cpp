@@ -140,23 +140,18 @@ MarketsPlayKindTeamSearchListViewModel::MarketsPlayKindTeamSearchListViewModel(M
     s.toastMessage.onNext(std::nullopt);
 
     std::weak_ptr<State> weak = state_;
-    auto on = [weak](auto method) {
-        return [weak, method](const auto& value) {
-            if (auto self = weak.lock()) method(*self, value);
-        };
-    };
-    refreshData.asObservable().subscribe(on([](State& self, const rx::Void&) { self.refresh(); })).disposed(s.disposeBag);
-    loadNext.asObservable().subscribe(on([](State& self, const rx::Void&) { self.next(); })).disposed(s.disposeBag);
+    refreshData.asObservable().subscribe(s.whileAlive([](State& self, const rx::Void&) { self.refresh(); })).disposed(s.disposeBag);
+    loadNext.asObservable().subscribe(s.whileAlive([](State& self, const rx::Void&) { self.next(); })).disposed(s.disposeBag);
     searchText.asObservable()
-        .subscribe(on([](State& self, const std::optional<std::string>& text) {
+        .subscribe(s.whileAlive([](State& self, const std::optional<std::string>& text) {
             self.text = text;
             self.search();
         }))
         .disposed(s.disposeBag);
     // The relay's current value is not a change.
-    isSearchBarActive.asObservable().skip(1).subscribe(on([](State& self, const bool&) { self.search(); })).disposed(s.disposeBag);
+    isSearchBarActive.asObservable().skip(1).subscribe(s.whileAlive([](State& self, const bool&) { self.search(); })).disposed(s.disposeBag);
     selectedTeamId.asObservable()
-        .subscribe(on([](State& self, const std::int64_t& teamId) { self.openTeam(teamId); }))
+        .subscribe(s.whileAlive([](State& self, const std::int64_t& teamId) { self.openTeam(teamId); }))
         .disposed(s.disposeBag);
 }
 
@@ -404,12 +399,7 @@ struct MarketsPlayKindTeamPageViewModel::State : MarketsPlayRequests<State> {
 
 MarketsPlayKindTeamPageViewModel::MarketsPlayKindTeamPageViewModel(MarketsPlayKindTeamPagePolicy policy, const Rows& firstPage)
     : state_(std::make_shared<State>(std::move(policy))) {
-    std::weak_ptr<State> weak = state_;
-    loadNext.asObservable()
-        .subscribe([weak](const rx::Void&) {
-            if (auto self = weak.lock()) self->next();
-        })
-        .disposed(state_->disposeBag);
+    loadNext.asObservable().subscribe(state_->whileAlive([](State& self, const rx::Void&) { self.next(); })).disposed(state_->disposeBag);
     state_->show(firstPage);
 }
 

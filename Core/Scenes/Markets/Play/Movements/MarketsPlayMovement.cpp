@@ -122,6 +122,8 @@ std::vector<MarketsPlayMovementWithWinner> marketsMovementsWithWinners(const std
 struct MarketsPlayPagedMovementsRepository::Pages : CursorPages<MarketsPlayMovementDTO> {
     Fetch fetch;
     bool marksAtCall = false;
+    decltype(MarketsPlayMovementsPaging::subjectPage) subjectPage;
+    std::string dateKey;
 };
 
 MarketsPlayPagedMovementsRepository::MarketsPlayPagedMovementsRepository(Fetch fetch, MarketsPlayMovementsPaging paging)
@@ -130,6 +132,8 @@ MarketsPlayPagedMovementsRepository::MarketsPlayPagedMovementsRepository(Fetch f
     pages_->lastId = std::move(paging.cursor);
     pages_->marksAtCall = paging.marksAtCall;
     pages_->onCursor = std::move(paging.onCursor);
+    pages_->subjectPage = std::move(paging.subjectPage);
+    pages_->dateKey = std::move(paging.dateKey);
 }
 
 MarketsPlayPagedMovementsRepository::~MarketsPlayPagedMovementsRepository() = default;
@@ -153,6 +157,23 @@ MarketsPlayPagedMovementsRepository::loadFirstPage() {
 rx::Observable<MarketsPlayPagedMovementsRepository::Movements> MarketsPlayPagedMovementsRepository::loadNextPage() {
     if (pages_->marksAtCall) pages_->isLoading = true;
     return Pages::loadNextPage(pages_, pages_->fetch);
+}
+
+std::string MarketsPlayPagedMovementsRepository::dateKey() const { return pages_->dateKey; }
+
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
+MarketsPlayPagedMovementsRepository::teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) {
+    using Answer = fnd::Result<MarketsPlayMovementsResponse>;
+    if (!pages_->subjectPage) return rx::Observable<Answer>::just(fnd::Error("Errore Generico", 1001));
+    return pages_->subjectPage(division, marketId, true, teamId);
+}
+
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
+MarketsPlayPagedMovementsRepository::playerMovements(const std::string& division, const std::string& marketId,
+                                                     std::int64_t playerId) {
+    using Answer = fnd::Result<MarketsPlayMovementsResponse>;
+    if (!pages_->subjectPage) return rx::Observable<Answer>::just(fnd::Error("Errore Generico", 1001));
+    return pages_->subjectPage(division, marketId, false, playerId);
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>

@@ -173,11 +173,16 @@ struct MarketsPlayMovementsPageDTO : MarketsNetworkResponse {
 // How a kind's list pages besides its request: the cursor it starts from,
 // whether the list is forgotten (a first page) or loading (a next page) at the
 // call rather than once subscribed, and each new cursor told to `onCursor`
-// (a request that carries the cursor).
+// (a request that carries the cursor); one team's (`isTeam`) or player's
+// first page, and the key of the records' closing moment.
 struct MarketsPlayMovementsPaging {
     std::optional<std::string> cursor;
     bool marksAtCall = false;
     std::function<void(const std::optional<std::string>&)> onCursor;
+    std::function<rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>(
+        const std::string& division, const std::string& marketId, bool isTeam, std::int64_t id)>
+        subjectPage;
+    std::string dateKey = "date";
 };
 
 // A market's movements list behind a cursor, for the kinds whose list pages
@@ -201,6 +206,14 @@ public:
     const std::optional<std::string>& lastId() const;
     rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
     rx::Observable<Movements> loadNextPage() override;
+    std::string dateKey() const override;
+    // The paging's subject pages; without them "Errore Generico" (1001) at once.
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> teamMovements(const std::string& division,
+                                                                           const std::string& marketId,
+                                                                           std::int64_t teamId) override;
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> playerMovements(const std::string& division,
+                                                                             const std::string& marketId,
+                                                                             std::int64_t playerId) override;
     // Not offered by these kinds: "Errore Generico" (1001) at once.
     rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
     auctionDetail(const std::string& division, const std::string& marketId, const std::string& movementId) override;

@@ -32,12 +32,26 @@
 
 namespace drovo {
 
+namespace {
+
+// The price badge of the movement rows: its colour, the text, the credits icon redrawn as a template in the text's colour.
+void configureDetailBid(ui::View& container, ui::Label& label, ui::ImageView& icon, const ui::Color& background,
+                        const std::string& value, bool iconHidden, const ui::Color& contentColor) {
+    // The user's own green badge is too light for the white price: it darkens to read.
+    const ui::Color content = readableInk(background, contentColor);
+    container.setBackgroundColor(background);
+    label.setText(value);
+    label.textColor = content;
+    icon.setHidden(iconHidden);
+    if (icon.image) icon.image = icon.image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    icon.setTintColor(content);
+}
+
+} // namespace
+
 MarketsPlayMovementCell::MarketsPlayMovementCell() {
     auto& content = *contentView();
-    playerView = marketsPlayFramedOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {});
-    playerNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, typeName, "playerNameLabel", {});
-    teamAbbreviationLabel = marketsPlayFramedOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel", {});
-    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, typeName, "underView", {0, 0, 36, 18});
+    makePlayer(typeName, true);
     endingTimeStackView = std::make_shared<ui::StackView>();
     endingTimeStackView->accessibilityIdentifier = "MarketsPlayMovementCell.endingTimeStackView";
     content.addSubview(endingTimeStackView);
@@ -52,7 +66,6 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
     deleteButton = marketsPlayFramedOutlet<ui::Button>(content, typeName, "deleteButton", {0, 0, 28, 28});
     deleteButton->setImage(ui::Image::named("markets_play_delete_icon"), ui::controlStateNormal);
-    underView->setHidden(true);
     deleteButton->setHidden(true);
     // The player's row, the ending time under the team; in the bid's box the
     // winning team over the bid and its credits icon.
@@ -84,38 +97,29 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
 MarketsPlayMovementCell::~MarketsPlayMovementCell() = default;
 
 void MarketsPlayMovementCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    playerView->playerImageView->prepareForReuse();
+    MarketsPlayKindBidPlayerCell::prepareForReuse();
     // The previous row's delete taps must not reach the new row's relay.
     disposeBag_ = rx::DisposeBag();
 }
 
 void MarketsPlayMovementCell::configure(const MarketsPlayMovementCellViewModel& model) {
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    showPlayer(model.playerViewModel, model.playerName, model.teamAbbreviation, model.underViewModel);
     endingTimeStackView->setHidden(model.isEndingTimeHidden);
     endingTimeLabel->setText(model.endingTimeText);
-    winningBidContainer->setBackgroundColor(model.winningBidContainerColor);
-    // The user's own green badge is too light for white letters: they darken to read.
-    const ui::Color content = readableInk(model.winningBidContainerColor, model.winningBidContentColor);
+    configureDetailBid(*winningBidContainer, *winningBidLabel, *creditsIcon, model.winningBidContainerColor,
+                       model.winningBidValue, model.isCreditsiconHidden, model.winningBidContentColor);
+    winningBidLabel->setHidden(model.isWinningBidHidden);
     winningTeamNameLabel->setHidden(model.isWinningTeamNameHidden);
     bidAtBottom_->setActive(!model.isWinningTeamNameHidden);
     bidCentred_->setActive(model.isWinningTeamNameHidden);
     winningTeamNameLabel->setText(model.winningTeamName);
-    winningTeamNameLabel->textColor = content;
-    winningBidLabel->setText(model.winningBidValue);
-    winningBidLabel->textColor = content;
-    winningBidLabel->setHidden(model.isWinningBidHidden);
-    creditsIcon->setHidden(model.isCreditsiconHidden);
-    if (creditsIcon->image) creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
-    creditsIcon->setTintColor(content);
+    // The team's name in the price's readable colour.
+    winningTeamNameLabel->textColor = winningBidLabel->textColor;
     deleteButton->setHidden(model.isDeleteButtonHidden);
     if (auto relay = model.deleteButtonRelay) {
         const std::string id = model.movementId;
         ui::reactive::tap(deleteButton).subscribe([relay, id](const rx::Void&) { relay->accept(id); }).disposed(disposeBag_);
     }
-    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 MarketsPlayPlayersSearchCell::MarketsPlayPlayersSearchCell() {
@@ -182,23 +186,6 @@ void MarketsPlaySearchBarCustomizer::customize(ui::SearchBar& searchBar, const s
     field->setClipsToBounds(true);
 }
 
-namespace {
-
-// The price badge of both rows: its colour, the text, the credits icon redrawn as a template in the text's colour.
-void configureDetailBid(ui::View& container, ui::Label& label, ui::ImageView& icon, const ui::Color& background,
-                        const std::string& value, bool iconHidden, const ui::Color& contentColor) {
-    // The user's own green badge is too light for the white price: it darkens to read.
-    const ui::Color content = readableInk(background, contentColor);
-    container.setBackgroundColor(background);
-    label.setText(value);
-    label.textColor = content;
-    icon.setHidden(iconHidden);
-    if (icon.image) icon.image = icon.image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
-    icon.setTintColor(content);
-}
-
-} // namespace
-
 // ---- header
 
 MarketsPlayMovementDetailHeader::MarketsPlayMovementDetailHeader(ui::Rect frame) : ui::View(frame) {
@@ -234,16 +221,12 @@ double MarketsPlayMovementDetailHeader::fittingHeight() const {
 MarketsPlayMovementDetailPlayerCell::MarketsPlayMovementDetailPlayerCell() {
     auto& content = *contentView();
     const std::string p = "MarketsPlayMovementDetailPlayerCell.";
-    playerView = marketsPlayFramedOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
-    playerNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "playerNameLabel", {});
-    teamAbbreviationLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {});
-    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
+    makePlayer(typeName, true);
     endingTimeLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "endingTimeLabel", {});
     winningBidContainer = marketsPlayFramedOutlet<ui::View>(content, p + "winningBidContainer", {});
     winningBidLabel = marketsPlayFramedOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {});
     creditsIcon = marketsPlayFramedOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
-    underView->setHidden(true);
     // The player's row, the ending time under the team.
     markets_layout::valueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
     markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
@@ -254,19 +237,11 @@ MarketsPlayMovementDetailPlayerCell::MarketsPlayMovementDetailPlayerCell() {
 
 MarketsPlayMovementDetailPlayerCell::~MarketsPlayMovementDetailPlayerCell() = default;
 
-void MarketsPlayMovementDetailPlayerCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    playerView->playerImageView->prepareForReuse();
-}
-
 void MarketsPlayMovementDetailPlayerCell::configure(const MarketsPlayMovementDetailPlayerCellViewModel& model) {
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    showPlayer(model.playerViewModel, model.playerName, model.teamAbbreviation, model.underViewModel);
     endingTimeLabel->setText(model.endingTimeText);
     configureDetailBid(*winningBidContainer, *winningBidLabel, *creditsIcon, model.winningBidContainerColor,
                        model.winningBidValue, model.isCreditsiconHidden, model.winningBidContentColor);
-    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 MarketsPlayMovementDetailTeamCell::MarketsPlayMovementDetailTeamCell() {

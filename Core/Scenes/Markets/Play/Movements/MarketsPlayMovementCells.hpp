@@ -12,6 +12,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "CoreExport.hpp"
@@ -25,7 +26,7 @@ namespace drovo {
 
 class MarketsPlayMovementCellViewModel;
 
-class CORE_EXPORT MarketsPlayMovementCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsPlayMovementCell : public MarketsPlayKindBidPlayerCell<TitleMedium, LabelMedium> {
 public:
     static constexpr const char* typeName = "MarketsPlayMovementCell";
     MarketsPlayMovementCell();
@@ -34,9 +35,6 @@ public:
     void prepareForReuse() override;
     void configure(const MarketsPlayMovementCellViewModel& model);
 
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<TitleMedium> playerNameLabel;
-    std::shared_ptr<LabelMedium> teamAbbreviationLabel;
     std::shared_ptr<ui::StackView> endingTimeStackView;
     std::shared_ptr<LabelMedium> endingTimeLabel;
     std::shared_ptr<ui::View> winningBidContainer;
@@ -44,7 +42,6 @@ public:
     std::shared_ptr<LabelLarge> winningBidLabel;
     std::shared_ptr<ui::ImageView> creditsIcon;
     std::shared_ptr<ui::Button> deleteButton;
-    std::shared_ptr<MarketsPlayUnderView> underView;
 
 private:
     rx::DisposeBag disposeBag_;
@@ -125,24 +122,18 @@ public:
     std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
-class CORE_EXPORT MarketsPlayMovementDetailPlayerCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsPlayMovementDetailPlayerCell : public MarketsPlayKindBidPlayerCell<TitleMedium, LabelMedium> {
 public:
     static constexpr const char* typeName = "MarketsPlayMovementDetailPlayerCell";
     MarketsPlayMovementDetailPlayerCell();
     ~MarketsPlayMovementDetailPlayerCell() override;
     std::string className() const override { return typeName; }
-    // Drops the previous player's photo and its pending download.
-    void prepareForReuse() override;
     void configure(const MarketsPlayMovementDetailPlayerCellViewModel& model);
 
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<TitleMedium> playerNameLabel;
-    std::shared_ptr<LabelMedium> teamAbbreviationLabel;
     std::shared_ptr<LabelMedium> endingTimeLabel;
     std::shared_ptr<ui::View> winningBidContainer;
     std::shared_ptr<LabelLarge> winningBidLabel;
     std::shared_ptr<ui::ImageView> creditsIcon;
-    std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
 class CORE_EXPORT MarketsPlayMovementDetailTeamCell : public ui::TableViewCell {

@@ -16,26 +16,21 @@
 
 namespace drovo {
 
-namespace {
-
-// The price badge both rows share: the cancellation mark, or the credits on the user's or another team's colours.
-template <class Row>
-void movementDetailBadge(Row& row, const MarketsPlayMovement& movement, bool isUserTeam) {
-    row.endingTimeText = dateString(movement.endingDate, "dd/MM - HH:mm", fnd::TimeZone::current());
+MarketsPlayMovementDetailRowBadge::MarketsPlayMovementDetailRowBadge(const MarketsPlayMovement& movement, bool isUserTeam)
+    : movementId(movement.id), endDate(movement.endingDate),
+      endingTimeText(dateString(movement.endingDate, "dd/MM - HH:mm", fnd::TimeZone::current())) {
     if (movement.isDeleted) {
-        row.winningBidContainerColor = assetColor("surface2");
-        row.winningBidValue = "Annullata dall'admin";
-        row.winningBidContentColor = assetColor("onSurface");
-        row.isCreditsiconHidden = true;
+        winningBidContainerColor = assetColor("surface2");
+        winningBidValue = "Annullata dall'admin";
+        winningBidContentColor = assetColor("onSurface");
+        isCreditsiconHidden = true;
         return;
     }
-    row.winningBidContainerColor = assetColor(isUserTeam ? "D" : "primaryContainer");
-    row.winningBidValue = std::to_string(movement.winningBid);
-    row.winningBidContentColor = assetColor(isUserTeam ? "onPrimary" : "primary");
-    row.isCreditsiconHidden = false;
+    winningBidContainerColor = assetColor(isUserTeam ? "D" : "primaryContainer");
+    winningBidValue = std::to_string(movement.winningBid);
+    winningBidContentColor = assetColor(isUserTeam ? "onPrimary" : "primary");
+    isCreditsiconHidden = false;
 }
-
-} // namespace
 
 std::optional<std::string> movementDetailAnalyticsName(MarketsType marketType, const MarketsPlayMovementDetailType& detailType) {
     const char* base = nullptr;
@@ -83,17 +78,14 @@ std::vector<MarketsPlayMovementDetailSection> movementDetailSections(const std::
 MarketsPlayMovementDetailTeamCellViewModel::MarketsPlayMovementDetailTeamCellViewModel(const MarketsPlayMovement& movement,
                                                                                        const MarketsTeam& team,
                                                                                        bool isUserTeam)
-    : movementId(movement.id), endDate(movement.endingDate), teamName(team.name), logoURL(team.logoURL) {
-    movementDetailBadge(*this, movement, isUserTeam);
-}
+    : MarketsPlayMovementDetailRowBadge(movement, isUserTeam), teamName(team.name), logoURL(team.logoURL) {}
 
 MarketsPlayMovementDetailPlayerCellViewModel::MarketsPlayMovementDetailPlayerCellViewModel(
     const MarketsPlayMovement& movement, const MarketsPlayMovementWinner& winner, bool isUserTeam,
     std::optional<std::int64_t> underLimit)
-    : movementId(movement.id), endDate(movement.endingDate),
+    : MarketsPlayMovementDetailRowBadge(movement, isUserTeam),
       playerViewModel(winner.player, winner.leagueType == LeagueType::velandra, assetColor("surface2")),
       playerName(winner.player.name), teamAbbreviation(winner.player.teamName) {
-    movementDetailBadge(*this, movement, isUserTeam);
     if (underLimit && *underLimit >= winner.player.age) underViewModel = MarketsPlayUnderViewModel(*underLimit, false);
 }
 

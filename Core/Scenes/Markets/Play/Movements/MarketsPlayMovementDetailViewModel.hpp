@@ -50,35 +50,34 @@ struct MarketsPlayMovementDetailUseCases {
     std::shared_ptr<const MarketsPlayRepository> playRepository;
 };
 
-struct CORE_EXPORT MarketsPlayMovementDetailPlayerCellViewModel {
+// What both rows show of their movement: when it closed ("dd/MM - HH:mm" in the device's zone) and the price badge,
+// the cancellation mark ("Annullata dall'admin") or the credits on the user's or another team's colours.
+struct CORE_EXPORT MarketsPlayMovementDetailRowBadge {
     std::string movementId;
     fnd::Date endDate;
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    std::string teamAbbreviation;
     std::string endingTimeText;
     ui::Color winningBidContainerColor;
     std::string winningBidValue;
     bool isCreditsiconHidden = false;
     ui::Color winningBidContentColor;
+
+    MarketsPlayMovementDetailRowBadge(const MarketsPlayMovement& movement, bool isUserTeam);
+};
+
+struct CORE_EXPORT MarketsPlayMovementDetailPlayerCellViewModel : MarketsPlayMovementDetailRowBadge {
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    std::string teamAbbreviation;
     std::optional<MarketsPlayUnderViewModel> underViewModel;
 
     MarketsPlayMovementDetailPlayerCellViewModel(const MarketsPlayMovement& movement, const MarketsPlayMovementWinner& winner,
                                                  bool isUserTeam, std::optional<std::int64_t> underLimit);
 };
 
-struct CORE_EXPORT MarketsPlayMovementDetailTeamCellViewModel {
-    std::string movementId;
-    fnd::Date endDate;
+struct CORE_EXPORT MarketsPlayMovementDetailTeamCellViewModel : MarketsPlayMovementDetailRowBadge {
     std::string teamName;
     std::string logoURL;
-    std::string endingTimeText;
-    ui::Color winningBidContainerColor;
-    std::string winningBidValue;
-    bool isCreditsiconHidden = false;
-    ui::Color winningBidContentColor;
 
-    // "dd/MM - HH:mm" in the device's zone; a cancelled movement reads "Annullata dall'admin".
     MarketsPlayMovementDetailTeamCellViewModel(const MarketsPlayMovement& movement, const MarketsTeam& team, bool isUserTeam);
 };
 

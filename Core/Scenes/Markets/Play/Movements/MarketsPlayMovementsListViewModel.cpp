@@ -312,13 +312,8 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
     s.leagueType = leagueType;
     s.listType = listType;
     std::weak_ptr<State> weak = state_;
-    auto with = [weak](auto action) {
-        return [weak, action](const auto& value) {
-            if (auto self = weak.lock()) action(*self, value);
-        };
-    };
 
-    item.subscribe(with([](State& self, const Item& current) {
+    item.subscribe(s.whileAlive([](State& self, const Item& current) {
             if (!current) return;
             self.division = current->division;
             self.marketId = current->id;
@@ -327,10 +322,10 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
             self.allowsDetail.onNext(current->type == MarketsType::smartAuction || current->type == MarketsType::sealedBid);
         }))
         .disposed(s.disposeBag);
-    s.refreshData.subscribe(with([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
-    s.loadNext.subscribe(with([](State& self, rx::Void) { self.next(); })).disposed(s.disposeBag);
+    s.refreshData.subscribe(s.whileAlive([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
+    s.loadNext.subscribe(s.whileAlive([](State& self, rx::Void) { self.next(); })).disposed(s.disposeBag);
     s.searchText
-        .subscribe(with([](State& self, const std::optional<std::string>& text) {
+        .subscribe(s.whileAlive([](State& self, const std::optional<std::string>& text) {
             self.currentText = text;
             self.hasText = true;
             self.search();
@@ -338,7 +333,7 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
         .disposed(s.disposeBag);
     s.isSearchBarActive.asObservable()
         .distinctUntilChanged()
-        .subscribe(with([](State& self, bool) {
+        .subscribe(s.whileAlive([](State& self, bool) {
             if (self.hasText) self.search();
             else self.publishListState();
         }))
@@ -361,14 +356,14 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
         [weak] {
             if (auto self = weak.lock()) self->refreshData.accept(rx::Void{});
         }});
-    s.deleteMovementRelay->subscribe(with([](State& self, const std::string& id) {
+    s.deleteMovementRelay->subscribe(s.whileAlive([](State& self, const std::string& id) {
             self.pendingDelete = id;
             self.deletion->ask();
         }))
         .disposed(s.disposeBag);
-    s.selectedTeamId.subscribe(with([](State& self, std::int64_t id) { self.openSubject(true, id); })).disposed(s.disposeBag);
-    s.selectedPlayerId.subscribe(with([](State& self, std::int64_t id) { self.openSubject(false, id); })).disposed(s.disposeBag);
-    s.selectedMovementId.subscribe(with([](State& self, const std::string& id) { self.openMovement(id); }))
+    s.selectedTeamId.subscribe(s.whileAlive([](State& self, std::int64_t id) { self.openSubject(true, id); })).disposed(s.disposeBag);
+    s.selectedPlayerId.subscribe(s.whileAlive([](State& self, std::int64_t id) { self.openSubject(false, id); })).disposed(s.disposeBag);
+    s.selectedMovementId.subscribe(s.whileAlive([](State& self, const std::string& id) { self.openMovement(id); }))
         .disposed(s.disposeBag);
 }
 

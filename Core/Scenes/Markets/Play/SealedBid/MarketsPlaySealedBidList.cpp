@@ -35,6 +35,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -235,19 +236,13 @@ MarketsPlaySealedBidListViewModel::MarketsPlaySealedBidListViewModel(rx::Behavio
     auto& s = *state_;
     s.owner = this;
     s.router = std::move(router);
-    std::weak_ptr<State> weak = state_;
-    auto with = [weak](auto action) {
-        return [weak, action](const auto& value) {
-            if (auto self = weak.lock()) action(*self, value);
-        };
-    };
     itemRelay.asObservable()
-        .subscribe(with([](State& self, const MarketsPlaySealedBidItem& item) { self.itemChanged(item); }))
+        .subscribe(s.whileAlive([](State& self, const MarketsPlaySealedBidItem& item) { self.itemChanged(item); }))
         .disposed(s.disposeBag);
-    s.refreshData.subscribe(with([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
-    s.selectedBid.subscribe(with([](State& self, const MarketsPlaySealedBid& bid) { self.open(bid); })).disposed(s.disposeBag);
+    s.refreshData.subscribe(s.whileAlive([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
+    s.selectedBid.subscribe(s.whileAlive([](State& self, const MarketsPlaySealedBid& bid) { self.open(bid); })).disposed(s.disposeBag);
     s.createResultRelay
-        .subscribe(with([](State& self, const fnd::Result<MarketsPlaySealedBidOfferSent>& result) { self.created(result); }))
+        .subscribe(s.whileAlive([](State& self, const fnd::Result<MarketsPlaySealedBidOfferSent>& result) { self.created(result); }))
         .disposed(s.disposeBag);
 }
 
@@ -289,11 +284,8 @@ struct MarketsPlaySealedBidListController::Rows : SealedListSource {
 MarketsPlaySealedBidListCell::MarketsPlaySealedBidListCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
-    playerNameLabel = marketsPlayOutlet<TitleMedium>(content, typeName, "playerNameLabel");
-    teamAbbreviationLabel = marketsPlayOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel");
+    makePlayer(typeName, false);
     playerNameLabel->numberOfLines = 0;
-    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView");
     currentBidContainer = marketsPlayOutlet<ui::View>(content, typeName, "currentBidContainer");
     currentBidContainer->layer().cornerRadius = 8;
     currentBidContainer->setBackgroundColor(assetColor("primaryContainer"));
@@ -316,13 +308,10 @@ void MarketsPlaySealedBidListCell::prepareForReuse() {
 }
 
 void MarketsPlaySealedBidListCell::configure(const MarketsPlaySealedBidListCellViewModel& model) {
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    showPlayer(model.playerViewModel, model.playerName, model.teamAbbreviation, model.underViewModel);
     currentBidContainer->setHidden(model.isCurrentBidContainerHidden);
     currentBidLabel->setText(model.currentBid);
     addOfferIcon->setHidden(model.isAddOfferIconHidden);
-    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 // ---- screen
@@ -383,11 +372,7 @@ void MarketsPlaySealedBidListController::bindOutputs() {
             if (auto self = weak.lock()) self->endRoundDateLabel->setText(text);
         })
         .disposed(disposeBag);
-    viewModel->isRoundEndDateContainerHidden()
-        .subscribe([weak](const bool& hidden) {
-            if (auto self = weak.lock()) self->endRoundDateContainer->setHidden(hidden);
-        })
-        .disposed(disposeBag);
+    viewModel->isRoundEndDateContainerHidden().bind(ui::reactive::hiddenBinder(endRoundDateContainer)).disposed(disposeBag);
     marketsPlayBindRunningList(viewModel->isRefreshControlEnabled(), viewModel->isRefreshing(), viewModel->emptyViewModel(),
                                viewModel->showActivityIndicator(), tableView, refreshControl, emptyView, disposeBag);
 }

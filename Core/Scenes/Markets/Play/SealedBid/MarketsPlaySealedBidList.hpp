@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
@@ -85,7 +86,7 @@ CORE_EXPORT MarketsPlayEmptyViewModel marketsPlaySealedBidListEmptyViewModel(con
                                                                              MarketsPlaySealedBidState state, bool isEmpty,
                                                                              bool otherDivision);
 
-class CORE_EXPORT MarketsPlaySealedBidListCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsPlaySealedBidListCell : public MarketsPlayKindBidPlayerCell<TitleMedium, LabelMedium> {
 public:
     static constexpr const char* typeName = "MarketsPlaySealedBidListCell";
     MarketsPlaySealedBidListCell();
@@ -95,13 +96,9 @@ public:
     void prepareForReuse() override;
     void configure(const MarketsPlaySealedBidListCellViewModel& model);
 
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<TitleMedium> playerNameLabel;
-    std::shared_ptr<LabelMedium> teamAbbreviationLabel;
     std::shared_ptr<ui::View> currentBidContainer;
     std::shared_ptr<LabelLarge> currentBidLabel;
     std::shared_ptr<ui::ImageView> addOfferIcon;
-    std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
 class CORE_EXPORT MarketsPlaySealedBidListViewModel {

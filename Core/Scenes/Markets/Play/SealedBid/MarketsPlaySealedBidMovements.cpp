@@ -122,18 +122,13 @@ MarketsPlaySealedBidMovementsNetworkRepository::MarketsPlaySealedBidMovementsNet
               if (type == MarketsPlayMovementsListType::releasedPlayers)
                   return MarketsPlaySealedBidReleasesService("purchases/freeagency/", marketId, division, lastId).sharedPage();
               return MarketsPlaySealedBidMovementsService(marketId, division, lastId).sharedPage();
-          }),
+          },
+          {.subjectPage =
+               [type](const std::string& division, const std::string& marketId, bool isTeam, std::int64_t id) {
+                   return sealedSubjectMovements(division, marketId, id, isTeam, type);
+               },
+           .dateKey = "eDate"}),
       listType(type) {}
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsNetworkRepository::teamMovements(
-    const std::string& division, const std::string& marketId, std::int64_t teamId) {
-    return sealedSubjectMovements(division, marketId, teamId, true, listType);
-}
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsNetworkRepository::playerMovements(
-    const std::string& division, const std::string& marketId, std::int64_t playerId) {
-    return sealedSubjectMovements(division, marketId, playerId, false, listType);
-}
 
 rx::Observable<fnd::VoidResult> MarketsPlaySealedBidMovementsNetworkRepository::deleteMovement(const std::string& division,
                                                                                              const std::string& marketId,

@@ -31,6 +31,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -220,10 +221,8 @@ void MarketsPlaySealedBidOfferController::bindOutputs() {
         item->accessibilityIdentifier = std::string(typeName) + ".deleteButton";
         navigationItem().setRightBarButtonItem(item);
     }
-    std::weak_ptr<ui::View> indicator = envelopeIndicatorContainer;
-    disposeBag.insert(viewModel->isEnvelopeIndicatorHidden().drive([indicator](bool hidden) {
-        if (auto v = indicator.lock()) v->setHidden(hidden);
-    }));
+    disposeBag.insert(
+        viewModel->isEnvelopeIndicatorHidden().drive(ui::reactive::hiddenBinder(envelopeIndicatorContainer.lock())));
     showEndDate("Scadenza tornata", viewModel->endDate());
     std::weak_ptr<MarketsPlaySealedBidOfferViewModel> weakModel = viewModel;
     disposeBag.insert(viewModel->toastMessage().drive([weakModel](const MarketsPlaySealedBidToast& toast) {

@@ -137,13 +137,6 @@ public:
     MarketsPlaySealedBidMovementsNetworkRepository(std::string marketId, std::string division,
                                                    MarketsPlayMovementsListType listType = MarketsPlayMovementsListType::movements);
 
-    std::string dateKey() const override { return "eDate"; }
-    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> teamMovements(const std::string& division,
-                                                                           const std::string& marketId,
-                                                                           std::int64_t teamId) override;
-    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> playerMovements(const std::string& division,
-                                                                             const std::string& marketId,
-                                                                             std::int64_t playerId) override;
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& movementId) override;
 

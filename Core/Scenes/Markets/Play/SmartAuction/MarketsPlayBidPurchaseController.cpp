@@ -18,6 +18,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -165,12 +166,7 @@ void MarketsPlayBidPurchaseController::bindOutputs() {
             ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), tabs ? tabs->view() : nullptr);
         })
         .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayFreeAgentsFilterView> bar = filterView;
-    model_->areFiltersHidden()
-        .subscribe([bar](const bool& hidden) {
-            if (auto view = bar.lock()) view->setHidden(hidden);
-        })
-        .disposed(disposeBag);
+    model_->areFiltersHidden().bind(ui::reactive::hiddenBinder(filterView)).disposed(disposeBag);
     std::weak_ptr<MarketsPlaySummaryView> summary = summaryView;
     model_->summaryViewModel()
         .subscribe([summary](const MarketsPlaySummaryViewModel& model) {

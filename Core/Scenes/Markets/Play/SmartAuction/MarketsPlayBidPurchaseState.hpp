@@ -58,27 +58,21 @@ struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseKindChannels<KindStat
     void bind(Owner* model, Router strong) {
         owner = model;
         router = std::move(strong);
-        std::weak_ptr<Kind> weak = kind().weak_from_this();
-        auto with = [weak](auto action) {
-            return [weak, action](const auto& value) {
-                if (auto self = weak.lock()) action(*self, value);
-            };
-        };
         const bool velandra = isVelandra();
         owner->itemRelay.asObservable()
-            .subscribe(with([velandra](Kind& self, const Item& item) {
+            .subscribe(kind().whileAlive([velandra](Kind& self, const Item& item) {
                 self.credits = item.remainingCredits;
                 self.summary.onNext(MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, velandra, {}));
                 if (Kind::reloadsOnNewItem && self.started) self.refresh();
             }))
             .disposed(disposeBag);
-        isOnScreen.subscribe(with([](Kind& self, bool shown) { self.onScreen = shown; })).disposed(disposeBag);
-        refreshData.subscribe(with([](Kind& self, rx::Void) { self.refresh(); })).disposed(disposeBag);
-        selectedCell.subscribe(with([](Kind& self, const MarketsPlayGenericPurchaseCellViewModel& row) { self.open(row); }))
+        isOnScreen.subscribe(kind().whileAlive([](Kind& self, bool shown) { self.onScreen = shown; })).disposed(disposeBag);
+        refreshData.subscribe(kind().whileAlive([](Kind& self, rx::Void) { self.refresh(); })).disposed(disposeBag);
+        selectedCell.subscribe(kind().whileAlive([](Kind& self, const MarketsPlayGenericPurchaseCellViewModel& row) { self.open(row); }))
             .disposed(disposeBag);
-        createResultRelay.subscribe(with([](Kind& self, const auto& result) { self.created(result); })).disposed(disposeBag);
+        createResultRelay.subscribe(kind().whileAlive([](Kind& self, const auto& result) { self.created(result); })).disposed(disposeBag);
         owner->filterViewModel->actionsRelay()
-            .subscribe(with([](Kind& self, const MarketsPlayFreeAgentsFilterViewModel::Batch& batch) {
+            .subscribe(kind().whileAlive([](Kind& self, const MarketsPlayFreeAgentsFilterViewModel::Batch& batch) {
                 self.owner->filter->apply(batch);
                 self.hasActions = true;
                 self.rebuild();

@@ -191,6 +191,22 @@ std::shared_ptr<V> bidOutlet(ui::View& holder, const std::string& id) {
     return view;
 }
 
+// A number's field in its box (48 high, rounded), typed on the number pad, the keyboard's bar closing it.
+std::shared_ptr<ui::TextField> bidField(ui::View& holder, std::shared_ptr<ui::View>& box, const std::string& boxId,
+                                        const std::string& fieldId) {
+    box = bidOutlet<ui::View>(holder, boxId);
+    auto field = bidOutlet<ui::TextField>(*box, fieldId);
+    field->keyboardType = ui::KeyboardType::numberPad;
+    box->layer().cornerRadius = 8;
+    layout::pin(field, *box, {0, 12, 0, 12});
+    layout::fixSize(*box, -1, 48);
+    std::weak_ptr<ui::TextField> weak = field;
+    addDoneToolbar(*field, localizedString("done"), [weak] {
+        if (auto f = weak.lock()) f->resignFirstResponder();
+    });
+    return field;
+}
+
 std::string bidDigits(const std::string& text) {
     std::string digits;
     for (char c : text)
@@ -264,21 +280,12 @@ std::string marketsPlayAutoBidFieldText(const std::string& current, ui::TextRang
 MarketsPlayBidView::MarketsPlayBidView(ui::Rect frame) : ui::View(frame) {
     bidTitleLabel = bidOutlet<TitleMedium>(*this, "MarketsPlayBidView.bidTitleLabel");
     bidDescriptionLabel = bidOutlet<LabelMedium>(*this, "MarketsPlayBidView.bidDescriptionLabel");
-    bidContainer = bidOutlet<ui::View>(*this, "MarketsPlayBidView.bidContainer");
-    bidTextField = bidOutlet<ui::TextField>(*bidContainer, "MarketsPlayBidView.bidTextField");
-    bidTextField->keyboardType = ui::KeyboardType::numberPad;
+    bidTextField = bidField(*this, bidContainer, "MarketsPlayBidView.bidContainer", "MarketsPlayBidView.bidTextField");
     availableCreditsLabel = bidOutlet<LabelMedium>(*this, "MarketsPlayBidView.availableCreditsLabel");
     bidDescriptionLabel->numberOfLines = 0;
     availableCreditsLabel->numberOfLines = 0;
-    bidContainer->layer().cornerRadius = 8;
-    layout::pin(bidTextField, *bidContainer, {0, 12, 0, 12});
-    layout::fixSize(*bidContainer, -1, 48);
     // Pinned to the view once it is owned (didMoveToSuperview).
     addSubview(layout::column(8, {bidTitleLabel, bidDescriptionLabel, bidContainer, availableCreditsLabel}));
-    std::weak_ptr<ui::TextField> field = bidTextField;
-    addDoneToolbar(*bidTextField, localizedString("done"), [field] {
-        if (auto f = field.lock()) f->resignFirstResponder();
-    });
 }
 
 MarketsPlayBidView::~MarketsPlayBidView() = default;
@@ -337,19 +344,15 @@ MarketsPlayAutoBidView::MarketsPlayAutoBidView(ui::Rect frame) : ui::View(frame)
     disabledContainer = bidOutlet<ui::View>(*this, "MarketsPlayAutoBidView.disabledContainer");
     disabledLabel = bidOutlet<LabelLarge>(*disabledContainer, "MarketsPlayAutoBidView.disabledLabel");
     disabledLabel->setText("Disabilitato");
-    textFieldContainer = bidOutlet<ui::View>(*this, "MarketsPlayAutoBidView.textFieldContainer");
-    textField = bidOutlet<ui::TextField>(*textFieldContainer, "MarketsPlayAutoBidView.textField");
-    textField->keyboardType = ui::KeyboardType::numberPad;
+    textField = bidField(*this, textFieldContainer, "MarketsPlayAutoBidView.textFieldContainer",
+                         "MarketsPlayAutoBidView.textField");
     autobidDescriptionLabel->numberOfLines = 0;
-    textFieldContainer->layer().cornerRadius = 8;
     disabledContainer->layer().cornerRadius = 8;
     disabledContainer->setBackgroundColor(assetColor("surfaceVariant"));
     // The field's own box: its border stays clear while the value is right, so the fill shows where to type.
     textFieldContainer->setBackgroundColor(assetColor("surface2"));
     disabledLabel->textColor = assetColor("onSurfaceVariant");
-    layout::pin(textField, *textFieldContainer, {0, 12, 0, 12});
     layout::pin(disabledLabel, *disabledContainer, {0, 12, 0, 12});
-    layout::fixSize(*textFieldContainer, -1, 48);
     layout::fixSize(*disabledContainer, -1, 48);
     // The box draws itself: an empty square, ticked while the automatic bid is on.
     checkBox->shouldShowBorder = false;
@@ -362,10 +365,6 @@ MarketsPlayAutoBidView::MarketsPlayAutoBidView(ui::Rect frame) : ui::View(frame)
     auto heading = layout::row(12, {checkBox, titles});
     heading->alignment = ui::StackView::Alignment::center;
     addSubview(layout::column(8, {heading, disabledContainer, textFieldContainer}));
-    std::weak_ptr<ui::TextField> field = textField;
-    addDoneToolbar(*textField, localizedString("done"), [field] {
-        if (auto f = field.lock()) f->resignFirstResponder();
-    });
 }
 
 MarketsPlayAutoBidView::~MarketsPlayAutoBidView() = default;
@@ -380,18 +379,9 @@ void MarketsPlayAutoBidView::configure(const std::shared_ptr<MarketsPlayAutoBidV
     disposeBag_ = rx::DisposeBag();
     viewModel = model;
     if (!model) return;
-    std::weak_ptr<ui::View> disabled = disabledContainer;
-    model->isDisabledContainerHidden()
-        .drive([disabled](bool hidden) {
-            if (auto v = disabled.lock()) v->setHidden(hidden);
-        })
-        .disposed(disposeBag_);
+    model->isDisabledContainerHidden().drive(ui::reactive::hiddenBinder(disabledContainer)).disposed(disposeBag_);
+    model->isTextFieldContainerHidden().drive(ui::reactive::hiddenBinder(textFieldContainer)).disposed(disposeBag_);
     std::weak_ptr<ui::View> container = textFieldContainer;
-    model->isTextFieldContainerHidden()
-        .drive([container](bool hidden) {
-            if (auto v = container.lock()) v->setHidden(hidden);
-        })
-        .disposed(disposeBag_);
     model->textFieldContainerBorderColor()
         .drive([container](const ui::Color& color) {
             if (auto v = container.lock()) {

@@ -782,11 +782,7 @@ void MarketsPlaySmartAuctionListController::bindOutputs() {
             if (auto label = clock.lock()) label->setText(text);
         })
         .disposed(disposeBag);
-    viewModel->isClockHidden()
-        .drive([clock](const bool& hidden) {
-            if (auto label = clock.lock()) label->setHidden(hidden);
-        })
-        .disposed(disposeBag);
+    viewModel->isClockHidden().drive(ui::reactive::hiddenBinder(clockLabel)).disposed(disposeBag);
     ui::bindSections(viewModel->dataSource().asObservable(), tableView, rows_).disposed(disposeBag);
     marketsPlayBindRunningList(viewModel->isRefreshControlEnabled().asObservable(), viewModel->isRefreshing().asObservable(),
                                viewModel->emptyViewModel().asObservable(), viewModel->showActivityIndicator().asObservable(),

@@ -110,22 +110,15 @@ MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::MarketsPlaySmartAuctionC
     // The cursor is the service's too: its requests carry it, and readers of the service see it.
     : MarketsPlayPagedMovementsRepository(
           smart_auction_movements_detail::listPageFetch(held),
-          {held->lastId(), true, [held](const std::optional<std::string>& cursor) { held->setLastId(cursor); }}),
+          {held->lastId(), true, [held](const std::optional<std::string>& cursor) { held->setLastId(cursor); },
+           [listType](const std::string& division, const std::string& marketId, bool isTeam, std::int64_t id) {
+               if (isTeam) return MarketsPlaySmartAuctionTeamMovementsService(marketId, division, id, listType).sharedPage();
+               return MarketsPlaySmartAuctionPlayerMovementsService(marketId, division, id, listType).sharedPage();
+           },
+           "eDate"}),
       service(std::move(held)), listType(listType) {}
 
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::~MarketsPlaySmartAuctionClosedAuctionsNetworkRepository() = default;
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::teamMovements(const std::string& division,
-                                                                      const std::string& marketId, std::int64_t teamId) {
-    return MarketsPlaySmartAuctionTeamMovementsService(marketId, division, teamId, listType).sharedPage();
-}
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::playerMovements(const std::string& division,
-                                                                        const std::string& marketId, std::int64_t playerId) {
-    return MarketsPlaySmartAuctionPlayerMovementsService(marketId, division, playerId, listType).sharedPage();
-}
 
 rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::deleteMovement(
     const std::string& division, const std::string& marketId, const std::string& auctionId) {

@@ -48,13 +48,6 @@ public:
                                                            MarketsPlaySmartAuctionMovementsListType listType);
     ~MarketsPlaySmartAuctionClosedAuctionsNetworkRepository() override;
 
-    std::string dateKey() const override { return "eDate"; }
-    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> teamMovements(const std::string& division,
-                                                                           const std::string& marketId,
-                                                                           std::int64_t teamId) override;
-    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> playerMovements(const std::string& division,
-                                                                             const std::string& marketId,
-                                                                             std::int64_t playerId) override;
     // Success only for an answer `true`: `false` means the server kept the auction.
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& auctionId) override;
