@@ -4,12 +4,16 @@
 // market (its repositories, the roster repository of that market's division
 // and identifier, the item relay), and the dispatcher on the list's
 // navigation stack, which hands each route to a new coordinator of the kind
-// (kept by its screens only) and triggers its `main`.
+// (kept by its screens only) and triggers its `main`. And how a market's
+// secondary screens (rules, roster, movement details) open: pushed on a
+// phone, elsewhere the root of a modal navigation stack of their own.
 #include <memory>
 
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/Transition.hpp"
 
 namespace drovo {
 
@@ -81,5 +85,8 @@ public:
 
 // The case's name ("token", "quotation", ...).
 CORE_EXPORT const char* marketsPlayRouteName(MarketsPlayRoute::Kind kind);
+
+// The idiom is the key window's (a phone without one).
+CORE_EXPORT ui::Transition adaptiveNavigationTransition(std::shared_ptr<ui::ViewController> controller);
 
 } // namespace drovo

@@ -1,19 +1,25 @@
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TraitCollection.hpp"
 
 namespace drovo {
 
@@ -195,6 +201,149 @@ MarketsPlaySummaryViewModel::MarketsPlaySummaryViewModel(const MarketsPlayRoster
                              true) {
     marketsSummaryDefaultColors(*this);
     marketsSummaryLive(*this, info.availableCredits, creditsSpent, info.playersConstraint, playersInRoster);
+}
+
+// ---- roster strip
+
+MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui::View(frame) {
+    const char* names[] = {"first", "second", "third", "fourth"};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const std::string prefix = std::string("MarketsPlayRosterSummaryView.") + names[i];
+        auto& slot = slots[i];
+        slot.container = marketsPlayNamed<ui::View>(prefix + "RoleContainer");
+        slot.roundView = marketsPlayNamed<ui::View>(prefix + "RoleRoundView");
+        slot.container->addSubview(slot.roundView);
+        slot.roleLabel = marketsPlayNamed<LabelSmall>(prefix + "RoleLabel");
+        slot.container->addSubview(slot.roleLabel);
+        slot.playersNumbersLabel = marketsPlayNamed<LabelSmall>(prefix + "RolePlayersNumbersLabel");
+        slot.container->addSubview(slot.playersNumbersLabel);
+    }
+    // The slots side by side, each as wide as its texts: the role's circle
+    // with its letter on top, the count under it; a hidden slot takes no room.
+    constexpr double circle = 22;
+    auto row = std::make_shared<ui::StackView>();
+    row->axis = ui::StackView::Axis::horizontal;
+    row->alignment = ui::StackView::Alignment::center;
+    row->spacing = 8;
+    for (auto& slot : slots) {
+        row->addArrangedSubview(slot.container);
+        slot.roundView->layer().cornerRadius = circle / 2;
+        layout::activate({
+            slot.roundView->topAnchor().constraintEqualTo(slot.container->topAnchor()),
+            slot.roundView->centerXAnchor().constraintEqualTo(slot.container->centerXAnchor()),
+            layout::sizeOf(*slot.roundView, circle, circle),
+            slot.roundView->leadingAnchor().constraint(slot.container->leadingAnchor(), 0,
+                                                       ui::LayoutRelation::greaterThanOrEqual),
+            layout::centersOn(*slot.roleLabel, *slot.roundView),
+            slot.playersNumbersLabel->topAnchor().constraintEqualTo(slot.roundView->bottomAnchor(), 2),
+            slot.playersNumbersLabel->centerXAnchor().constraintEqualTo(slot.container->centerXAnchor()),
+            slot.playersNumbersLabel->leadingAnchor().constraint(slot.container->leadingAnchor(), 0,
+                                                                 ui::LayoutRelation::greaterThanOrEqual),
+            slot.container->bottomAnchor().constraintEqualTo(slot.playersNumbersLabel->bottomAnchor()),
+        });
+        // As narrow as its circle and count allow.
+        auto narrow = slot.container->widthAnchor().constraintEqualToConstant(circle);
+        narrow->priority = ui::LayoutPriority::defaultLow;
+        narrow->setActive(true);
+    }
+    auto content = markets_layout::contentHolder(*this);
+    content->addSubview(row);
+    layout::activate({
+        layout::edgesTo(*row, *content, {}, layout::edges::leading | layout::edges::centerY),
+    });
+    // Kept inside the strip, but a pass that gives the strip less room than its
+    // slots (a cell measured before it has its width) lets the row run past the
+    // end instead of squeezing the slots below their circles.
+    auto inside = row->trailingAnchor().constraint(content->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual);
+    inside->priority = ui::LayoutPriority::required - 1;
+    inside->setActive(true);
+    // The row as wide as its slots, not the room left.
+    auto hug = row->widthAnchor().constraintEqualToConstant(0);
+    hug->priority = ui::LayoutPriority::defaultLow - 50;
+    hug->setActive(true);
+}
+
+MarketsPlayRosterSummaryView::~MarketsPlayRosterSummaryView() = default;
+
+void MarketsPlayRosterSummaryView::configure(const MarketsPlayRosterSummaryViewModel& model) {
+    const MarketsPlayRosterSummaryViewModel::Slot* values[] = {&model.first, &model.second, &model.third,
+                                                               &model.fourth};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        slots[i].container->setHidden(values[i]->isHidden);
+        slots[i].roundView->setBackgroundColor(values[i]->color);
+        slots[i].roleLabel->setText(values[i]->text);
+        // The letter in the ink that reads on its role's colour.
+        slots[i].roleLabel->textColor = readableInk(values[i]->color);
+        slots[i].playersNumbersLabel->setText(values[i]->playersNumberText);
+        slots[i].playersNumbersLabel->textColor = values[i]->playersNumberColor;
+    }
+}
+
+namespace {
+
+ui::Color marketsStripColor(const std::string& name, double alpha) {
+    auto named = ui::Color::lookup(name);
+    if (!named) return ui::Color::clear();
+    const auto light = named->resolved(ui::UserInterfaceStyle::light);
+    return ui::Color(light, light, name).withAlpha(alpha);
+}
+
+// One shown slot: text, colour and error from the constraint and the count.
+bool marketsStripSlot(MarketsPlayRosterSummaryViewModel::Slot& slot, MarketsPlayerRole role,
+                      const MarketsPlayRosterConstraint& constraint, std::int64_t count, bool showsErrors) {
+    slot.isHidden = false;
+    slot.color = color(role);
+    slot.text = abbreviation(role);
+    slot.playersNumberText = std::to_string(count);
+    bool error = false;
+    double alpha = 1;
+    using K = MarketsPlayRosterConstraint::Kind;
+    switch (constraint.kind) {
+    case K::range:
+        error = count > constraint.upper;
+        alpha = count >= constraint.lower && count <= constraint.upper ? 0.5 : 1.0;
+        break;
+    case K::fixed:
+        slot.playersNumberText += "/" + std::to_string(constraint.lower);
+        error = count > constraint.lower;
+        alpha = count == constraint.lower ? 0.5 : 1.0;
+        break;
+    case K::none: break;
+    }
+    if (!showsErrors) error = false;
+    slot.playersNumberColor = marketsStripColor(error ? "error" : "onSurface", alpha);
+    return error;
+}
+
+void marketsStripFill(MarketsPlayRosterSummaryViewModel& model, const MarketsPlayRosterLimits& c,
+                      const std::vector<std::int64_t>& counts, bool isVelandra, bool showsErrors) {
+    auto count = [&counts](std::size_t index) { return index < counts.size() ? counts[index] : 0; };
+    using R = MarketsPlayerRole;
+    bool error = false;
+    if (isVelandra) {
+        error |= marketsStripSlot(model.first, R::Por, c.goalkepersConstraint, count(0), showsErrors);
+        error |= marketsStripSlot(model.second, R::MOV, c.movementPlayersConstraint, count(1), showsErrors);
+    } else {
+        error |= marketsStripSlot(model.first, R::Portiere, c.goalkepersConstraint, count(0), showsErrors);
+        error |= marketsStripSlot(model.second, R::Difensore, c.defendersConstraint, count(1), showsErrors);
+        error |= marketsStripSlot(model.third, R::Centrocampista, c.midfieldersConstraint, count(2), showsErrors);
+        error |= marketsStripSlot(model.fourth, R::Attaccante, c.strikersConstraint, count(3), showsErrors);
+    }
+    model.hasPlayersError = error;
+}
+
+} // namespace
+
+MarketsPlayRosterSummaryViewModel::MarketsPlayRosterSummaryViewModel(
+    const MarketsPlayRosterOptions& o, bool isVelandra, const std::optional<MarketsPlaySummaryLiveModel>& liveModel) {
+    marketsStripFill(*this, o, liveModel ? liveModel->playersPerRole : o.playersPerRole, isVelandra, true);
+}
+
+MarketsPlayRosterSummaryViewModel::MarketsPlayRosterSummaryViewModel(
+    const MarketsPlayRosterMarketInfo& info, bool isVelandra,
+    const std::optional<MarketsPlaySummaryLiveModel>& liveModel, bool showsErrors) {
+    // Without a live model nothing is counted yet.
+    marketsStripFill(*this, info, liveModel ? liveModel->playersPerRole : std::vector<std::int64_t>{}, isVelandra, showsErrors);
 }
 
 } // namespace drovo

@@ -4,13 +4,14 @@
 // roster rules, a tap on the players box for the user's roster. Each
 // configuration replaces the bindings of the one before, so a tap reaches
 // only the relay of the model shown last.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -32,6 +33,61 @@ struct MarketsPlaySummaryLiveModel {
     bool operator==(const MarketsPlaySummaryLiveModel&) const = default;
 };
 
+struct MarketsPlayRosterOptions;
+struct MarketsPlayRosterMarketInfo;
+
+// The roster strip above the market lists: per role of the league's system a
+// badge in the role's colour, its abbreviation and the count against the
+// role's limit (classic P, D, C, A; Velandra Por and MOV, two slots hidden),
+// and whether a shown role is over its limit.
+struct CORE_EXPORT MarketsPlayRosterSummaryViewModel {
+    struct Slot {
+        bool isHidden = true;
+        ui::Color color = ui::Color::clear();
+        std::string text;
+        std::string playersNumberText;
+        ui::Color playersNumberColor = ui::Color::clear();
+        bool operator==(const Slot&) const = default;
+    };
+    Slot first;
+    Slot second;
+    Slot third;
+    Slot fourth;
+    bool hasPlayersError = false;
+
+    // Every slot hidden, clear and empty; no error.
+    MarketsPlayRosterSummaryViewModel() = default;
+    // The live model's counts, when given, replace the options'.
+    MarketsPlayRosterSummaryViewModel(const MarketsPlayRosterOptions& rosterOptions, bool isVelandra,
+                                      const std::optional<MarketsPlaySummaryLiveModel>& liveModel);
+    // A team's roster-market information; `showsErrors` false draws every
+    // number in "onSurface" (alphas kept) and never reports an error.
+    MarketsPlayRosterSummaryViewModel(const MarketsPlayRosterMarketInfo& rosterInfo, bool isVelandra,
+                                      const std::optional<MarketsPlaySummaryLiveModel>& liveModel, bool showsErrors);
+    bool operator==(const MarketsPlayRosterSummaryViewModel&) const = default;
+};
+
+// The roster strip's view: four role slots, each a container with a round
+// badge, the role label and the count label.
+class CORE_EXPORT MarketsPlayRosterSummaryView : public ui::View {
+public:
+    struct SlotViews {
+        std::shared_ptr<ui::View> container;
+        std::shared_ptr<ui::View> roundView;
+        std::shared_ptr<LabelSmall> roleLabel;
+        std::shared_ptr<LabelSmall> playersNumbersLabel;
+    };
+
+    explicit MarketsPlayRosterSummaryView(ui::Rect frame = {});
+    ~MarketsPlayRosterSummaryView() override;
+
+    // Per slot: hidden flag, badge colour, role text, count text and colour.
+    void configure(const MarketsPlayRosterSummaryViewModel& model);
+
+    // first, second, third, fourth.
+    std::array<SlotViews, 4> slots;
+};
+
 // The strip of credits and roster counts inside a running market: the
 // credits box, the players box and the per-role strip, with the relay its two
 // taps go to. Five forms: empty ("-" twice), the hub's (the item's credits and
@@ -39,9 +95,6 @@ struct MarketsPlaySummaryLiveModel {
 // projected roster), the release cart's (the roster market record's credits,
 // never an error) and live on the roster market record. Colours are named
 // colours resolved for light.
-struct MarketsPlayRosterOptions;
-struct MarketsPlayRosterMarketInfo;
-
 struct CORE_EXPORT MarketsPlaySummaryViewModel {
     ui::Color creditsContainerColor;
     ui::Color creditsIconColor;
@@ -73,8 +126,6 @@ struct CORE_EXPORT MarketsPlaySummaryViewModel {
 };
 
 class LabelLarge;
-class MarketsPlayRosterSummaryView;
-struct MarketsPlaySummaryViewModel;
 
 class CORE_EXPORT MarketsPlaySummaryView : public ui::View {
 public:

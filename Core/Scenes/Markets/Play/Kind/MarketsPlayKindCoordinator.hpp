@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a kind's repositories run their requests: on the utility queue,
 // answered on main; an answer (of a request or any stream of results)
-// converted, or read as done, or its error; the item request's
+// converted (or none when it failed), or read as done, or its error; the item request's
 // answer as the kind's item, a failure ending the stream with its error.
 // And the base of the markets screens' view-model states: `request` sends a
 // request and hands its first answer to `onAnswer` on the main thread, while
@@ -9,6 +9,7 @@
 // only the latest request of a kind answers; `whileAlive` forwards a stream's
 // values the same way. Included by .cpp files only.
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -46,6 +47,16 @@ rx::Observable<fnd::Result<Out>> marketsPlayAnswerAs(const rx::Observable<fnd::R
 template <class Out, class Service, class Convert = MarketsPlayMake<Out>>
 rx::Observable<fnd::Result<Out>> marketsPlayRequestAs(const Service& service, Convert convert = {}) {
     return marketsPlayAnswerAs<Out>(marketsPlayRequest(service), std::move(convert));
+}
+
+// The request's answer as `Out`, none when it failed.
+template <class Out, class Service>
+rx::Observable<std::optional<Out>> marketsPlayRequestOrNone(const Service& service) {
+    using Answer = fnd::Result<typename Service::ResponseModel>;
+    return marketsPlayRequest(service).map([](const Answer& result) -> std::optional<Out> {
+        if (result.isFailure()) return std::nullopt;
+        return Out(result.value());
+    });
 }
 
 template <class Response>

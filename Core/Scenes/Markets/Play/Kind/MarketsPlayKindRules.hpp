@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 
 namespace drovo {

@@ -147,14 +147,22 @@ void MarketsPlayPlayersSearchCell::configure(const MarketsPlayPlayersSearchCellV
     marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
-MarketsPlayTeamsSearchCell::MarketsPlayTeamsSearchCell() {
+MarketsPlayTeamsSearchCell::MarketsPlayTeamsSearchCell()
+    : MarketsPlayTeamsSearchCell(typeName, std::make_shared<TitleMedium>(), std::make_shared<LabelMedium>()) {
+    markets_layout::row(*contentView(), {.badge = logoImageView, .badgeSide = 48, .texts = {teamNameLabel, managerNameLabel},
+                                         .cardInsets = {0, 8, 0, 8}, .spacing = markets_layout::cardRowSpacing});
+}
+
+MarketsPlayTeamsSearchCell::MarketsPlayTeamsSearchCell(const std::string& owner, std::shared_ptr<ui::Label> teamName,
+                                                       std::shared_ptr<ui::Label> managerName)
+    : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, owner), teamNameLabel(std::move(teamName)),
+      managerNameLabel(std::move(managerName)) {
     auto& content = *contentView();
-    const std::string p = "MarketsPlayTeamsSearchCell.";
-    logoImageView = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, p + "logoImageView", {});
-    teamNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "teamNameLabel", {});
-    managerNameLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "managerNameLabel", {});
-    markets_layout::row(content, {.badge = logoImageView, .badgeSide = 48, .texts = {teamNameLabel, managerNameLabel},
-                                  .cardInsets = {0, 8, 0, 8}, .spacing = markets_layout::cardRowSpacing});
+    logoImageView = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, owner, "logoImageView", {});
+    teamNameLabel->accessibilityIdentifier = owner + ".teamNameLabel";
+    managerNameLabel->accessibilityIdentifier = owner + ".managerNameLabel";
+    content.addSubview(teamNameLabel);
+    content.addSubview(managerNameLabel);
 }
 
 void MarketsPlayTeamsSearchCell::prepareForReuse() {

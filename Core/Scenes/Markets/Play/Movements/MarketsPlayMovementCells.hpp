@@ -84,6 +84,12 @@ public:
     std::shared_ptr<pictoran::DownloadableImageView> logoImageView;
     std::shared_ptr<ui::Label> teamNameLabel;
     std::shared_ptr<ui::Label> managerNameLabel;
+
+protected:
+    // Another list's team row: its outlets named "<owner>.<outlet>", the two
+    // texts in the labels given, laid out by that row.
+    MarketsPlayTeamsSearchCell(const std::string& owner, std::shared_ptr<ui::Label> teamName,
+                               std::shared_ptr<ui::Label> managerName);
 };
 
 struct CORE_EXPORT MarketsPlaySearchBarCustomizer {

@@ -17,7 +17,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -197,6 +197,29 @@ ui::Font MarketsPlayRosterReleaseCartSetValueCell::chipFont() { return ui::Font:
 
 // ---- release cart
 
+MarketsRosterCartKind<MarketsPlayReleasablePlayer> marketsPlayRosterReleaseKind(
+    MarketsPlayRosterPurchaseCartActionRelay actions, bool isVelandra, std::optional<std::int64_t> underAge) {
+    using Player = MarketsPlayReleasablePlayer;
+    MarketsRosterCartKind<Player> kind;
+    kind.id = [](const Player& p) { return p.playerModel.id; };
+    kind.name = [](const Player& p) { return p.playerModel.name; };
+    kind.row = [actions, isVelandra, underAge](const Player& p, std::optional<std::int64_t> value) {
+        return MarketsPlayRosterPurchaseCartCellViewModel(p.playerModel, value, isVelandra, actions, underAge);
+    };
+    kind.roles = [isVelandra](const Player& p) {
+        return isVelandra ? p.playerModel.velandraRolesAsMarketsRoles() : p.playerModel.classicRolesAsMarketsRoles();
+    };
+    kind.summary = [isVelandra](const MarketsPlayRosterMarketInfo& info, const std::unordered_set<Player>& selection,
+                                const std::vector<std::vector<MarketsPlayerRole>>& roles, std::int64_t) {
+        return MarketsPlaySummaryViewModel(
+            info, isVelandra,
+            static_cast<std::int64_t>(info.playersInRoster.size()) - static_cast<std::int64_t>(selection.size()),
+            marketsRosterElementwise(info.playersInRole, marketsPlayRosterCountPerRole(roles, isVelandra), -1));
+    };
+    kind.emptyText = "Nessun calciatore da svincolare";
+    return kind;
+}
+
 MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
     std::shared_ptr<const MarketsPlayRosterCartRepository> cartRepository, std::shared_ptr<const MarketsLeagueRepository> league,
     rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection,
@@ -223,24 +246,7 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
         for (std::int64_t raw = 0; auto preset = marketsPlayRosterReleaseCartPreset(raw); ++raw)
             presets_.push_back({description(*preset)});
 
-    using Player = MarketsPlayReleasablePlayer;
-    MarketsRosterCartKind<Player> kind;
-    kind.id = [](const Player& p) { return p.playerModel.id; };
-    kind.name = [](const Player& p) { return p.playerModel.name; };
-    kind.row = [relay = playerActionsRelay, isVelandra, underAge](const Player& p, std::optional<std::int64_t> value) {
-        return MarketsPlayRosterPurchaseCartCellViewModel(p.playerModel, value, isVelandra, relay, underAge);
-    };
-    kind.roles = [isVelandra](const Player& p) {
-        return isVelandra ? p.playerModel.velandraRolesAsMarketsRoles() : p.playerModel.classicRolesAsMarketsRoles();
-    };
-    kind.summary = [isVelandra](const MarketsPlayRosterMarketInfo& info, const Selection& selection,
-                                const std::vector<std::vector<MarketsPlayerRole>>& roles, std::int64_t) {
-        return MarketsPlaySummaryViewModel(
-            info, isVelandra,
-            static_cast<std::int64_t>(info.playersInRoster.size()) - static_cast<std::int64_t>(selection.size()),
-            marketsRosterElementwise(info.playersInRole, marketsPlayRosterCountPerRole(roles, isVelandra), -1));
-    };
-    kind.emptyText = "Nessun calciatore da svincolare";
+    auto kind = marketsPlayRosterReleaseKind(playerActionsRelay, isVelandra, underAge);
     kind.send = [cart = repository, code = division, team](const Selection& selection, const MarketsPlayRosterCartValues& typed) {
         return cart->release(selection, typed, code, team);
     };

@@ -173,6 +173,14 @@ using MarketsPlayRosterCartToast = MarketsPlayQuotationCartToast;
 CORE_EXPORT std::vector<std::int64_t> marketsPlayRosterCountPerRole(
     const std::vector<std::vector<MarketsPlayerRole>>& playersRoles, bool isVelandra);
 
+template <class Player>
+struct MarketsRosterCartKind;
+// A release cart of roster players (the roster market's and the standard market's): the rows by the players'
+// models, the roster left after the release in the strip, "Nessun calciatore da svincolare" while empty; the
+// cart adds how it sends.
+CORE_EXPORT MarketsRosterCartKind<MarketsPlayReleasablePlayer> marketsPlayRosterReleaseKind(
+    MarketsPlayRosterPurchaseCartActionRelay actions, bool isVelandra, std::optional<std::int64_t> underAge);
+
 // What both carts' screens read, all on main: the market cart's outputs, the
 // overlay hidden from the start, and the roster infos as they load (at once
 // and after every refresh, a newer load dropping the older; a failure changes

@@ -5,7 +5,6 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
@@ -29,6 +28,17 @@
 #include "Platform/UI/TabBarItem.hpp"
 
 namespace drovo {
+
+namespace {
+
+// The market's two-tab screen over the tabs given.
+std::shared_ptr<ui::ViewController> marketsRosterHome(const std::vector<MarketsPlayTab>& tabs) {
+    auto home = std::make_shared<MarketsPlayRosterHomeController>();
+    home->setViewControllers(MarketsPlayTabBarBuilder::tabItems(tabs), true);
+    return home;
+}
+
+} // namespace
 
 MarketsPlayRosterDIContainer::MarketsPlayRosterDIContainer()
     : leagueRepository(std::make_shared<DefaultMarketsLeagueRepository>()),
@@ -87,12 +97,8 @@ std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayRosterDIContainer
 std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeMainController(Router router) const {
     auto teams = std::make_shared<MarketsPlayRosterTeamsListController>(
         std::make_shared<MarketsPlayRosterTeamsListViewModel>(selectedDivision, makeTeamsListUseCases(router)));
-    auto tabs = MarketsPlayTabBarBuilder::tabItems(
-        {{teams, "Squadre", "markets_play_teams_tabbar_icon", 0},
-         {makeMovementsContainerController(router), "Movimenti", "markets_play_movements_tabbar_icon", 1}});
-    auto home = std::make_shared<MarketsPlayRosterHomeController>();
-    home->setViewControllers(tabs, true);
-    return home;
+    return marketsRosterHome({{teams, "Squadre", "markets_play_teams_tabbar_icon", 0},
+                              {makeMovementsContainerController(router), "Movimenti", "markets_play_movements_tabbar_icon", 1}});
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makePurchaseCartController(
@@ -127,11 +133,8 @@ std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeOperations
         std::make_shared<MarketsPlayRosterPurchaseNetworkRepository>(), leagueRepository, userRepository, std::move(filter),
         std::move(filterViewModel), selectedDivision.value(), teamId, router));
     auto release = std::make_shared<MarketsPlayRosterReleasablePlayersController>(makeReleasablePlayersViewModel(teamId, router));
-    auto tabs = MarketsPlayTabBarBuilder::tabItems({{purchase, "Aggiungi", "markets_play_purchase_tabbar_icon", 0},
-                                                    {release, "Svincola", "markets_play_release_tabbar_icon", 1}});
-    auto home = std::make_shared<MarketsPlayRosterHomeController>();
-    home->setViewControllers(tabs, true);
-    return home;
+    return marketsRosterHome({{purchase, "Aggiungi", "markets_play_purchase_tabbar_icon", 0},
+                              {release, "Svincola", "markets_play_release_tabbar_icon", 1}});
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeReleaseCartController(

@@ -47,12 +47,7 @@ rx::Observable<fnd::VoidResult> MarketsPlayRosterCartNetworkRepository::release(
 
 rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterCartNetworkRepository::getRosterInfo(
     const std::string& division, std::int64_t teamId) const {
-    MarketsPlayRosterInfoService service(division, teamId);
-    return marketsPlayRequest(service)
-        .map([](const fnd::Result<MarketsPlayRosterMarketInfoDTO>& result) -> std::optional<MarketsPlayRosterMarketInfo> {
-            if (result.isFailure()) return std::nullopt;
-            return MarketsPlayRosterMarketInfo(result.value());
-        });
+    return marketsPlayRequestOrNone<MarketsPlayRosterMarketInfo>(MarketsPlayRosterInfoService(division, teamId));
 }
 
 namespace {

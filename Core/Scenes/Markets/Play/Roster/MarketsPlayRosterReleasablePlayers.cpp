@@ -82,6 +82,9 @@ rx::Observable<MarketsPlayReleaseToast> MarketsPlayRosterReleasablePlayersViewMo
 
 // ---- screen
 
+MarketsPlayRosterReleasablePlayersCell::MarketsPlayRosterReleasablePlayersCell()
+    : MarketsPlayKindCrtTickCell({.owner = typeName, .underWidth = 40}) {}
+
 namespace {
 
 MarketsPlayKindCrtTickListScreen marketsRosterReleasableScreen() {

@@ -2,6 +2,7 @@
 // The operations' second tab ("Svincola"): the team's roster (stored players
 // only) searched by name and ticked by identifier; the cart button opens the
 // release cart over that very selection. Reloaded at every appearance.
+// And its row, which the standard market's release list shows too.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,8 +11,8 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtTickList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
@@ -22,6 +23,20 @@
 namespace drovo {
 
 class MarketsPlayRosterCartRepository;
+
+// One row of a releasable-players list: the player's badge, name and club,
+// the under-age badge, framed by whether the player is ticked. A roster
+// player, ticked or not, without a value; the under-age badge for a player at
+// most `underAgeLimit` years old (highlighted when ticked), none without a limit.
+using MarketsPlayRosterReleasablePlayersCellViewModel = MarketsPlayKindCrtTickRow;
+
+// Built in code (identifiers "<Class>.<outlet>"), dequeued under its class name.
+class CORE_EXPORT MarketsPlayRosterReleasablePlayersCell : public MarketsPlayKindCrtTickCell {
+public:
+    static constexpr const char* typeName = "MarketsPlayRosterReleasablePlayersCell";
+    MarketsPlayRosterReleasablePlayersCell();
+    std::string className() const override { return typeName; }
+};
 
 struct CORE_EXPORT MarketsPlayRosterReleasablePlayersUseCases {
     std::shared_ptr<const MarketsPlayRepository> playersRepository;

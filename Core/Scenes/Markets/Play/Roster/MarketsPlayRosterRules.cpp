@@ -155,15 +155,26 @@ namespace {
 
 using MarketsRosterRulesDataSource = ui::TableViewSectionedReloadDataSource<MarketsPlayRosterRulesSection>;
 
+// A row's count: its centred text in a rounded box 56 by 36, both outlets of the row's cell.
+void marketsRosterRulesCount(ui::View& content, const std::string& cell, const char* box, const char* text,
+                             std::shared_ptr<ui::View>& container, std::shared_ptr<ui::Label>& label) {
+    container = marketsPlayOutlet<ui::View>(content, cell, box);
+    container->layer().cornerRadius = 8;
+    label = marketsPlayOutlet<LabelLarge>(*container, cell, text);
+    label->textAlignment = ui::TextAlignment::center;
+    layout::activate({
+        layout::sizeOf(*container, 56, 36),
+        layout::edgesTo(*label, *container, {}, layout::edges::sides | layout::edges::centerY),
+    });
+}
+
 } // namespace
 
 MarketsPlayRosterRulesRoleCell::MarketsPlayRosterRulesRoleCell() {
     auto& content = *contentView();
     const std::string p = "MarketsPlayRosterRulesRoleCell";
-    currentPlayersContainer = marketsPlayOutlet<ui::View>(content, p, "currentPlayersContainer");
-    currentPlayersContainer->layer().cornerRadius = 8;
-    currentPlayersLabel = marketsPlayOutlet<LabelLarge>(*currentPlayersContainer, p, "currentPlayersLabel");
-    currentPlayersLabel->textAlignment = ui::TextAlignment::center;
+    marketsRosterRulesCount(content, p, "currentPlayersContainer", "currentPlayersLabel", currentPlayersContainer,
+                            currentPlayersLabel);
     roleLabel = marketsPlayOutlet<TitleSmall>(content, p, "roleLabel");
     playersInAuctionContainer = marketsPlayOutlet<ui::View>(content, p, "playersInAuctionContainer");
     playersInAuctionLabel = marketsPlayOutlet<LabelMedium>(*playersInAuctionContainer, p, "playersInAuctionLabel");
@@ -176,9 +187,7 @@ MarketsPlayRosterRulesRoleCell::MarketsPlayRosterRulesRoleCell() {
     markets_layout::pin(rulesLabel, *rulesContainer, {2, 6, 2, 6});
     layout::activate({
         layout::edgesTo(*currentPlayersContainer, content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        layout::sizeOf(*currentPlayersContainer, 56, 36),
         currentPlayersContainer->topAnchor().constraint(content.topAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
-        layout::edgesTo(*currentPlayersLabel, *currentPlayersContainer, {}, layout::edges::sides | layout::edges::centerY),
         roleLabel->leadingAnchor().constraintEqualTo(currentPlayersContainer->trailingAnchor(), 8),
         roleLabel->topAnchor().constraintEqualTo(content.topAnchor(), 8),
         playersInAuctionContainer->leadingAnchor().constraintEqualTo(roleLabel->leadingAnchor()),
@@ -207,18 +216,14 @@ void MarketsPlayRosterRulesRoleCell::configure(const MarketsPlayRosterRulesRoleC
 MarketsPlayRosterRulesUnderCell::MarketsPlayRosterRulesUnderCell() {
     auto& content = *contentView();
     const std::string p = "MarketsPlayRosterRulesUnderCell";
-    numberOfPlayersContainer = marketsPlayOutlet<ui::View>(content, p, "numberOfPlayersContainer");
-    numberOfPlayersContainer->layer().cornerRadius = 8;
-    numberOfPlayersLabel = marketsPlayOutlet<LabelLarge>(*numberOfPlayersContainer, p, "numberOfPlayersLabel");
-    numberOfPlayersLabel->textAlignment = ui::TextAlignment::center;
+    marketsRosterRulesCount(content, p, "numberOfPlayersContainer", "numberOfPlayersLabel", numberOfPlayersContainer,
+                            numberOfPlayersLabel);
     descriptionLabel = marketsPlayOutlet<LabelMedium>(content, p, "descriptionLabel");
     descriptionLabel->numberOfLines = 0;
     // The count's box, the description after it in as many lines as it needs.
     layout::activate({
         layout::edgesTo(*numberOfPlayersContainer, content, {10, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-        layout::sizeOf(*numberOfPlayersContainer, 56, 36),
         numberOfPlayersContainer->bottomAnchor().constraint(content.bottomAnchor(), -10, ui::LayoutRelation::lessThanOrEqual),
-        layout::edgesTo(*numberOfPlayersLabel, *numberOfPlayersContainer, {}, layout::edges::sides | layout::edges::centerY),
         descriptionLabel->leadingAnchor().constraintEqualTo(numberOfPlayersContainer->trailingAnchor(), 8),
         layout::edgesTo(*descriptionLabel, content, {8, 0, 0, 16}, layout::edges::top | layout::edges::trailing),
         descriptionLabel->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),

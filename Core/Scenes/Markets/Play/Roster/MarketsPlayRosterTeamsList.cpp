@@ -224,11 +224,8 @@ const MarketsPlayRosterTeamsListUseCases& MarketsPlayRosterTeamsListViewModel::u
 // ---- row
 
 MarketsPlayRosterTeamsListCell::MarketsPlayRosterTeamsListCell()
-    : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    : MarketsPlayTeamsSearchCell(typeName, std::make_shared<TitleMedium>(), std::make_shared<LabelMedium>()) {
     auto& content = *contentView();
-    logoImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView");
-    teamNameLabel = marketsPlayOutlet<TitleMedium>(content, typeName, "teamNameLabel");
-    managerNameLabel = marketsPlayOutlet<LabelMedium>(content, typeName, "managerNameLabel");
     rosterStateContainer = marketsPlayOutlet<ui::View>(content, typeName, "rosterStateContainer");
     rosterStateContainer->layer().cornerRadius = 8;
     rosterStateLabel = marketsPlayOutlet<LabelMedium>(*rosterStateContainer, typeName, "rosterStateLabel");
@@ -236,13 +233,6 @@ MarketsPlayRosterTeamsListCell::MarketsPlayRosterTeamsListCell()
     markets_layout::row(content, {.badge = logoImageView, .badgeSide = 48, .texts = {teamNameLabel, managerNameLabel},
                                   .trailing = {rosterStateContainer}, .cardInsets = {4, 8, 4, 8},
                                   .spacing = markets_layout::cardRowSpacing});
-}
-
-MarketsPlayRosterTeamsListCell::~MarketsPlayRosterTeamsListCell() = default;
-
-void MarketsPlayRosterTeamsListCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    logoImageView->prepareForReuse();
 }
 
 void MarketsPlayRosterTeamsListCell::configure(const MarketsPlayRosterTeamsListCellViewModel& model) {

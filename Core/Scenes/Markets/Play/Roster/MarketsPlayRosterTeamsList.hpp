@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
@@ -19,7 +20,6 @@
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Coordinator.hpp"
-#include "Platform/UI/TableViewCell.hpp"
 
 namespace drovo {
 
@@ -162,19 +162,14 @@ private:
     std::shared_ptr<State> state_;
 };
 
-class CORE_EXPORT MarketsPlayRosterTeamsListCell : public ui::TableViewCell {
+// The movements' team row with the roster's state after the texts.
+class CORE_EXPORT MarketsPlayRosterTeamsListCell : public MarketsPlayTeamsSearchCell {
 public:
     static constexpr const char* typeName = "MarketsPlayRosterTeamsListCell";
     MarketsPlayRosterTeamsListCell();
-    ~MarketsPlayRosterTeamsListCell() override;
     std::string className() const override { return typeName; }
-    // The logo's pending fetch cancelled.
-    void prepareForReuse() override;
     void configure(const MarketsPlayRosterTeamsListCellViewModel& model);
 
-    std::shared_ptr<pictoran::DownloadableImageView> logoImageView;
-    std::shared_ptr<ui::Label> teamNameLabel;
-    std::shared_ptr<ui::Label> managerNameLabel;
     std::shared_ptr<ui::View> rosterStateContainer;
     std::shared_ptr<ui::Label> rosterStateLabel;
 };

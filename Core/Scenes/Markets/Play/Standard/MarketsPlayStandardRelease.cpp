@@ -11,7 +11,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -161,24 +161,7 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
                            })
                            .share();
 
-    using Player = MarketsPlayReleasablePlayer;
-    MarketsRosterCartKind<Player> kind;
-    kind.id = [](const Player& p) { return p.playerModel.id; };
-    kind.name = [](const Player& p) { return p.playerModel.name; };
-    kind.row = [actions = playerActionsRelay, isV, limit](const Player& p, std::optional<std::int64_t> value) {
-        return MarketsPlayRosterPurchaseCartCellViewModel(p.playerModel, value, isV, actions, limit);
-    };
-    kind.roles = [isV](const Player& p) {
-        return isV ? p.playerModel.velandraRolesAsMarketsRoles() : p.playerModel.classicRolesAsMarketsRoles();
-    };
-    // The roster left after the release.
-    kind.summary = [isV](const MarketsPlayRosterMarketInfo& roster, const MarketsPlayStandardReleaseSelection& chosen,
-                         const std::vector<std::vector<MarketsPlayerRole>>& roles, std::int64_t) {
-        const auto left = static_cast<std::int64_t>(roster.playersInRoster.size()) - static_cast<std::int64_t>(chosen.size());
-        return MarketsPlaySummaryViewModel(
-            roster, isV, left, marketsRosterElementwise(roster.playersInRole, marketsPlayRosterCountPerRole(roles, isV), -1));
-    };
-    kind.emptyText = "Nessun calciatore da svincolare";
+    auto kind = marketsPlayRosterReleaseKind(playerActionsRelay, isV, limit);
     kind.send = [repo, where](const MarketsPlayStandardReleaseSelection& chosen, const MarketsPlayStandardValues& typed) {
         return repo->releasePlayers(chosen, typed, where.first, where.second);
     };

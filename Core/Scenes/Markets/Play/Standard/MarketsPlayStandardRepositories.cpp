@@ -26,15 +26,6 @@ std::vector<MarketsPlayKindPlayerValue> marketsStandardBody(const Selection& pla
     return out;
 }
 
-// The team's roster as `Info`, none when the request failed.
-template <class Info, class Service>
-rx::Observable<std::optional<Info>> marketsStandardRoster(const Service& service) {
-    return marketsPlayRequest(service).map([](const fnd::Result<typename Service::ResponseModel>& result) -> std::optional<Info> {
-        if (result.isFailure()) return std::nullopt;
-        return Info(result.value());
-    });
-}
-
 } // namespace
 
 DefaultMarketsPlayStandardRepository::DefaultMarketsPlayStandardRepository()
@@ -61,12 +52,13 @@ rx::Observable<fnd::VoidResult> DefaultMarketsPlayStandardPurchaseCartRepository
 
 rx::Observable<std::optional<MarketsPlayRosterInfo>>
 DefaultMarketsPlayStandardPurchaseCartRepository::rosterInfo(const std::string& division, const std::string& marketId) const {
-    return marketsStandardRoster<MarketsPlayRosterInfo>(MarketsPlayStandardRosterInfoService(division, marketId));
+    return marketsPlayRequestOrNone<MarketsPlayRosterInfo>(MarketsPlayStandardRosterInfoService(division, marketId));
 }
 
 rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>
 MarketsPlayStandardReleaseNetworkRepository::rosterInfo(const std::string& division, const std::string& marketId) const {
-    return marketsStandardRoster<MarketsPlayRosterMarketInfo>(MarketsPlayStandardRosterMarketInfoService(division, marketId));
+    return marketsPlayRequestOrNone<MarketsPlayRosterMarketInfo>(
+        MarketsPlayStandardRosterMarketInfoService(division, marketId));
 }
 
 std::vector<MarketsPlayQuotationReleasePlayerRequestItem>

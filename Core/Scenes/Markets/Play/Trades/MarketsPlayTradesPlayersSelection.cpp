@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelection.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include <algorithm>
@@ -227,15 +228,12 @@ void MarketsPlayTradesPlayersSelectionController::loadView() {
     markets_layout::pinToSafeArea(tableView, *root);
     emptyView = marketsPlayFramedOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
     markets_layout::emptyStateOver(emptyView, *root, *tableView);
-    selectButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
-    selectButton->translatesAutoresizingMaskIntoConstraints = false;
-    selectButton->accessibilityIdentifier = std::string(typeName) + ".selectButton";
-    root->addSubview(selectButton);
-    ui::LayoutConstraint::activate(
-        {selectButton->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor(), 16),
-         root->safeAreaTrailingAnchor().constraintEqualTo(selectButton->trailingAnchor(), 16),
-         root->safeAreaBottomAnchor().constraintEqualTo(selectButton->bottomAnchor(), 16),
-         selectButton->heightAnchor().constraintEqualToConstant(52)});
+    selectButton =
+        marketsPlayNamed<PrimaryLargeWithShadowButton>(std::string(typeName) + ".selectButton", ui::fromNib, ui::Rect{});
+    // Over the list's end, at the margins above the safe area's bottom.
+    namespace e = markets_layout::edges;
+    markets_layout::pinToSafeArea(selectButton, *root, {0, 16, 16, 16}, e::sides | e::bottom);
+    markets_layout::fixSize(*selectButton, -1, 52);
     setView(root);
 }
 

@@ -16,7 +16,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRwsSponsorPicture.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
@@ -506,14 +506,11 @@ void MarketPlayTradesProposalDetailPlayersSelectionView::configure(
     auto collection = collectionView.lock();
     if (!model || !collection) return;
     disposeBag_.insert(ui::bindSections(model->dataSource(), collection, state_->dataSource));
-    std::weak_ptr<ui::View> holder = collectionViewContainer;
-    disposeBag_.insert(model->isCollectionViewHidden().subscribe([holder](bool hidden) {
-        if (auto v = holder.lock()) v->setHidden(hidden);
-    }));
-    std::weak_ptr<ui::View> select = selectButtonContainer;
-    disposeBag_.insert(model->isSelectButtonHidden().subscribe([select](bool hidden) {
-        if (auto v = select.lock()) v->setHidden(hidden);
-    }));
+    for (auto [view, hidden] : {std::pair{collectionViewContainer, model->isCollectionViewHidden()},
+                                std::pair{selectButtonContainer, model->isSelectButtonHidden()}})
+        disposeBag_.insert(hidden.subscribe([view](bool isHidden) {
+            if (auto v = view.lock()) v->setHidden(isHidden);
+        }));
     const auto tapped = model->selectPlayersTapped;
     const bool isSender = model->isSender;
     std::weak_ptr<MarketsTradesPlayersDataSource> source = state_->dataSource;

@@ -234,31 +234,14 @@ double MarketsPlayTradesProposeSearchView::contentHeight() const {
 // ---- team row
 
 MarketsPlayTradesProposeTeamCell::MarketsPlayTradesProposeTeamCell()
-    : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    auto& content = *contentView();
-    logoImageView = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView", {});
-    teamNameLabel = marketsPlayFramedOutlet<ui::Label>(content, typeName, "teamNameLabel", {});
+    : MarketsPlayTeamsSearchCell(typeName, std::make_shared<ui::Label>(), std::make_shared<ui::Label>()) {
     teamNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    managerNameLabel = marketsPlayFramedOutlet<ui::Label>(content, typeName, "managerNameLabel", {});
     managerNameLabel->font = ui::Font::system(14);
     for (const auto& label : {teamNameLabel, managerNameLabel}) {
         label->textColor = assetColor("onSurface");
         label->numberOfLines = 0;
     }
-    markets_layout::row(content, logoImageView, 48, {teamNameLabel, managerNameLabel}, {});
-}
-
-MarketsPlayTradesProposeTeamCell::~MarketsPlayTradesProposeTeamCell() = default;
-
-void MarketsPlayTradesProposeTeamCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    logoImageView->prepareForReuse();
-}
-
-void MarketsPlayTradesProposeTeamCell::configure(const MarketsPlayTradesProposeTeamCellViewModel& model) {
-    logoImageView->fetchImage(model.logoURL, pictoran::ImageDownloader::shared());
-    teamNameLabel->setText(model.teamName);
-    managerNameLabel->setText(model.managerName);
+    markets_layout::row(*contentView(), logoImageView, 48, {teamNameLabel, managerNameLabel}, {});
 }
 
 // ---- screen

@@ -18,6 +18,7 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
@@ -29,7 +30,6 @@
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
-#include "Platform/UI/TableViewCell.hpp"
 
 namespace drovo {
 
@@ -61,19 +61,12 @@ private:
     std::shared_ptr<FieldDelegate> fieldDelegate_;
 };
 
-class CORE_EXPORT MarketsPlayTradesProposeTeamCell : public ui::TableViewCell {
+// The movements' team row in the propose tab's own type and plain row.
+class CORE_EXPORT MarketsPlayTradesProposeTeamCell : public MarketsPlayTeamsSearchCell {
 public:
     static constexpr const char* typeName = "MarketsPlayTradesProposeTeamCell";
     MarketsPlayTradesProposeTeamCell();
-    ~MarketsPlayTradesProposeTeamCell() override;
     std::string className() const override { return typeName; }
-    // Drops the previous team's logo and its pending download.
-    void prepareForReuse() override;
-    void configure(const MarketsPlayTradesProposeTeamCellViewModel& model);
-
-    std::shared_ptr<pictoran::DownloadableImageView> logoImageView;
-    std::shared_ptr<ui::Label> teamNameLabel;
-    std::shared_ptr<ui::Label> managerNameLabel;
 };
 
 class CORE_EXPORT MarketsPlayTradesProposeViewModel {

@@ -8,6 +8,14 @@
 
 namespace drovo {
 
+fnd::DurationFormatter MarketsPlayCountdownHelper::makeFormatter() {
+    fnd::DurationFormatter formatter;
+    using U = fnd::DurationFormatter::Unit;
+    formatter.allowedUnits = U::days | U::hours | U::minutes | U::seconds;
+    formatter.maximumUnitCount = 2;
+    return formatter;
+}
+
 std::int64_t MarketsPlaySmartTimer::refreshInterval(double secondsLeft) {
     // Hours, minutes and seconds of the difference, as a calendar counts them.
     const auto whole = static_cast<std::int64_t>(std::trunc(secondsLeft));

@@ -3,11 +3,13 @@
 // the seconds left (fractional, negative past the end) and refresh ticks
 // whose period shortens as the end approaches. Both start when first
 // subscribed, are shared by the subscribers present and stop with the last.
+// And the countdown text of the timed market screens.
 #include <cstdint>
 
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/DurationFormatter.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 
@@ -31,6 +33,15 @@ public:
     static std::int64_t refreshInterval(fnd::Date until);
     // The same rule for a number of seconds left.
     static std::int64_t refreshInterval(double secondsLeft);
+};
+
+// Days, hours, minutes and seconds abbreviated ("1g 1h"), leading zero units
+// dropped, two units at most.
+class CORE_EXPORT MarketsPlayCountdownHelper {
+public:
+    MarketsPlayCountdownHelper() = delete;
+    // A new formatter at each call; callers handle a negative remaining time.
+    static fnd::DurationFormatter makeFormatter();
 };
 
 } // namespace drovo

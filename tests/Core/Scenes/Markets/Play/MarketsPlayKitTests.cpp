@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "Core/Manager/TimerManager.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayCountdownHelper.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlaySmartTimer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
