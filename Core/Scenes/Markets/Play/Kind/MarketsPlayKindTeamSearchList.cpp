@@ -4,6 +4,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsPaging.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
@@ -32,90 +33,42 @@ namespace drovo {
 using SearchSections = MarketsPlayKindTeamSearchListViewModel::Sections;
 using SearchRow = MarketsPlayKindSearchRow;
 
-struct MarketsPlayKindTeamSearchListViewModel::State : MarketsPlayKindListChannels, MarketsPlayRequests<State> {
+struct MarketsPlayKindTeamSearchListViewModel::State
+    : MarketsPlayKindMovementsPaging<MarketsPlayKindTeamSearchListViewModel::State, SearchSections,
+                                     MarketsPlayKindSearchPolicy::BuildRows> {
+    static constexpr bool restartDropsNextPage = true;
+    static constexpr bool remembersFailure = true;
     MarketsPlayKindSearchPolicy policy;
-    rx::BehaviorRelay<bool> isSearchBarActive{false};
-    rx::ReplaySubject<SearchSections> dataSource = rx::ReplaySubject<SearchSections>::create(1);
-
-    // The kind's rows once a first page arrived; the found teams while a search finds some.
-    std::optional<SearchSections> movementSections;
-    SearchSections searchSections;
-    std::optional<std::string> text;
-    // What the empty view says of the rows (their absence or the reload's failure).
-    std::optional<MarketsPlayEmptyViewModel> listEmptyModel;
-
-    rx::SerialDisposable firstPage, nextPage, teamRequest;
+    rx::SerialDisposable teamRequest;
     rx::DisposeBag disposeBag;
 
     explicit State(MarketsPlayKindSearchPolicy kind) : policy(std::move(kind)) {}
-    ~State() {
-        for (auto* d : {&firstPage, &nextPage, &teamRequest}) d->dispose();
-    }
+    ~State() { teamRequest.dispose(); }
 
-    void showRows(const MarketsPlayKindSearchPolicy::Rows& rows) {
+    auto firstPageRequest() const { return policy.loadFirstPage(); }
+    auto nextPageRequest() const { return policy.loadNextPage(); }
+    bool hasNextPage() const { return policy.hasNextPage(); }
+    bool isLoading() const { return policy.isLoading(); }
+    std::string noMovementsText() const { return policy.noMovementsText; }
+    std::string failureText(const fnd::Error& error) const { return policy.errorText(error); }
+    std::string searchHint() const { return policy.searchHint; }
+    std::string noResultsImage() const { return policy.noResultsImage; }
+
+    SearchSections sectionsOf(const MarketsPlayKindSearchPolicy::BuildRows& build) const {
         MarketsPlayKindSearchSection section;
-        for (const auto& row : rows) section.items.push_back({SearchRow::Kind::movement, row, std::nullopt});
-        listEmptyModel = section.items.empty()
-                             ? MarketsPlayEmptyViewModel{policy.noMovementsText, "markets_placeholder_cart", false}
-                             : MarketsPlayEmptyViewModel{"", "", true};
+        for (const auto& row : build()) section.items.push_back({SearchRow::Kind::movement, row, std::nullopt});
         SearchSections sections;
         if (!section.items.empty() || policy.keepsEmptySection) sections.push_back(std::move(section));
-        movementSections = std::move(sections);
-        publishData();
-        publishEmptyState();
+        return sections;
     }
 
-    void publishData() {
-        if (!searchSections.empty()) dataSource.onNext(searchSections);
-        else dataSource.onNext(movementSections.value_or(SearchSections{}));
-    }
-
-    void search() {
-        searchSections.clear();
-        const auto query = marketsPlayMovementsQuery(text);
-        if (isSearchBarActive.value() && query) {
-            MarketsPlayKindSearchSection teams{MarketsPlayKindSearchSectionType::teams, {}};
-            for (auto& team : marketsPlayFoundTeams(policy.teams(), *query))
-                teams.items.push_back({SearchRow::Kind::team, nullptr, std::move(team)});
-            if (!teams.items.empty()) searchSections.push_back(std::move(teams));
-        }
-        publishData();
-        publishEmptyState();
-    }
-
-    // While the search bar is active the search's state, else what the rows say.
-    void publishEmptyState() {
-        if (!isSearchBarActive.value())
-            return emptyViewModel.onNext(listEmptyModel.value_or(MarketsPlayEmptyViewModel{"", "", true}));
-        emptyViewModel.onNext(marketsPlayMovementsSearchEmpty(marketsPlayMovementsQuery(text).has_value(),
-                                                              !searchSections.empty(), policy.searchHint,
-                                                              policy.noMovementsText, policy.noResultsImage));
-    }
-
-    void refresh() {
-        showActivityIndicator.onNext(true);
-        // A page of the list being restarted must not land on the new one.
-        nextPage.set(rx::Disposable::empty());
-        using Answer = fnd::Result<MarketsPlayKindSearchPolicy::BuildRows>;
-        request(firstPage, policy.loadFirstPage(), [](State& self, const Answer& result) {
-            self.showActivityIndicator.onNext(false);
-            if (result.isFailure()) {
-                self.listEmptyModel =
-                    MarketsPlayEmptyViewModel{self.policy.errorText(result.error()), "markets_placeholder_error", false};
-                return self.publishEmptyState();
-            }
-            self.showRows(result.value()());
-        });
-    }
-
-    void next() {
-        if (!policy.hasNextPage()) return;
-        showActivityIndicator.onNext(true);
-        if (policy.isLoading()) return;
-        request(nextPage, policy.loadNextPage(), [](State& self, const MarketsPlayKindSearchPolicy::BuildRows& rows) {
-            self.showActivityIndicator.onNext(false);
-            self.showRows(rows());
-        });
+    SearchSections foundSections(const std::string& query) const {
+        MarketsPlayKindSearchSection teams{MarketsPlayKindSearchSectionType::teams, {}};
+        for (auto& team : marketsPlayFoundTeams(policy.teams(), query))
+            teams.items.push_back({SearchRow::Kind::team, nullptr, std::move(team)});
+        SearchSections sections;
+        if (!teams.items.empty()) sections.push_back(std::move(teams));
+        return sections;
     }
 
     void openTeam(std::int64_t teamId) {
@@ -139,17 +92,7 @@ MarketsPlayKindTeamSearchListViewModel::MarketsPlayKindTeamSearchListViewModel(M
     s.emptyViewModel.onNext({"", "", true});
     s.toastMessage.onNext(std::nullopt);
 
-    std::weak_ptr<State> weak = state_;
-    refreshData.asObservable().subscribe(s.whileAlive([](State& self, const rx::Void&) { self.refresh(); })).disposed(s.disposeBag);
-    loadNext.asObservable().subscribe(s.whileAlive([](State& self, const rx::Void&) { self.next(); })).disposed(s.disposeBag);
-    searchText.asObservable()
-        .subscribe(s.whileAlive([](State& self, const std::optional<std::string>& text) {
-            self.text = text;
-            self.search();
-        }))
-        .disposed(s.disposeBag);
-    // The relay's current value is not a change.
-    isSearchBarActive.asObservable().skip(1).subscribe(s.whileAlive([](State& self, const bool&) { self.search(); })).disposed(s.disposeBag);
+    s.bindPaging(refreshData, loadNext, searchText, s.disposeBag);
     selectedTeamId.asObservable()
         .subscribe(s.whileAlive([](State& self, const std::int64_t& teamId) { self.openTeam(teamId); }))
         .disposed(s.disposeBag);

@@ -7,8 +7,8 @@
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsPaging.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
@@ -60,7 +60,7 @@ std::optional<std::string> movementsAnalyticsName(MarketsType kind, ListType lis
 
 } // namespace
 
-struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, MarketsPlayRequests<State> {
+struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindMovementsPaging<MarketsPlayMovementsListViewModel::State, Sections> {
     MarketsPlayMovementsListSource source;
     std::shared_ptr<const MarketsLeagueRepository> league;
     MarketsPlayMovementsListUseCases useCases;
@@ -74,7 +74,6 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
     std::optional<MarketsType> kind;
 
     std::shared_ptr<rx::PublishRelay<std::string>> deleteMovementRelay = std::make_shared<rx::PublishRelay<std::string>>();
-    rx::BehaviorRelay<bool> isSearchBarActive{false};
     rx::PublishRelay<rx::Void> loadNext;
     rx::PublishRelay<rx::Void> refreshData;
     rx::PublishRelay<std::optional<std::string>> searchText;
@@ -83,23 +82,15 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
     rx::PublishRelay<std::int64_t> selectedTeamId;
 
     rx::ReplaySubject<bool> allowsDetail = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<Sections> dataSource = rx::ReplaySubject<Sections>::create(1);
 
-    // What the lists and the empty state are made of.
-    std::optional<Sections> movementsContent;
-    Sections searchContent;
-    std::optional<std::string> currentText;
-    bool hasText = false;
-    bool defaultIsEmpty = true;
-    bool hasDefault = false;
     std::optional<std::string> pendingDelete;
     std::optional<MarketsPlayKindDeletion> deletion;
 
-    rx::SerialDisposable firstPage, nextPage, teamRequest, playerRequest, detailRequest;
+    rx::SerialDisposable teamRequest, playerRequest, detailRequest;
     rx::DisposeBag disposeBag;
 
     ~State() {
-        for (auto* d : {&firstPage, &nextPage, &teamRequest, &playerRequest, &detailRequest}) d->dispose();
+        for (auto* d : {&teamRequest, &playerRequest, &detailRequest}) d->dispose();
     }
 
     void toast(ToastView::ToastType type, std::string text) { toastMessage.onNext(std::pair{type, std::move(text)}); }
@@ -133,96 +124,51 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, M
         return content;
     }
 
-    void show(Sections content) {
-        movementsContent = std::move(content);
-        setDefault(movementsContent->empty());
-        publishData();
-    }
-
-    void publishData() {
-        if (!searchContent.empty()) dataSource.onNext(searchContent);
-        else if (movementsContent) dataSource.onNext(*movementsContent);
-    }
-
-    void setDefault(bool empty) {
-        defaultIsEmpty = empty;
-        hasDefault = true;
-        publishListState();
+    auto firstPageRequest() const { return source.loadFirstPage(); }
+    auto nextPageRequest() const { return source.loadNextPage(); }
+    bool hasNextPage() const { return source.hasNextPage(); }
+    bool isLoading() const { return source.isLoading(); }
+    std::string searchHint() const { return movementsSearchHint; }
+    std::string failureText(const fnd::Error& error) const {
+        return "Errore generico " + NetworkError::serverCode(error).value_or("-");
     }
 
     // The roster market names its two lists; the other kinds share one text.
-    std::string emptyText() const {
+    std::string noMovementsText() const {
         if (kind == MarketsType::admin)
             return listType == ListType::movements ? "Nessun acquisto da visualizzare" : "Nessun svincolo da visualizzare";
         return localizedString("markets_play.empty.movements");
     }
 
-    void publishListState() {
-        if (isSearchBarActive.value()) {
-            emptyViewModel.onNext(marketsPlayMovementsSearchEmpty(marketsPlayMovementsQuery(currentText).has_value(),
-                                                                  !searchContent.empty(), movementsSearchHint, emptyText()));
-        } else if (hasDefault) {
-            if (defaultIsEmpty) emptyViewModel.onNext({emptyText(), "markets_placeholder_cart", false});
-            else emptyViewModel.onNext({"", "", true});
+    // The league's teams and players whose names hold the query.
+    Sections foundSections(const std::string& query) const {
+        Sections sections;
+        MarketsPlayMovementsListSectionModel teams{SectionType::teams, {}, {}, {}, {}};
+        for (auto& team : marketsPlayFoundTeams(league->teams(division), query)) {
+            Cell cell;
+            cell.kind = Cell::Kind::team;
+            cell.team = std::move(team);
+            teams.items.push_back(std::move(cell));
         }
-    }
-
-    void search() {
-        searchContent.clear();
-        const auto query = marketsPlayMovementsQuery(currentText);
-        if (isSearchBarActive.value() && query) {
-            MarketsPlayMovementsListSectionModel teams{SectionType::teams, {}, {}, {}, {}};
-            for (auto& team : marketsPlayFoundTeams(league->teams(division), *query)) {
-                Cell cell;
-                cell.kind = Cell::Kind::team;
-                cell.team = std::move(team);
-                teams.items.push_back(std::move(cell));
-            }
-            MarketsPlayMovementsListSectionModel players{SectionType::players, {}, {}, {}, {}};
-            const auto limit = league->underLimit();
-            for (const auto& player : league->players()) {
-                if (!marketsPlayNameMatches(player.name, *query)) continue;
-                Cell cell;
-                cell.kind = Cell::Kind::player;
-                MarketsPlayPlayersSearchCellViewModel row;
-                row.playerId = player.id;
-                row.playerViewModel = std::make_shared<MarketsPlayPlayerViewModel>(
-                    player, leagueType == LeagueType::velandra, assetColor("onSurface").withAlpha(0.05));
-                row.playerName = player.name;
-                row.teamAbbreviation = source.searchShowsClubAbbreviation ? player.teamAbbreviation : player.teamName;
-                row.underViewModel = marketsPlayKindBidUnderBadge(limit, player.age);
-                cell.player = std::move(row);
-                players.items.push_back(std::move(cell));
-            }
-            if (!teams.items.empty()) searchContent.push_back(std::move(teams));
-            if (!players.items.empty()) searchContent.push_back(std::move(players));
+        MarketsPlayMovementsListSectionModel players{SectionType::players, {}, {}, {}, {}};
+        const auto limit = league->underLimit();
+        for (const auto& player : league->players()) {
+            if (!marketsPlayNameMatches(player.name, query)) continue;
+            Cell cell;
+            cell.kind = Cell::Kind::player;
+            MarketsPlayPlayersSearchCellViewModel row;
+            row.playerId = player.id;
+            row.playerViewModel = std::make_shared<MarketsPlayPlayerViewModel>(
+                player, leagueType == LeagueType::velandra, assetColor("onSurface").withAlpha(0.05));
+            row.playerName = player.name;
+            row.teamAbbreviation = source.searchShowsClubAbbreviation ? player.teamAbbreviation : player.teamName;
+            row.underViewModel = marketsPlayKindBidUnderBadge(limit, player.age);
+            cell.player = std::move(row);
+            players.items.push_back(std::move(cell));
         }
-        if (searchContent.empty() && movementsContent) dataSource.onNext(*movementsContent);
-        else if (!searchContent.empty()) dataSource.onNext(searchContent);
-        publishListState();
-    }
-
-    void refresh() {
-        showActivityIndicator.onNext(true);
-        request(firstPage, source.loadFirstPage(), [](State& self, const fnd::Result<Sections>& result) {
-            self.showActivityIndicator.onNext(false);
-            if (result.isFailure()) {
-                const auto code = NetworkError::serverCode(result.error());
-                self.emptyViewModel.onNext({"Errore generico " + code.value_or("-"), "markets_placeholder_error", false});
-                return;
-            }
-            self.show(result.value());
-        });
-    }
-
-    void next() {
-        if (!source.hasNextPage()) return;
-        showActivityIndicator.onNext(true);
-        if (source.isLoading()) return;
-        request(nextPage, source.loadNextPage(), [](State& self, const Sections& all) {
-            self.show(all);
-            self.showActivityIndicator.onNext(false);
-        });
+        if (!teams.items.empty()) sections.push_back(std::move(teams));
+        if (!players.items.empty()) sections.push_back(std::move(players));
+        return sections;
     }
 
     // A team's (`isTeam`) or a player's first page, then its page; one no longer known here opens nothing.
@@ -322,22 +268,7 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
             self.allowsDetail.onNext(current->type == MarketsType::smartAuction || current->type == MarketsType::sealedBid);
         }))
         .disposed(s.disposeBag);
-    s.refreshData.subscribe(s.whileAlive([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
-    s.loadNext.subscribe(s.whileAlive([](State& self, rx::Void) { self.next(); })).disposed(s.disposeBag);
-    s.searchText
-        .subscribe(s.whileAlive([](State& self, const std::optional<std::string>& text) {
-            self.currentText = text;
-            self.hasText = true;
-            self.search();
-        }))
-        .disposed(s.disposeBag);
-    s.isSearchBarActive.asObservable()
-        .distinctUntilChanged()
-        .subscribe(s.whileAlive([](State& self, bool) {
-            if (self.hasText) self.search();
-            else self.publishListState();
-        }))
-        .disposed(s.disposeBag);
+    s.bindPaging(s.refreshData, s.loadNext, s.searchText, s.disposeBag);
     s.deletion.emplace(state_, MarketsPlayKindDeletionPolicy{
         false, "Sei sicuro di voler eliminare questa asta?",
         "Se nell\u2019asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa.",
