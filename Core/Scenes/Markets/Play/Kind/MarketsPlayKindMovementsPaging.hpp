@@ -1,15 +1,16 @@
 #pragma once
-// The paging every movements list shares: the first page at each restart,
-// the next page at the bottom of the table (one ask at a time, while the
-// repository names one), the found rows in place of the list's while a
-// search (3 characters or more, search bar active) finds some, the empty
-// view (the rows' absence, the first page's failure, or the search's state)
-// and the footer's spinner while a page loads. The list's state derives from
-// it and brings its requests and rows as members:
-//   firstPageRequest(), nextPageRequest(), hasNextPage(), isLoading(),
-//   foundSections(query), noMovementsText(), failureText(error), searchHint();
-// optionally sectionsOf(page) (a page is its sections by default),
-// noResultsImage(), and the flags below. Main thread only; included by .cpp files only.
+// The paging every movements list and page shares. `MarketsPlayKindMovementPages`:
+// a page's rows, the next page at the bottom of the table (one ask at a time,
+// while the repository names one), the empty view when there are none and the
+// footer's spinner while a page loads. `MarketsPlayKindMovementsPaging` adds
+// the first page at each restart and a search (3 characters or more, search
+// bar active) whose found rows stand in place of the list's, the empty view
+// then saying the search's state. The state derives from one of them and
+// brings its requests and rows as members: hasNextPage(), isLoading(),
+// nextPageRequest(), noMovementsText(); a list also firstPageRequest(),
+// foundSections(query), failureText(error), searchHint(). Optionally
+// sectionsOf(page) (a page is its sections by default), isEmpty(sections),
+// noResultsImage() and the flags below. Main thread only; included by .cpp files only.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -25,29 +26,65 @@
 namespace drovo {
 
 template <class Self, class Sections, class Page = Sections>
-struct MarketsPlayKindMovementsPaging : MarketsPlayKindListChannels, MarketsPlayRequests<Self> {
+struct MarketsPlayKindMovementPages : MarketsPlayKindListChannels, MarketsPlayRequests<Self> {
+    rx::ReplaySubject<Sections> dataSource = rx::ReplaySubject<Sections>::create(1);
+    // The rows once a first page arrived.
+    std::optional<Sections> content;
+    // What the empty view says of the rows.
+    std::optional<MarketsPlayEmptyViewModel> listEmpty;
+    rx::SerialDisposable nextPage;
+
+    ~MarketsPlayKindMovementPages() { nextPage.dispose(); }
+
+    Sections sectionsOf(const Page& page) const { return page; }
+    static bool isEmpty(const Sections& sections) {
+        return std::all_of(sections.begin(), sections.end(), [](const auto& section) { return section.items.empty(); });
+    }
+
+    void show(const Page& page) {
+        content = self().sectionsOf(page);
+        listEmpty = Self::isEmpty(*content) ? MarketsPlayEmptyViewModel{self().noMovementsText(), "markets_placeholder_cart", false}
+                                            : MarketsPlayEmptyViewModel{"", "", true};
+        self().publish();
+    }
+
+    void publish() {
+        dataSource.onNext(content.value_or(Sections{}));
+        emptyViewModel.onNext(listEmpty.value_or(MarketsPlayEmptyViewModel{"", "", true}));
+    }
+
+    void next() {
+        if (!self().hasNextPage()) return;
+        showActivityIndicator.onNext(true);
+        if (self().isLoading()) return;
+        this->request(nextPage, self().nextPageRequest(), [](Self& list, const Page& all) {
+            list.showActivityIndicator.onNext(false);
+            list.show(all);
+        });
+    }
+
+protected:
+    Self& self() { return static_cast<Self&>(*this); }
+};
+
+template <class Self, class Sections, class Page = Sections>
+struct MarketsPlayKindMovementsPaging : MarketsPlayKindMovementPages<Self, Sections, Page> {
+    using Pages = MarketsPlayKindMovementPages<Self, Sections, Page>;
+    using Pages::content, Pages::dataSource, Pages::emptyViewModel, Pages::listEmpty, Pages::nextPage,
+        Pages::showActivityIndicator;
     // A restart drops a next page still on its way: it must not land on the new list.
     static constexpr bool restartDropsNextPage = false;
     // The first page's failure stays the list's empty view (else it shows once, over whatever is shown).
     static constexpr bool remembersFailure = false;
 
     rx::BehaviorRelay<bool> isSearchBarActive{false};
-    rx::ReplaySubject<Sections> dataSource = rx::ReplaySubject<Sections>::create(1);
-
-    // The list's rows once a first page arrived; the found rows while a search finds some.
-    std::optional<Sections> content;
+    // The found rows while a search finds some.
     Sections found;
     std::optional<std::string> text;
-    // What the empty view says of the rows when no search is active.
-    std::optional<MarketsPlayEmptyViewModel> listEmpty;
-    rx::SerialDisposable firstPage, nextPage;
+    rx::SerialDisposable firstPage;
 
-    ~MarketsPlayKindMovementsPaging() {
-        firstPage.dispose();
-        nextPage.dispose();
-    }
+    ~MarketsPlayKindMovementsPaging() { firstPage.dispose(); }
 
-    Sections sectionsOf(const Page& page) const { return page; }
     std::string noResultsImage() const { return "markets_placeholder_search"; }
 
     // The list's inputs: a restart, the bottom of the table, the typed text and the search bar's state.
@@ -69,17 +106,9 @@ struct MarketsPlayKindMovementsPaging : MarketsPlayKindListChannels, MarketsPlay
             .disposed(bag);
     }
 
-    void show(const Page& page) {
-        content = self().sectionsOf(page);
-        const bool empty = std::all_of(content->begin(), content->end(), [](const auto& section) { return section.items.empty(); });
-        listEmpty = empty ? MarketsPlayEmptyViewModel{self().noMovementsText(), "markets_placeholder_cart", false}
-                          : MarketsPlayEmptyViewModel{"", "", true};
-        publish();
-    }
-
     void search() {
         const auto query = marketsPlayMovementsQuery(text);
-        found = isSearchBarActive.value() && query ? self().foundSections(*query) : Sections{};
+        found = isSearchBarActive.value() && query ? this->self().foundSections(*query) : Sections{};
         publish();
     }
 
@@ -93,14 +122,14 @@ struct MarketsPlayKindMovementsPaging : MarketsPlayKindListChannels, MarketsPlay
     void publishEmptyState() {
         if (!isSearchBarActive.value()) return emptyViewModel.onNext(listEmpty.value_or(MarketsPlayEmptyViewModel{"", "", true}));
         emptyViewModel.onNext(marketsPlayMovementsSearchEmpty(marketsPlayMovementsQuery(text).has_value(), !found.empty(),
-                                                              self().searchHint(), self().noMovementsText(),
-                                                              self().noResultsImage()));
+                                                              this->self().searchHint(), this->self().noMovementsText(),
+                                                              this->self().noResultsImage()));
     }
 
     void refresh() {
         showActivityIndicator.onNext(true);
         if (Self::restartDropsNextPage) nextPage.set(rx::Disposable::empty());
-        this->request(firstPage, self().firstPageRequest(), [](Self& list, const fnd::Result<Page>& result) {
+        this->request(firstPage, this->self().firstPageRequest(), [](Self& list, const fnd::Result<Page>& result) {
             list.showActivityIndicator.onNext(false);
             if (!result.isFailure()) return list.show(result.value());
             MarketsPlayEmptyViewModel failed{list.failureText(result.error()), "markets_placeholder_error", false};
@@ -109,19 +138,6 @@ struct MarketsPlayKindMovementsPaging : MarketsPlayKindListChannels, MarketsPlay
             list.publishEmptyState();
         });
     }
-
-    void next() {
-        if (!self().hasNextPage()) return;
-        showActivityIndicator.onNext(true);
-        if (self().isLoading()) return;
-        this->request(nextPage, self().nextPageRequest(), [](Self& list, const Page& all) {
-            list.showActivityIndicator.onNext(false);
-            list.show(all);
-        });
-    }
-
-private:
-    Self& self() { return static_cast<Self&>(*this); }
 };
 
 } // namespace drovo

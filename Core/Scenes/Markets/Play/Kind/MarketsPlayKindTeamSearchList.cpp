@@ -313,43 +313,32 @@ std::string marketsPlayDeletionErrorText(const fnd::Error& error) {
     return error.code() == 0 && error.domain() == general ? general : marketsErrorMessage(error);
 }
 
-struct MarketsPlayKindTeamPageViewModel::State : MarketsPlayRequests<State> {
+struct MarketsPlayKindTeamPageViewModel::State
+    : MarketsPlayKindMovementPages<MarketsPlayKindTeamPageViewModel::State, Rows, MarketsPlayKindSearchPolicy::BuildRows> {
     MarketsPlayKindTeamPagePolicy policy;
-    rx::ReplaySubject<Rows> rows = rx::ReplaySubject<Rows>::create(1);
-    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
-    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::SerialDisposable nextPage;
     rx::DisposeBag disposeBag;
 
     explicit State(MarketsPlayKindTeamPagePolicy kind) : policy(std::move(kind)) {}
-    ~State() { nextPage.dispose(); }
 
-    void show(const Rows& page) {
-        showActivityIndicator.onNext(false);
-        emptyViewModel.onNext(page.empty() ? MarketsPlayEmptyViewModel{policy.noMovementsText, "markets_placeholder_cart", false}
-                                           : MarketsPlayEmptyViewModel{"", "", true});
-        rows.onNext(page);
-    }
-
-    void next() {
-        if (!policy.hasNextPage()) return;
-        showActivityIndicator.onNext(true);
-        if (policy.isLoading()) return;
-        request(nextPage, policy.loadNextPage(),
-                [](State& self, const MarketsPlayKindSearchPolicy::BuildRows& all) { self.show(all()); });
-    }
+    bool hasNextPage() const { return policy.hasNextPage(); }
+    bool isLoading() const { return policy.isLoading(); }
+    auto nextPageRequest() const { return policy.loadNextPage(); }
+    std::string noMovementsText() const { return policy.noMovementsText; }
+    static Rows sectionsOf(const MarketsPlayKindSearchPolicy::BuildRows& build) { return build(); }
+    static bool isEmpty(const Rows& rows) { return rows.empty(); }
 };
 
 MarketsPlayKindTeamPageViewModel::MarketsPlayKindTeamPageViewModel(MarketsPlayKindTeamPagePolicy policy, const Rows& firstPage)
     : state_(std::make_shared<State>(std::move(policy))) {
     loadNext.asObservable().subscribe(state_->whileAlive([](State& self, const rx::Void&) { self.next(); })).disposed(state_->disposeBag);
-    state_->show(firstPage);
+    state_->showActivityIndicator.onNext(false);
+    state_->show([&firstPage] { return firstPage; });
 }
 
 MarketsPlayKindTeamPageViewModel::~MarketsPlayKindTeamPageViewModel() = default;
 
 rx::Observable<MarketsPlayKindTeamPageViewModel::Rows> MarketsPlayKindTeamPageViewModel::rows() const {
-    return state_->rows.asObservable();
+    return state_->dataSource.asObservable();
 }
 rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindTeamPageViewModel::emptyViewModel() const {
     return state_->emptyViewModel.asObservable();

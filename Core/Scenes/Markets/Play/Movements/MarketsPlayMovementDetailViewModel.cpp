@@ -4,6 +4,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsPaging.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -139,7 +140,9 @@ DefaultMarketsPlayMovementDetailNetworkRepository::loadNextPage() {
 
 // ---- view model
 
-struct MarketsPlayMovementDetailViewModel::State : std::enable_shared_from_this<State> {
+struct MarketsPlayMovementDetailViewModel::State
+    : MarketsPlayKindMovementPages<MarketsPlayMovementDetailViewModel::State, MarketsPlayMovementDetailViewModel::Sections,
+                                   std::vector<MarketsPlayMovementDTO>> {
     MarketsPlayMovementDetailType type;
     std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> repository;
     std::shared_ptr<const MarketsUserRepository> userRepository;
@@ -148,26 +151,15 @@ struct MarketsPlayMovementDetailViewModel::State : std::enable_shared_from_this<
     MarketsPlayMovementDetailHeaderViewModel header;
 
     rx::PublishRelay<rx::Void> loadNext;
-    rx::ReplaySubject<Sections> dataSource = rx::ReplaySubject<Sections>::create(1);
-    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
-    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::SerialDisposable page;
     rx::DisposeBag disposeBag;
 
-    ~State() { page.dispose(); }
-
-    Sections rows(const std::vector<MarketsPlayMovementDTO>& records) const {
+    Sections sectionsOf(const std::vector<MarketsPlayMovementDTO>& records) const {
         return movementDetailSections(records, type, useCases, *userRepository, repository->dateKey());
     }
-
-    void show(const std::vector<MarketsPlayMovementDTO>& records) {
-        auto sections = rows(records);
-        const bool none = sections.empty();
-        dataSource.onNext(std::move(sections));
-        if (none) emptyViewModel.onNext({localizedString("markets_play.no_movements_available"), "markets_placeholder_cart", false});
-        else emptyViewModel.onNext({"", "", true});
-        showActivityIndicator.onNext(false);
-    }
+    bool hasNextPage() const { return repository->hasMore(); }
+    bool isLoading() const { return repository->isLoading(); }
+    auto nextPageRequest() const { return repository->loadNextPage(); }
+    std::string noMovementsText() const { return localizedString("markets_play.no_movements_available"); }
 };
 
 MarketsPlayMovementDetailViewModel::MarketsPlayMovementDetailViewModel(
@@ -194,18 +186,8 @@ MarketsPlayMovementDetailViewModel::MarketsPlayMovementDetailViewModel(
         if (limit && *limit >= subject.age) s.header.underViewModel = MarketsPlayUnderViewModel(*limit, false);
     }
 
-    std::weak_ptr<State> weak = state_;
-    s.loadNext
-        .subscribe([weak](rx::Void) {
-            auto self = weak.lock();
-            if (!self || !self->repository->hasMore()) return;
-            self->showActivityIndicator.onNext(true);
-            if (self->repository->isLoading()) return;
-            self->page.set(self->repository->loadNextPage().subscribe([weak](const std::vector<MarketsPlayMovementDTO>& all) {
-                if (auto st = weak.lock()) st->show(all);
-            }));
-        })
-        .disposed(s.disposeBag);
+    s.loadNext.subscribe(s.whileAlive([](State& self, rx::Void) { self.next(); })).disposed(s.disposeBag);
+    s.showActivityIndicator.onNext(false);
     s.show(response.items.value_or(std::vector<MarketsPlayMovementDTO>{}));
 }
 
