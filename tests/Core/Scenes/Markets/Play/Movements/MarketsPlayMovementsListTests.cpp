@@ -164,6 +164,20 @@ TEST_F(MarketsPlayMovementsList, SearchFromThreeCharactersReplacesTheMovements) 
     EXPECT_TRUE(empty->isHidden);
 }
 
+TEST_F(MarketsPlayMovementsList, ASearchBeforeTheFirstPageLeavesNothingBehind) {
+    build();
+    model->isSearchBarActive().accept(true);
+    model->searchText().accept(std::string("din"));
+    ASSERT_TRUE(data);
+    EXPECT_EQ((*data)[0].type, MarketsPlayMovementsListSectionType::teams);
+
+    // Cancelled before any page came: neither the found teams nor the hint stay on screen.
+    model->searchText().accept(std::string(""));
+    model->isSearchBarActive().accept(false);
+    EXPECT_TRUE(data->empty());
+    EXPECT_TRUE(empty->isHidden);
+}
+
 TEST_F(MarketsPlayMovementsList, AConfirmedDeleteToastsAndReloadsPageOne) {
     build();
     repository->firstPage = MarketsPlayMovementsResponse{Movements{record("a", 1, 7, 12)}, std::nullopt};
