@@ -5,15 +5,13 @@
 // every screen) and its coordinator over the module's routes: the cart, the
 // movement pages, the rules with the per-team purchases here, the rest
 // through the kind flow. Included by .cpp files only.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtCartContainer.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
@@ -53,27 +51,43 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlayQuotationDIContainer
-    : public MarketsPlayKindDIContainer<MarketsPlayQuotationItem, MarketsPlayQuotationRepository> {
-public:
-    using Router = ui::StrongRouter<MarketsPlayQuotationRoute>;
-    using Weak = ui::WeakRouter<MarketsPlayQuotationRoute>;
-    using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
-    virtual ~MarketsPlayQuotationDIContainer() = default;
+// The quotation market in the cart kinds' container.
+struct CORE_EXPORT MarketsPlayQuotationCartKind {
+    using Item = MarketsPlayQuotationItem;
+    using Repository = MarketsPlayQuotationRepository;
+    using Route = MarketsPlayQuotationRoute;
+    using Selection = MarketsPlayQuotationSelection;
+    static constexpr const char* hubTypeName = "MarketsPlayQuotationHubController";
+    static constexpr const char* hubScreenName = "mkt_quo_hub";
+    static constexpr const char* hubCollection = "MarketsPlayQuotationHub.collectionView";
+    using PurchaseViewModel = MarketsPlayQuotationPurchaseViewModel;
+    using PurchaseController = MarketsPlayQuotationPurchaseController;
+    using CartViewModel = MarketsPlayQuotationPurchaseCartViewModel;
+    using CartController = MarketsPlayQuotationPurchaseCartController;
+    using CartRepository = DefaultMarketsPlayQuotationPurchaseCartRepository;
+    struct Movements;
+    static constexpr MarketsType type = MarketsType::playerQuotation;
+    static constexpr SectionSponsor::Section section = SectionSponsor::Section::quotationMarket;
+    static constexpr std::array sortings{MarketsPlayFreeAgentsSortingCriteria::quotation,
+                                         MarketsPlayFreeAgentsSortingCriteria::averageFantasyMark,
+                                         MarketsPlayFreeAgentsSortingCriteria::gamesPlayed};
+    // The roster screens read the item's options.
+    static void policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay);
+};
+extern template class MarketsPlayKindCrtCartContainer<MarketsPlayQuotationCartKind>;
+using MarketsPlayQuotationHubController = MarketsPlayKindCrtHubController<MarketsPlayQuotationCartKind>;
 
-    // The shared screens of this market; the roster screens read the item's options.
-    MarketsPlayKindFlow flow() const;
-    std::shared_ptr<ui::ViewController> makeHubController(Router router) const;
-    std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> makePurchaseViewModel(Router router) const;
-    // The cart over the purchase tab's selection; the purchase request is a new one.
-    virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(
-        rx::BehaviorRelay<MarketsPlayQuotationSelection> cart) const;
-    // A team's or a player's page of a list.
-    ui::Transition movementDetail(const MarketsPlayQuotationRoute& route) const;
+class CORE_EXPORT MarketsPlayQuotationDIContainer : public MarketsPlayKindCrtCartContainer<MarketsPlayQuotationCartKind> {
+public:
+    using Weak = ui::WeakRouter<MarketsPlayQuotationRoute>;
+    using MarketsPlayKindCrtCartContainer::MarketsPlayKindCrtCartContainer;
+
     std::shared_ptr<ui::ViewController> makeRulesController(Weak router) const;
     std::shared_ptr<ui::ViewController> makeAvailablePurchasesController(Weak router) const;
-    // The four tabs: hub, purchase, release picker, movements.
-    std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
+
+protected:
+    // The release picker.
+    std::shared_ptr<ui::ViewController> makeReleaseTab(Router router) const override;
 };
 
 class CORE_EXPORT MarketsPlayQuotationCoordinator

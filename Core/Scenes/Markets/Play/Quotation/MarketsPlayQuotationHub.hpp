@@ -60,14 +60,4 @@ public:
 using MarketsPlayQuotationHubViewModel =
     MarketsPlayKindTopPlayersHubViewModel<MarketsPlayQuotationItem, MarketsPlayQuotationRepository, MarketsPlayQuotationRoute>;
 
-class CORE_EXPORT MarketsPlayQuotationHubController
-    : public MarketsPlayKindBidHubController<MarketsPlayQuotationHubViewModel, MarketsPlayQuotationHubLayoutProvider> {
-public:
-    static constexpr const char* typeName = "MarketsPlayQuotationHubController";
-    MarketsPlayQuotationHubController(std::shared_ptr<MarketsPlayQuotationHubViewModel> viewModel,
-                                      std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider)
-        : MarketsPlayKindBidHubController(typeName, std::move(viewModel), std::move(layoutProvider),
-                                          marketsPlayTopPlayersHubKind("mkt_quo_hub", "MarketsPlayQuotationHub.collectionView")) {}
-};
-
 } // namespace drovo

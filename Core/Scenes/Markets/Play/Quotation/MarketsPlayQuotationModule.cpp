@@ -4,17 +4,14 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesRows.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Platform/Rx/Rx.hpp"
 
@@ -62,35 +59,17 @@ MarketsPlayQuotationRulesViewModel::MarketsPlayQuotationRulesViewModel(
         .disposed(disposeBag_);
 }
 
-MarketsPlayKindFlow MarketsPlayQuotationDIContainer::flow() const {
-    auto policy = marketsPlayKindPolicy(relay, MarketsType::playerQuotation, SectionSponsor::Section::quotationMarket);
-    policy.itemRosterOptions = [relay = relay] { return relay.value().rosterOptions; };
-    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
-}
+struct MarketsPlayQuotationCartKind::Movements {
+    using TeamService = MarketsPlayQuotationTeamMovementsService;
+    using PlayerService = MarketsPlayQuotationPlayerMovementsService;
+    using DetailRepository = MarketsPlayQuotationMovementDetailNetworkRepository;
+    using ListRepository = MarketsPlayQuotationMovementsNetworkRepository;
+    using ListService = MarketsPlayQuotationMovementsService;
+};
+template class MarketsPlayKindCrtCartContainer<MarketsPlayQuotationCartKind>;
 
-std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeHubController(Router router) const {
-    return marketsPlayKindBidHubScreen<MarketsPlayQuotationHubController, MarketsPlayQuotationHubLayoutProvider>(*this, std::move(router));
-}
-
-std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> MarketsPlayQuotationDIContainer::makePurchaseViewModel(Router router) const {
-    using S = MarketsPlayFreeAgentsSortingCriteria;
-    return std::make_shared<MarketsPlayQuotationPurchaseViewModel>(
-        relay, repository, leagueRepository, userRepository,
-        std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(), S::quotation),
-        marketsPlayKindCartFilterViewModel(flow().isVelandra(), {S::quotation, S::averageFantasyMark, S::gamesPlayed}), std::move(router));
-}
-
-std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makePurchaseCartController(
-    rx::BehaviorRelay<MarketsPlayQuotationSelection> cart) const {
-    auto model = std::make_shared<MarketsPlayQuotationPurchaseCartViewModel>(
-        relay, flow().isVelandra(), std::move(cart), std::make_shared<DefaultMarketsPlayQuotationPurchaseCartRepository>(),
-        std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
-    return std::make_shared<MarketsPlayQuotationPurchaseCartController>(model);
-}
-
-ui::Transition MarketsPlayQuotationDIContainer::movementDetail(const MarketsPlayQuotationRoute& route) const {
-    return flow().movementDetailOf<MarketsPlayQuotationTeamMovementsService, MarketsPlayQuotationPlayerMovementsService,
-                                   MarketsPlayQuotationMovementDetailNetworkRepository>(route, relay.value());
+void MarketsPlayQuotationCartKind::policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay) {
+    policy.itemRosterOptions = [relay] { return relay.value().rosterOptions; };
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeRulesController(Weak router) const {
@@ -113,17 +92,10 @@ std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeAvailab
     return std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesController>(model);
 }
 
-std::shared_ptr<ui::TabBarController> MarketsPlayQuotationDIContainer::makeTabs(Router router) const {
-    const auto kind = flow();
-    auto movements =
-        kind.makeMovementsTabOf<MarketsPlayQuotationMovementsNetworkRepository, MarketsPlayQuotationMovementsService>(
-            relay.value(), std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayQuotationRoute>>(router));
-    auto release = std::make_shared<MarketsPlayReleasePlayersController>(
-        kind.makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlayQuotationRoute>>(router),
-                               std::make_shared<MarketsPlayQuotationReleasePlayersRepository>()));
-    auto purchase = std::make_shared<MarketsPlayQuotationPurchaseController>(makePurchaseViewModel(router));
-    return MarketsPlayTabBarBuilder::build(makeHubController(router), purchase, release, movements, sponsorUseCase,
-                                           SectionSponsor::Section::quotationMarket);
+std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeReleaseTab(Router router) const {
+    return std::make_shared<MarketsPlayReleasePlayersController>(
+        flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlayQuotationRoute>>(std::move(router)),
+                                 std::make_shared<MarketsPlayQuotationReleasePlayersRepository>()));
 }
 
 std::optional<ui::Transition> MarketsPlayQuotationCoordinator::ownTransition(const MarketsPlayQuotationRoute& route) {

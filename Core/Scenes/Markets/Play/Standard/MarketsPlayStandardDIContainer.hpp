@@ -5,13 +5,10 @@
 // module's routes: the carts and the movement pages here, the rest through
 // the kind flow. `main` pushes the four-tab bar (hub, purchase, release,
 // movements). Included by .cpp files only.
+#include <array>
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtCartContainer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
@@ -26,30 +23,51 @@ namespace drovo {
 class MarketsPlayStandardReleasablePlayersViewModel;
 class MarketsPlayStandardReleaseCartViewModel;
 
-class CORE_EXPORT MarketsPlayStandardDIContainer
-    : public MarketsPlayKindDIContainer<MarketsPlayStandardItem, MarketsPlayStandardRepository> {
-public:
-    using Router = ui::StrongRouter<MarketsPlayStandardRoute>;
-    using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
-    virtual ~MarketsPlayStandardDIContainer() = default;
+// The standard market's first tab on the top players' hub: the shared
+// sections and, while the market runs in the user's division, the top players
+// with their quotations under "Top player per ruolo".
+using MarketsPlayStandardHubViewModel =
+    MarketsPlayKindTopPlayersHubViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository, MarketsPlayStandardRoute>;
 
-    // The shared screens of this market, its rules those of the item held then.
-    MarketsPlayKindFlow flow() const;
-    std::shared_ptr<ui::ViewController> makeHubController(Router router) const;
-    std::shared_ptr<MarketsPlayStandardPurchaseViewModel> makePurchaseViewModel(Router router) const;
-    // The cart over the purchase tab's selection; its repository is a new one.
-    virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(
-        rx::BehaviorRelay<MarketsPlayStandardSelection> selectedPlayers) const;
+// The standard market in the cart kinds' container.
+struct CORE_EXPORT MarketsPlayStandardCartKind {
+    using Item = MarketsPlayStandardItem;
+    using Repository = MarketsPlayStandardRepository;
+    using Route = MarketsPlayStandardRoute;
+    using Selection = MarketsPlayStandardSelection;
+    static constexpr const char* hubTypeName = "MarketsPlayStandardHubController";
+    static constexpr const char* hubScreenName = "mkt_sta_hub";
+    static constexpr const char* hubCollection = "MarketsPlayStandardHub.collectionView";
+    using PurchaseViewModel = MarketsPlayStandardPurchaseViewModel;
+    using PurchaseController = MarketsPlayStandardPurchaseController;
+    using CartViewModel = MarketsPlayStandardPurchaseCartViewModel;
+    using CartController = MarketsPlayStandardPurchaseCartController;
+    using CartRepository = DefaultMarketsPlayStandardPurchaseCartRepository;
+    struct Movements;
+    static constexpr MarketsType type = MarketsType::standard;
+    static constexpr SectionSponsor::Section section = SectionSponsor::Section::standardMarket;
+    static constexpr std::array sortings{MarketsPlayFreeAgentsSortingCriteria::xevp, MarketsPlayFreeAgentsSortingCriteria::quotation,
+                                         MarketsPlayFreeAgentsSortingCriteria::averageFantasyMark,
+                                         MarketsPlayFreeAgentsSortingCriteria::gamesPlayed};
+    // The rules of the item held then.
+    static void policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay);
+};
+extern template class MarketsPlayKindCrtCartContainer<MarketsPlayStandardCartKind>;
+using MarketsPlayStandardHubController = MarketsPlayKindCrtHubController<MarketsPlayStandardCartKind>;
+
+class CORE_EXPORT MarketsPlayStandardDIContainer : public MarketsPlayKindCrtCartContainer<MarketsPlayStandardCartKind> {
+public:
+    using MarketsPlayKindCrtCartContainer::MarketsPlayKindCrtCartContainer;
+
     std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> makeReleasablePlayersViewModel(Router router) const;
     // The release cart of the item the relay holds now.
     std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> makeReleaseCartViewModel(
         rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers) const;
     virtual std::shared_ptr<ui::ViewController> makeReleaseCartController(
         rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers) const;
-    // A team's or a player's page of a list.
-    ui::Transition movementDetail(const MarketsPlayStandardRoute& route) const;
-    // The four tabs: hub, purchase, release, movements.
-    std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
+
+protected:
+    std::shared_ptr<ui::ViewController> makeReleaseTab(Router router) const override;
 };
 
 // The standard market's rules: the market's dates.
@@ -68,22 +86,6 @@ public:
 
 protected:
     std::optional<ui::Transition> ownTransition(const MarketsPlayStandardRoute& route) override;
-};
-
-// The standard market's first tab on the top players' hub: the shared
-// sections and, while the market runs in the user's division, the top players
-// with their quotations under "Top player per ruolo".
-using MarketsPlayStandardHubViewModel =
-    MarketsPlayKindTopPlayersHubViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository, MarketsPlayStandardRoute>;
-
-class CORE_EXPORT MarketsPlayStandardHubController
-    : public MarketsPlayKindBidHubController<MarketsPlayStandardHubViewModel, MarketsPlayQuotationHubLayoutProvider> {
-public:
-    static constexpr const char* typeName = "MarketsPlayStandardHubController";
-    MarketsPlayStandardHubController(std::shared_ptr<MarketsPlayStandardHubViewModel> viewModel,
-                                     std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider)
-        : MarketsPlayKindBidHubController(typeName, std::move(viewModel), std::move(layoutProvider),
-                                          marketsPlayTopPlayersHubKind("mkt_sta_hub", "MarketsPlayStandardHub.collectionView")) {}
 };
 
 } // namespace drovo

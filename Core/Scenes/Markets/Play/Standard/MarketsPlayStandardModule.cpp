@@ -1,45 +1,28 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 
 namespace drovo {
 
-MarketsPlayKindFlow MarketsPlayStandardDIContainer::flow() const {
-    auto policy = marketsPlayKindPolicy(relay, MarketsType::standard, SectionSponsor::Section::standardMarket);
+struct MarketsPlayStandardCartKind::Movements {
+    using TeamService = MarketsPlayStandardTeamMovementsService;
+    using PlayerService = MarketsPlayStandardPlayerMovementsService;
+    using DetailRepository = MarketsPlayStandardMovementDetailNetworkRepository;
+    using ListRepository = MarketsPlayStandardMovementsNetworkRepository;
+    using ListService = MarketsPlayStandardMovementsService;
+};
+template class MarketsPlayKindCrtCartContainer<MarketsPlayStandardCartKind>;
+
+void MarketsPlayStandardCartKind::policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay) {
     policy.makeRules = marketsPlayKindRules<MarketsPlayStandardRulesGetSectionsUseCase, MarketsPlayStandardRulesRepository>(relay);
-    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
-}
-
-std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makeHubController(Router router) const {
-    return marketsPlayKindBidHubScreen<MarketsPlayStandardHubController, MarketsPlayQuotationHubLayoutProvider>(*this, std::move(router));
-}
-
-std::shared_ptr<MarketsPlayStandardPurchaseViewModel> MarketsPlayStandardDIContainer::makePurchaseViewModel(Router router) const {
-    using S = MarketsPlayFreeAgentsSortingCriteria;
-    return std::make_shared<MarketsPlayStandardPurchaseViewModel>(
-        relay, repository, leagueRepository, userRepository,
-        std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(), S::xevp),
-        marketsPlayKindCartFilterViewModel(flow().isVelandra(), {S::xevp, S::quotation, S::averageFantasyMark, S::gamesPlayed}), std::move(router));
-}
-
-std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makePurchaseCartController(
-    rx::BehaviorRelay<MarketsPlayStandardSelection> selectedPlayers) const {
-    auto model = std::make_shared<MarketsPlayStandardPurchaseCartViewModel>(
-        relay, flow().isVelandra(), std::move(selectedPlayers), std::make_shared<DefaultMarketsPlayStandardPurchaseCartRepository>(),
-        std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
-    return std::make_shared<MarketsPlayStandardPurchaseCartController>(model);
 }
 
 std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel>
@@ -63,19 +46,8 @@ std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makeReleaseC
     return std::make_shared<MarketsPlayStandardReleaseCartController>(makeReleaseCartViewModel(std::move(selectedPlayers)));
 }
 
-ui::Transition MarketsPlayStandardDIContainer::movementDetail(const MarketsPlayStandardRoute& route) const {
-    return flow().movementDetailOf<MarketsPlayStandardTeamMovementsService, MarketsPlayStandardPlayerMovementsService,
-                                   MarketsPlayStandardMovementDetailNetworkRepository>(route, relay.value());
-}
-
-std::shared_ptr<ui::TabBarController> MarketsPlayStandardDIContainer::makeTabs(Router router) const {
-    auto movements =
-        flow().makeMovementsTabOf<MarketsPlayStandardMovementsNetworkRepository, MarketsPlayStandardMovementsService>(
-            relay.value(), std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayStandardRoute>>(router));
-    auto purchase = std::make_shared<MarketsPlayStandardPurchaseController>(makePurchaseViewModel(router));
-    auto release = std::make_shared<MarketsPlayStandardReleasablePlayersController>(makeReleasablePlayersViewModel(router));
-    return MarketsPlayTabBarBuilder::build(makeHubController(router), purchase, release, movements, sponsorUseCase,
-                                           SectionSponsor::Section::standardMarket);
+std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makeReleaseTab(Router router) const {
+    return std::make_shared<MarketsPlayStandardReleasablePlayersController>(makeReleasablePlayersViewModel(std::move(router)));
 }
 
 std::optional<ui::Transition> MarketsPlayStandardCoordinator::ownTransition(const MarketsPlayStandardRoute& route) {

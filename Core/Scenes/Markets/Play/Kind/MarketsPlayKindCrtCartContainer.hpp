@@ -1,0 +1,112 @@
+#pragma once
+// The container of a cart kind (the quotation and the standard market): the
+// shared services, the kind's repositories and the item relay, building the
+// hub, the purchase tab and its cart, the movements tab and pages anew on
+// each call. `Kind` gives the kind's types and values: Item, Repository,
+// Route, Selection, the hub's class, screen and collection names,
+// PurchaseViewModel, PurchaseController, CartViewModel, CartController,
+// CartRepository, `Movements` (its list and page services, defined where the
+// container is instantiated), the market type, the sponsor section, the
+// purchase tab's sortings (the first the default) and `policy`, the hook that
+// adds the kind's own rules to the flow's policy. Each kind's container
+// subclasses it and builds its own release tab; the members are instantiated
+// once, in the kind's module.
+#include <memory>
+#include <utility>
+
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+// The top players' hub of a cart kind, under the kind's class, screen and collection names.
+template <class Kind>
+class CORE_EXPORT MarketsPlayKindCrtHubController
+    : public MarketsPlayKindBidHubController<
+          MarketsPlayKindTopPlayersHubViewModel<typename Kind::Item, typename Kind::Repository, typename Kind::Route>,
+          MarketsPlayQuotationHubLayoutProvider> {
+public:
+    using ViewModel = MarketsPlayKindTopPlayersHubViewModel<typename Kind::Item, typename Kind::Repository, typename Kind::Route>;
+    static constexpr const char* typeName = Kind::hubTypeName;
+    MarketsPlayKindCrtHubController(std::shared_ptr<ViewModel> viewModel,
+                                    std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider)
+        : MarketsPlayKindCrtHubController::MarketsPlayKindBidHubController(
+              typeName, std::move(viewModel), std::move(layoutProvider),
+              marketsPlayTopPlayersHubKind(Kind::hubScreenName, Kind::hubCollection)) {}
+};
+
+template <class Kind>
+class CORE_EXPORT MarketsPlayKindCrtCartContainer : public MarketsPlayKindDIContainer<typename Kind::Item, typename Kind::Repository> {
+public:
+    using Base = MarketsPlayKindDIContainer<typename Kind::Item, typename Kind::Repository>;
+    using Route = typename Kind::Route;
+    using Router = ui::StrongRouter<Route>;
+    using Base::Base;
+    virtual ~MarketsPlayKindCrtCartContainer() = default;
+
+    // The shared screens of this market.
+    MarketsPlayKindFlow flow() const {
+        auto policy = marketsPlayKindPolicy(this->relay, Kind::type, Kind::section);
+        Kind::policy(policy, this->relay);
+        return {{this->leagueRepository, this->userRepository, this->playersRepository, this->rosterRepository,
+                 this->sponsorUseCase},
+                std::move(policy)};
+    }
+    std::shared_ptr<ui::ViewController> makeHubController(Router router) const {
+        return marketsPlayKindBidHubScreen<MarketsPlayKindCrtHubController<Kind>, MarketsPlayQuotationHubLayoutProvider>(*this,
+                                                                                                              std::move(router));
+    }
+    std::shared_ptr<typename Kind::PurchaseViewModel> makePurchaseViewModel(Router router) const {
+        const std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings(Kind::sortings.begin(), Kind::sortings.end());
+        return std::make_shared<typename Kind::PurchaseViewModel>(
+            this->relay, this->repository, this->leagueRepository, this->userRepository,
+            std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(), sortings.front()),
+            marketsPlayKindCartFilterViewModel(flow().isVelandra(), sortings), std::move(router));
+    }
+    // The cart over the purchase tab's selection; its repository is a new one.
+    virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(
+        rx::BehaviorRelay<typename Kind::Selection> selectedPlayers) const {
+        auto model = std::make_shared<typename Kind::CartViewModel>(
+            this->relay, flow().isVelandra(), std::move(selectedPlayers), std::make_shared<typename Kind::CartRepository>(),
+            std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
+        return std::make_shared<typename Kind::CartController>(model);
+    }
+    // The two below read the kind's services, complete only in its module
+    // (where the container is instantiated): defined outside the class.
+    // A team's or a player's page of a list.
+    ui::Transition movementDetail(const Route& route) const;
+    // The four tabs: hub, purchase, the kind's release tab, movements.
+    std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
+
+protected:
+    virtual std::shared_ptr<ui::ViewController> makeReleaseTab(Router router) const = 0;
+};
+
+template <class Kind>
+ui::Transition MarketsPlayKindCrtCartContainer<Kind>::movementDetail(const Route& route) const {
+    using M = typename Kind::Movements;
+    return flow().template movementDetailOf<typename M::TeamService, typename M::PlayerService, typename M::DetailRepository>(
+        route, this->relay.value());
+}
+
+template <class Kind>
+std::shared_ptr<ui::TabBarController> MarketsPlayKindCrtCartContainer<Kind>::makeTabs(Router router) const {
+    using M = typename Kind::Movements;
+    auto movements = flow().template makeMovementsTabOf<typename M::ListRepository, typename M::ListService>(
+        this->relay.value(), std::make_shared<MarketsPlayKindMovementsRouter<Route>>(router));
+    auto purchase = std::make_shared<typename Kind::PurchaseController>(makePurchaseViewModel(router));
+    auto release = makeReleaseTab(router);
+    return MarketsPlayTabBarBuilder::build(makeHubController(router), purchase, release, movements, this->sponsorUseCase,
+                                           Kind::section);
+}
+
+} // namespace drovo
