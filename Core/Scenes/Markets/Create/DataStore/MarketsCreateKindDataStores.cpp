@@ -65,8 +65,7 @@ std::optional<MarketsCreateWizardCellAvailability> MarketsCreateStandardDataStor
 }
 
 std::optional<MarketsNewStandardRequest> MarketsCreateStandardDataStore::newRequest() const {
-    return MarketsNewStandardRequest{{division, startingDateString(), endingDateString(),
-                                      marketsCreateLabel(marketName, colorHexString)},
+    return MarketsNewStandardRequest{bodyHead(),
                                      marketsCreateRecoveryRequest(releaseRecovery),
                                      marketsCreateRecoveryRequest(unavailableReleaseRecovery)};
 }
@@ -122,8 +121,7 @@ std::optional<std::string> MarketsCreateHiddenReleasesDataStore::description(con
 }
 
 std::optional<MarketsCreateHiddenReleasesNewRequest> MarketsCreateHiddenReleasesDataStore::newRequest() const {
-    return MarketsCreateHiddenReleasesNewRequest{{division, startingDateString(), endingDateString(),
-                                                  marketsCreateLabel(marketName, colorHexString)},
+    return MarketsCreateHiddenReleasesNewRequest{bodyHead(),
                                                  marketsCreateRecoveryRequest(releaseRecovery),
                                                  marketsCreateRecoveryRequest(unavailableReleaseRecovery),
                                                  marketsCreateHiddenReleasesLimit(numberOfReleases)};
@@ -208,9 +206,7 @@ MarketsCreateWizardStructureType MarketsCreateLiveAuctionDataStore::customStruct
 }
 
 std::optional<MarketsNewLiveAuctionRequest> MarketsCreateLiveAuctionDataStore::newRequest() const {
-    return MarketsNewLiveAuctionRequest{division,
-                                        startingDateString(),
-                                        marketsCreateLabel(marketName, colorHexString),
+    return MarketsNewLiveAuctionRequest{openBodyHead(),
                                         toRaw(auctionMode),
                                         marketsCreateLiveManagerText(auctionManager),
                                         participants.participantIdentifierTexts()};
@@ -328,8 +324,7 @@ MarketsCreateWizardStructureType MarketsCreateQuotationDataStore::customStructur
 }
 
 std::optional<MarketsNewQuotationRequest> MarketsCreateQuotationDataStore::newRequest() const {
-    return MarketsNewQuotationRequest{{division, startingDateString(), endingDateString(),
-                                       marketsCreateLabel(marketName, colorHexString)},
+    return MarketsNewQuotationRequest{bodyHead(),
                                       marketsCreatePauseRequest(pauseDuringMatchDay.isOn),
                                       marketsCreatePlayersAvailabilityRequest(playersAvailability),
                                       marketsCreatePurchaseRequest(purchases),
@@ -401,8 +396,7 @@ MarketsCreateWizardStructureType MarketsCreateTradesDataStore::customStructure(c
 }
 
 std::optional<MarketsCreateTradesNewRequest> MarketsCreateTradesDataStore::newRequest() const {
-    return MarketsCreateTradesNewRequest{{division, startingDateString(), endingDateString(),
-                                          marketsCreateLabel(marketName, colorHexString)},
+    return MarketsCreateTradesNewRequest{bodyHead(),
                                          marketsCreatePauseRequest(pauseDuringGameTurn.isOn),
                                          promiseOfReleaseBasic.isOn ? 2 : 1,
                                          marketsCreateRecoveryRequest(releaseRecovery),
@@ -526,9 +520,7 @@ std::optional<std::string> MarketsCreateSmartAuctionDataStore::description(const
 
 std::optional<MarketsNewSmartAuctionRequest> MarketsCreateSmartAuctionDataStore::newRequest() const {
     MarketsNewSmartAuctionRequest body;
-    body.divis = division;
-    body.msDat = startingDateString();
-    body.mLabl = marketsCreateLabel(marketName, colorHexString);
+    static_cast<MarketsCreateOpenBodyHead&>(body) = openBodyHead();
     body.rnds = marketsCreateRoundsRequests(rounds);
     body.paftw = enableRepurchaseReleased.isOn;
     body.tmout = timeout.value;
@@ -622,16 +614,14 @@ std::optional<std::string> MarketsCreateSealedBidDataStore::description(const Pa
 }
 
 std::optional<MarketsCreateSealedBidNewRequest> MarketsCreateSealedBidDataStore::newRequest() const {
-    return MarketsCreateSealedBidNewRequest{startingDateString(),
+    return MarketsCreateSealedBidNewRequest{openBodyHead(),
                                             marketsCreateRoundsRequests(rounds),
                                             enableRepurchaseReleased.isOn,
-                                            marketsCreateLabel(marketName, colorHexString),
                                             showSealedBid.isOn,
                                             marketsCreatePromiseValue(promiseFreeAgency),
                                             marketsCreateRecoveryRequest(releaseRecovery),
                                             marketsCreateRecoveryRequest(unavailableReleaseRecovery),
-                                            marketsCreateStartingBidRequest(startingBid),
-                                            division};
+                                            marketsCreateStartingBidRequest(startingBid)};
 }
 
 // The end date and the pause, which a new market does not send.
@@ -704,8 +694,7 @@ MarketsCreateWizardStructureType MarketsCreateTokenDataStore::customStructure(co
 }
 
 std::optional<MarketsNewTokenRequest> MarketsCreateTokenDataStore::newRequest() const {
-    return MarketsNewTokenRequest{{division, startingDateString(), endingDateString(),
-                                   marketsCreateLabel(marketName, colorHexString)},
+    return MarketsNewTokenRequest{bodyHead(),
                                   repeatablePurchasesEnabled.isOn,
                                   excludedPlayers.isExcluded(),
                                   tokenPrice,

@@ -51,6 +51,12 @@ public:
 
 protected:
     virtual fnd::Value::Object modifyOwnKeys() const { return {{"divis", fnd::Value(this->marketItem->division)}}; }
+
+    // The keys every kind's body starts with, and those with the end date.
+    MarketsCreateOpenBodyHead openBodyHead() const {
+        return {this->division, this->startingDateString(), marketsCreateLabel(this->marketName, this->colorHexString)};
+    }
+    MarketsCreateBodyHead bodyHead() const { return {openBodyHead(), this->endingDateString()}; }
 };
 
 // The generic store's hooks, which every kind but the standard one answers in full.
