@@ -157,19 +157,23 @@ struct MarketsModifyTradesRequest : MarketsCreateTradesNewRequest, MarketsCreate
     F(rnds), F(paftw), F(tmout), F(crnds), F(nrnds), F(timef), F(abid), F(shighb), F(pfree), F(frees), F(frews),   \
         F(iauvs)
 
-struct MarketsNewSmartAuctionRequest : MarketsCreateOpenBodyHead {
-    std::vector<MarketsCreateSmartAuctionRoundsRequest> rnds;
+// The release and bid terms both bid kinds send after the head.
+struct MarketsCreateBidBodyHead : MarketsCreateOpenBodyHead {
     bool paftw = false;
+    std::int64_t pfree = 1;
+    MarketsCreateRecoveryRequest frees;
+    MarketsCreateRecoveryRequest frews;
+    MarketsCreateStartingBidRequest iauvs;
+};
+
+struct MarketsNewSmartAuctionRequest : MarketsCreateBidBodyHead {
+    std::vector<MarketsCreateSmartAuctionRoundsRequest> rnds;
     std::int64_t tmout = 0;
     std::int64_t crnds = 0;
     std::int64_t nrnds = 0;
     std::int64_t timef = 0;
     bool abid = false;
     bool shighb = false;
-    std::int64_t pfree = 1;
-    MarketsCreateRecoveryRequest frees;
-    MarketsCreateRecoveryRequest frews;
-    MarketsCreateStartingBidRequest iauvs;
     DROVO_MARKETS_FIELDS(MarketsNewSmartAuctionRequest, F(divis), F(msDat), F(mLabl), DROVO_MARKETS_SMART_AUCTION_FIELDS)
 };
 
@@ -193,14 +197,9 @@ struct MarketsModifyLiveAuctionRequest : MarketsNewLiveAuctionRequest, MarketsCr
 };
 
 // No "meDat": a sealed-bid market ends with its last round.
-struct MarketsCreateSealedBidNewRequest : MarketsCreateOpenBodyHead {
+struct MarketsCreateSealedBidNewRequest : MarketsCreateBidBodyHead {
     std::vector<MarketsCreateSealedBidRoundsRequest> rnds;
-    bool paftw = false;
     bool shbid = false;
-    std::int64_t pfree = 1;
-    MarketsCreateRecoveryRequest frees;
-    MarketsCreateRecoveryRequest frews;
-    MarketsCreateStartingBidRequest iauvs;
     DROVO_MARKETS_FIELDS(MarketsCreateSealedBidNewRequest, F(msDat), F(rnds), F(paftw), F(mLabl), F(shbid), F(pfree),
                          F(frees), F(frews), F(iauvs), F(divis))
 };

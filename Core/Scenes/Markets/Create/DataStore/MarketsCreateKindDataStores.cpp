@@ -520,19 +520,14 @@ std::optional<std::string> MarketsCreateSmartAuctionDataStore::description(const
 
 std::optional<MarketsNewSmartAuctionRequest> MarketsCreateSmartAuctionDataStore::newRequest() const {
     MarketsNewSmartAuctionRequest body;
-    static_cast<MarketsCreateOpenBodyHead&>(body) = openBodyHead();
+    static_cast<MarketsCreateBidBodyHead&>(body) = bidBodyHead(promiseFreeAgency);
     body.rnds = marketsCreateRoundsRequests(rounds);
-    body.paftw = enableRepurchaseReleased.isOn;
     body.tmout = timeout.value;
     body.crnds = roundSize.value;
     body.nrnds = numberOfAuctions.value;
     body.timef = timeshift.value;
     body.abid = autobid.isOn;
     body.shighb = showHighestBidder.isOn;
-    body.pfree = marketsCreatePromiseValue(promiseFreeAgency);
-    body.frees = marketsCreateRecoveryRequest(releaseRecovery);
-    body.frews = marketsCreateRecoveryRequest(unavailableReleaseRecovery);
-    body.iauvs = marketsCreateStartingBidRequest(startingBid);
     return body;
 }
 
@@ -614,14 +609,8 @@ std::optional<std::string> MarketsCreateSealedBidDataStore::description(const Pa
 }
 
 std::optional<MarketsCreateSealedBidNewRequest> MarketsCreateSealedBidDataStore::newRequest() const {
-    return MarketsCreateSealedBidNewRequest{openBodyHead(),
-                                            marketsCreateRoundsRequests(rounds),
-                                            enableRepurchaseReleased.isOn,
-                                            showSealedBid.isOn,
-                                            marketsCreatePromiseValue(promiseFreeAgency),
-                                            marketsCreateRecoveryRequest(releaseRecovery),
-                                            marketsCreateRecoveryRequest(unavailableReleaseRecovery),
-                                            marketsCreateStartingBidRequest(startingBid)};
+    return MarketsCreateSealedBidNewRequest{bidBodyHead(promiseFreeAgency), marketsCreateRoundsRequests(rounds),
+                                            showSealedBid.isOn};
 }
 
 // The end date and the pause, which a new market does not send.

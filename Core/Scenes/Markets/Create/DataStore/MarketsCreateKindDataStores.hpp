@@ -57,6 +57,13 @@ protected:
         return {this->division, this->startingDateString(), marketsCreateLabel(this->marketName, this->colorHexString)};
     }
     MarketsCreateBodyHead bodyHead() const { return {openBodyHead(), this->endingDateString()}; }
+    // The bid kinds' head: the repurchase switch, their promise, the two recoveries and the starting bid.
+    MarketsCreateBidBodyHead bidBodyHead(const MarketsCreateWizardBoolSelectionItem& promise) const {
+        return {openBodyHead(), this->enableRepurchaseReleased.isOn, marketsCreatePromiseValue(promise),
+                marketsCreateRecoveryRequest(this->releaseRecovery),
+                marketsCreateRecoveryRequest(this->unavailableReleaseRecovery),
+                marketsCreateStartingBidRequest(this->startingBid)};
+    }
 };
 
 // The generic store's hooks, which every kind but the standard one answers in full.
