@@ -157,8 +157,10 @@ struct MarketsModifyTradesRequest : MarketsCreateTradesNewRequest, MarketsCreate
     F(rnds), F(paftw), F(tmout), F(crnds), F(nrnds), F(timef), F(abid), F(shighb), F(pfree), F(frees), F(frews),   \
         F(iauvs)
 
-// The release and bid terms both bid kinds send after the head.
+// The rounds and the release and bid terms both bid kinds send after the head.
+template <class Round>
 struct MarketsCreateBidBodyHead : MarketsCreateOpenBodyHead {
+    std::vector<Round> rnds;
     bool paftw = false;
     std::int64_t pfree = 1;
     MarketsCreateRecoveryRequest frees;
@@ -166,8 +168,7 @@ struct MarketsCreateBidBodyHead : MarketsCreateOpenBodyHead {
     MarketsCreateStartingBidRequest iauvs;
 };
 
-struct MarketsNewSmartAuctionRequest : MarketsCreateBidBodyHead {
-    std::vector<MarketsCreateSmartAuctionRoundsRequest> rnds;
+struct MarketsNewSmartAuctionRequest : MarketsCreateBidBodyHead<MarketsCreateSmartAuctionRoundsRequest> {
     std::int64_t tmout = 0;
     std::int64_t crnds = 0;
     std::int64_t nrnds = 0;
@@ -197,8 +198,7 @@ struct MarketsModifyLiveAuctionRequest : MarketsNewLiveAuctionRequest, MarketsCr
 };
 
 // No "meDat": a sealed-bid market ends with its last round.
-struct MarketsCreateSealedBidNewRequest : MarketsCreateBidBodyHead {
-    std::vector<MarketsCreateSealedBidRoundsRequest> rnds;
+struct MarketsCreateSealedBidNewRequest : MarketsCreateBidBodyHead<MarketsCreateSealedBidRoundsRequest> {
     bool shbid = false;
     DROVO_MARKETS_FIELDS(MarketsCreateSealedBidNewRequest, F(msDat), F(rnds), F(paftw), F(mLabl), F(shbid), F(pfree),
                          F(frees), F(frews), F(iauvs), F(divis))

@@ -520,8 +520,8 @@ std::optional<std::string> MarketsCreateSmartAuctionDataStore::description(const
 
 std::optional<MarketsNewSmartAuctionRequest> MarketsCreateSmartAuctionDataStore::newRequest() const {
     MarketsNewSmartAuctionRequest body;
-    static_cast<MarketsCreateBidBodyHead&>(body) = bidBodyHead(promiseFreeAgency);
-    body.rnds = marketsCreateRoundsRequests(rounds);
+    static_cast<MarketsCreateBidBodyHead<MarketsCreateSmartAuctionRoundsRequest>&>(body) =
+        bidBodyHead(promiseFreeAgency, rounds);
     body.tmout = timeout.value;
     body.crnds = roundSize.value;
     body.nrnds = numberOfAuctions.value;
@@ -609,8 +609,7 @@ std::optional<std::string> MarketsCreateSealedBidDataStore::description(const Pa
 }
 
 std::optional<MarketsCreateSealedBidNewRequest> MarketsCreateSealedBidDataStore::newRequest() const {
-    return MarketsCreateSealedBidNewRequest{bidBodyHead(promiseFreeAgency), marketsCreateRoundsRequests(rounds),
-                                            showSealedBid.isOn};
+    return MarketsCreateSealedBidNewRequest{bidBodyHead(promiseFreeAgency, rounds), showSealedBid.isOn};
 }
 
 // The end date and the pause, which a new market does not send.

@@ -57,9 +57,12 @@ protected:
         return {this->division, this->startingDateString(), marketsCreateLabel(this->marketName, this->colorHexString)};
     }
     MarketsCreateBodyHead bodyHead() const { return {openBodyHead(), this->endingDateString()}; }
-    // The bid kinds' head: the repurchase switch, their promise, the two recoveries and the starting bid.
-    MarketsCreateBidBodyHead bidBodyHead(const MarketsCreateWizardBoolSelectionItem& promise) const {
-        return {openBodyHead(), this->enableRepurchaseReleased.isOn, marketsCreatePromiseValue(promise),
+    // The bid kinds' head: their rounds, the repurchase switch, their promise, the two recoveries and the starting bid.
+    template <class Round>
+    auto bidBodyHead(const MarketsCreateWizardBoolSelectionItem& promise, const std::vector<Round>& rounds) const {
+        auto requests = marketsCreateRoundsRequests(rounds);
+        return MarketsCreateBidBodyHead<typename decltype(requests)::value_type>{
+            openBodyHead(), std::move(requests), this->enableRepurchaseReleased.isOn, marketsCreatePromiseValue(promise),
                 marketsCreateRecoveryRequest(this->releaseRecovery),
                 marketsCreateRecoveryRequest(this->unavailableReleaseRecovery),
                 marketsCreateStartingBidRequest(this->startingBid)};

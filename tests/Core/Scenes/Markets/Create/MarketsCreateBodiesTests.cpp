@@ -122,12 +122,12 @@ TEST(MarketsCreateBodies, TradesBodies) {
 TEST(MarketsCreateBodies, SmartAuctionBodies) {
     std::vector<MarketsCreateSmartAuctionRound> rounds{{marketsCreateDate("2026-03-02 18:00:00"), {Role::Difensore, Role::Portiere}}};
     MarketsNewSmartAuctionRequest create{
-        {{"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A")}, true,
+        {{"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A")}, marketsCreateRoundsRequests(rounds), true,
          marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::off()),
          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(50), 50)),
          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(100), 100)),
          marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::free)))},
-        marketsCreateRoundsRequests(rounds), 20, 30, 30, 60, false, true};
+        20, 30, 30, 60, false, true};
     expectBodyMatchesFixture(create, "smartauction-create.json");
 
     // Newest round first, as the store keeps them.
@@ -135,12 +135,12 @@ TEST(MarketsCreateBodies, SmartAuctionBodies) {
                                                     {marketsCreateDate("2026-03-02 18:00:00"), {Role::Portiere}}};
     auto plus = std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(MarketsCreateWizardPromiseFreeAgency::Case::plus);
     MarketsModifySmartAuctionRequest modify{
-        {{{"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A")}, false,
+        {{{"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A")}, marketsCreateRoundsRequests(two), false,
           marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(plus)),
           marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::quotationPercentage(50), 40)),
           marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::zero())),
           marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::xevPercentage), 60))},
-         marketsCreateRoundsRequests(two), 15, 12, 10, 90, true, false},
+         15, 12, 10, 90, true, false},
         {"sa2", "L9", 4, "1711111111", "5"}};
     expectBodyMatchesFixture(modify, "smartauction-modify.json");
 }
@@ -164,21 +164,22 @@ TEST(MarketsCreateBodies, SealedBidBodies) {
     std::vector<MarketsCreateSealedBidRound> rounds{
         {"r1", marketsCreateDate("2026-03-01 10:30:00"), marketsCreateDate("2026-03-01 12:30:00"), {Role::MOV, Role::Por}}};
     MarketsCreateSealedBidNewRequest create{
-        {{"A", "202603011015", marketsCreateLabel("Buste", "#5765E2")}, true, 1,
+        {{"A", "202603011015", marketsCreateLabel("Buste", "#5765E2")}, marketsCreateRoundsRequests(rounds), true, 1,
          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(50), 50)),
          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(100), 100)),
          marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::quotationPercentage), 50))},
-        marketsCreateRoundsRequests(rounds), false};
+        false};
     expectBodyMatchesFixture(create, "sealedbid-create.json");
 
     auto basic = std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(MarketsCreateWizardPromiseFreeAgency::Case::basic);
     MarketsCreateSealedBidModifyRequest modify{
-        {{{"A", "202603011015", marketsCreateLabel("Buste", "#5765E2")}, false,
+        {{{"A", "202603011015", marketsCreateLabel("Buste", "#5765E2")},
+          marketsCreateRoundsRequests(std::vector<MarketsCreateSealedBidRound>{}), false,
           marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(basic)),
           marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::zero())),
           marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::one())),
           marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::free)))},
-         marketsCreateRoundsRequests(std::vector<MarketsCreateSealedBidRound>{}), true},
+         true},
         {"sb1", "L9", 6, "17", "1"},
         marketsCreateDateText(std::optional<fnd::Date>()),
         marketsCreatePauseRequest(false)};
