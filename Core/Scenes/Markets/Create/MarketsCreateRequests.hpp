@@ -73,12 +73,16 @@ using MarketsCreateSmartAuctionRoundsRequest = MarketsSmartAuctionRoundRecord;
 
 // ---- what the services read of a body
 
-template <class R>
-concept MarketsCreateNewRequest = NetworkRequest<R> && requires(const R& r) {
-    { r.divis } -> std::convertible_to<std::string>;
-    { r.msDat } -> std::convertible_to<std::string>;
-    { r.mLabl } -> std::convertible_to<MarketsItemLabelDTO>;
+// The division, the start and the label that head every kind's body (each
+// body writes their keys in its own order).
+struct MarketsCreateOpenBodyHead {
+    std::string divis;
+    std::string msDat;
+    MarketsItemLabelDTO mLabl;
 };
+
+template <class R>
+concept MarketsCreateNewRequest = NetworkRequest<R> && std::derived_from<R, MarketsCreateOpenBodyHead>;
 
 // The market's identity a modify body adds to its kind's create body, taken
 // from the item ("id", "lid", "mType", "tmstp", "vers"). A modify body
@@ -99,13 +103,9 @@ concept MarketsCreateModifyRequest = MarketsCreateNewRequest<R> && std::derived_
 
 #define DROVO_MARKETS_BODY_FIELD(key) required(#key, &Self::key)
 
-// The division, the dates and the label that head most kinds' bodies (each
-// body writes their keys in its own order).
-struct MarketsCreateBodyHead {
-    std::string divis;
-    std::string msDat;
+// The head of the kinds whose market has an end date.
+struct MarketsCreateBodyHead : MarketsCreateOpenBodyHead {
     std::string meDat;
-    MarketsItemLabelDTO mLabl;
 };
 
 struct MarketsNewStandardRequest : MarketsCreateBodyHead {
@@ -157,22 +157,24 @@ struct MarketsModifyTradesRequest : MarketsCreateTradesNewRequest, MarketsCreate
     F(rnds), F(paftw), F(tmout), F(crnds), F(nrnds), F(timef), F(abid), F(shighb), F(pfree), F(frees), F(frews),   \
         F(iauvs)
 
-struct MarketsNewSmartAuctionRequest {
-    std::string divis;
-    std::string msDat;
-    MarketsItemLabelDTO mLabl;
-    std::vector<MarketsCreateSmartAuctionRoundsRequest> rnds;
+// The rounds and the release and bid terms both bid kinds send after the head.
+template <class Round>
+struct MarketsCreateBidBodyHead : MarketsCreateOpenBodyHead {
+    std::vector<Round> rnds;
     bool paftw = false;
+    std::int64_t pfree = 1;
+    MarketsCreateRecoveryRequest frees;
+    MarketsCreateRecoveryRequest frews;
+    MarketsCreateStartingBidRequest iauvs;
+};
+
+struct MarketsNewSmartAuctionRequest : MarketsCreateBidBodyHead<MarketsCreateSmartAuctionRoundsRequest> {
     std::int64_t tmout = 0;
     std::int64_t crnds = 0;
     std::int64_t nrnds = 0;
     std::int64_t timef = 0;
     bool abid = false;
     bool shighb = false;
-    std::int64_t pfree = 1;
-    MarketsCreateRecoveryRequest frees;
-    MarketsCreateRecoveryRequest frews;
-    MarketsCreateStartingBidRequest iauvs;
     DROVO_MARKETS_FIELDS(MarketsNewSmartAuctionRequest, F(divis), F(msDat), F(mLabl), DROVO_MARKETS_SMART_AUCTION_FIELDS)
 };
 
@@ -183,10 +185,7 @@ struct MarketsModifySmartAuctionRequest : MarketsNewSmartAuctionRequest, Markets
 #undef DROVO_MARKETS_SMART_AUCTION_FIELDS
 
 // No end date: a live auction ends when its teams are full.
-struct MarketsNewLiveAuctionRequest {
-    std::string divis;
-    std::string msDat;
-    MarketsItemLabelDTO mLabl;
+struct MarketsNewLiveAuctionRequest : MarketsCreateOpenBodyHead {
     std::int64_t tmky = 1;
     std::string aid;
     std::vector<std::string> tmsis;
@@ -199,17 +198,8 @@ struct MarketsModifyLiveAuctionRequest : MarketsNewLiveAuctionRequest, MarketsCr
 };
 
 // No "meDat": a sealed-bid market ends with its last round.
-struct MarketsCreateSealedBidNewRequest {
-    std::string msDat;
-    std::vector<MarketsCreateSealedBidRoundsRequest> rnds;
-    bool paftw = false;
-    MarketsItemLabelDTO mLabl;
+struct MarketsCreateSealedBidNewRequest : MarketsCreateBidBodyHead<MarketsCreateSealedBidRoundsRequest> {
     bool shbid = false;
-    std::int64_t pfree = 1;
-    MarketsCreateRecoveryRequest frees;
-    MarketsCreateRecoveryRequest frews;
-    MarketsCreateStartingBidRequest iauvs;
-    std::string divis;
     DROVO_MARKETS_FIELDS(MarketsCreateSealedBidNewRequest, F(msDat), F(rnds), F(paftw), F(mLabl), F(shbid), F(pfree),
                          F(frees), F(frews), F(iauvs), F(divis))
 };

@@ -65,8 +65,7 @@ std::optional<MarketsCreateWizardCellAvailability> MarketsCreateStandardDataStor
 }
 
 std::optional<MarketsNewStandardRequest> MarketsCreateStandardDataStore::newRequest() const {
-    return MarketsNewStandardRequest{{division, startingDateString(), endingDateString(),
-                                      marketsCreateLabel(marketName, colorHexString)},
+    return MarketsNewStandardRequest{bodyHead(),
                                      marketsCreateRecoveryRequest(releaseRecovery),
                                      marketsCreateRecoveryRequest(unavailableReleaseRecovery)};
 }
@@ -122,8 +121,7 @@ std::optional<std::string> MarketsCreateHiddenReleasesDataStore::description(con
 }
 
 std::optional<MarketsCreateHiddenReleasesNewRequest> MarketsCreateHiddenReleasesDataStore::newRequest() const {
-    return MarketsCreateHiddenReleasesNewRequest{{division, startingDateString(), endingDateString(),
-                                                  marketsCreateLabel(marketName, colorHexString)},
+    return MarketsCreateHiddenReleasesNewRequest{bodyHead(),
                                                  marketsCreateRecoveryRequest(releaseRecovery),
                                                  marketsCreateRecoveryRequest(unavailableReleaseRecovery),
                                                  marketsCreateHiddenReleasesLimit(numberOfReleases)};
@@ -208,9 +206,7 @@ MarketsCreateWizardStructureType MarketsCreateLiveAuctionDataStore::customStruct
 }
 
 std::optional<MarketsNewLiveAuctionRequest> MarketsCreateLiveAuctionDataStore::newRequest() const {
-    return MarketsNewLiveAuctionRequest{division,
-                                        startingDateString(),
-                                        marketsCreateLabel(marketName, colorHexString),
+    return MarketsNewLiveAuctionRequest{openBodyHead(),
                                         toRaw(auctionMode),
                                         marketsCreateLiveManagerText(auctionManager),
                                         participants.participantIdentifierTexts()};
@@ -328,8 +324,7 @@ MarketsCreateWizardStructureType MarketsCreateQuotationDataStore::customStructur
 }
 
 std::optional<MarketsNewQuotationRequest> MarketsCreateQuotationDataStore::newRequest() const {
-    return MarketsNewQuotationRequest{{division, startingDateString(), endingDateString(),
-                                       marketsCreateLabel(marketName, colorHexString)},
+    return MarketsNewQuotationRequest{bodyHead(),
                                       marketsCreatePauseRequest(pauseDuringMatchDay.isOn),
                                       marketsCreatePlayersAvailabilityRequest(playersAvailability),
                                       marketsCreatePurchaseRequest(purchases),
@@ -401,8 +396,7 @@ MarketsCreateWizardStructureType MarketsCreateTradesDataStore::customStructure(c
 }
 
 std::optional<MarketsCreateTradesNewRequest> MarketsCreateTradesDataStore::newRequest() const {
-    return MarketsCreateTradesNewRequest{{division, startingDateString(), endingDateString(),
-                                          marketsCreateLabel(marketName, colorHexString)},
+    return MarketsCreateTradesNewRequest{bodyHead(),
                                          marketsCreatePauseRequest(pauseDuringGameTurn.isOn),
                                          promiseOfReleaseBasic.isOn ? 2 : 1,
                                          marketsCreateRecoveryRequest(releaseRecovery),
@@ -526,21 +520,14 @@ std::optional<std::string> MarketsCreateSmartAuctionDataStore::description(const
 
 std::optional<MarketsNewSmartAuctionRequest> MarketsCreateSmartAuctionDataStore::newRequest() const {
     MarketsNewSmartAuctionRequest body;
-    body.divis = division;
-    body.msDat = startingDateString();
-    body.mLabl = marketsCreateLabel(marketName, colorHexString);
-    body.rnds = marketsCreateRoundsRequests(rounds);
-    body.paftw = enableRepurchaseReleased.isOn;
+    static_cast<MarketsCreateBidBodyHead<MarketsCreateSmartAuctionRoundsRequest>&>(body) =
+        bidBodyHead(promiseFreeAgency, rounds);
     body.tmout = timeout.value;
     body.crnds = roundSize.value;
     body.nrnds = numberOfAuctions.value;
     body.timef = timeshift.value;
     body.abid = autobid.isOn;
     body.shighb = showHighestBidder.isOn;
-    body.pfree = marketsCreatePromiseValue(promiseFreeAgency);
-    body.frees = marketsCreateRecoveryRequest(releaseRecovery);
-    body.frews = marketsCreateRecoveryRequest(unavailableReleaseRecovery);
-    body.iauvs = marketsCreateStartingBidRequest(startingBid);
     return body;
 }
 
@@ -622,16 +609,7 @@ std::optional<std::string> MarketsCreateSealedBidDataStore::description(const Pa
 }
 
 std::optional<MarketsCreateSealedBidNewRequest> MarketsCreateSealedBidDataStore::newRequest() const {
-    return MarketsCreateSealedBidNewRequest{startingDateString(),
-                                            marketsCreateRoundsRequests(rounds),
-                                            enableRepurchaseReleased.isOn,
-                                            marketsCreateLabel(marketName, colorHexString),
-                                            showSealedBid.isOn,
-                                            marketsCreatePromiseValue(promiseFreeAgency),
-                                            marketsCreateRecoveryRequest(releaseRecovery),
-                                            marketsCreateRecoveryRequest(unavailableReleaseRecovery),
-                                            marketsCreateStartingBidRequest(startingBid),
-                                            division};
+    return MarketsCreateSealedBidNewRequest{bidBodyHead(promiseFreeAgency, rounds), showSealedBid.isOn};
 }
 
 // The end date and the pause, which a new market does not send.
@@ -704,8 +682,7 @@ MarketsCreateWizardStructureType MarketsCreateTokenDataStore::customStructure(co
 }
 
 std::optional<MarketsNewTokenRequest> MarketsCreateTokenDataStore::newRequest() const {
-    return MarketsNewTokenRequest{{division, startingDateString(), endingDateString(),
-                                   marketsCreateLabel(marketName, colorHexString)},
+    return MarketsNewTokenRequest{bodyHead(),
                                   repeatablePurchasesEnabled.isOn,
                                   excludedPlayers.isExcluded(),
                                   tokenPrice,

@@ -51,6 +51,22 @@ public:
 
 protected:
     virtual fnd::Value::Object modifyOwnKeys() const { return {{"divis", fnd::Value(this->marketItem->division)}}; }
+
+    // The keys every kind's body starts with, and those with the end date.
+    MarketsCreateOpenBodyHead openBodyHead() const {
+        return {this->division, this->startingDateString(), marketsCreateLabel(this->marketName, this->colorHexString)};
+    }
+    MarketsCreateBodyHead bodyHead() const { return {openBodyHead(), this->endingDateString()}; }
+    // The bid kinds' head: their rounds, the repurchase switch, their promise, the two recoveries and the starting bid.
+    template <class Round>
+    auto bidBodyHead(const MarketsCreateWizardBoolSelectionItem& promise, const std::vector<Round>& rounds) const {
+        auto requests = marketsCreateRoundsRequests(rounds);
+        return MarketsCreateBidBodyHead<typename decltype(requests)::value_type>{
+            openBodyHead(), std::move(requests), this->enableRepurchaseReleased.isOn, marketsCreatePromiseValue(promise),
+                marketsCreateRecoveryRequest(this->releaseRecovery),
+                marketsCreateRecoveryRequest(this->unavailableReleaseRecovery),
+                marketsCreateStartingBidRequest(this->startingBid)};
+    }
 };
 
 // The generic store's hooks, which every kind but the standard one answers in full.

@@ -52,16 +52,16 @@ void expectBodyMatchesFixture(const Body& body, const std::string& fixture) {
 
 TEST(MarketsCreateBodies, StandardBodies) {
     auto fixedOne = marketsCreateSelection(StandardRecovery(StandardRecovery::Case::fixedValue), 1);
-    MarketsNewStandardRequest create{{"A",
-                                      marketsCreateDateText(bodiesStart),
-                                      marketsCreateDateText(std::optional(bodiesWeekEnd)),
-                                      marketsCreateLabel("Mercato", toRaw(MarketsCreateWizardColor::lavander))},
+    MarketsNewStandardRequest create{{{"A",
+                                       marketsCreateDateText(bodiesStart),
+                                       marketsCreateLabel("Mercato", toRaw(MarketsCreateWizardColor::lavander))},
+                                      marketsCreateDateText(std::optional(bodiesWeekEnd))},
                                      marketsCreateRecoveryRequest(fixedOne),
                                      marketsCreateRecoveryRequest(fixedOne)};
     expectBodyMatchesFixture(create, "standard-create.json");
 
     MarketsModifyStandardRequest modify{
-        {{"A", "202603011015", "202603081730", marketsCreateLabel("Mercato", "#AC6AFF")},
+        {{{"A", "202603011015", marketsCreateLabel("Mercato", "#AC6AFF")}, "202603081730"},
          marketsCreateRecoveryRequest(marketsCreateSelection(StandardRecovery(StandardRecovery::Case::purchasePercentage), 80)),
          marketsCreateRecoveryRequest(fixedOne)},
         {"m7", "L9", 1, "1711111111", "2"}};
@@ -71,10 +71,10 @@ TEST(MarketsCreateBodies, StandardBodies) {
 TEST(MarketsCreateBodies, QuotationBodies) {
     auto quotation100 = marketsCreateSelection(QuotationRecovery(QuotationRecovery::Case::quotationPercentage), 100);
     auto free = MarketsCreateQuotationPurchasesType::free();
-    MarketsNewQuotationRequest create{{"A",
-                                       marketsCreateDateText(bodiesStart),
-                                       marketsCreateDateText(std::optional(bodiesMonthEnd)),
-                                       marketsCreateLabel("Quotazioni", "#6AA6FF")},
+    MarketsNewQuotationRequest create{{{"A",
+                                        marketsCreateDateText(bodiesStart),
+                                        marketsCreateLabel("Quotazioni", "#6AA6FF")},
+                                       marketsCreateDateText(std::optional(bodiesMonthEnd))},
                                       marketsCreatePauseRequest(true),
                                       marketsCreatePlayersAvailabilityRequest(MarketsCreateQuotationPlayersAvailabilityType::all()),
                                       marketsCreatePurchaseRequest(free),
@@ -87,7 +87,7 @@ TEST(MarketsCreateBodies, QuotationBodies) {
 
     auto fixed = MarketsCreateQuotationPurchasesType::fixed(3, {{12, 3}, {40, 1}});
     MarketsModifyQuotationRequest modify{
-        {{"A", "202603011015", "202603311800", marketsCreateLabel("Quotazioni", "#6AA6FF")}, marketsCreatePauseRequest(false),
+        {{{"A", "202603011015", marketsCreateLabel("Quotazioni", "#6AA6FF")}, "202603311800"}, marketsCreatePauseRequest(false),
          marketsCreatePlayersAvailabilityRequest(MarketsCreateQuotationPlayersAvailabilityType::limited(5)),
          marketsCreatePurchaseRequest(fixed), customPurchasesRequests(fixed), true,
          marketsCreateRecoveryRequest(marketsCreateSelection(QuotationRecovery(QuotationRecovery::Case::fixedValue), 15)),
@@ -99,10 +99,10 @@ TEST(MarketsCreateBodies, QuotationBodies) {
 
 TEST(MarketsCreateBodies, TradesBodies) {
     auto zero = marketsCreateSelection(MarketsCreateTradesReleaseRecovery(MarketsCreateTradesReleaseRecovery::Case::zero));
-    MarketsCreateTradesNewRequest create{{"A",
-                                          "202603011015",
-                                          marketsCreateDateText(std::optional(bodiesMonthEnd)),
-                                          marketsCreateLabel("Scambi", "#55D8B1")},
+    MarketsCreateTradesNewRequest create{{{"A",
+                                           "202603011015",
+                                           marketsCreateLabel("Scambi", "#55D8B1")},
+                                          marketsCreateDateText(std::optional(bodiesMonthEnd))},
                                          marketsCreatePauseRequest(false),
                                          marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::off()),
                                          marketsCreateRecoveryRequest(zero),
@@ -111,7 +111,7 @@ TEST(MarketsCreateBodies, TradesBodies) {
 
     auto basic = std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(MarketsCreateWizardPromiseFreeAgency::Case::basic);
     MarketsModifyTradesRequest modify{
-        {{"A", "202603011015", "202603311800", marketsCreateLabel("Scambi", "#55D8B1")}, marketsCreatePauseRequest(true),
+        {{{"A", "202603011015", marketsCreateLabel("Scambi", "#55D8B1")}, "202603311800"}, marketsCreatePauseRequest(true),
          marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(basic)),
          marketsCreateRecoveryRequest(marketsCreateSelection(MarketsCreateTradesReleaseRecovery(MarketsCreateTradesReleaseRecovery::Case::one))),
          marketsCreateTradesPurchaseRequest(MarketsCreateMaxTradesNumberType::fixed(12))},
@@ -121,12 +121,13 @@ TEST(MarketsCreateBodies, TradesBodies) {
 
 TEST(MarketsCreateBodies, SmartAuctionBodies) {
     std::vector<MarketsCreateSmartAuctionRound> rounds{{marketsCreateDate("2026-03-02 18:00:00"), {Role::Difensore, Role::Portiere}}};
-    MarketsNewSmartAuctionRequest create{"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A"),
-                                         marketsCreateRoundsRequests(rounds), true, 20, 30, 30, 60, false, true,
-                                         marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::off()),
-                                         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(50), 50)),
-                                         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(100), 100)),
-                                         marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::free)))};
+    MarketsNewSmartAuctionRequest create{
+        {{"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A")}, marketsCreateRoundsRequests(rounds), true,
+         marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::off()),
+         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(50), 50)),
+         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(100), 100)),
+         marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::free)))},
+        20, 30, 30, 60, false, true};
     expectBodyMatchesFixture(create, "smartauction-create.json");
 
     // Newest round first, as the store keeps them.
@@ -134,11 +135,12 @@ TEST(MarketsCreateBodies, SmartAuctionBodies) {
                                                     {marketsCreateDate("2026-03-02 18:00:00"), {Role::Portiere}}};
     auto plus = std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(MarketsCreateWizardPromiseFreeAgency::Case::plus);
     MarketsModifySmartAuctionRequest modify{
-        {"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A"), marketsCreateRoundsRequests(two), false, 15, 12, 10, 90,
-         true, false, marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(plus)),
-         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::quotationPercentage(50), 40)),
-         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::zero())),
-         marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::xevPercentage), 60))},
+        {{{"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A")}, marketsCreateRoundsRequests(two), false,
+          marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(plus)),
+          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::quotationPercentage(50), 40)),
+          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::zero())),
+          marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::xevPercentage), 60))},
+         15, 12, 10, 90, true, false},
         {"sa2", "L9", 4, "1711111111", "5"}};
     expectBodyMatchesFixture(modify, "smartauction-modify.json");
 }
@@ -146,12 +148,12 @@ TEST(MarketsCreateBodies, SmartAuctionBodies) {
 TEST(MarketsCreateBodies, LiveAuctionBodies) {
     // "007" and "7" name one team; "x1" is no team.
     auto participants = MarketsCreateParticipantsType::participantsAdded({"40", "12", "x1", "4", "007"});
-    MarketsNewLiveAuctionRequest create{"A", "202603011015", marketsCreateLabel("Asta live", "#93E577"),
+    MarketsNewLiveAuctionRequest create{{"A", "202603011015", marketsCreateLabel("Asta live", "#93E577")},
                                         toRaw(MarketsCreateAuctionModeType::call), "12",
                                         participants.participantIdentifierTexts()};
     expectBodyMatchesFixture(create, "liveauction-create.json");
 
-    MarketsModifyLiveAuctionRequest modify{{"B", "202603011015", marketsCreateLabel(std::nullopt, "#FF6A6A"),
+    MarketsModifyLiveAuctionRequest modify{{{"B", "202603011015", marketsCreateLabel(std::nullopt, "#FF6A6A")},
                                             toRaw(MarketsCreateAuctionModeType::quotation), "0",
                                             MarketsCreateParticipantsType::noParticipants().participantIdentifierTexts()},
                                            {"la1", "L9", 5, "", ""}};
@@ -161,22 +163,23 @@ TEST(MarketsCreateBodies, LiveAuctionBodies) {
 TEST(MarketsCreateBodies, SealedBidBodies) {
     std::vector<MarketsCreateSealedBidRound> rounds{
         {"r1", marketsCreateDate("2026-03-01 10:30:00"), marketsCreateDate("2026-03-01 12:30:00"), {Role::MOV, Role::Por}}};
-    MarketsCreateSealedBidNewRequest create{"202603011015", marketsCreateRoundsRequests(rounds), true,
-                                            marketsCreateLabel("Buste", "#5765E2"), false, 1,
-                                            marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(50), 50)),
-                                            marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(100), 100)),
-                                            marketsCreateStartingBidRequest(
-                                                marketsCreateSelection(StartingBid(StartingBid::Case::quotationPercentage), 50)),
-                                            "A"};
+    MarketsCreateSealedBidNewRequest create{
+        {{"A", "202603011015", marketsCreateLabel("Buste", "#5765E2")}, marketsCreateRoundsRequests(rounds), true, 1,
+         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(50), 50)),
+         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(100), 100)),
+         marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::quotationPercentage), 50))},
+        false};
     expectBodyMatchesFixture(create, "sealedbid-create.json");
 
     auto basic = std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(MarketsCreateWizardPromiseFreeAgency::Case::basic);
     MarketsCreateSealedBidModifyRequest modify{
-        {"202603011015", marketsCreateRoundsRequests(std::vector<MarketsCreateSealedBidRound>{}), false,
-         marketsCreateLabel("Buste", "#5765E2"), true, marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(basic)),
-         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::zero())),
-         marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::one())),
-         marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::free))), "A"},
+        {{{"A", "202603011015", marketsCreateLabel("Buste", "#5765E2")},
+          marketsCreateRoundsRequests(std::vector<MarketsCreateSealedBidRound>{}), false,
+          marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(basic)),
+          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::zero())),
+          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::one())),
+          marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::free)))},
+         true},
         {"sb1", "L9", 6, "17", "1"},
         marketsCreateDateText(std::optional<fnd::Date>()),
         marketsCreatePauseRequest(false)};
@@ -184,7 +187,7 @@ TEST(MarketsCreateBodies, SealedBidBodies) {
 }
 
 TEST(MarketsCreateBodies, TokenBodies) {
-    MarketsNewTokenRequest create{{"A", "202603011015", "202603081730", marketsCreateLabel("Gettoni", "#FFA06A")}, false,
+    MarketsNewTokenRequest create{{{"A", "202603011015", marketsCreateLabel("Gettoni", "#FFA06A")}, "202603081730"}, false,
                                   false, 1, playerListRequest(MarketsCreateTokenExcludedType::noPlayersExcluded()),
                                   MarketsTokenPurchase{1, 3}};
     expectBodyMatchesFixture(create, "token-create.json");
@@ -193,7 +196,7 @@ TEST(MarketsCreateBodies, TokenBodies) {
     byXevp.customPlayers = {5, 9};
     byXevp.isXEVpActive = true;
     byXevp.xevpValue = 20;
-    MarketsModifyTokenRequest modify{{{"A", "202603011015", "202603081730", marketsCreateLabel("Gettoni", "#FFA06A")}, true, true,
+    MarketsModifyTokenRequest modify{{{{"A", "202603011015", marketsCreateLabel("Gettoni", "#FFA06A")}, "202603081730"}, true, true,
                                       10, playerListRequest(MarketsCreateTokenExcludedType::playersExcluded(byXevp)),
                                       MarketsTokenPurchase{1, 3}},
                                      {"t4", "L9", 7, "1711111111", "6"}};
@@ -202,14 +205,14 @@ TEST(MarketsCreateBodies, TokenBodies) {
 
 TEST(MarketsCreateBodies, HiddenReleasesBodies) {
     auto purchase50 = marketsCreateSelection(WizardRecovery::purchasePercentage(50), 50);
-    MarketsCreateHiddenReleasesNewRequest create{{"A", "202603011015", "202603081730", marketsCreateLabel("Svincoli", "#FF6A6A")},
+    MarketsCreateHiddenReleasesNewRequest create{{{"A", "202603011015", marketsCreateLabel("Svincoli", "#FF6A6A")}, "202603081730"},
                                                  marketsCreateRecoveryRequest(purchase50),
                                                  marketsCreateRecoveryRequest(purchase50),
                                                  marketsCreateHiddenReleasesLimit(MarketsCreateHiddenReleasesLimitType::fixed(3))};
     expectBodyMatchesFixture(create, "hiddenrelease-create.json");
 
     MarketsModifyHiddenReleasesRequest modify{
-        {{"A", "202603011015", "", marketsCreateLabel("Svincoli", "#FF6A6A")},
+        {{{"A", "202603011015", marketsCreateLabel("Svincoli", "#FF6A6A")}, ""},
          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::one())),
          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::quotationPercentage(50), 70)),
          marketsCreateHiddenReleasesLimit(MarketsCreateHiddenReleasesLimitType::free())},
