@@ -62,7 +62,7 @@ public:
                 std::move(policy)};
     }
     std::shared_ptr<ui::ViewController> makeHubController(Router router) const {
-        return marketsPlayKindBidHubScreen<MarketsPlayKindCrtHubController<Kind>, MarketsPlayQuotationHubLayoutProvider>(*this,
+        return marketsPlayKindBidHubScreen<typename Kind::HubController, MarketsPlayQuotationHubLayoutProvider>(*this,
                                                                                                               std::move(router));
     }
     std::shared_ptr<typename Kind::PurchaseViewModel> makePurchaseViewModel(Router router) const {

@@ -52,7 +52,10 @@ private:
 };
 
 // The quotation market in the cart kinds' container.
+class MarketsPlayQuotationHubController;
+
 struct CORE_EXPORT MarketsPlayQuotationCartKind {
+    using HubController = MarketsPlayQuotationHubController;
     using Item = MarketsPlayQuotationItem;
     using Repository = MarketsPlayQuotationRepository;
     using Route = MarketsPlayQuotationRoute;
@@ -75,7 +78,10 @@ struct CORE_EXPORT MarketsPlayQuotationCartKind {
     static void policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay);
 };
 extern template class MarketsPlayKindCrtCartContainer<MarketsPlayQuotationCartKind>;
-using MarketsPlayQuotationHubController = MarketsPlayKindCrtHubController<MarketsPlayQuotationCartKind>;
+class CORE_EXPORT MarketsPlayQuotationHubController : public MarketsPlayKindCrtHubController<MarketsPlayQuotationCartKind> {
+public:
+    using MarketsPlayKindCrtHubController::MarketsPlayKindCrtHubController;
+};
 
 class CORE_EXPORT MarketsPlayQuotationDIContainer : public MarketsPlayKindCrtCartContainer<MarketsPlayQuotationCartKind> {
 public:

@@ -30,7 +30,10 @@ using MarketsPlayStandardHubViewModel =
     MarketsPlayKindTopPlayersHubViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository, MarketsPlayStandardRoute>;
 
 // The standard market in the cart kinds' container.
+class MarketsPlayStandardHubController;
+
 struct CORE_EXPORT MarketsPlayStandardCartKind {
+    using HubController = MarketsPlayStandardHubController;
     using Item = MarketsPlayStandardItem;
     using Repository = MarketsPlayStandardRepository;
     using Route = MarketsPlayStandardRoute;
@@ -53,7 +56,10 @@ struct CORE_EXPORT MarketsPlayStandardCartKind {
     static void policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay);
 };
 extern template class MarketsPlayKindCrtCartContainer<MarketsPlayStandardCartKind>;
-using MarketsPlayStandardHubController = MarketsPlayKindCrtHubController<MarketsPlayStandardCartKind>;
+class CORE_EXPORT MarketsPlayStandardHubController : public MarketsPlayKindCrtHubController<MarketsPlayStandardCartKind> {
+public:
+    using MarketsPlayKindCrtHubController::MarketsPlayKindCrtHubController;
+};
 
 class CORE_EXPORT MarketsPlayStandardDIContainer : public MarketsPlayKindCrtCartContainer<MarketsPlayStandardCartKind> {
 public:
