@@ -154,12 +154,6 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
 
 MarketsPlayHiddenReleasesOpenMovementsViewModel::~MarketsPlayHiddenReleasesOpenMovementsViewModel() = default;
 
-const MarketsPlayMovementCellViewModel::DeleteRelay& MarketsPlayHiddenReleasesOpenMovementsViewModel::deleteMovementRelay() const {
-    return state_->deleteMovementRelay;
-}
-const rx::PublishRelay<rx::Void>& MarketsPlayHiddenReleasesOpenMovementsViewModel::loadNext() const {
-    return MarketsPlayKindTeamSearchListViewModel::loadNext;
-}
 const rx::PublishRelay<rx::Void>& MarketsPlayHiddenReleasesOpenMovementsViewModel::refreshData() const {
     return MarketsPlayKindTeamSearchListViewModel::refreshData;
 }
@@ -168,10 +162,6 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::dataSource() const {
     return state_->dataSource;
 }
 rx::Driver<std::string> MarketsPlayHiddenReleasesOpenMovementsViewModel::endDate() const { return state_->endDateText; }
-const std::shared_ptr<MarketsPlayMovementsListNetworkRepository>&
-MarketsPlayHiddenReleasesOpenMovementsViewModel::networkRepository() const {
-    return state_->repository;
-}
 
 // ---- screen
 
@@ -237,7 +227,7 @@ void MarketsPlayHiddenReleasesOpenMovementsController::bindOutputs() {
 }
 
 void MarketsPlayHiddenReleasesOpenMovementsController::bindInputs() {
-    disposeBag.insert(ui::reachedBottom(tableView).bind(viewModel->loadNext()));
+    disposeBag.insert(ui::reachedBottom(tableView).bind(viewModel->loadNext));
 }
 
 } // namespace drovo

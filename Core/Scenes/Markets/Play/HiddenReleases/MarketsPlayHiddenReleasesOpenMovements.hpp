@@ -46,17 +46,13 @@ public:
                                                     MarketsPlayHiddenReleasesOpenMovementsUseCases useCases, bool isVelandra);
     ~MarketsPlayHiddenReleasesOpenMovementsViewModel() override;
 
-    // Inputs.
-    const MarketsPlayMovementCellViewModel::DeleteRelay& deleteMovementRelay() const;
-    const rx::PublishRelay<rx::Void>& loadNext() const;
+    // Inputs (besides the shared list's `loadNext`).
     const rx::PublishRelay<rx::Void>& refreshData() const;
 
     // Outputs.
     rx::Driver<Rows> dataSource() const;
     // "dd/MM - HH:mm" in the device's zone.
     rx::Driver<std::string> endDate() const;
-
-    const std::shared_ptr<MarketsPlayMovementsListNetworkRepository>& networkRepository() const;
 
 private:
     struct State;

@@ -48,26 +48,14 @@ void MarketsPlayKindMovementPageController::loadView() {
 
 void MarketsPlayKindMovementPageController::viewDidLoad() {
     // The first page is there from the start: its rows' kinds are registered before the bindings deliver it.
-    setupTableView();
-    BaseXIBController::viewDidLoad();
-    setupNavigationBar();
-}
-
-void MarketsPlayKindMovementPageController::setupTableView() {
     setupRows();
     tableView->setBackgroundColor(ui::Color::clear());
     tableView->separatorStyle = ui::TableView::SeparatorStyle::none;
     tableView->contentInset = {0, 0, 40, 0};
-    setupLoadingFooter();
-    tableView->setTableHeaderView(tableViewHeader);
-}
-
-void MarketsPlayKindMovementPageController::setupLoadingFooter() {
     activityIndicator->hidesWhenStopped = true;
     tableView->setTableFooterView(markets_layout::loadingFooter(activityIndicator, tableView->bounds().width()));
-}
-
-void MarketsPlayKindMovementPageController::setupNavigationBar() {
+    tableView->setTableHeaderView(tableViewHeader);
+    BaseXIBController::viewDidLoad();
     setTitle(pageTitle());
     marketsPlayApplyStandardAppearance(navigationItem());
 }

@@ -43,10 +43,6 @@ public:
     void viewWillDisappear(bool animated) override;
     void viewWillLayoutSubviews() override;
 
-    virtual void setupTableView();
-    virtual void setupLoadingFooter();
-    virtual void setupNavigationBar();
-
     const std::shared_ptr<ui::TableView> tableView;
     const std::shared_ptr<MarketsPlayEmptyView> emptyView;
     const std::shared_ptr<ui::ActivityIndicatorView> activityIndicator;

@@ -93,9 +93,6 @@ std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecordsOf(const std::vect
 // market, division and list type (the kinds implement it), one page of a
 // team's or player's operations, the router the kinds' coordinators give it,
 // and the bundle of repositories it reads.
-class MarketsLeagueRepository;
-class MarketsUserRepository;
-class MarketsPlayRepository;
 class PopupViewModel;
 struct MarketsTeam;
 struct MarketsPlaySmartAuctionClosedDetail;

@@ -200,7 +200,5 @@ rx::Observable<MovementDetailVM::Sections> MovementDetailVM::dataSource() const 
 rx::Observable<MarketsPlayEmptyViewModel> MovementDetailVM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
 rx::Observable<bool> MovementDetailVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
 const MarketsPlayMovementDetailHeaderViewModel& MovementDetailVM::tableHeaderViewModel() const { return state_->header; }
-const std::shared_ptr<MarketsPlayMovementDetailNetworkRepository>& MovementDetailVM::networkRepository() const { return state_->repository; }
-const MarketsPlayMovementDetailUseCases& MovementDetailVM::useCases() const { return state_->useCases; }
 
 } // namespace drovo

@@ -40,10 +40,6 @@ struct MarketsPlayMovementDetailHeaderViewModel {
 
 // The repositories a movement detail reads: the league's teams, the user's
 // rights and the championship players.
-class MarketsLeagueRepository;
-class MarketsUserRepository;
-class MarketsPlayRepository;
-
 struct MarketsPlayMovementDetailUseCases {
     std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
     std::shared_ptr<const MarketsUserRepository> userRepository;
@@ -186,8 +182,6 @@ public:
     rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
     rx::Observable<bool> showActivityIndicator() const;
     const MarketsPlayMovementDetailHeaderViewModel& tableHeaderViewModel() const;
-    const std::shared_ptr<MarketsPlayMovementDetailNetworkRepository>& networkRepository() const;
-    const MarketsPlayMovementDetailUseCases& useCases() const;
 
 private:
     struct State;

@@ -265,12 +265,6 @@ private:
 };
 
 MarketsPlayMovementsContainerController::MarketsPlayMovementsContainerController(
-    std::vector<std::shared_ptr<ui::ViewController>> controllers)
-    : BaseViewController(ClassName(typeName)), tabContainerView(std::make_shared<ui::View>(ui::Rect{})),
-      controllers(std::move(controllers)),
-      titleKeys({"markets.quotation_purchases", "markets_play.movements.releases"}) {}
-
-MarketsPlayMovementsContainerController::MarketsPlayMovementsContainerController(
     std::vector<std::shared_ptr<ui::ViewController>> controllers, std::vector<std::string> keys)
     : BaseViewController(ClassName(typeName)), tabContainerView(std::make_shared<ui::View>(ui::Rect{})),
       controllers(std::move(controllers)), titleKeys(std::move(keys)) {}

@@ -102,10 +102,10 @@ class CORE_EXPORT MarketsPlayMovementsContainerController : public BaseViewContr
 public:
     static constexpr const char* typeName = "MarketsPlayMovementsContainerController";
 
-    explicit MarketsPlayMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers);
-    // Tabs of other titles (the keys' texts are looked up when the tabs are built).
-    MarketsPlayMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers,
-                                            std::vector<std::string> titleKeys);
+    // The keys' texts are looked up when the tabs are built.
+    explicit MarketsPlayMovementsContainerController(
+        std::vector<std::shared_ptr<ui::ViewController>> controllers,
+        std::vector<std::string> titleKeys = {"markets.quotation_purchases", "markets_play.movements.releases"});
     ~MarketsPlayMovementsContainerController() override;
 
     void loadView() override;

@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
@@ -23,12 +21,9 @@
 
 namespace drovo {
 
-class MarketsPlayTokenHubController;
 class MarketsPlayTokenMovementsListNetworkRepository;
 class MarketsPlayTokenMovementsListUseCases;
-class MarketsPlayTokenMovementsListViewModel;
-class MarketsPlayTokenPurchaseController;
-class MarketsPlayTokenPurchaseViewModel;
+struct MarketsPlayTokenMovementsResponse;
 
 // The token market has no roster screens of its own: no players or roster
 // repository, and its tab bar asks a sponsor use case of its own.
@@ -42,31 +37,17 @@ public:
                                      nullptr, nullptr, item) {}
     virtual ~MarketsPlayTokenDIContainer() = default;
 
-    virtual std::shared_ptr<MarketsPlayTokenHubController> makeHubController(
+    std::shared_ptr<MarketsPlayTokenMovementsListUseCases> makeMovementsListUseCases(
         ui::StrongRouter<MarketsPlayTokenRoute> router) const;
-    // All five sortings, XEVp first and chosen; teams, roles of the league's system, age, purchasable only.
-    virtual std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
-    virtual std::shared_ptr<MarketsPlayTokenPurchaseViewModel> makePurchaseViewModel(
-        ui::StrongRouter<MarketsPlayTokenRoute> router) const;
-    virtual std::shared_ptr<MarketsPlayTokenPurchaseController> makePurchaseController(
-        ui::StrongRouter<MarketsPlayTokenRoute> router) const;
-    virtual std::shared_ptr<MarketsPlayTokenMovementsListUseCases> makeMovementsListUseCases(
-        ui::StrongRouter<MarketsPlayTokenRoute> router) const;
-    // Bound to the market and division of the item current now.
-    virtual std::shared_ptr<MarketsPlayTokenMovementsListViewModel> makeMovementsListViewModel(
-        ui::StrongRouter<MarketsPlayTokenRoute> router) const;
-    // Positioned after a fantasy team's first page: its purchases, its cursor, that team.
-    virtual std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> makeTeamMovementsRepository(
-        std::vector<MarketsPlayTokenPurchaseItemDTO> items, std::optional<std::int64_t> lastId,
-        std::int64_t teamId) const;
+    // Bound to the market and division of the item current now; a fantasy team's is positioned after the
+    // team's first page: its purchases and its cursor.
+    std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> makeMovementsRepository(
+        const MarketsPlayTokenMovementsResponse* teamPage = nullptr, std::optional<std::int64_t> teamId = {}) const;
     // The shared screens of this market.
     MarketsPlayKindFlow flow() const;
-    // The tab bar over the hub, the purchase tab and the movements, in this order.
+    // The tab bar over the hub, the purchase tab (all five sortings, XEVp first and chosen; teams, roles of the
+    // league's system, age, purchasable only) and the movements, in this order.
     std::shared_ptr<ui::TabBarController> makeTabs(ui::StrongRouter<MarketsPlayTokenRoute> router) const;
-
-private:
-    std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> makeMovementsListRepository(
-        const std::string& marketId, const std::string& division) const;
 };
 
 // The tabs are pushed as they are on every device; the purchase popup, a

@@ -127,14 +127,3 @@ MarketsPlayTokenPurchaseCellViewModel::MarketsPlayTokenPurchaseCellViewModel(
 }
 
 } // namespace drovo
-
-std::size_t std::hash<drovo::MarketsPlayTokenFreeAgent>::operator()(
-    const drovo::MarketsPlayTokenFreeAgent& agent) const noexcept {
-    std::size_t h = std::hash<drovo::MarketsPlayGenericFreeAgent>{}(agent);
-    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    mix(static_cast<std::size_t>(agent.state.kind));
-    mix(std::hash<std::string>{}(agent.state.homeTeam));
-    mix(std::hash<std::string>{}(agent.state.awayTeam));
-    mix(std::hash<bool>{}(agent.state.isHome));
-    return h;
-}

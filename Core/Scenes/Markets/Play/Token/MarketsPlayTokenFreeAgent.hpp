@@ -3,7 +3,7 @@
 // (starter or bench with his match, or why he will not play), whether he may
 // be bought, and the models of what the token screens show of him: the
 // line-up row, the avatar with its playing-percentage ring, and a row of the
-// purchase list. Equality and hashing of a free agent cover every field.
+// purchase list. Equality of a free agent covers every field.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -108,8 +108,3 @@ struct CORE_EXPORT MarketsPlayTokenPurchaseCellViewModel {
 };
 
 } // namespace drovo
-
-template <>
-struct std::hash<drovo::MarketsPlayTokenFreeAgent> {
-    CORE_EXPORT std::size_t operator()(const drovo::MarketsPlayTokenFreeAgent& agent) const noexcept;
-};

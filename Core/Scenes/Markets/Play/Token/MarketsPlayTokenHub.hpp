@@ -20,7 +20,6 @@
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
@@ -43,8 +42,6 @@ struct CORE_EXPORT MarketsPlayTokenHubStateCellViewModel {
     std::string iconImageName;
     std::string marketName;
     std::string marketTypeText;
-    // Nothing sends into it or reads it.
-    rx::PublishRelay<rx::Void> infoButtonRelay;
     bool isUserInfoContainerHidden = false;
     ui::Color remainingPurchasesContainerColor;
     std::string remainingPurchasesText;

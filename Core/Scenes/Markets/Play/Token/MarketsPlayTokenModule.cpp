@@ -14,62 +14,21 @@
 
 namespace drovo {
 
-std::shared_ptr<MarketsPlayTokenHubController> MarketsPlayTokenDIContainer::makeHubController(
-    ui::StrongRouter<MarketsPlayTokenRoute> router) const {
-    return std::make_shared<MarketsPlayTokenHubController>(
-        std::make_shared<MarketsPlayTokenHubViewModel>(relay, repository, leagueRepository, userRepository, std::move(router)));
-}
-
-std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlayTokenDIContainer::makeFreeAgentsFilterViewModel() const {
-    return marketsPlayKindCartFilterViewModel(
-        leagueRepository->leagueType() == LeagueType::velandra,
-        {marketsPlayFreeAgentsSortingCriteriaAll.begin(), marketsPlayFreeAgentsSortingCriteriaAll.end()},
-        MarketsPlayFreeAgentsFilterType::purchasable);
-}
-
-std::shared_ptr<MarketsPlayTokenPurchaseViewModel> MarketsPlayTokenDIContainer::makePurchaseViewModel(
-    ui::StrongRouter<MarketsPlayTokenRoute> router) const {
-    return std::make_shared<MarketsPlayTokenPurchaseViewModel>(
-        relay, repository, leagueRepository, userRepository,
-        std::make_shared<MarketsPlayFreeAgentsFilter>(leagueRepository->leagueType(),
-                                                      MarketsPlayFreeAgentsSortingCriteria::xevp),
-        makeFreeAgentsFilterViewModel(), std::move(router));
-}
-
-std::shared_ptr<MarketsPlayTokenPurchaseController> MarketsPlayTokenDIContainer::makePurchaseController(
-    ui::StrongRouter<MarketsPlayTokenRoute> router) const {
-    return std::make_shared<MarketsPlayTokenPurchaseController>(makePurchaseViewModel(std::move(router)));
-}
-
 std::shared_ptr<MarketsPlayTokenMovementsListUseCases> MarketsPlayTokenDIContainer::makeMovementsListUseCases(
     ui::StrongRouter<MarketsPlayTokenRoute> router) const {
     return std::make_shared<MarketsPlayTokenMovementsListUseCases>(
         MarketsPlayTokenMovementsListUseCases{leagueRepository, userRepository, repository, std::move(router)});
 }
 
-std::shared_ptr<MarketsPlayTokenMovementsListViewModel> MarketsPlayTokenDIContainer::makeMovementsListViewModel(
-    ui::StrongRouter<MarketsPlayTokenRoute> router) const {
+std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> MarketsPlayTokenDIContainer::makeMovementsRepository(
+    const MarketsPlayTokenMovementsResponse* teamPage, std::optional<std::int64_t> teamId) const {
     const auto item = relay.value();
-    return std::make_shared<MarketsPlayTokenMovementsListViewModel>(
-        relay, makeMovementsListRepository(item.id, item.division), makeMovementsListUseCases(router),
-        leagueRepository->leagueType() == LeagueType::velandra, router);
-}
-
-std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> MarketsPlayTokenDIContainer::makeTeamMovementsRepository(
-    std::vector<MarketsPlayTokenPurchaseItemDTO> items, std::optional<std::int64_t> lastId, std::int64_t teamId) const {
-    const auto item = relay.value();
+    const auto lastId = teamPage ? teamPage->lstid : std::nullopt;
     return std::make_shared<DefaultMarketsPlayTokenMovementsListNetworkRepository>(
         MarketsPlayTokenMovementsService(item.id, item.division, teamId, lastId),
         MarketsPlayTokenMovementsService(item.id, item.division, teamId),
-        MarketsPlayTokenDeleteMovementService(item.division, item.id, 0, 0, 0, http::HTTPMethod::delete_),
-        std::move(items), lastId, teamId);
-}
-
-std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> MarketsPlayTokenDIContainer::makeMovementsListRepository(
-    const std::string& marketId, const std::string& division) const {
-    return std::make_shared<DefaultMarketsPlayTokenMovementsListNetworkRepository>(
-        MarketsPlayTokenMovementsService(marketId, division), MarketsPlayTokenMovementsService(marketId, division),
-        MarketsPlayTokenDeleteMovementService(division, marketId, 0, 0, 0, http::HTTPMethod::delete_));
+        MarketsPlayTokenDeleteMovementService(item.division, item.id),
+        teamPage ? teamPage->tmktp : MarketsPlayTokenMovementsListNetworkRepository::Purchases{}, lastId, teamId);
 }
 
 MarketsPlayKindFlow MarketsPlayTokenDIContainer::flow() const {
@@ -78,10 +37,23 @@ MarketsPlayKindFlow MarketsPlayTokenDIContainer::flow() const {
 }
 
 std::shared_ptr<ui::TabBarController> MarketsPlayTokenDIContainer::makeTabs(ui::StrongRouter<MarketsPlayTokenRoute> router) const {
+    const auto leagueType = leagueRepository->leagueType();
+    const bool isVelandra = leagueType == LeagueType::velandra;
+    const auto& sortings = marketsPlayFreeAgentsSortingCriteriaAll;
+    auto hub = std::make_shared<MarketsPlayTokenHubViewModel>(relay, repository, leagueRepository, userRepository, router);
+    auto purchase = std::make_shared<MarketsPlayTokenPurchaseViewModel>(
+        relay, repository, leagueRepository, userRepository,
+        std::make_shared<MarketsPlayFreeAgentsFilter>(leagueType, MarketsPlayFreeAgentsSortingCriteria::xevp),
+        marketsPlayKindCartFilterViewModel(isVelandra, {sortings.begin(), sortings.end()},
+                                           MarketsPlayFreeAgentsFilterType::purchasable),
+        router);
+    auto movements = std::make_shared<MarketsPlayTokenMovementsListViewModel>(
+        relay, makeMovementsRepository(), makeMovementsListUseCases(router), isVelandra, router);
     return MarketsPlayTabBarBuilder::build(
-        {{makeHubController(router), "Hub", "markets_play_hub_tabbar_icon"},
-         {makePurchaseController(router), "Acquista", "markets_play_purchase_tabbar_icon"},
-         {std::make_shared<MarketsPlayTokenMovementsListController>(makeMovementsListViewModel(router)), "Movimenti",
+        {{std::make_shared<MarketsPlayTokenHubController>(std::move(hub)), "Hub", "markets_play_hub_tabbar_icon"},
+         {std::make_shared<MarketsPlayTokenPurchaseController>(std::move(purchase)), "Acquista",
+          "markets_play_purchase_tabbar_icon"},
+         {std::make_shared<MarketsPlayTokenMovementsListController>(std::move(movements)), "Movimenti",
           "markets_play_movements_tabbar_icon"}},
         std::make_shared<SectionSponsorGetSponsorItemUseCase>(), SectionSponsor::Section::tokenMarket);
 }
@@ -101,8 +73,7 @@ std::optional<ui::Transition> MarketsPlayTokenCoordinator::ownTransition(const M
     }
     case K::teamMovements: {
         if (!route.response || !route.team) return ui::Transition::none();
-        auto repository =
-            diContainer->makeTeamMovementsRepository(route.response->tmktp, route.response->lstid, route.team->id);
+        auto repository = diContainer->makeMovementsRepository(route.response.get(), route.team->id);
         auto model = std::make_shared<MarketsPlayTokenTeamMovementsListViewModel>(
             *route.response, *route.team, std::move(repository), diContainer->makeMovementsListUseCases(strongRouter()),
             flow.isVelandra());

@@ -125,14 +125,11 @@ public:
         delete;
 
     const Purchases& items() const;
-    void setItems(Purchases items);
     // Another page exists: the cursor is present.
     bool hasMore() const;
     bool isLoading() const;
     void setLoading(bool loading);
     MarketsPlayTokenMovementsService& service();
-    MarketsPlayTokenMovementsService& teamService();
-    MarketsPlayTokenDeleteMovementService& deleteMovementService();
 
     // Runs `service` once.
     virtual rx::Observable<fnd::Result<MarketsPlayTokenMovementsResponse>> fetchPage() = 0;
@@ -179,10 +176,7 @@ public:
 
     // A row's delete button.
     const rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteMovementRelay;
-
-    const rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay;
     const std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository;
-    const std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases;
 
 private:
     // `deletes` is the rows' delete button relay, made before the rows' policy.
@@ -211,26 +205,16 @@ struct MarketsPlayTokenTeamMovementsListHeaderViewModel {
     bool operator==(const MarketsPlayTokenTeamMovementsListHeaderViewModel&) const = default;
 };
 
+// The rows (`rows()`) hold MarketsPlayTokenMovementCellViewModel.
 class CORE_EXPORT MarketsPlayTokenTeamMovementsListViewModel : public MarketsPlayKindTeamPageViewModel {
 public:
-    using Rows = std::vector<std::shared_ptr<const MarketsPlayTokenMovementCellViewModel>>;
-
     // `networkRepository` holds the response's purchases and cursor already.
     MarketsPlayTokenTeamMovementsListViewModel(
         const MarketsPlayTokenMovementsResponse& response, const MarketsTeam& team,
         std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
         std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra);
-    ~MarketsPlayTokenTeamMovementsListViewModel() override;
 
-    // Nothing sends into it or reads it: this list deletes nothing.
-    rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteMovementRelay;
-
-    // The purchases; replays its latest value (the first page from the start).
-    rx::Observable<Rows> dataSource() const;
     const MarketsPlayTokenTeamMovementsListHeaderViewModel tableHeaderViewModel;
-
-    const std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository;
-    const std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases;
 };
 
 // One fantasy team's purchases in a token market, pushed from the movements

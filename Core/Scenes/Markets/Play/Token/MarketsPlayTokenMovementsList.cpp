@@ -124,8 +124,7 @@ MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
     std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra, ui::StrongRouter<MarketsPlayTokenRoute> router)
     : MarketsPlayKindTeamSearchListViewModel(
           tokenMovementsPolicy(TokenRows{relay, cases, isVelandra, deletes}, repository, router)),
-      deleteMovementRelay(deletes), itemRelay(std::move(relay)), networkRepository(std::move(repository)), useCases(std::move(cases)),
-      deletion_(std::make_shared<Deletion>()) {
+      deleteMovementRelay(deletes), networkRepository(std::move(repository)), deletion_(std::make_shared<Deletion>()) {
     std::weak_ptr<Deletion> weak = deletion_;
     auto repo = networkRepository;
     auto reload = refreshData;
@@ -230,17 +229,10 @@ const MarketsPlayTokenMovementsListNetworkRepository::Purchases&
 MarketsPlayTokenMovementsListNetworkRepository::items() const {
     return state_->items;
 }
-void MarketsPlayTokenMovementsListNetworkRepository::setItems(Purchases items) { state_->items = std::move(items); }
 bool MarketsPlayTokenMovementsListNetworkRepository::hasMore() const { return state_->lastId.has_value(); }
 bool MarketsPlayTokenMovementsListNetworkRepository::isLoading() const { return state_->isLoading; }
 void MarketsPlayTokenMovementsListNetworkRepository::setLoading(bool loading) { state_->isLoading = loading; }
 MarketsPlayTokenMovementsService& MarketsPlayTokenMovementsListNetworkRepository::service() { return state_->service; }
-MarketsPlayTokenMovementsService& MarketsPlayTokenMovementsListNetworkRepository::teamService() {
-    return state_->teamService;
-}
-MarketsPlayTokenDeleteMovementService& MarketsPlayTokenMovementsListNetworkRepository::deleteMovementService() {
-    return state_->deleteMovementService;
-}
 
 namespace token_movements_detail {
 

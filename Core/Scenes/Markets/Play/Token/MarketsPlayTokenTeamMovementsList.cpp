@@ -19,8 +19,6 @@
 
 namespace drovo {
 
-using TokenTeamRows = MarketsPlayTokenTeamMovementsListViewModel::Rows;
-
 namespace {
 
 // One team's purchases: never deletable.
@@ -49,25 +47,16 @@ MarketsPlayTokenTeamMovementsListViewModel::MarketsPlayTokenTeamMovementsListVie
            },
            "Nessun movimento disponibile"},
           tokenTeamRows(cases, isVelandra, response.tmktp)()),
-      tableHeaderViewModel{team.logoURL, team.name, team.managerName}, networkRepository(std::move(repository)),
-      useCases(std::move(cases)) {}
-
-MarketsPlayTokenTeamMovementsListViewModel::~MarketsPlayTokenTeamMovementsListViewModel() = default;
-
-rx::Observable<TokenTeamRows> MarketsPlayTokenTeamMovementsListViewModel::dataSource() const {
-    return rows().map([](const MarketsPlayKindTeamPageViewModel::Rows& rows) {
-        TokenTeamRows purchases;
-        for (const auto& row : rows)
-            purchases.push_back(std::static_pointer_cast<const MarketsPlayTokenMovementCellViewModel>(row));
-        return purchases;
-    });
-}
+      tableHeaderViewModel{team.logoURL, team.name, team.managerName} {}
 
 // The rows are shared cell models.
 struct MarketsPlayTokenTeamMovementsListController::State
-    : RowsDataSource<MarketsPlayTokenMovementCell, TokenTeamRows::value_type>,
+    : RowsDataSource<MarketsPlayTokenMovementCell, std::shared_ptr<const void>>,
       ui::TableViewDelegate {
-    State() : RowsDataSource([](MarketsPlayTokenMovementCell& cell, const TokenTeamRows::value_type& row) { cell.configure(*row); }) {}
+    State()
+        : RowsDataSource([](MarketsPlayTokenMovementCell& cell, const std::shared_ptr<const void>& row) {
+              cell.configure(*static_cast<const MarketsPlayTokenMovementCellViewModel*>(row.get()));
+          }) {}
 };
 
 MarketsPlayTokenTeamMovementsListController::MarketsPlayTokenTeamMovementsListController(
@@ -151,7 +140,7 @@ void MarketsPlayTokenTeamMovementsListController::viewWillDisappear(bool animate
 
 void MarketsPlayTokenTeamMovementsListController::bindOutputs() {
     tableViewHeader->configure(viewModel->tableHeaderViewModel);
-    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
+    marketsPlayBindCartRows(viewModel->rows(), disposeBag, state_, tableView);
     marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
     marketsPlayBindSpinner(viewModel->showActivityIndicator(), activityIndicator, disposeBag);
 }
