@@ -33,7 +33,7 @@ namespace drovo {
 namespace {
 
 using HubSection = MarketsPlayHiddenReleasesHubSection;
-using HubCell = MarketsPlayHiddenReleasesHubCellType;
+using HubCell = MarketsPlayHubCellType;
 
 } // namespace
 
@@ -51,7 +51,7 @@ MarketsPlayHiddenReleasesHubCellViewModel::MarketsPlayHiddenReleasesHubCellViewM
     }
 }
 
-std::vector<MarketsPlayHiddenReleasesHubPlayerCellViewModel>
+std::vector<MarketsPlayHubPlayerRow>
 MarketsPlayHiddenReleasesHubUseCases::releasedPlayers(const MarketsPlayHiddenReleasesItem& item) const {
     if (!playersRepository) return {};
     struct Found {
@@ -63,7 +63,7 @@ MarketsPlayHiddenReleasesHubUseCases::releasedPlayers(const MarketsPlayHiddenRel
         if (auto player = playersRepository->player(released.id)) found.push_back({*player, released.quotation});
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
     const auto limit = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
-    std::vector<MarketsPlayHiddenReleasesHubPlayerCellViewModel> out;
+    std::vector<MarketsPlayHubPlayerRow> out;
     for (const auto& [player, quotation] : marketsPlayInRoleOrder(found, [](const Found& f) { return f.player; }, isVelandra)) {
         out.push_back({MarketsPlayPlayerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
                        player.name, player.teamName, "+" + std::to_string(quotation),
@@ -95,7 +95,7 @@ MarketsPlayKindHubPolicy marketsPlayHiddenReleasesHubPolicy(const MarketsPlayHid
         for (auto& row : released) {
             HubCell cell;
             cell.kind = HubCell::Kind::kind;
-            cell.kindRow = std::make_shared<const MarketsPlayHiddenReleasesHubPlayerCellViewModel>(std::move(row));
+            cell.kindRow = std::make_shared<const MarketsPlayHubPlayerRow>(std::move(row));
             players.items.push_back(std::move(cell));
         }
         return std::vector<HubSection>{std::move(players)};
@@ -238,7 +238,7 @@ MarketsPlayHiddenReleasesHubController::MarketsPlayHiddenReleasesHubController(
     std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> model)
     : MarketsPlayKindHubController(
           ClassName(typeName), model, std::make_shared<MarketsPlayKindHubLayoutProvider>(marketsPlayKindHubRowsSection(200)), [] {
-              auto kind = marketsPlayKindHubKind<MarketsPlayHiddenReleasesHubPlayerCell, MarketsPlayHiddenReleasesHubPlayerCellViewModel>(
+              auto kind = marketsPlayKindHubKind<MarketsPlayHiddenReleasesHubPlayerCell, MarketsPlayHubPlayerRow>(
                   "mkt_hfa_hub", std::string(typeName) + ".collectionView", {"Svincoli effettuati"});
               kind.stateCell = marketsPlayKindHubCell<MarketsPlayHiddenReleasesHubCell, MarketsPlayHiddenReleasesHubCellViewModel>();
               return kind;

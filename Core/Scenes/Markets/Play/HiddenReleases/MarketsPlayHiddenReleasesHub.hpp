@@ -39,9 +39,6 @@ struct CORE_EXPORT MarketsPlayHiddenReleasesHubCellViewModel {
                                               rx::PublishRelay<MarketsPlayHubAction> actionRelay);
 };
 
-// A released player; its value is "+" and the credits the release gives back.
-using MarketsPlayHiddenReleasesHubPlayerCellViewModel = MarketsPlayHubPlayerRow;
-
 // The hub's sections are the shared hub's: the released players are its kind's section.
 struct MarketsPlayHiddenReleasesHubSectionType {
     static constexpr auto header = MarketsPlayHubSectionKind::header;
@@ -49,15 +46,14 @@ struct MarketsPlayHiddenReleasesHubSectionType {
     static constexpr auto info = MarketsPlayHubSectionKind::info;
     static constexpr auto players = MarketsPlayHubSectionKind::kind;
 };
-using MarketsPlayHiddenReleasesHubCellType = MarketsPlayHubCellType;
 using MarketsPlayHiddenReleasesHubSection = MarketsPlayHubSection;
 
 struct CORE_EXPORT MarketsPlayHiddenReleasesHubUseCases {
     std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
     std::shared_ptr<const MarketsPlayRepository> playersRepository;
 
-    // The released players the store knows, in role order (stable), with their credits.
-    std::vector<MarketsPlayHiddenReleasesHubPlayerCellViewModel> releasedPlayers(const MarketsPlayHiddenReleasesItem& item) const;
+    // The released players the store knows, in role order (stable), each valued "+" and the credits the release gives back.
+    std::vector<MarketsPlayHubPlayerRow> releasedPlayers(const MarketsPlayHiddenReleasesItem& item) const;
 };
 
 // The kind's part of its hub: its own state card (a `kindState` row) and the released players.

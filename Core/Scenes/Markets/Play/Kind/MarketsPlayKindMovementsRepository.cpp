@@ -21,11 +21,9 @@ MarketsPlayKindMovementsRepository::MarketsPlayKindMovementsRepository(std::shar
                        service->paths, isTeam ? "team/" : "player/", marketId, division, id, type, std::nullopt));
                },
            .dateKey = std::move(dateKey)}),
-      service(service), pagesListType(pages.value_or(service->listType)), cancel_(std::move(cancel)) {}
+      cancel_(std::move(cancel)) {}
 
 MarketsPlayKindMovementsRepository::~MarketsPlayKindMovementsRepository() = default;
-
-MarketsPlayMovementsListType MarketsPlayKindMovementsRepository::listType() const { return service->listType; }
 
 rx::Observable<fnd::VoidResult> MarketsPlayKindMovementsRepository::deleteMovement(const std::string& division,
                                                                                    const std::string& marketId,

@@ -27,13 +27,8 @@ public:
                                        std::string dateKey = "date");
     ~MarketsPlayKindMovementsRepository() override;
 
-    MarketsPlayMovementsListType listType() const;
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& movementId) override;
-
-    const std::shared_ptr<MarketsPlayKindMovementsService> service;
-    // The list type of the per-team and per-player requests.
-    const MarketsPlayMovementsListType pagesListType;
 
 private:
     Cancel cancel_;

@@ -14,7 +14,6 @@
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
@@ -94,11 +93,6 @@ public:
 // whose player and team are stored; the others are left out. Server order.
 CORE_EXPORT std::vector<MarketsPlayTokenMovementsRow> marketsPlayTokenPurchaseRows(
     const std::vector<MarketsPlayTokenPurchaseItemDTO>& records, const MarketsPlayTokenMovementsListUseCases& useCases);
-
-// A purchase's row holds a MarketsPlayTokenMovementCellViewModel.
-using MarketsPlayTokenMovementsListSectionType = MarketsPlayKindSearchSectionType;
-using MarketsPlayTokenMovementsListCellType = MarketsPlayKindSearchRow;
-using MarketsPlayTokenMovementsListSection = MarketsPlayKindSearchSection;
 
 // The purchases loaded so far and the paging cursor (`service().lastId`), on
 // the markets' paging helper: an answer to an older first page changes nothing.
