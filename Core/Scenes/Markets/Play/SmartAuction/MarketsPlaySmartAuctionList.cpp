@@ -18,11 +18,8 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
@@ -30,15 +27,9 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
@@ -47,21 +38,16 @@
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SearchBar.hpp"
-#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/TableViewSwipeActions.hpp"
-#include "Platform/UI/TextField.hpp"
 
 namespace drovo {
 
@@ -579,36 +565,17 @@ rx::Driver<bool> MarketsPlaySmartAuctionListViewModel::showActivityIndicator() c
 rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> MarketsPlaySmartAuctionListViewModel::toastMessage() const {
     return impl_->toast.asObservable().asDriver(std::nullopt);
 }
-const std::shared_ptr<MarketsLeagueRepository>& MarketsPlaySmartAuctionListViewModel::leagueRepository() const {
-    return impl_->leagueRepository;
-}
-rx::BehaviorRelay<MarketsPlaySmartAuctionItem> MarketsPlaySmartAuctionListViewModel::itemRelay() const {
-    return impl_->itemRelay;
-}
-MarketsPlaySmartAuctionListRefresher& MarketsPlaySmartAuctionListViewModel::refresher() const {
-    return *impl_->refresher;
-}
-const MarketsPlaySmartAuctionListUseCases& MarketsPlaySmartAuctionListViewModel::useCases() const {
-    return *impl_->useCases;
-}
-const std::shared_ptr<MarketsUserRepository>& MarketsPlaySmartAuctionListViewModel::userRepository() const {
-    return impl_->userRepository;
-}
-
 MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
-    playerNameLabel = marketsPlayOutlet<ui::Label>(content, typeName, "playerNameLabel");
+    makePlayer(typeName, false);
     playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    teamAbbreviationLabel = marketsPlayOutlet<ui::Label>(content, typeName, "teamAbbreviationLabel");
     endingTimeLabel = marketsPlayOutlet<ui::Label>(content, typeName, "endingTimeLabel");
     for (const auto& label : {playerNameLabel, teamAbbreviationLabel, endingTimeLabel}) {
         label->textColor = assetColor("onSurface");
         label->numberOfLines = 0;
     }
     teamAbbreviationLabel->font = endingTimeLabel->font = ui::Font::system(13);
-    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView");
     winningBidContainer = marketsPlayOutlet<ui::View>(content, typeName, "winningBidContainer");
     winningTeamNameLabel = marketsPlayOutlet<ui::Label>(*winningBidContainer, typeName, "winningTeamNameLabel");
     winningTeamNameLabel->font = ui::Font::system(11);
@@ -628,17 +595,10 @@ MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
 
 MarketsPlaySmartAuctionListCell::~MarketsPlaySmartAuctionListCell() = default;
 
-void MarketsPlaySmartAuctionListCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    playerView->playerImageView->prepareForReuse();
-}
-
 void MarketsPlaySmartAuctionListCell::configure(const MarketsPlaySmartAuctionListCellType& row) {
     if (!row.model) return;
     const auto& model = *row.model;
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    showPlayer(model.playerViewModel, model.playerName, model.teamAbbreviation, model.underViewModel);
     endingTimeLabel->setText(model.endingTimeText);
     winningBidContainer->setBackgroundColor(model.winningBidContainerColor);
     winningTeamNameLabel->setHidden(model.isWinningTeamNameHidden);
@@ -648,7 +608,6 @@ void MarketsPlaySmartAuctionListCell::configure(const MarketsPlaySmartAuctionLis
     winningTeamNameLabel->textColor = ink;
     winningBidLabel->setText(model.winningBidValue);
     winningBidLabel->textColor = ink;
-    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 namespace {

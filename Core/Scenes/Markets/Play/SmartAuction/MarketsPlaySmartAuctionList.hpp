@@ -9,6 +9,7 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
@@ -242,19 +243,11 @@ public:
     virtual rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> toastMessage() const = 0;
 };
 
-class MarketsPlaysmartAuctionListViewModelDependencies {
-public:
-    virtual ~MarketsPlaysmartAuctionListViewModelDependencies() = default;
-    virtual const std::shared_ptr<MarketsLeagueRepository>& leagueRepository() const = 0;
-    virtual rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay() const = 0;
-    virtual MarketsPlaySmartAuctionListRefresher& refresher() const = 0;
-    virtual const MarketsPlaySmartAuctionListUseCases& useCases() const = 0;
-    virtual const std::shared_ptr<MarketsUserRepository>& userRepository() const = 0;
-};
+// What the list's model works with: its use cases.
+using MarketsPlaysmartAuctionListViewModelDependencies = MarketsPlaySmartAuctionListUseCases;
 
 class CORE_EXPORT MarketsPlaySmartAuctionListViewModel : public MarketsPlaysmartAuctionListViewModelInput,
-                                                         public MarketsPlaysmartAuctionListViewModelOutput,
-                                                         public MarketsPlaysmartAuctionListViewModelDependencies {
+                                                         public MarketsPlaysmartAuctionListViewModelOutput {
 public:
     MarketsPlaySmartAuctionListViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
                                          std::shared_ptr<MarketsLeagueRepository> leagueRepository,
@@ -280,12 +273,6 @@ public:
     rx::Driver<bool> showActivityIndicator() const override;
     rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> toastMessage() const override;
 
-    const std::shared_ptr<MarketsLeagueRepository>& leagueRepository() const override;
-    rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay() const override;
-    MarketsPlaySmartAuctionListRefresher& refresher() const override;
-    const MarketsPlaySmartAuctionListUseCases& useCases() const override;
-    const std::shared_ptr<MarketsUserRepository>& userRepository() const override;
-
     struct Impl;
 
 private:
@@ -297,29 +284,20 @@ private:
 // raise. A row's trailing swipe follows or unfollows its auction. The page
 // reloads at every appearance, when the user comes back to the application
 // and on a pull while the market runs.
-class MarketsPlayEmptyView;
-class MarketsPlayPlayerView;
-class MarketsPlayUnderView;
-
-class CORE_EXPORT MarketsPlaySmartAuctionListCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsPlaySmartAuctionListCell : public MarketsPlayKindBidPlayerCell<ui::Label, ui::Label> {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionListCell";
     MarketsPlaySmartAuctionListCell();
     ~MarketsPlaySmartAuctionListCell() override;
     std::string className() const override { return typeName; }
-    void prepareForReuse() override;
     // An auction's row; the followed section's placeholder is the shared info row.
     void configure(const MarketsPlaySmartAuctionListCellType& row);
 
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<ui::Label> playerNameLabel;
-    std::shared_ptr<ui::Label> teamAbbreviationLabel;
     std::shared_ptr<ui::Label> endingTimeLabel;
     std::shared_ptr<ui::View> winningBidContainer;
     std::shared_ptr<ui::Label> winningTeamNameLabel;
     std::shared_ptr<ui::Label> winningBidLabel;
     std::shared_ptr<ui::Button> favouriteButton;
-    std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
 class CORE_EXPORT MarketsPlaySmartAuctionListController : public MarketsPlayKindRunningListController {
