@@ -568,14 +568,17 @@ rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> MarketsPlaySmartAuct
 MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    makePlayer(typeName, false);
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
+    playerNameLabel = marketsPlayOutlet<ui::Label>(content, typeName, "playerNameLabel");
     playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
+    teamAbbreviationLabel = marketsPlayOutlet<ui::Label>(content, typeName, "teamAbbreviationLabel");
     endingTimeLabel = marketsPlayOutlet<ui::Label>(content, typeName, "endingTimeLabel");
     for (const auto& label : {playerNameLabel, teamAbbreviationLabel, endingTimeLabel}) {
         label->textColor = assetColor("onSurface");
         label->numberOfLines = 0;
     }
     teamAbbreviationLabel->font = endingTimeLabel->font = ui::Font::system(13);
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView");
     winningBidContainer = marketsPlayOutlet<ui::View>(content, typeName, "winningBidContainer");
     winningTeamNameLabel = marketsPlayOutlet<ui::Label>(*winningBidContainer, typeName, "winningTeamNameLabel");
     winningTeamNameLabel->font = ui::Font::system(11);
@@ -595,10 +598,17 @@ MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
 
 MarketsPlaySmartAuctionListCell::~MarketsPlaySmartAuctionListCell() = default;
 
+void MarketsPlaySmartAuctionListCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    playerView->playerImageView->prepareForReuse();
+}
+
 void MarketsPlaySmartAuctionListCell::configure(const MarketsPlaySmartAuctionListCellType& row) {
     if (!row.model) return;
     const auto& model = *row.model;
-    showPlayer(model.playerViewModel, model.playerName, model.teamAbbreviation, model.underViewModel);
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    teamAbbreviationLabel->setText(model.teamAbbreviation);
     endingTimeLabel->setText(model.endingTimeText);
     winningBidContainer->setBackgroundColor(model.winningBidContainerColor);
     winningTeamNameLabel->setHidden(model.isWinningTeamNameHidden);
@@ -608,6 +618,7 @@ void MarketsPlaySmartAuctionListCell::configure(const MarketsPlaySmartAuctionLis
     winningTeamNameLabel->textColor = ink;
     winningBidLabel->setText(model.winningBidValue);
     winningBidLabel->textColor = ink;
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 namespace {
@@ -625,35 +636,25 @@ ui::ImagePtr runningListSwipeImage(const std::string& name) {
 
 } // namespace
 
-namespace markets_play_smart_auction_list_controller {
-
-using Source = ui::TableViewSectionedReloadDataSource<MarketsPlaySmartAuctionListSection>;
+using SmartListSource = ui::TableViewSectionedReloadDataSource<MarketsPlaySmartAuctionListSection>;
 
 // An auction in its cell; the followed section's placeholder row in the info cell.
-std::shared_ptr<ui::TableViewCell> runningListCell(ui::TableView& table, ui::IndexPath path,
-                                                   const MarketsPlaySmartAuctionListCellType& item) {
-    if (!item.model) {
-        return marketsPlayConfiguredRow<MarketsPlayTableInfoCell>(
-            table, path, MarketsPlayTableInfoCellViewModel(localizedString("markets.smart_auction.list.no_favourities")));
-    }
-    return marketsPlayConfiguredRow<MarketsPlaySmartAuctionListCell>(table, path, item);
-}
-
-} // namespace markets_play_smart_auction_list_controller
-
-struct MarketsPlaySmartAuctionListController::Rows : markets_play_smart_auction_list_controller::Source,
+struct MarketsPlaySmartAuctionListController::Rows : SmartListSource,
                                                      ui::TableViewDelegate,
                                                      ui::TableViewSwipeActionsDelegate,
                                                      ui::SearchBarDelegate {
-    using Source = markets_play_smart_auction_list_controller::Source;
     std::weak_ptr<MarketsPlaySmartAuctionListViewModel> model;
 
     Rows()
-        : Source([](Source&, ui::TableView& table, ui::IndexPath path, const MarketsPlaySmartAuctionListCellType& item) {
-              return markets_play_smart_auction_list_controller::runningListCell(table, path, item);
+        : SmartListSource([](SmartListSource&, ui::TableView& table, ui::IndexPath path,
+                             const MarketsPlaySmartAuctionListCellType& item) -> std::shared_ptr<ui::TableViewCell> {
+              if (!item.model)
+                  return marketsPlayConfiguredRow<MarketsPlayTableInfoCell>(
+                      table, path, MarketsPlayTableInfoCellViewModel(localizedString("markets.smart_auction.list.no_favourities")));
+              return marketsPlayConfiguredRow<MarketsPlaySmartAuctionListCell>(table, path, item);
           }) {
         // Every row offers its swipe (the delegate says which one, or none).
-        canEditRowAtIndexPath = [](Source&, ui::IndexPath) { return true; };
+        canEditRowAtIndexPath = [](SmartListSource&, ui::IndexPath) { return true; };
     }
     const MarketsPlaySmartAuctionListCellType* row(ui::IndexPath path) const { return contains(path) ? &(*this)[path] : nullptr; }
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
