@@ -1,12 +1,13 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
@@ -14,7 +15,6 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/Font.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -140,17 +140,8 @@ void MarketsPlayKindBidScreenController::bindEntry() {
         if (auto view = weakBid.lock(); view && shown) view->configure(shown);
     }));
     disposeBag.insert(model.isButtonEnabled().drive(ui::reactive::enabledBinder(button.lock())));
-    disposeBag.insert(model.showActivityIndicator().distinctUntilChanged().drive([](bool show) {
-        if (show)
-            ActivityIndicatorView::shared()->show();
-        else
-            ActivityIndicatorView::shared()->hide();
-    }));
-    const auto under = model.underViewModel();
-    if (auto badge = underView.lock()) {
-        badge->setHidden(!under);
-        if (under) badge->configure(*under);
-    }
+    marketsPlayBindOverlay(model.showActivityIndicator().distinctUntilChanged().asObservable(), disposeBag);
+    if (auto badge = underView.lock()) marketsPlayKindBidShowUnder(*badge, model.underViewModel());
 }
 
 void MarketsPlayKindBidScreenController::showEndDate(const std::string& title, const rx::Driver<std::string>& text) {

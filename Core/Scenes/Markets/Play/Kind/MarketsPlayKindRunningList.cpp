@@ -12,6 +12,7 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -93,16 +94,7 @@ void marketsPlayBindRunningList(const rx::Observable<bool>& enabled, const rx::O
             if (auto t = weakTable.lock()) t->setRefreshControl(on ? weakControl.lock() : nullptr);
         })
         .disposed(bag);
-    refreshing
-        .subscribe([weakControl](bool on) {
-            auto c = weakControl.lock();
-            if (!c) return;
-            if (on)
-                c->beginRefreshing();
-            else
-                c->endRefreshing();
-        })
-        .disposed(bag);
+    refreshing.bind(ui::reactive::refreshingBinder(control)).disposed(bag);
     marketsPlayBindEmptyView(empty, emptyView, bag);
     marketsPlayBindOverlay(overlay.distinctUntilChanged(), bag);
 }

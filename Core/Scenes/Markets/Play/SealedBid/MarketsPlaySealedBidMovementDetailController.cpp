@@ -10,17 +10,14 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -76,12 +73,12 @@ MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel::MarketsPlaySealedBid
 
 MarketsPlaySealedBidMovementDetailViewModel::MarketsPlaySealedBidMovementDetailViewModel(
     const MarketsPlaySealedBidMovementDetail& detail, MarketsPlaySealedBidMovementDetailUseCases useCases)
-    : detail_(std::make_unique<MarketsPlaySealedBidMovementDetail>(detail)), useCases_(std::move(useCases)) {
-    const auto* league = useCases_.leagueRepository.get();
+    : detail_(std::make_unique<MarketsPlaySealedBidMovementDetail>(detail)) {
+    const auto* league = useCases.leagueRepository.get();
     const auto limit = league ? league->underLimit() : std::nullopt;
     const auto leagueType = league ? league->leagueType() : LeagueType::classic;
     std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel> released;
-    if (auto promised = useCases_.releasedPlayer(detail))
+    if (auto promised = useCases.releasedPlayer(detail))
         released.emplace(promised->first, limit, promised->second == LeagueType::velandra);
     // Highest first.
     std::vector<MarketsPlaySmartAuctionClosedDetailBid> offers(detail.bids.begin(), detail.bids.end());

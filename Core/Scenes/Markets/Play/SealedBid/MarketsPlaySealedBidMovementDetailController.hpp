@@ -62,11 +62,9 @@ public:
     // The released player's section (when promised), then the offers' (always).
     const std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection>& dataSource() const { return sections_; }
     const MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel& headerViewModel() const { return *header_; }
-    const MarketsPlaySealedBidMovementDetailUseCases& useCases() const { return useCases_; }
 
 private:
     std::unique_ptr<MarketsPlaySealedBidMovementDetail> detail_;
-    MarketsPlaySealedBidMovementDetailUseCases useCases_;
     std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection> sections_;
     std::unique_ptr<MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel> header_;
 };

@@ -71,8 +71,6 @@ public:
     std::string title() const;
     rx::Driver<MarketsPlaySealedBidToast> toastMessage() const;
 
-    const MarketsPlaySealedBidOfferUseCases& useCases() const;
-
     struct Impl;
 
 private:

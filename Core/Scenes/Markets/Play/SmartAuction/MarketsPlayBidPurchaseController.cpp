@@ -11,8 +11,8 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Image.hpp"
@@ -144,19 +144,8 @@ void MarketsPlayBidPurchaseController::bindOutputs() {
             r->show(*t, list);
         })
         .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> empty = emptyView;
-    model_->emptyViewModel()
-        .subscribe([empty](const MarketsPlayEmptyViewModel& model) {
-            if (auto view = empty.lock()) view->configure(model);
-        })
-        .disposed(disposeBag);
-    model_->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([](const bool& show) {
-            if (show) ActivityIndicatorView::shared()->show();
-            else ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindEmptyView(model_->emptyViewModel(), emptyView, disposeBag);
+    marketsPlayBindOverlay(model_->showActivityIndicator().distinctUntilChanged(), disposeBag);
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
     model_->toastMessage()
         .subscribe([weak](const MarketsPlayBidPurchaseViewModel::Toast& toast) {

@@ -8,7 +8,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
-#include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -141,7 +140,6 @@ rx::Driver<std::string> MarketsPlayCreateBidViewModel::endDate() const { return 
 const MarketsPlayCreateBidHeaderViewModel& MarketsPlayCreateBidViewModel::headerViewModel() const {
     return impl_->headerViewModel;
 }
-const MarketsPlayCreateBidUseCases& MarketsPlayCreateBidViewModel::useCases() const { return impl_->useCases; }
 
 MarketsPlayCreateBidController::MarketsPlayCreateBidController(std::shared_ptr<MarketsPlayCreateBidViewModel> model)
     : MarketsPlayKindBidScreenController(typeName, model, "Crea asta", false), viewModel(std::move(model)) {}

@@ -49,16 +49,12 @@ public:
     virtual const MarketsPlayCreateBidHeaderViewModel& headerViewModel() const = 0;
 };
 
-class MarketsPlayCreateBidViewModelDependencies {
-public:
-    virtual ~MarketsPlayCreateBidViewModelDependencies() = default;
-    virtual const MarketsPlayCreateBidUseCases& useCases() const = 0;
-};
+// What the opening's model works with: its use cases.
+using MarketsPlayCreateBidViewModelDependencies = MarketsPlayCreateBidUseCases;
 
 class CORE_EXPORT MarketsPlayCreateBidViewModel : public MarketsPlayKindBidEntryViewModel,
                                                   public MarketsPlayCreateBidViewModelInput,
-                                                  public MarketsPlayCreateBidViewModelOutput,
-                                                  public MarketsPlayCreateBidViewModelDependencies {
+                                                  public MarketsPlayCreateBidViewModelOutput {
 public:
     // `item` is the market as the module last loaded it.
     MarketsPlayCreateBidViewModel(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
@@ -72,7 +68,6 @@ public:
     rx::BehaviorRelay<MarketsPlayCreateBidRoundModel> roundModel() const override;
     rx::Driver<std::string> endDate() const override;
     const MarketsPlayCreateBidHeaderViewModel& headerViewModel() const override;
-    const MarketsPlayCreateBidUseCases& useCases() const override;
 
     struct Impl;
 

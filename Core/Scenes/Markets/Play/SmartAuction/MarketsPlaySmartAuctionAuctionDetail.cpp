@@ -1,5 +1,4 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 
 #include <vector>
@@ -8,7 +7,6 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -69,8 +67,7 @@ MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel MarketsPlaySmartAu
 
 MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::MarketsPlaySmartAuctionMovementsAuctionDetailViewModel(
     const MarketsPlaySmartAuctionClosedDetail& detail, bool isVelandra,
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases> cases)
-    : useCases(std::move(cases)) {
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases> useCases) {
     const auto& league = *useCases->leagueRepository;
     const auto limit = league.underLimit();
     if (auto data = useCases->headerData(detail)) {

@@ -150,7 +150,6 @@ public:
     const std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel>& headerViewModel() const {
         return headerViewModel_;
     }
-    const std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases> useCases;
 
 private:
     Sections dataSource_;

@@ -18,11 +18,8 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
@@ -30,15 +27,9 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
@@ -47,21 +38,16 @@
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SearchBar.hpp"
-#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/TableViewSwipeActions.hpp"
-#include "Platform/UI/TextField.hpp"
 
 namespace drovo {
 
@@ -579,22 +565,6 @@ rx::Driver<bool> MarketsPlaySmartAuctionListViewModel::showActivityIndicator() c
 rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> MarketsPlaySmartAuctionListViewModel::toastMessage() const {
     return impl_->toast.asObservable().asDriver(std::nullopt);
 }
-const std::shared_ptr<MarketsLeagueRepository>& MarketsPlaySmartAuctionListViewModel::leagueRepository() const {
-    return impl_->leagueRepository;
-}
-rx::BehaviorRelay<MarketsPlaySmartAuctionItem> MarketsPlaySmartAuctionListViewModel::itemRelay() const {
-    return impl_->itemRelay;
-}
-MarketsPlaySmartAuctionListRefresher& MarketsPlaySmartAuctionListViewModel::refresher() const {
-    return *impl_->refresher;
-}
-const MarketsPlaySmartAuctionListUseCases& MarketsPlaySmartAuctionListViewModel::useCases() const {
-    return *impl_->useCases;
-}
-const std::shared_ptr<MarketsUserRepository>& MarketsPlaySmartAuctionListViewModel::userRepository() const {
-    return impl_->userRepository;
-}
-
 MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
@@ -666,35 +636,25 @@ ui::ImagePtr runningListSwipeImage(const std::string& name) {
 
 } // namespace
 
-namespace markets_play_smart_auction_list_controller {
-
-using Source = ui::TableViewSectionedReloadDataSource<MarketsPlaySmartAuctionListSection>;
+using SmartListSource = ui::TableViewSectionedReloadDataSource<MarketsPlaySmartAuctionListSection>;
 
 // An auction in its cell; the followed section's placeholder row in the info cell.
-std::shared_ptr<ui::TableViewCell> runningListCell(ui::TableView& table, ui::IndexPath path,
-                                                   const MarketsPlaySmartAuctionListCellType& item) {
-    if (!item.model) {
-        return marketsPlayConfiguredRow<MarketsPlayTableInfoCell>(
-            table, path, MarketsPlayTableInfoCellViewModel(localizedString("markets.smart_auction.list.no_favourities")));
-    }
-    return marketsPlayConfiguredRow<MarketsPlaySmartAuctionListCell>(table, path, item);
-}
-
-} // namespace markets_play_smart_auction_list_controller
-
-struct MarketsPlaySmartAuctionListController::Rows : markets_play_smart_auction_list_controller::Source,
+struct MarketsPlaySmartAuctionListController::Rows : SmartListSource,
                                                      ui::TableViewDelegate,
                                                      ui::TableViewSwipeActionsDelegate,
                                                      ui::SearchBarDelegate {
-    using Source = markets_play_smart_auction_list_controller::Source;
     std::weak_ptr<MarketsPlaySmartAuctionListViewModel> model;
 
     Rows()
-        : Source([](Source&, ui::TableView& table, ui::IndexPath path, const MarketsPlaySmartAuctionListCellType& item) {
-              return markets_play_smart_auction_list_controller::runningListCell(table, path, item);
+        : SmartListSource([](SmartListSource&, ui::TableView& table, ui::IndexPath path,
+                             const MarketsPlaySmartAuctionListCellType& item) -> std::shared_ptr<ui::TableViewCell> {
+              if (!item.model)
+                  return marketsPlayConfiguredRow<MarketsPlayTableInfoCell>(
+                      table, path, MarketsPlayTableInfoCellViewModel(localizedString("markets.smart_auction.list.no_favourities")));
+              return marketsPlayConfiguredRow<MarketsPlaySmartAuctionListCell>(table, path, item);
           }) {
         // Every row offers its swipe (the delegate says which one, or none).
-        canEditRowAtIndexPath = [](Source&, ui::IndexPath) { return true; };
+        canEditRowAtIndexPath = [](SmartListSource&, ui::IndexPath) { return true; };
     }
     const MarketsPlaySmartAuctionListCellType* row(ui::IndexPath path) const { return contains(path) ? &(*this)[path] : nullptr; }
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {

@@ -242,19 +242,11 @@ public:
     virtual rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> toastMessage() const = 0;
 };
 
-class MarketsPlaysmartAuctionListViewModelDependencies {
-public:
-    virtual ~MarketsPlaysmartAuctionListViewModelDependencies() = default;
-    virtual const std::shared_ptr<MarketsLeagueRepository>& leagueRepository() const = 0;
-    virtual rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay() const = 0;
-    virtual MarketsPlaySmartAuctionListRefresher& refresher() const = 0;
-    virtual const MarketsPlaySmartAuctionListUseCases& useCases() const = 0;
-    virtual const std::shared_ptr<MarketsUserRepository>& userRepository() const = 0;
-};
+// What the list's model works with: its use cases.
+using MarketsPlaysmartAuctionListViewModelDependencies = MarketsPlaySmartAuctionListUseCases;
 
 class CORE_EXPORT MarketsPlaySmartAuctionListViewModel : public MarketsPlaysmartAuctionListViewModelInput,
-                                                         public MarketsPlaysmartAuctionListViewModelOutput,
-                                                         public MarketsPlaysmartAuctionListViewModelDependencies {
+                                                         public MarketsPlaysmartAuctionListViewModelOutput {
 public:
     MarketsPlaySmartAuctionListViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
                                          std::shared_ptr<MarketsLeagueRepository> leagueRepository,
@@ -280,12 +272,6 @@ public:
     rx::Driver<bool> showActivityIndicator() const override;
     rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> toastMessage() const override;
 
-    const std::shared_ptr<MarketsLeagueRepository>& leagueRepository() const override;
-    rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay() const override;
-    MarketsPlaySmartAuctionListRefresher& refresher() const override;
-    const MarketsPlaySmartAuctionListUseCases& useCases() const override;
-    const std::shared_ptr<MarketsUserRepository>& userRepository() const override;
-
     struct Impl;
 
 private:
@@ -294,10 +280,7 @@ private:
 
 // The "In corso" tab: the server clock above the running auctions (followed
 // first), the search by player name, and a tap on an auction that opens its
-// raise. A row's trailing swipe follows or unfollows its auction. The page
-// reloads at every appearance, when the user comes back to the application
-// and on a pull while the market runs.
-class MarketsPlayEmptyView;
+// raise. A row's trailing swipe follows or unfollows its auction; the rest is the running list's.
 class MarketsPlayPlayerView;
 class MarketsPlayUnderView;
 

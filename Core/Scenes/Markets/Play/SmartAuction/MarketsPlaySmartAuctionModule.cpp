@@ -1,17 +1,11 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
@@ -26,7 +20,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
@@ -55,32 +48,6 @@ MarketsPlayKindFlow MarketsPlaySmartAuctionDIContainer::flow() const {
     return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
 }
 
-std::shared_ptr<MarketsPlaySmartAuctionListUseCases> MarketsPlaySmartAuctionDIContainer::makeListUseCases() const {
-    return std::make_shared<MarketsPlaySmartAuctionListUseCases>(
-        std::make_shared<DefaultMarketsPlaySmartAuctionListNetworkRepository>(),
-        std::make_shared<RealmMarketsPlaySmartAuctionListPersistanceRepository>(), leagueRepository, userRepository,
-        playersRepository, rosterRepository);
-}
-
-std::shared_ptr<MarketsPlayMovementsListNetworkRepository>
-MarketsPlaySmartAuctionDIContainer::makeMovementsRepository(MarketsPlaySmartAuctionMovementsListType listType) const {
-    const auto item = relay.value();
-    return std::make_shared<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository>(
-        std::make_shared<MarketsPlaySmartAuctionMovementsService>(item.id, item.division, listType), listType);
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementsContainerController>
-MarketsPlaySmartAuctionDIContainer::makeMovementsContainerController(Router router) const {
-    const auto list = [&](MarketsPlaySmartAuctionMovementsListType type) {
-        return std::make_shared<MarketsPlaySmartAuctionMovementsListController>(
-            flow().makeMovementsList(makeMovementsRepository(type), makeMarketsPlaySmartAuctionMovementsRouter(router),
-                                     marketsPlayMovementsListType(type)));
-    };
-    return std::make_shared<MarketsPlaySmartAuctionMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
-        list(MarketsPlaySmartAuctionMovementsListType::auctions),
-        list(MarketsPlaySmartAuctionMovementsListType::releasedPlayers)});
-}
-
 ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsPlaySmartAuctionRoute& route,
                                                                   WeakRouter router) const {
     const auto item = relay.value();
@@ -101,19 +68,6 @@ ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsP
             marketsPlaySmartAuctionClosedAuctionOpener(item, std::move(router)))));
 }
 
-std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
-MarketsPlaySmartAuctionDIContainer::makeAuctionDetailViewModel(const MarketsPlaySmartAuctionClosedDetail& closedDetail) const {
-    return makeMarketsPlaySmartAuctionMovementsAuctionDetailViewModel(closedDetail, leagueRepository, userRepository,
-                                                                      playersRepository);
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> MarketsPlaySmartAuctionDIContainer::makeCreatePopupViewModel(
-    const MarketsPlaySmartAuctionCreated& created) const {
-    return std::make_shared<MarketsPlaySmartAuctionCreatePopupViewModel>(
-        created.freeAgent, leagueRepository->underLimit(), created.bid, flow().isVelandra(),
-        sponsorUseCase);
-}
-
 std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionDIContainer::makeTabs(Router router) const {
     MarketsPlayBidMarketTabs tabs;
     tabs.hub = marketsPlayKindBidHubScreen<MarketsPlaySmartAuctionHubController, MarketsPlaySmartAuctionHubLayoutProvider>(*this, router);
@@ -124,8 +78,21 @@ std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionDIContainer::makeTa
                                  std::make_shared<MarketsPlaySmartAuctionReleasePlayersRepository>()));
     tabs.list = std::make_shared<MarketsPlaySmartAuctionListController>(std::make_shared<MarketsPlaySmartAuctionListViewModel>(
         relay, leagueRepository, std::make_shared<MarketsPlaySmartAuctionListRefresher>(), router, userRepository,
-        makeListUseCases()));
-    tabs.movements = makeMovementsContainerController(router);
+        std::make_shared<MarketsPlaySmartAuctionListUseCases>(
+            std::make_shared<DefaultMarketsPlaySmartAuctionListNetworkRepository>(),
+            std::make_shared<RealmMarketsPlaySmartAuctionListPersistanceRepository>(), leagueRepository, userRepository,
+            playersRepository, rosterRepository)));
+    // The closed auctions first, the released players second.
+    const auto item = relay.value();
+    const auto list = [&](MarketsPlaySmartAuctionMovementsListType type) {
+        auto repository = std::make_shared<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository>(
+            std::make_shared<MarketsPlaySmartAuctionMovementsService>(item.id, item.division, type), type);
+        return std::make_shared<MarketsPlaySmartAuctionMovementsListController>(flow().makeMovementsList(
+            std::move(repository), makeMarketsPlaySmartAuctionMovementsRouter(router), marketsPlayMovementsListType(type)));
+    };
+    tabs.movements = std::make_shared<MarketsPlaySmartAuctionMovementsContainerController>(
+        std::vector<std::shared_ptr<ui::ViewController>>{list(MarketsPlaySmartAuctionMovementsListType::auctions),
+                                                         list(MarketsPlaySmartAuctionMovementsListType::releasedPlayers)});
     return makeSmartAuctionTabBar(tabs, sponsorUseCase);
 }
 
@@ -150,10 +117,14 @@ std::optional<ui::Transition> MarketsPlaySmartAuctionCoordinator::ownTransition(
     case K::auctionDetail:
         if (!route.closedDetail) return ui::Transition::none();
         return ui::Transition::present(std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
-            c.makeAuctionDetailViewModel(*route.closedDetail)));
+            makeMarketsPlaySmartAuctionMovementsAuctionDetailViewModel(*route.closedDetail, c.leagueRepository,
+                                                                       c.userRepository, c.playersRepository)));
     case K::createPopup: {
         if (!route.created) return ui::Transition::none();
-        auto popup = std::make_shared<MarketsPlaySmartAuctionCreatePopupController>(c.makeCreatePopupViewModel(*route.created));
+        auto popup = std::make_shared<MarketsPlaySmartAuctionCreatePopupController>(
+            std::make_shared<MarketsPlaySmartAuctionCreatePopupViewModel>(
+                route.created->freeAgent, c.leagueRepository->underLimit(), route.created->bid, c.flow().isVelandra(),
+                c.sponsorUseCase));
         // The bid flow goes first, then the popup shows over the market.
         return ui::Transition::multiple({ui::Transition::dismiss(), ui::Transition::present(popup)});
     }

@@ -20,11 +20,6 @@ namespace drovo {
 class MarketsPlaySmartAuctionRepository;
 class MarketsPlaySmartAuctionBidDIContainer;
 class MarketsPlayReleasePlayersViewModel;
-class MarketsPlaySmartAuctionListUseCases;
-class MarketsPlayMovementsListNetworkRepository;
-class MarketsPlaySmartAuctionMovementsContainerController;
-class MarketsPlaySmartAuctionMovementsAuctionDetailViewModel;
-class MarketsPlaySmartAuctionCreatePopupViewModel;
 class MarketsPlayRosterRulesViewModel;
 
 class CORE_EXPORT MarketsPlaySmartAuctionDIContainer
@@ -42,24 +37,12 @@ public:
 
     // Over the item current now.
     std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> makeBidContainer() const;
-    std::shared_ptr<MarketsPlaySmartAuctionListUseCases> makeListUseCases() const;
-    // Closed auctions first, released players second.
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsContainerController> makeMovementsContainerController(
-        Router router) const;
     // A team's or player's ended auctions or released players, the route's page first; it holds the coordinator weakly.
     ui::Transition movementDetail(const MarketsPlaySmartAuctionRoute& route, WeakRouter router) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel> makeAuctionDetailViewModel(
-        const MarketsPlaySmartAuctionClosedDetail& closedDetail) const;
     // The shared screens of this market.
     MarketsPlayKindFlow flow() const;
     // The hub, purchase, release picker, auctions and movements tabs.
     std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
-    std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> makeCreatePopupViewModel(
-        const MarketsPlaySmartAuctionCreated& created) const;
-
-private:
-    std::shared_ptr<MarketsPlayMovementsListNetworkRepository> makeMovementsRepository(
-        MarketsPlaySmartAuctionMovementsListType listType) const;
 };
 
 class MarketsPlaySmartAuctionBidCoordinator;

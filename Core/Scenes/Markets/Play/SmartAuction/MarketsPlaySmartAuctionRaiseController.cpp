@@ -18,10 +18,7 @@
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ToastView.hpp"
-#include "Platform/Dispatch/Dispatch.hpp"
-#include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Driver.hpp"
-#include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -216,8 +213,6 @@ rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> RaiseVM::timerViewModel()
 rx::Driver<std::optional<MarketsPlayToastMessage>> RaiseVM::toastMessage() const {
     return impl_->toastMessage.asObservable().asDriver(std::nullopt);
 }
-const MarketsPlaySmartTimer& RaiseVM::smartTimer() const { return impl_->smartTimer; }
-const MarketsPlaySmartAuctionRaiseUseCases& RaiseVM::useCases() const { return impl_->useCases; }
 
 namespace {
 

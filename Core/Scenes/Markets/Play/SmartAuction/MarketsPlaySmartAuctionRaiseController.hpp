@@ -71,17 +71,12 @@ public:
     virtual rx::Driver<std::optional<MarketsPlayToastMessage>> toastMessage() const = 0;
 };
 
-class MarketsPlaySmartAuctionRaiseViewModelDependencies {
-public:
-    virtual ~MarketsPlaySmartAuctionRaiseViewModelDependencies() = default;
-    virtual const MarketsPlaySmartTimer& smartTimer() const = 0;
-    virtual const MarketsPlaySmartAuctionRaiseUseCases& useCases() const = 0;
-};
+// What the raise's model works with: its use cases.
+using MarketsPlaySmartAuctionRaiseViewModelDependencies = MarketsPlaySmartAuctionRaiseUseCases;
 
 class CORE_EXPORT MarketsPlaySmartAuctionRaiseViewModel : public MarketsPlayKindBidEntryViewModel,
                                                           public MarketsPlaySmartAuctionRaiseViewModelInput,
-                                                          public MarketsPlaySmartAuctionRaiseViewModelOutput,
-                                                          public MarketsPlaySmartAuctionRaiseViewModelDependencies {
+                                                          public MarketsPlaySmartAuctionRaiseViewModelOutput {
 public:
     MarketsPlaySmartAuctionRaiseViewModel(const MarketsPlaySmartAuctionDetail& auction, bool isVelandra,
                                           const std::optional<MarketsPlayRosterInfo>& rosterInfo,
@@ -95,8 +90,6 @@ public:
     rx::Driver<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> headerViewModel() const override;
     rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> timerViewModel() const override;
     rx::Driver<std::optional<MarketsPlayToastMessage>> toastMessage() const override;
-    const MarketsPlaySmartTimer& smartTimer() const override;
-    const MarketsPlaySmartAuctionRaiseUseCases& useCases() const override;
 
     // The raise bid model of one detail (the user's team by identifier, none without one).
     static MarketsPlayCreateBidModel bidModel(const MarketsPlaySmartAuctionDetail& auction,

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofPromiseRoute.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrlCases.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
@@ -91,17 +92,13 @@ struct MarketsPlaySmartAuctionRoute
 
 // The bid flow's routes: the create or raise screen as the flow's only
 // screen, the release-promise picker over it, and closing the flow.
-struct MarketsPlaySmartAuctionBidRoute : MarketsPlayKindPromiseRouteCase<MarketsPlaySmartAuctionBidRoute> {
+struct MarketsPlaySmartAuctionBidRoute : MarketsPlayKindTrlCases<MarketsPlaySmartAuctionBidRoute>,
+                                         MarketsPlayKindPromiseRouteCase<MarketsPlaySmartAuctionBidRoute> {
     enum class Kind { create, raise, addReleasePlayer, dismiss };
     Kind kind = Kind::dismiss;
     std::optional<MarketsPlaySmartAuctionCreatePayload> create;
     std::optional<MarketsPlaySmartAuctionRaisePayload> raising;
 
-    static MarketsPlaySmartAuctionBidRoute of(Kind kind) {
-        MarketsPlaySmartAuctionBidRoute route;
-        route.kind = kind;
-        return route;
-    }
     static MarketsPlaySmartAuctionBidRoute createBid(MarketsPlaySmartAuctionCreatePayload payload) {
         auto route = of(Kind::create);
         route.create = std::move(payload);
