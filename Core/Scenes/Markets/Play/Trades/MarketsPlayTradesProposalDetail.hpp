@@ -91,11 +91,6 @@ public:
         const std::string& name = "MarketPlayTradesProposalDetailCreditsView");
     void configure(const std::shared_ptr<MarketPlayTradesProposalDetailCreditsViewModel>& model);
 
-    // The field's text after an edit of `range` by `replacement`, or none when
-    // the edit changes nothing. Ranges count bytes of the current text.
-    static std::optional<std::string> editedText(const std::string& current, ui::TextRange range,
-                                                 const std::string& replacement);
-
     bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override;
     void textFieldDidEndEditing(ui::TextField& field) override;
     void dismissTextField();
@@ -323,8 +318,8 @@ public:
     const MarketsPlayTradesProposal proposal;
     const bool isComposing = false;
     std::optional<std::string> analyticsIdentifier = std::string("mkt_tra_trade_detail");
-    std::string arrowDownImageName;
-    std::string arrowUpImageName;
+    std::string arrowDownImageName = "markets_play_trades_proposal_down_arrows";
+    std::string arrowUpImageName = "markets_play_trades_proposal_up_arrows";
     std::string rejectButtonTitle;
     bool isAcceptButtonHidden = true;
     bool isButtonsContainerHidden = true;
