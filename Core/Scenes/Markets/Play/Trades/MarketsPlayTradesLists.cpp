@@ -247,9 +247,7 @@ void MarketsPlayTradesProposalsListController::bindInputs() {
         refreshControl->addAction(ui::ControlEvent::valueChanged, [refresh](ui::Control&) { refresh.accept(rx::Void{}); });
     state_->observations.push_back(fnd::NotificationCenter::defaultCenter().addObserver(
         ui::Notifications::willEnterForeground, nullptr, [refresh](const fnd::Notification&) { refresh.accept(rx::Void{}); }));
-    auto selected = viewModel->selectedProposal;
-    state_->selected.asObservable().subscribe([selected](const MarketsPlayTradesProposal& p) { selected.accept(p); })
-        .disposed(disposeBag);
+    disposeBag.insert(state_->selected.asObservable().bind(viewModel->selectedProposal));
 }
 
 void MarketsPlayTradesProposalsListController::viewWillAppear(bool animated) {
@@ -429,11 +427,7 @@ void MarketsPlayTradesTeamMovementsController::bindInputs() {
     bindNextPage([weakModel] {
         if (auto m = weakModel.lock()) m->loadNext.accept(rx::Void{});
     });
-    state_->selected.asObservable()
-        .subscribe([weakModel](const MarketsPlayTradesProposal& proposal) {
-            if (auto m = weakModel.lock()) m->selectedProposal.accept(proposal);
-        })
-        .disposed(disposeBag);
+    disposeBag.insert(state_->selected.asObservable().bind(viewModel->selectedProposal));
 }
 
 } // namespace drovo

@@ -45,7 +45,7 @@ class GradientView;
 struct MarketPlayTradesProposalDetailCreditsViewState {
     enum class Kind { filled, existing, enabled, disabled, filling };
     Kind kind = Kind::enabled;
-    // Only for filled and existing.
+    // Only for filled and existing; 0 for the others.
     std::int64_t amount = 0;
 
     static MarketPlayTradesProposalDetailCreditsViewState filled(std::int64_t n) { return {Kind::filled, n}; }
@@ -53,10 +53,7 @@ struct MarketPlayTradesProposalDetailCreditsViewState {
     static MarketPlayTradesProposalDetailCreditsViewState enabled() { return {Kind::enabled, 0}; }
     static MarketPlayTradesProposalDetailCreditsViewState disabled() { return {Kind::disabled, 0}; }
     static MarketPlayTradesProposalDetailCreditsViewState filling() { return {Kind::filling, 0}; }
-    bool operator==(const MarketPlayTradesProposalDetailCreditsViewState& other) const {
-        if (kind != other.kind) return false;
-        return (kind != Kind::filled && kind != Kind::existing) || amount == other.amount;
-    }
+    bool operator==(const MarketPlayTradesProposalDetailCreditsViewState&) const = default;
 };
 
 class CORE_EXPORT MarketPlayTradesProposalDetailCreditsViewModel {
