@@ -185,14 +185,14 @@ MarketsPlayMyRosterViewModel::MarketsPlayMyRosterViewModel(MarketsType marketTyp
                                 [leagueType = marketsMyRosterLeague(isVelandra)](std::vector<MarketsPlayGenericFreeAgent> players) {
                                     return marketsPlayMyRosterSorted(std::move(players), leagueType);
                                 }),
-      analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster")), isVelandra_(isVelandra) {
-    if (underOptions) underAge_ = underOptions->age;
-}
+      analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster")), isVelandra_(isVelandra),
+      underOptions_(std::move(underOptions)) {}
 
 MarketsPlayMyRosterViewModel::~MarketsPlayMyRosterViewModel() = default;
 
 rx::Observable<MarketsPlayMyRosterViewModel::Rows> MarketsPlayMyRosterViewModel::dataSource() const {
-    return MarketsPlayMyRosterFilter::dataSource().map([isVelandra = isVelandra_, underAge = underAge_](const auto& players) {
+    const auto underAge = underOptions_ ? std::optional(underOptions_->age) : std::nullopt;
+    return MarketsPlayMyRosterFilter::dataSource().map([isVelandra = isVelandra_, underAge](const auto& players) {
         Rows rows;
         rows.reserve(players.size());
         for (const auto& player : players)

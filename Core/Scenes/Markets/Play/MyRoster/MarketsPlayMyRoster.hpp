@@ -107,7 +107,7 @@ public:
 private:
     std::optional<std::string> analyticsIdentifier_;
     bool isVelandra_ = false;
-    std::optional<std::int64_t> underAge_;
+    std::optional<MarketsPlayRosterUnderOptions> underOptions_;
 };
 
 // The my-roster screen of a running market: role chips over the team's
