@@ -161,34 +161,38 @@ std::vector<MarketsPlayGenericFreeAgent> marketsPlayMyRosterSorted(std::vector<M
     return players;
 }
 
+namespace {
+
+MarketsPlayMyRosterFilter::Players marketsMyRosterPlayers(const MarketsPlayRosterInfo& rosterInfo,
+                                                         const MarketsPlayRepository* repository, bool isVelandra) {
+    MarketsPlayMyRosterFilter::Players roster;
+    if (repository)
+        for (const auto& entry : rosterInfo.playersInRoster)
+            if (auto player = repository->freeAgent(entry.id, isVelandra)) roster.push_back(*player);
+    return roster;
+}
+
+LeagueType marketsMyRosterLeague(bool isVelandra) { return isVelandra ? LeagueType::velandra : LeagueType::classic; }
+
+} // namespace
+
 MarketsPlayMyRosterViewModel::MarketsPlayMyRosterViewModel(MarketsType marketType, const MarketsPlayRosterInfo& rosterInfo,
                                                            const std::shared_ptr<const MarketsPlayRepository>& repository,
                                                            bool isVelandra,
                                                            std::optional<MarketsPlayRosterUnderOptions> underOptions)
-    : analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster")), isVelandra_(isVelandra) {
-    if (underOptions) underAge_ = underOptions->age;
-    std::vector<MarketsPlayGenericFreeAgent> roster;
-    if (repository)
-        for (const auto& entry : rosterInfo.playersInRoster)
-            if (auto player = repository->freeAgent(entry.id, isVelandra)) roster.push_back(*player);
-    const LeagueType leagueType = isVelandra ? LeagueType::velandra : LeagueType::classic;
-    filter_ = std::make_unique<MarketsPlayMyRosterFilter>(
-        std::move(roster), leagueType, MarketsPlayRoleStyle::fromRoleTable(),
-        [leagueType](std::vector<MarketsPlayGenericFreeAgent> players) {
-            return marketsPlayMyRosterSorted(std::move(players), leagueType);
-        });
-}
+    : MarketsPlayMyRosterFilter(marketsMyRosterPlayers(rosterInfo, repository.get(), isVelandra),
+                                marketsMyRosterLeague(isVelandra), MarketsPlayRoleStyle::fromRoleTable(),
+                                [leagueType = marketsMyRosterLeague(isVelandra)](std::vector<MarketsPlayGenericFreeAgent> players) {
+                                    return marketsPlayMyRosterSorted(std::move(players), leagueType);
+                                }),
+      analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster")), isVelandra_(isVelandra),
+      underOptions_(std::move(underOptions)) {}
 
 MarketsPlayMyRosterViewModel::~MarketsPlayMyRosterViewModel() = default;
 
-rx::PublishRelay<MarketsPlayerRole>& MarketsPlayMyRosterViewModel::selectedRole() const { return filter_->selectedRole; }
-
-rx::BehaviorRelay<std::vector<MarketsPlayerRole>>& MarketsPlayMyRosterViewModel::selectedRoles() const {
-    return filter_->selectedRoles;
-}
-
 rx::Observable<MarketsPlayMyRosterViewModel::Rows> MarketsPlayMyRosterViewModel::dataSource() const {
-    return filter_->dataSource().map([isVelandra = isVelandra_, underAge = underAge_](const auto& players) {
+    const auto underAge = underOptions_ ? std::optional(underOptions_->age) : std::nullopt;
+    return MarketsPlayMyRosterFilter::dataSource().map([isVelandra = isVelandra_, underAge](const auto& players) {
         Rows rows;
         rows.reserve(players.size());
         for (const auto& player : players)
@@ -196,17 +200,6 @@ rx::Observable<MarketsPlayMyRosterViewModel::Rows> MarketsPlayMyRosterViewModel:
                               MarketsPlayFreeAgentsSortingCriteria::xevp, underAge);
         return rows;
     });
-}
-
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayMyRosterViewModel::emptyViewModel() const {
-    return filter_->emptyViewModel();
-}
-
-bool MarketsPlayMyRosterViewModel::areRolesHidden() const { return filter_->areRolesHidden(); }
-
-rx::Observable<std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel>>
-MarketsPlayMyRosterViewModel::rolesDataSource() const {
-    return filter_->rolesDataSource();
 }
 
 MarketsPlayMyRosterController::MarketsPlayMyRosterController(std::shared_ptr<MarketsPlayMyRosterViewModel> model)
@@ -236,7 +229,7 @@ void MarketsPlayMyRosterController::viewWillAppear(bool animated) {
 }
 
 void MarketsPlayMyRosterController::bindOutputs() {
-    if (auto label = tableViewHeaderThirdStatLabel.lock()) label->setText(viewModel->thirdColumnHeaderText());
+    if (auto label = tableViewHeaderThirdStatLabel.lock()) label->setText("XEVp");
     if (auto roles = rolesCollectionvView.lock())
         disposeBag.insert(ui::reactive::items<MarketsPlayFreeAgentsFilterRoleCell, MarketsPlayFreeAgentsFilterRoleCellViewModel>(
             viewModel->rolesDataSource(), roles, MarketsPlayFreeAgentsFilterRoleCell::typeName,
@@ -254,7 +247,7 @@ void MarketsPlayMyRosterController::bindOutputs() {
 void MarketsPlayMyRosterController::bindInputs() {
     auto roles = rolesCollectionvView.lock();
     if (!roles) return;
-    auto selected = viewModel->selectedRole();
+    auto selected = viewModel->selectedRole;
     roles->modelSelected<MarketsPlayFreeAgentsFilterRoleCellViewModel>()
         .subscribe([selected](const MarketsPlayFreeAgentsFilterRoleCellViewModel& chip) { selected.accept(chip.role); })
         .disposed(disposeBag);

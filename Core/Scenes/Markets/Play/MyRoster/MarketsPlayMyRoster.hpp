@@ -86,8 +86,9 @@ CORE_EXPORT std::vector<MarketsPlayGenericFreeAgent> marketsPlayMyRosterSorted(s
 // The user's roster seen from a running market: the team's players as
 // purchase-style rows in role order, role chips that narrow the list, and the
 // empty states. The roster is read once, when the screen is built; the role
-// selection starts empty and dies with the screen. Main thread only.
-class CORE_EXPORT MarketsPlayMyRosterViewModel {
+// selection starts empty and dies with the screen. Main thread only. The role
+// chips, the selection and the empty state are the filter's.
+class CORE_EXPORT MarketsPlayMyRosterViewModel : public MarketsPlayMyRosterFilter {
 public:
     using Rows = std::vector<MarketsPlayGenericPurchaseCellViewModel>;
 
@@ -99,26 +100,14 @@ public:
     MarketsPlayMyRosterViewModel(const MarketsPlayMyRosterViewModel&) = delete;
     MarketsPlayMyRosterViewModel& operator=(const MarketsPlayMyRosterViewModel&) = delete;
 
-    // Input: a tapped chip's role.
-    rx::PublishRelay<MarketsPlayerRole>& selectedRole() const;
-    // In the order the roles were selected.
-    rx::BehaviorRelay<std::vector<MarketsPlayerRole>>& selectedRoles() const;
-
     // "mkt_<kind>_roster"; none for the kinds without this screen.
     const std::optional<std::string>& analyticsIdentifier() const { return analyticsIdentifier_; }
     rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    // Fixed: no chips over an empty roster.
-    bool areRolesHidden() const;
-    rx::Observable<std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel>> rolesDataSource() const;
-    const std::string& thirdColumnHeaderText() const { return thirdColumnHeaderText_; }
 
 private:
     std::optional<std::string> analyticsIdentifier_;
-    std::string thirdColumnHeaderText_ = "XEVp";
     bool isVelandra_ = false;
-    std::optional<std::int64_t> underAge_;
-    std::unique_ptr<MarketsPlayMyRosterFilter> filter_;
+    std::optional<MarketsPlayRosterUnderOptions> underOptions_;
 };
 
 // The my-roster screen of a running market: role chips over the team's

@@ -55,6 +55,13 @@ std::function<bool()> marketsRosterCanSend(std::shared_ptr<const MarketsPlayRost
     return [repository, selected] { return repository && !selected.value().empty(); };
 }
 
+// The cart's players per role: P, D, C, A in a classic league; Por and the others in a Velandra league.
+std::vector<std::int64_t> marketsPlayRosterCountPerRole(const std::vector<std::vector<MarketsPlayerRole>>& playersRoles,
+                                                        bool isVelandra) {
+    return marketsPlayCartPerRole(playersRoles, isVelandra,
+                                  [](const std::vector<MarketsPlayerRole>& roles, bool) { return roles; });
+}
+
 } // namespace
 
 MarketsPlayRosterCartViewModel::MarketsPlayRosterCartViewModel(std::shared_ptr<const MarketsLeagueRepository> league,
@@ -84,12 +91,6 @@ MarketsPlayRosterCartViewModel::~MarketsPlayRosterCartViewModel() = default;
 
 rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterCartViewModel::rosterInfo() const {
     return roster_->infos.asObservable();
-}
-
-std::vector<std::int64_t> marketsPlayRosterCountPerRole(const std::vector<std::vector<MarketsPlayerRole>>& playersRoles,
-                                                        bool isVelandra) {
-    return marketsPlayCartPerRole(playersRoles, isVelandra,
-                                  [](const std::vector<MarketsPlayerRole>& roles, bool) { return roles; });
 }
 
 // ---- purchase cart

@@ -168,11 +168,6 @@ private:
 using MarketsPlayRosterCartValues = std::map<std::int64_t, std::optional<std::int64_t>>;
 using MarketsPlayRosterCartToast = MarketsPlayQuotationCartToast;
 
-// The cart's players per role: P, D, C, A in a classic league; Por and the
-// others in a Velandra league.
-CORE_EXPORT std::vector<std::int64_t> marketsPlayRosterCountPerRole(
-    const std::vector<std::vector<MarketsPlayerRole>>& playersRoles, bool isVelandra);
-
 template <class Player>
 struct MarketsRosterCartKind;
 // A release cart of roster players (the roster market's and the standard market's): the rows by the players'

@@ -136,8 +136,6 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
     return {MarketsPlayRosterRulesSection{"Players", std::move(rows)}};
 }
 
-MarketsPlayRosterRulesViewModelOutput::~MarketsPlayRosterRulesViewModelOutput() = default;
-
 MarketsPlayRosterRulesViewModel::MarketsPlayRosterRulesViewModel(MarketsPlayRosterRulesUseCases cases,
                                                                  const MarketsPlayRosterInfo& info,
                                                                  const MarketsPlayRosterOptions& options,

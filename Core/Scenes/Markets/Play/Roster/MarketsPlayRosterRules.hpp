@@ -76,19 +76,12 @@ struct MarketsPlayRosterRulesUseCases {
     std::shared_ptr<MarketsPlayRosterRulesGetSectionsUseCase> getSectionsUseCase;
 };
 
-class CORE_EXPORT MarketsPlayRosterRulesViewModelOutput {
-public:
-    virtual ~MarketsPlayRosterRulesViewModelOutput();
-    virtual std::optional<std::string> analyticsIdentifier() const = 0;
-    virtual rx::Observable<std::vector<MarketsPlayRosterRulesSection>> dataSource() const = 0;
-};
-
-class CORE_EXPORT MarketsPlayRosterRulesViewModel : public MarketsPlayRosterRulesViewModelOutput {
+class CORE_EXPORT MarketsPlayRosterRulesViewModel {
 public:
     MarketsPlayRosterRulesViewModel(MarketsPlayRosterRulesUseCases useCases, const MarketsPlayRosterInfo& rosterInfo,
                                     const MarketsPlayRosterOptions& rosterOptions, MarketsType marketType);
-    std::optional<std::string> analyticsIdentifier() const override { return analyticsIdentifier_; }
-    rx::Observable<std::vector<MarketsPlayRosterRulesSection>> dataSource() const override;
+    std::optional<std::string> analyticsIdentifier() const { return analyticsIdentifier_; }
+    rx::Observable<std::vector<MarketsPlayRosterRulesSection>> dataSource() const;
     const std::vector<MarketsPlayRosterRulesSection>& sections() const { return sections_; }
 
     const MarketsPlayRosterRulesUseCases useCases;
@@ -97,6 +90,9 @@ private:
     std::optional<std::string> analyticsIdentifier_;
     std::vector<MarketsPlayRosterRulesSection> sections_;
 };
+
+// The screen reads the model's outputs on the model itself.
+using MarketsPlayRosterRulesViewModelOutput = MarketsPlayRosterRulesViewModel;
 
 // The roster rules overlay, presented over the full screen with a cross
 // dissolve; its table is exactly as tall as its rows. The close control

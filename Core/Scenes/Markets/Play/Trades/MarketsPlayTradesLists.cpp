@@ -73,6 +73,12 @@ BuildRows tradesCards(std::shared_ptr<MarketsPlayTradesProposalsListUseCases> us
     return [useCases, records] { return marketsPlayTradesCardRows(useCases.get(), records); };
 }
 
+// The repository's next page: every record loaded so far, as rows.
+rx::Observable<BuildRows> tradesNextPage(MarketsPlayTradesMovementsListRepository& repository,
+                                         std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases) {
+    return repository.loadNextPage().map([useCases](const Records& all) { return tradesCards(useCases, all); });
+}
+
 } // namespace
 
 struct MarketsPlayTradesProposalsListViewModel::State {
@@ -97,6 +103,10 @@ struct MarketsPlayTradesProposalsListViewModel::State {
             model = MarketsPlayEmptyViewModel::cart(state, otherDivision, localizedString("markets_play.empty.closed_generic"));
         else if (!hasCards) model = {"Nessuna proposta da visualizzare", "markets_placeholder_cart", false};
         empty.onNext(model);
+    }
+    void show(Cards shown) {
+        hasCards = !shown.empty();
+        cards.onNext(std::move(shown));
     }
 };
 
@@ -141,9 +151,7 @@ MarketsPlayTradesProposalsListViewModel::MarketsPlayTradesProposalsListViewModel
                                    state->failure = outcome.error();
                                } else {
                                    state->failure.reset();
-                                   auto cards = toCards(outcome.value());
-                                   state->hasCards = !cards.empty();
-                                   state->cards.onNext(std::move(cards));
+                                   state->show(toCards(outcome.value()));
                                }
                                state->refreshing.onNext(false);
                                state->overlay.onNext(false);
@@ -156,9 +164,7 @@ MarketsPlayTradesProposalsListViewModel::MarketsPlayTradesProposalsListViewModel
                            .subscribe([weakState, toCards](const Records& records) {
                                auto state = weakState.lock();
                                if (!state) return;
-                               auto cards = toCards(records);
-                               state->hasCards = !cards.empty();
-                               state->cards.onNext(std::move(cards));
+                               state->show(toCards(records));
                                state->refreshing.onNext(false);
                                state->updateEmpty();
                            }));
@@ -241,9 +247,7 @@ void MarketsPlayTradesProposalsListController::bindInputs() {
         refreshControl->addAction(ui::ControlEvent::valueChanged, [refresh](ui::Control&) { refresh.accept(rx::Void{}); });
     state_->observations.push_back(fnd::NotificationCenter::defaultCenter().addObserver(
         ui::Notifications::willEnterForeground, nullptr, [refresh](const fnd::Notification&) { refresh.accept(rx::Void{}); }));
-    auto selected = viewModel->selectedProposal;
-    state_->selected.asObservable().subscribe([selected](const MarketsPlayTradesProposal& p) { selected.accept(p); })
-        .disposed(disposeBag);
+    disposeBag.insert(state_->selected.asObservable().bind(viewModel->selectedProposal));
 }
 
 void MarketsPlayTradesProposalsListController::viewWillAppear(bool animated) {
@@ -267,7 +271,6 @@ MarketsPlayTradesProposalsListsContainer::MarketsPlayTradesProposalsListsContain
 namespace {
 
 using TradesMovementRow = MarketsPlayTradesProposalTableCellViewModel;
-using TradesRecords = MarketsPlayTradesProposalsListRepository::Records;
 
 MarketsPlayKindSearchPolicy tradesMovementsPolicy(std::shared_ptr<std::pair<std::string, std::string>> marketKey,
                                                   std::shared_ptr<MarketsPlayTradesMovementsListRepository> repository,
@@ -276,11 +279,9 @@ MarketsPlayKindSearchPolicy tradesMovementsPolicy(std::shared_ptr<std::pair<std:
     MarketsPlayKindSearchPolicy policy;
     policy.loadFirstPage = [repository, useCases] {
         return marketsPlayAnswerAs<BuildRows>(repository->loadFirstPage(),
-                                              [useCases](const TradesRecords& records) { return tradesCards(useCases, records); });
+                                              [useCases](const Records& records) { return tradesCards(useCases, records); });
     };
-    policy.loadNextPage = [repository, useCases] {
-        return repository->loadNextPage().map([useCases](const TradesRecords& all) { return tradesCards(useCases, all); });
-    };
+    policy.loadNextPage = [repository, useCases] { return tradesNextPage(*repository, useCases); };
     policy.hasNextPage = [repository] { return repository->hasNextPage(); };
     policy.isLoading = [repository] { return repository->isLoading(); };
     policy.loadTeam = [marketKey, repository, useCases, router](std::int64_t teamId) {
@@ -362,24 +363,15 @@ MarketsPlayTradesMovementsListController::MarketsPlayTradesMovementsListControll
     std::shared_ptr<MarketsPlayTradesMovementsListViewModel> model)
     : MarketsPlayKindTeamSearchListController(tradesMovementsScreen(), model), viewModel(std::move(model)) {}
 
-namespace {
-
-using TeamCards = MarketsPlayTradesTeamMovementsViewModel::Cards;
-using TeamRecords = MarketsPlayTradesProposalsListRepository::Records;
-
-} // namespace
-
 MarketsPlayTradesTeamMovementsViewModel::MarketsPlayTradesTeamMovementsViewModel(
     const std::optional<std::vector<MarketsPlayTradesProposalDTO>>& proposals, const std::optional<std::string>&,
     const MarketsTeam& team, std::shared_ptr<MarketsPlayTradesMovementsListRepository> repository,
     std::shared_ptr<MarketsPlayTradesProposalsListUseCases> cases, Router strong)
     : MarketsPlayKindTeamPageViewModel(
           {[repository] { return repository && repository->hasNextPage(); }, [repository] { return repository->isLoading(); },
-           [repository, cases] {
-               return repository->loadNextPage().map([cases](const TeamRecords& all) { return tradesCards(cases, all); });
-           },
+           [repository, cases] { return tradesNextPage(*repository, cases); },
            localizedString("markets_play.no_movements_available")},
-          marketsPlayTradesCardRows(cases.get(), proposals.value_or(TeamRecords{}))),
+          marketsPlayTradesCardRows(cases.get(), proposals.value_or(Records{}))),
       tableHeaderViewModel{team.logoURL, team.name, team.managerName, std::nullopt}, title(team.name),
       networkRepository(std::move(repository)), useCases(std::move(cases)), router(std::move(strong)) {
     tradesOpenChosen(selectedProposal, router, disposeBag_);
@@ -387,9 +379,9 @@ MarketsPlayTradesTeamMovementsViewModel::MarketsPlayTradesTeamMovementsViewModel
 
 MarketsPlayTradesTeamMovementsViewModel::~MarketsPlayTradesTeamMovementsViewModel() = default;
 
-rx::Observable<TeamCards> MarketsPlayTradesTeamMovementsViewModel::dataSource() const {
+rx::Observable<Cards> MarketsPlayTradesTeamMovementsViewModel::dataSource() const {
     return rows().map([](const Rows& rows) {
-        TeamCards cards;
+        Cards cards;
         for (const auto& row : rows) cards.push_back(*static_cast<const MarketsPlayTradesProposalTableCellViewModel*>(row.get()));
         return cards;
     });
@@ -435,11 +427,7 @@ void MarketsPlayTradesTeamMovementsController::bindInputs() {
     bindNextPage([weakModel] {
         if (auto m = weakModel.lock()) m->loadNext.accept(rx::Void{});
     });
-    state_->selected.asObservable()
-        .subscribe([weakModel](const MarketsPlayTradesProposal& proposal) {
-            if (auto m = weakModel.lock()) m->selectedProposal.accept(proposal);
-        })
-        .disposed(disposeBag);
+    disposeBag.insert(state_->selected.asObservable().bind(viewModel->selectedProposal));
 }
 
 } // namespace drovo

@@ -120,7 +120,6 @@ public:
 using MarketsPlayTradesMovementsListSectionType = MarketsPlayKindSearchSectionType;
 // A card's row holds a MarketsPlayTradesProposalTableCellViewModel.
 using MarketsPlayTradesMovementsListCellType = MarketsPlayKindSearchRow;
-using MarketsPlayTradesMovementsListSection = MarketsPlayKindSearchSection;
 
 // The records as the lists' card rows (none without use cases), each drawn as
 // sent when the user's team sent it.

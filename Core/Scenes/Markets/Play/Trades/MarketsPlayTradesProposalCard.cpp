@@ -53,11 +53,9 @@ MarketsPlayTradesProposalViewModel::MarketsPlayTradesProposalViewModel(const Mar
           marketsTradesParticipant(proposal.receiverTeam, proposal.playersRequested, proposal.creditsRequested, false)) {
     using S = MarketsPlayTradesProposalStatus;
     if (proposal.status == S::open) {
-        isDateIconHidden = true;
         dateContainerColor = assetColor(isSent ? "onSurfaceVariant" : "secondary");
         dateContentColor = assetColor("onPrimary");
         dateText = isSent ? "In attesa di risposta" : "Rispondi all'offerta";
-        isStateContainerHidden = true;
         stateContainerColors = {ui::Color::clear(), ui::Color::clear()};
         stateContentColor = ui::Color::clear();
         borderColors = {assetColor("surface"), assetColor("surface")};

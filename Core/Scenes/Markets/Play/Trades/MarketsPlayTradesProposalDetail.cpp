@@ -216,8 +216,12 @@ void MarketPlayTradesProposalDetailCreditsView::apply(const MarketPlayTradesProp
     }
 }
 
-std::optional<std::string> MarketPlayTradesProposalDetailCreditsView::editedText(const std::string& current, ui::TextRange range,
-                                                                                  const std::string& replacement) {
+namespace {
+
+// The field's text after an edit of `range` by `replacement`, or none when the edit changes nothing. Ranges
+// count bytes of the current text.
+std::optional<std::string> marketsTradesEditedCredits(const std::string& current, ui::TextRange range,
+                                                      const std::string& replacement) {
     if (replacement.empty()) {
         // A deletion drops the last digit wherever the cursor is.
         auto digits = digitsOnly(current);
@@ -239,9 +243,11 @@ std::optional<std::string> MarketPlayTradesProposalDetailCreditsView::editedText
     return std::nullopt;
 }
 
+} // namespace
+
 bool MarketPlayTradesProposalDetailCreditsView::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,
                                                                        const std::string& replacement) {
-    if (auto text = editedText(field.text(), range, replacement)) field.setText(*text);
+    if (auto text = marketsTradesEditedCredits(field.text(), range, replacement)) field.setText(*text);
     return false;
 }
 
@@ -687,8 +693,6 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
     : proposal(), isComposing(true), leagueRepository(std::move(league)), router(std::move(strong)),
       useCases(std::move(detailUseCases)), state_(std::make_shared<State>()) {
     analyticsIdentifier = std::string("mkt_tra_open_trade");
-    arrowDownImageName = "markets_play_trades_proposal_down_arrows";
-    arrowUpImageName = "markets_play_trades_proposal_up_arrows";
     isButtonsContainerHidden = false;
     isSendProposalHidden = false;
     isStateViewHidden = true;
@@ -795,8 +799,6 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
     isStateViewHidden = isOpen && isReceiver;
     rejectButtonTitle = localizedString(isOpen && isSender ? "markets_play.trades.delete_offer.button_title"
                                                            : "markets_play.trades.reject_offer.button_title");
-    arrowUpImageName = "markets_play_trades_proposal_up_arrows";
-    arrowDownImageName = "markets_play_trades_proposal_down_arrows";
     stateViewColors = {assetColor("onSurfaceVariant"), assetColor("onSurfaceVariant")};
     // An answered proposal's banner on its state's gradient ("<state>1" to "<state>2"), with that state's arrows.
     const auto settled = [this](const char* text, const std::string& state) {

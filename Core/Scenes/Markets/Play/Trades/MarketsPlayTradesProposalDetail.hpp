@@ -45,7 +45,7 @@ class GradientView;
 struct MarketPlayTradesProposalDetailCreditsViewState {
     enum class Kind { filled, existing, enabled, disabled, filling };
     Kind kind = Kind::enabled;
-    // Only for filled and existing.
+    // Only for filled and existing; 0 for the others.
     std::int64_t amount = 0;
 
     static MarketPlayTradesProposalDetailCreditsViewState filled(std::int64_t n) { return {Kind::filled, n}; }
@@ -53,10 +53,7 @@ struct MarketPlayTradesProposalDetailCreditsViewState {
     static MarketPlayTradesProposalDetailCreditsViewState enabled() { return {Kind::enabled, 0}; }
     static MarketPlayTradesProposalDetailCreditsViewState disabled() { return {Kind::disabled, 0}; }
     static MarketPlayTradesProposalDetailCreditsViewState filling() { return {Kind::filling, 0}; }
-    bool operator==(const MarketPlayTradesProposalDetailCreditsViewState& other) const {
-        if (kind != other.kind) return false;
-        return (kind != Kind::filled && kind != Kind::existing) || amount == other.amount;
-    }
+    bool operator==(const MarketPlayTradesProposalDetailCreditsViewState&) const = default;
 };
 
 class CORE_EXPORT MarketPlayTradesProposalDetailCreditsViewModel {
@@ -90,11 +87,6 @@ public:
     static std::shared_ptr<MarketPlayTradesProposalDetailCreditsView> make(
         const std::string& name = "MarketPlayTradesProposalDetailCreditsView");
     void configure(const std::shared_ptr<MarketPlayTradesProposalDetailCreditsViewModel>& model);
-
-    // The field's text after an edit of `range` by `replacement`, or none when
-    // the edit changes nothing. Ranges count bytes of the current text.
-    static std::optional<std::string> editedText(const std::string& current, ui::TextRange range,
-                                                 const std::string& replacement);
 
     bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override;
     void textFieldDidEndEditing(ui::TextField& field) override;
@@ -323,8 +315,8 @@ public:
     const MarketsPlayTradesProposal proposal;
     const bool isComposing = false;
     std::optional<std::string> analyticsIdentifier = std::string("mkt_tra_trade_detail");
-    std::string arrowDownImageName;
-    std::string arrowUpImageName;
+    std::string arrowDownImageName = "markets_play_trades_proposal_down_arrows";
+    std::string arrowUpImageName = "markets_play_trades_proposal_up_arrows";
     std::string rejectButtonTitle;
     bool isAcceptButtonHidden = true;
     bool isButtonsContainerHidden = true;

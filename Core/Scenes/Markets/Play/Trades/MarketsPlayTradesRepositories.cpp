@@ -98,13 +98,9 @@ const DefaultMarketsPlayTradesProposalsListRepository::Records& DefaultMarketsPl
     return state_->items;
 }
 
-void DefaultMarketsPlayTradesProposalsListRepository::setItems(Records records) { state_->items = std::move(records); }
-
 bool DefaultMarketsPlayTradesProposalsListRepository::hasNextPage() const { return service && state_->lastId.has_value(); }
 
 bool DefaultMarketsPlayTradesProposalsListRepository::isLoading() const { return state_->isLoading; }
-
-void DefaultMarketsPlayTradesProposalsListRepository::setLoading(bool loading) { state_->isLoading = loading; }
 
 rx::Observable<fnd::Result<DefaultMarketsPlayTradesProposalsListRepository::Records>>
 DefaultMarketsPlayTradesProposalsListRepository::loadFirstPage() {

@@ -43,11 +43,9 @@ public:
     using Records = std::vector<MarketsPlayTradesProposalDTO>;
     virtual ~MarketsPlayTradesProposalsListRepository() = default;
     virtual const Records& items() const = 0;
-    virtual void setItems(Records records) = 0;
     // A cursor is set (an empty one too).
     virtual bool hasNextPage() const = 0;
     virtual bool isLoading() const = 0;
-    virtual void setLoading(bool loading) = 0;
     // Empties the records and the cursor at once; the first page's records or the failure.
     virtual rx::Observable<fnd::Result<Records>> loadFirstPage() = 0;
     // Every record loaded so far after this page; a failure adds nothing and is dropped.
@@ -74,10 +72,8 @@ public:
     ~DefaultMarketsPlayTradesProposalsListRepository() override;
 
     const Records& items() const override;
-    void setItems(Records records) override;
     bool hasNextPage() const override;
     bool isLoading() const override;
-    void setLoading(bool loading) override;
     rx::Observable<fnd::Result<Records>> loadFirstPage() override;
     rx::Observable<Records> loadNextPage() override;
 
