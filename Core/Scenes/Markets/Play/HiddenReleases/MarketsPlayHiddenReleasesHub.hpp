@@ -39,6 +39,9 @@ struct CORE_EXPORT MarketsPlayHiddenReleasesHubCellViewModel {
                                               rx::PublishRelay<MarketsPlayHubAction> actionRelay);
 };
 
+// A released player; its value is "+" and the credits the release gives back.
+using MarketsPlayHiddenReleasesHubPlayerCellViewModel = MarketsPlayHubPlayerRow;
+
 // The hub's sections are the shared hub's: the released players are its kind's section.
 struct MarketsPlayHiddenReleasesHubSectionType {
     static constexpr auto header = MarketsPlayHubSectionKind::header;
@@ -46,6 +49,7 @@ struct MarketsPlayHiddenReleasesHubSectionType {
     static constexpr auto info = MarketsPlayHubSectionKind::info;
     static constexpr auto players = MarketsPlayHubSectionKind::kind;
 };
+using MarketsPlayHiddenReleasesHubCellType = MarketsPlayHubCellType;
 using MarketsPlayHiddenReleasesHubSection = MarketsPlayHubSection;
 
 struct CORE_EXPORT MarketsPlayHiddenReleasesHubUseCases {

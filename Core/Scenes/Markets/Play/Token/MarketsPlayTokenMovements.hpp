@@ -94,6 +94,10 @@ public:
 CORE_EXPORT std::vector<MarketsPlayTokenMovementsRow> marketsPlayTokenPurchaseRows(
     const std::vector<MarketsPlayTokenPurchaseItemDTO>& records, const MarketsPlayTokenMovementsListUseCases& useCases);
 
+// A purchase's row holds a MarketsPlayTokenMovementCellViewModel.
+using MarketsPlayTokenMovementsListSectionType = MarketsPlayKindSearchSectionType;
+using MarketsPlayTokenMovementsListCellType = MarketsPlayKindSearchRow;
+
 // The purchases loaded so far and the paging cursor (`service().lastId`), on
 // the markets' paging helper: an answer to an older first page changes nothing.
 // `fetchPage` is the one request the kinds differ in; the rest is shared.
