@@ -31,7 +31,8 @@
 
 namespace drovo {
 
-class MarketsPlayQuotationRulesAvailablePurchasesRepository;
+class MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository;
+using MarketsPlayQuotationRulesAvailablePurchasesRepository = MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository;
 
 struct CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesCellViewModel {
     std::string teamName;

@@ -41,13 +41,6 @@ using MarketsPlayQuotationHubSectionType = MarketsPlayHubSectionKind;
 struct CORE_EXPORT MarketsPlayQuotationHubPlayerCellViewModel : MarketsPlayHubPlayerRow {
     MarketsPlayQuotationHubPlayerCellViewModel(const MarketsPlayer& player, std::int64_t quotation, bool isVelandra,
                                                std::optional<std::int64_t> underAgeLimit);
-
-    // The row of one top player, reading the league's role system and limit now.
-    static MarketsPlayQuotationHubCellType player(const std::pair<MarketsPlayer, std::int64_t>& top,
-                                                  const MarketsLeagueRepository& leagueRepository);
-    // The top players' section, in order; empty without a league.
-    static MarketsPlayHubSection section(const std::vector<std::pair<MarketsPlayer, std::int64_t>>& tops,
-                                         const MarketsLeagueRepository* leagueRepository);
 };
 
 class CORE_EXPORT MarketsPlayQuotationHubPlayerCell : public MarketsPlayHubPlayerCell {

@@ -62,7 +62,7 @@ MarketsPlayQuotationRulesViewModel::MarketsPlayQuotationRulesViewModel(
 struct MarketsPlayQuotationCartKind::Movements {
     using TeamService = MarketsPlayQuotationTeamMovementsService;
     using PlayerService = MarketsPlayQuotationPlayerMovementsService;
-    using DetailRepository = MarketsPlayQuotationMovementDetailNetworkRepository;
+    using DetailRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
     using ListRepository = MarketsPlayQuotationMovementsNetworkRepository;
     using ListService = MarketsPlayQuotationMovementsService;
 };

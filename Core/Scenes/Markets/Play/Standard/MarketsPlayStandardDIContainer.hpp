@@ -20,9 +20,6 @@
 
 namespace drovo {
 
-class MarketsPlayStandardReleasablePlayersViewModel;
-class MarketsPlayStandardReleaseCartViewModel;
-
 // The standard market's first tab on the top players' hub: the shared
 // sections and, while the market runs in the user's division, the top players
 // with their quotations under "Top player per ruolo".
@@ -65,11 +62,8 @@ class CORE_EXPORT MarketsPlayStandardDIContainer : public MarketsPlayKindCrtCart
 public:
     using MarketsPlayKindCrtCartContainer::MarketsPlayKindCrtCartContainer;
 
-    std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> makeReleasablePlayersViewModel(Router router) const;
     // The release cart of the item the relay holds now.
-    std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> makeReleaseCartViewModel(
-        rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers) const;
-    virtual std::shared_ptr<ui::ViewController> makeReleaseCartController(
+    std::shared_ptr<ui::ViewController> makeReleaseCartController(
         rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers) const;
 
 protected:
@@ -79,11 +73,8 @@ protected:
 // The standard market's rules: the market's dates.
 class MarketsPlayStandardRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlayStandardItem> {};
 
-class MarketsPlayStandardRulesGetSectionsUseCase
-    : public MarketsPlayRulesGetSectionsGenericUseCase<MarketsPlayStandardItem, MarketsPlayStandardRulesRepository> {
-public:
-    using MarketsPlayRulesGetSectionsGenericUseCase::MarketsPlayRulesGetSectionsGenericUseCase;
-};
+using MarketsPlayStandardRulesGetSectionsUseCase =
+    MarketsPlayRulesGetSectionsGenericUseCase<MarketsPlayStandardItem, MarketsPlayStandardRulesRepository>;
 
 class CORE_EXPORT MarketsPlayStandardCoordinator
     : public MarketsPlayKindCartCoordinator<MarketsPlayStandardRoute, MarketsPlayStandardDIContainer> {

@@ -24,43 +24,34 @@
 
 namespace drovo {
 
-// ---- use cases
-
-MarketsPlayStandardReleasablePlayersUseCases::MarketsPlayStandardReleasablePlayersUseCases(
-    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsPlayStandardReleaseRepository> roster)
-    : playersRepository(std::move(players)), rosterRepository(std::move(roster)) {}
+// ---- release tab
 
 rx::Observable<std::vector<MarketsPlayReleasablePlayer>>
 MarketsPlayStandardReleasablePlayersUseCases::releasablePlayers(const std::string& division, const std::string& marketId) const {
     using List = std::vector<MarketsPlayReleasablePlayer>;
     if (!rosterRepository) return rx::Observable<List>::just(List{});
-    std::weak_ptr<const MarketsPlayStandardReleasablePlayersUseCases> weak = weak_from_this();
+    auto players = playersRepository;
     return rosterRepository->rosterInfo(division, marketId)
-        .map([weak](const std::optional<MarketsPlayRosterMarketInfo>& roster) -> List {
-            auto self = weak.lock();
-            if (!self || !self->playersRepository) return {};
-            return MarketsPlayReleasablePlayer::list(roster, *self->playersRepository);
+        .map([players](const std::optional<MarketsPlayRosterMarketInfo>& roster) {
+            return players ? MarketsPlayReleasablePlayer::list(roster, *players) : List{};
         })
         .catchAndReturn(List{});
 }
-
-// ---- release tab
 
 namespace {
 
 // The market the module opened: every load asks for it, while it runs.
 MarketsPlayKindCrtReleasableTab::Tab marketsStandardReleasableTab(
     const rx::BehaviorRelay<MarketsPlayStandardItem>& items, const std::shared_ptr<MarketsLeagueRepository>& league,
-    std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> loader,
+    MarketsPlayStandardReleasablePlayersUseCases cases,
     std::function<void(const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>&)> openCart) {
     using Players = MarketsPlayKindCrtReleasableTab::Players;
     const auto division = items.value().division;
     const auto marketId = items.value().id;
     // The state of the refresh itself: brought up to date before the load reads it.
-    auto load = [items, loader, division, marketId]() -> std::optional<rx::Observable<Players>> {
+    auto load = [items, cases, division, marketId]() -> std::optional<rx::Observable<Players>> {
         if (items.value().state() != MarketsPlayGenericState::running) return std::nullopt;
-        if (!loader) return rx::Observable<Players>::just(Players{});
-        return loader->releasablePlayers(division, marketId);
+        return cases.releasablePlayers(division, marketId);
     };
     return {load, league && league->leagueType() == LeagueType::velandra, league ? league->underLimit() : std::nullopt,
             std::move(openCart)};
@@ -70,19 +61,17 @@ MarketsPlayKindCrtReleasableTab::Tab marketsStandardReleasableTab(
 
 MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlayersViewModel(
     rx::BehaviorRelay<MarketsPlayStandardItem> relay, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsUserRepository> user, ui::StrongRouter<MarketsPlayStandardRoute> strong,
-    std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> cases)
+    std::shared_ptr<MarketsUserRepository> users, ui::StrongRouter<MarketsPlayStandardRoute> strong,
+    MarketsPlayStandardReleasablePlayersUseCases cases)
     : MarketsPlayKindCrtReleasableTab(marketsStandardReleasableTab(
-          relay, league, cases,
+          relay, league, std::move(cases),
           [this](const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>& selection) {
               router.trigger(MarketsPlayStandardRoute::releaseCart(selection));
           })),
-      itemRelay(std::move(relay)), leagueRepository(std::move(league)), router(std::move(strong)), useCases(std::move(cases)),
-      userRepository(std::move(user)) {
+      router(std::move(strong)) {
     // The market's state at each refresh and each new item, once both came.
     auto access = access_;
-    auto users = userRepository;
-    rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
+    rx::combineLatest(refreshData.asObservable(), relay.asObservable())
         .subscribe([access, users](const std::tuple<rx::Void, MarketsPlayStandardItem>& input) {
             const auto& item = std::get<1>(input);
             access.accept(Access{item.state(), users && users->isOtherDivision(item)});
@@ -91,13 +80,6 @@ MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlay
 }
 
 MarketsPlayStandardReleasablePlayersViewModel::~MarketsPlayStandardReleasablePlayersViewModel() = default;
-
-rx::Observable<MarketsPlayGenericState> MarketsPlayStandardReleasablePlayersViewModel::state() const {
-    return access_.asObservable().compactMap([](const std::optional<Access>& access) -> std::optional<MarketsPlayGenericState> {
-        if (!access) return std::nullopt;
-        return access->state;
-    });
-}
 
 namespace {
 

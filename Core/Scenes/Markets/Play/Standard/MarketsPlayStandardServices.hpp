@@ -52,11 +52,9 @@ using MarketsPlayStandardItemService = MarketsPlayKindItemService<"v1/standard/a
 using MarketsPlayStandardRosterInfoService = MarketsPlayKindRosterService<MarketsType::standard>;
 
 inline constexpr MarketsCreateKeyText marketsStandardPrefix = "v1/standard/";
-inline const char* marketsStandardListWord(MarketsPlayMovementsListType listType) {
-    return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
-}
-inline constexpr MarketsPlayKindListPaths marketsStandardLists{marketsStandardPrefix.text, &marketsStandardListWord,
-                                                               &marketsStandardListWord};
+// The lists' words are the quotation market's.
+inline constexpr MarketsPlayKindListPaths marketsStandardLists{marketsStandardPrefix.text, &marketsQuotationListWord,
+                                                               &marketsQuotationListWord};
 
 using MarketsPlayStandardFreeAgentsService =
     MarketsPlayKindRecGet<marketsStandardPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
