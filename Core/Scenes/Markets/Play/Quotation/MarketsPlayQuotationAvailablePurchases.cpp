@@ -28,7 +28,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 

@@ -3,8 +3,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/BodyLarge.hpp"

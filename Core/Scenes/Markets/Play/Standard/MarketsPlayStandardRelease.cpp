@@ -2,7 +2,6 @@
 
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -10,8 +9,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
