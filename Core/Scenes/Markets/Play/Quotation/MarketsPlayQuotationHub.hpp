@@ -1,12 +1,8 @@
 #pragma once
-// The quotation market's first tab: the shared sections (the state card with
-// the "Acquisti rimanenti: " counter while purchases are limited) and, while
-// the market runs in the user's division, the top players with their
-// quotations under "Top player per ruolo". The top players' row, which the
-// standard market's hub shows too: the player, his team, the under-age badge
-// and his quotation. The layout: the shared sections' and the top players'
-// (one row per player, estimated 88, a 32-point header on top, 20 points
-// below the last row).
+// The top players' hub of the quotation and standard markets (the state card
+// counts "Acquisti rimanenti: " while purchases are limited): the top player's
+// row (the player, his team, the under-age badge and his quotation), one per
+// player, estimated 88, under a 32-point header, 20 points below the last.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,10 +1,7 @@
 #pragma once
-// The standard market's module: its rules (the market's dates), its container
-// (the shared services, the market's repositories and the item relay,
-// building every screen anew on each call) and its coordinator over the
-// module's routes: the carts and the movement pages here, the rest through
-// the kind flow. `main` pushes the four-tab bar (hub, purchase, release,
-// movements). Included by .cpp files only.
+// The standard market's module: its rules (the market's dates), its cart kind
+// with its own release tab and cart, and its coordinator's own route (the
+// release cart). Included by .cpp files only.
 #include <array>
 #include <memory>
 
@@ -19,9 +16,7 @@
 
 namespace drovo {
 
-// The standard market's first tab on the top players' hub: the shared
-// sections and, while the market runs in the user's division, the top players
-// with their quotations under "Top player per ruolo".
+// The standard market's first tab: the top players' hub.
 using MarketsPlayStandardHubViewModel =
     MarketsPlayKindTopPlayersHubViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository, MarketsPlayStandardRoute>;
 
