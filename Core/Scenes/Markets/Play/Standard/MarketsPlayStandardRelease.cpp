@@ -106,15 +106,12 @@ struct MarketsPlayStandardReleaseCartViewModel::Roster : MarketsRosterCartRoster
 
 MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel(
     std::shared_ptr<MarketsLeagueRepository> league, rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selection,
-    std::shared_ptr<MarketsPlayStandardReleaseRepository> releaseRepository, std::string marketDivision, std::string market)
+    std::shared_ptr<MarketsPlayStandardReleaseRepository> repo, std::string division, std::string marketId)
     : MarketsPlayKindCartModel(false),
       playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
-      playersValue(MarketsPlayStandardValues{}),
-      leagueType(league ? league->leagueType() : LeagueType::classic), division(std::move(marketDivision)),
-      leagueRepository(std::move(league)), repository(std::move(releaseRepository)), selectedPlayers(std::move(selection)),
-      marketId(std::move(market)), roster_(std::make_shared<Roster>()) {
-    const bool isV = leagueType == LeagueType::velandra;
-    const auto limit = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
+      playersValue(MarketsPlayStandardValues{}), selectedPlayers(std::move(selection)), roster_(std::make_shared<Roster>()) {
+    const bool isV = league && league->leagueType() == LeagueType::velandra;
+    const auto limit = league ? league->underLimit() : std::nullopt;
 
     MarketsPlayStandardValues start;
     for (const auto& player : selectedPlayers.value()) start.emplace(player.playerModel.id, std::nullopt);
@@ -122,8 +119,7 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
 
     // The first request goes when the screen binds the summary; later ones at each refresh.
     // The roster weakly: the roster stream that writes it is kept in it.
-    auto repo = repository;
-    const auto where = std::make_pair(division, marketId);
+    const auto where = std::make_pair(std::move(division), std::move(marketId));
     std::weak_ptr<Roster> weakRoster = roster_;
     roster_->rosters = refreshRosterInfo.asObservable()
                            .startWith(rx::Void{})

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
@@ -94,12 +93,7 @@ public:
     // The team's rosters; the first request goes at the first subscription.
     rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo() const;
 
-    const LeagueType leagueType;
-    const std::string division;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsPlayStandardReleaseRepository> repository;
     const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers;
-    const std::string marketId;
 
 private:
     struct Roster;
