@@ -66,10 +66,8 @@ MarketsPlayQuotationRulesAvailablePurchasesGetPurchasesUseCase::execute(std::int
 }
 
 MarketsPlayQuotationRulesAvailablePurchasesViewModel::MarketsPlayQuotationRulesAvailablePurchasesViewModel(
-    MarketsPlayQuotationItem value, MarketsPlayQuotationRulesAvailablePurchasesUseCases cases,
-    ui::WeakRouter<MarketsPlayQuotationRoute> router)
-    : MarketsPlayKindMovementsListViewModel(std::make_shared<MarketsPlayKindListChannels>()), item(std::move(value)),
-      useCases(std::move(cases)) {
+    const MarketsPlayQuotationRulesAvailablePurchasesUseCases& useCases, ui::WeakRouter<MarketsPlayQuotationRoute> router)
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<MarketsPlayKindListChannels>()) {
     auto channels = channels_;
     auto shown = rows_;
     auto cells = useCases.getCellsUseCase;

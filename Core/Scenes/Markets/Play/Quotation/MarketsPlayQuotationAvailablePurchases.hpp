@@ -16,7 +16,6 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
@@ -83,8 +82,7 @@ public:
 class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesViewModel : public MarketsPlayKindMovementsListViewModel {
 public:
     using Rows = std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel>;
-    MarketsPlayQuotationRulesAvailablePurchasesViewModel(MarketsPlayQuotationItem item,
-                                                         MarketsPlayQuotationRulesAvailablePurchasesUseCases useCases,
+    MarketsPlayQuotationRulesAvailablePurchasesViewModel(const MarketsPlayQuotationRulesAvailablePurchasesUseCases& useCases,
                                                          ui::WeakRouter<MarketsPlayQuotationRoute> router);
     ~MarketsPlayQuotationRulesAvailablePurchasesViewModel() override;
 
@@ -94,9 +92,6 @@ public:
 
     // The rows, replaying the latest.
     rx::Observable<Rows> dataSource() const { return rows_.asObservable(); }
-
-    const MarketsPlayQuotationItem item;
-    const MarketsPlayQuotationRulesAvailablePurchasesUseCases useCases;
 
 private:
     rx::BehaviorRelay<Rows> rows_{Rows{}};

@@ -88,7 +88,7 @@ std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeAvailab
     MarketsPlayQuotationRulesAvailablePurchasesUseCases useCases{
         std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesGetCellsUseCase>(leagueRepository),
         std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesGetPurchasesUseCase>(std::move(repository))};
-    auto model = std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesViewModel>(item, std::move(useCases), std::move(router));
+    auto model = std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesViewModel>(useCases, std::move(router));
     return std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesController>(model);
 }
 
