@@ -183,17 +183,11 @@ MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartCont
                                        0, false, std::nullopt},
                                       model, model->purchaseButtonTapped) {}
 
-std::int64_t MarketsPlayQuotationPurchaseCart::cost(const std::vector<MarketsPlayGenericFreeAgent>& selection) {
-    std::int64_t total = 0;
-    for (const auto& player : selection) total += player.currentQuotation;
-    return total;
-}
-
 MarketsPlaySummaryLiveModel MarketsPlayQuotationPurchaseCart::liveSummary(
     const MarketsPlayRosterCounts& roster, const std::vector<MarketsPlayGenericFreeAgent>& selection,
     const std::vector<std::int64_t>& selectedPerRole) {
     MarketsPlaySummaryLiveModel summary;
-    summary.creditsSpent = cost(selection);
+    for (const auto& player : selection) summary.creditsSpent += player.currentQuotation;
     summary.playersInRoster = roster.playersInRoster + static_cast<std::int64_t>(selection.size());
     summary.playersPerRole = marketsRosterElementwise(roster.playersPerRole, selectedPerRole, 1);
     return summary;

@@ -104,9 +104,8 @@ class CORE_EXPORT MarketsPlayQuotationPurchaseCart {
 public:
     MarketsPlayQuotationPurchaseCart() = delete;
 
-    // The credits the selection costs: the sum of the current quotations.
-    static std::int64_t cost(const std::vector<MarketsPlayGenericFreeAgent>& selection);
-    // `selectedPerRole` is the selection counted per role by the market's rule.
+    // The credits spent are the sum of the current quotations; `selectedPerRole`
+    // is the selection counted per role by the market's rule.
     static MarketsPlaySummaryLiveModel liveSummary(const MarketsPlayRosterCounts& roster,
                                                    const std::vector<MarketsPlayGenericFreeAgent>& selection,
                                                    const std::vector<std::int64_t>& selectedPerRole);
