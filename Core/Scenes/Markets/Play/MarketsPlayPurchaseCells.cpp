@@ -96,12 +96,7 @@ void MarketsPlayGenericPurchaseCell::configure(const MarketsPlayGenericPurchaseC
     firstStatisticsLabel->setText(model.firstStatisticsText);
     secondStatisticsLabel->setText(model.secondStatisticsText);
     thirdStatisticsLabel->setText(model.thirdStatisticsText);
-    if (model.underViewModel) {
-        underView->setHidden(false);
-        underView->configure(*model.underViewModel);
-    } else {
-        underView->setHidden(true);
-    }
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 void MarketsPlayInfoRow::makeInfo(ui::View& content, const std::string& owner) {

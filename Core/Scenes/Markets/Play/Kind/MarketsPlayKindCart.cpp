@@ -2,15 +2,12 @@
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 

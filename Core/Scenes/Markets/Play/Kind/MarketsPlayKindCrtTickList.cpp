@@ -17,7 +17,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 

@@ -28,7 +28,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -67,10 +66,8 @@ MarketsPlayQuotationRulesAvailablePurchasesGetPurchasesUseCase::execute(std::int
 }
 
 MarketsPlayQuotationRulesAvailablePurchasesViewModel::MarketsPlayQuotationRulesAvailablePurchasesViewModel(
-    MarketsPlayQuotationItem value, MarketsPlayQuotationRulesAvailablePurchasesUseCases cases,
-    ui::WeakRouter<MarketsPlayQuotationRoute> router)
-    : MarketsPlayKindMovementsListViewModel(std::make_shared<MarketsPlayKindListChannels>()), item(std::move(value)),
-      useCases(std::move(cases)) {
+    const MarketsPlayQuotationRulesAvailablePurchasesUseCases& useCases, ui::WeakRouter<MarketsPlayQuotationRoute> router)
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<MarketsPlayKindListChannels>()) {
     auto channels = channels_;
     auto shown = rows_;
     auto cells = useCases.getCellsUseCase;

@@ -16,9 +16,7 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
@@ -31,7 +29,8 @@
 
 namespace drovo {
 
-class MarketsPlayQuotationRulesAvailablePurchasesRepository;
+class MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository;
+using MarketsPlayQuotationRulesAvailablePurchasesRepository = MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository;
 
 struct CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesCellViewModel {
     std::string teamName;
@@ -83,8 +82,7 @@ public:
 class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesViewModel : public MarketsPlayKindMovementsListViewModel {
 public:
     using Rows = std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel>;
-    MarketsPlayQuotationRulesAvailablePurchasesViewModel(MarketsPlayQuotationItem item,
-                                                         MarketsPlayQuotationRulesAvailablePurchasesUseCases useCases,
+    MarketsPlayQuotationRulesAvailablePurchasesViewModel(const MarketsPlayQuotationRulesAvailablePurchasesUseCases& useCases,
                                                          ui::WeakRouter<MarketsPlayQuotationRoute> router);
     ~MarketsPlayQuotationRulesAvailablePurchasesViewModel() override;
 
@@ -94,9 +92,6 @@ public:
 
     // The rows, replaying the latest.
     rx::Observable<Rows> dataSource() const { return rows_.asObservable(); }
-
-    const MarketsPlayQuotationItem item;
-    const MarketsPlayQuotationRulesAvailablePurchasesUseCases useCases;
 
 private:
     rx::BehaviorRelay<Rows> rows_{Rows{}};

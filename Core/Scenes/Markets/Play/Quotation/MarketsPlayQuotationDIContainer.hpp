@@ -1,10 +1,8 @@
 #pragma once
 // The quotation market's module: its rules (the per-team purchases row first
-// for an administrator of a market with fixed purchases), its container (the
-// shared services, the market's repositories and the item relay, building
-// every screen) and its coordinator over the module's routes: the cart, the
-// movement pages, the rules with the per-team purchases here, the rest
-// through the kind flow. Included by .cpp files only.
+// for an administrator of a market with fixed purchases), its cart kind, and
+// its coordinator's own routes (the rules and the per-team purchases).
+// Included by .cpp files only.
 #include <array>
 #include <memory>
 #include <string>

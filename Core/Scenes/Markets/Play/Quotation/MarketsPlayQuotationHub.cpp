@@ -3,8 +3,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
@@ -24,26 +22,18 @@ MarketsPlayQuotationHubPlayerCellViewModel::MarketsPlayQuotationHubPlayerCellVie
                               player.name, player.teamName, std::to_string(quotation),
                               marketsPlayKindBidUnderBadge(underAgeLimit, player.age)} {}
 
-MarketsPlayQuotationHubCellType MarketsPlayQuotationHubPlayerCellViewModel::player(
-    const std::pair<MarketsPlayer, std::int64_t>& top, const MarketsLeagueRepository& leagueRepository) {
-    MarketsPlayQuotationHubCellType cell;
-    cell.kind = MarketsPlayHubCellType::Kind::kind;
-    cell.kindRow = std::make_shared<const MarketsPlayQuotationHubPlayerCellViewModel>(
-        top.first, top.second, leagueRepository.leagueType() == LeagueType::velandra, leagueRepository.underLimit());
-    return cell;
-}
-
-MarketsPlayHubSection MarketsPlayQuotationHubPlayerCellViewModel::section(
-    const std::vector<std::pair<MarketsPlayer, std::int64_t>>& tops, const MarketsLeagueRepository* leagueRepository) {
-    MarketsPlayHubSection section{MarketsPlayHubSectionKind::kind, {}};
-    if (leagueRepository)
-        for (const auto& top : tops) section.items.push_back(player(top, *leagueRepository));
-    return section;
-}
-
+// Each row reads the league's role system and limit now.
 std::vector<MarketsPlayHubSection> marketsPlayTopPlayersHubSections(const MarketsPlayTopPlayers& tops,
                                                                     const MarketsLeagueRepository* leagueRepository) {
-    return {MarketsPlayQuotationHubPlayerCellViewModel::section(tops, leagueRepository)};
+    MarketsPlayHubSection section{MarketsPlayHubSectionKind::kind, {}};
+    if (leagueRepository)
+        for (const auto& [player, quotation] : tops) {
+            MarketsPlayHubCellType& cell = section.items.emplace_back();
+            cell.kind = MarketsPlayHubCellType::Kind::kind;
+            cell.kindRow = std::make_shared<const MarketsPlayQuotationHubPlayerCellViewModel>(
+                player, quotation, leagueRepository->leagueType() == LeagueType::velandra, leagueRepository->underLimit());
+        }
+    return {section};
 }
 
 MarketsPlayKindHubController::Kind marketsPlayTopPlayersHubKind(std::string screenName, std::string collectionIdentifier) {

@@ -1,12 +1,8 @@
 #pragma once
-// The quotation market's first tab: the shared sections (the state card with
-// the "Acquisti rimanenti: " counter while purchases are limited) and, while
-// the market runs in the user's division, the top players with their
-// quotations under "Top player per ruolo". The top players' row, which the
-// standard market's hub shows too: the player, his team, the under-age badge
-// and his quotation. The layout: the shared sections' and the top players'
-// (one row per player, estimated 88, a 32-point header on top, 20 points
-// below the last row).
+// The top players' hub of the quotation and standard markets (the state card
+// counts "Acquisti rimanenti: " while purchases are limited): the top player's
+// row (the player, his team, the under-age badge and his quotation), one per
+// player, estimated 88, under a 32-point header, 20 points below the last.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,13 +37,6 @@ using MarketsPlayQuotationHubSectionType = MarketsPlayHubSectionKind;
 struct CORE_EXPORT MarketsPlayQuotationHubPlayerCellViewModel : MarketsPlayHubPlayerRow {
     MarketsPlayQuotationHubPlayerCellViewModel(const MarketsPlayer& player, std::int64_t quotation, bool isVelandra,
                                                std::optional<std::int64_t> underAgeLimit);
-
-    // The row of one top player, reading the league's role system and limit now.
-    static MarketsPlayQuotationHubCellType player(const std::pair<MarketsPlayer, std::int64_t>& top,
-                                                  const MarketsLeagueRepository& leagueRepository);
-    // The top players' section, in order; empty without a league.
-    static MarketsPlayHubSection section(const std::vector<std::pair<MarketsPlayer, std::int64_t>>& tops,
-                                         const MarketsLeagueRepository* leagueRepository);
 };
 
 class CORE_EXPORT MarketsPlayQuotationHubPlayerCell : public MarketsPlayHubPlayerCell {

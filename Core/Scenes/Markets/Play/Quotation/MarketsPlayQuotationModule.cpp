@@ -62,7 +62,7 @@ MarketsPlayQuotationRulesViewModel::MarketsPlayQuotationRulesViewModel(
 struct MarketsPlayQuotationCartKind::Movements {
     using TeamService = MarketsPlayQuotationTeamMovementsService;
     using PlayerService = MarketsPlayQuotationPlayerMovementsService;
-    using DetailRepository = MarketsPlayQuotationMovementDetailNetworkRepository;
+    using DetailRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
     using ListRepository = MarketsPlayQuotationMovementsNetworkRepository;
     using ListService = MarketsPlayQuotationMovementsService;
 };
@@ -88,7 +88,7 @@ std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeAvailab
     MarketsPlayQuotationRulesAvailablePurchasesUseCases useCases{
         std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesGetCellsUseCase>(leagueRepository),
         std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesGetPurchasesUseCase>(std::move(repository))};
-    auto model = std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesViewModel>(item, std::move(useCases), std::move(router));
+    auto model = std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesViewModel>(useCases, std::move(router));
     return std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesController>(model);
 }
 

@@ -9,17 +9,13 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -29,7 +25,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
@@ -188,17 +183,11 @@ MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartCont
                                        0, false, std::nullopt},
                                       model, model->purchaseButtonTapped) {}
 
-std::int64_t MarketsPlayQuotationPurchaseCart::cost(const std::vector<MarketsPlayGenericFreeAgent>& selection) {
-    std::int64_t total = 0;
-    for (const auto& player : selection) total += player.currentQuotation;
-    return total;
-}
-
 MarketsPlaySummaryLiveModel MarketsPlayQuotationPurchaseCart::liveSummary(
     const MarketsPlayRosterCounts& roster, const std::vector<MarketsPlayGenericFreeAgent>& selection,
     const std::vector<std::int64_t>& selectedPerRole) {
     MarketsPlaySummaryLiveModel summary;
-    summary.creditsSpent = cost(selection);
+    for (const auto& player : selection) summary.creditsSpent += player.currentQuotation;
     summary.playersInRoster = roster.playersInRoster + static_cast<std::int64_t>(selection.size());
     summary.playersPerRole = marketsRosterElementwise(roster.playersPerRole, selectedPerRole, 1);
     return summary;

@@ -1,10 +1,6 @@
 #pragma once
-// The quotation market's purchase tab and its cart. The tab lists the
-// market's free agents (loaded at every appearance and every new item while
-// the market runs) through the shared filter bar, whose engine is touched
-// only on the tab's own serial queue; a tap toggles the player in the
-// selection (by player id: one record per player), and the bar's cart button
-// opens the cart over that very selection. The cart sums the quotations
+// The quotation market's purchase tab (the cart kinds' tab, its selection a
+// list in the order of the taps) and its cart. The cart sums the quotations
 // against the item's credits and roster rules, removes players, and buys them
 // all in one request: the returned item replaces the module's, the selection
 // empties, the league's teams are refreshed and a success toast shows (the
@@ -108,9 +104,8 @@ class CORE_EXPORT MarketsPlayQuotationPurchaseCart {
 public:
     MarketsPlayQuotationPurchaseCart() = delete;
 
-    // The credits the selection costs: the sum of the current quotations.
-    static std::int64_t cost(const std::vector<MarketsPlayGenericFreeAgent>& selection);
-    // `selectedPerRole` is the selection counted per role by the market's rule.
+    // The credits spent are the sum of the current quotations; `selectedPerRole`
+    // is the selection counted per role by the market's rule.
     static MarketsPlaySummaryLiveModel liveSummary(const MarketsPlayRosterCounts& roster,
                                                    const std::vector<MarketsPlayGenericFreeAgent>& selection,
                                                    const std::vector<std::int64_t>& selectedPerRole);

@@ -12,7 +12,6 @@
 
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWqsTopPlayersRepository.hpp"
@@ -60,24 +59,17 @@ public:
                                                    const std::string& marketId) const override;
 };
 
-class MarketsPlayQuotationRulesAvailablePurchasesRepository {
-public:
-    virtual ~MarketsPlayQuotationRulesAvailablePurchasesRepository() = default;
-    // One request per subscription: the team's available purchases, or the failure.
-    virtual rx::Observable<fnd::Result<std::int64_t>> getPurchases(std::int64_t teamId) = 0;
-};
-
-class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository
-    : public MarketsPlayQuotationRulesAvailablePurchasesRepository {
+class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository {
 public:
     explicit MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository(
         std::shared_ptr<MarketsPlayQuotationAvailablePurchasesService> service);
-    rx::Observable<fnd::Result<std::int64_t>> getPurchases(std::int64_t teamId) override;
+    // One request per subscription: the team's available purchases, or the failure.
+    rx::Observable<fnd::Result<std::int64_t>> getPurchases(std::int64_t teamId);
 
     const std::shared_ptr<MarketsPlayQuotationAvailablePurchasesService> service;
 };
+using MarketsPlayQuotationRulesAvailablePurchasesRepository = MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository;
 
-// One team's or player's movements after the first page.
 using MarketsPlayQuotationMovementDetailNetworkRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
 
 // The purchases or released-players list of the market, page by page; a

@@ -36,10 +36,9 @@ namespace drovo {
 
 using MarketsPlayQuotationItemPlayerDTO = MarketsPlayKindPlayerValueRecord;
 
+// One element of a purchase or a release: the player and his value.
 using MarketsPlayQuotationReleasePlayerRequestItem = MarketsPlayKindPlayerValue;
-
-// One element of a purchase: the player and his quotation at the tap.
-using MarketsPlayQuotationPurchasePlayerRequest = MarketsPlayQuotationReleasePlayerRequestItem;
+using MarketsPlayQuotationPurchasePlayerRequest = MarketsPlayKindPlayerValue;
 
 // The item record. "prchs" here is the team's remaining purchases (an
 // integer); the market's purchases rule is the object "mkt"."prchs".

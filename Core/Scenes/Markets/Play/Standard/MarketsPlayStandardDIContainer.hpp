@@ -1,16 +1,12 @@
 #pragma once
-// The standard market's module: its rules (the market's dates), its container
-// (the shared services, the market's repositories and the item relay,
-// building every screen anew on each call) and its coordinator over the
-// module's routes: the carts and the movement pages here, the rest through
-// the kind flow. `main` pushes the four-tab bar (hub, purchase, release,
-// movements). Included by .cpp files only.
+// The standard market's module: its rules (the market's dates), its cart kind
+// with its own release tab and cart, and its coordinator's own route (the
+// release cart). Included by .cpp files only.
 #include <array>
 #include <memory>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtCartContainer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
@@ -20,12 +16,7 @@
 
 namespace drovo {
 
-class MarketsPlayStandardReleasablePlayersViewModel;
-class MarketsPlayStandardReleaseCartViewModel;
-
-// The standard market's first tab on the top players' hub: the shared
-// sections and, while the market runs in the user's division, the top players
-// with their quotations under "Top player per ruolo".
+// The standard market's first tab: the top players' hub.
 using MarketsPlayStandardHubViewModel =
     MarketsPlayKindTopPlayersHubViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository, MarketsPlayStandardRoute>;
 
@@ -65,11 +56,8 @@ class CORE_EXPORT MarketsPlayStandardDIContainer : public MarketsPlayKindCrtCart
 public:
     using MarketsPlayKindCrtCartContainer::MarketsPlayKindCrtCartContainer;
 
-    std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> makeReleasablePlayersViewModel(Router router) const;
     // The release cart of the item the relay holds now.
-    std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> makeReleaseCartViewModel(
-        rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers) const;
-    virtual std::shared_ptr<ui::ViewController> makeReleaseCartController(
+    std::shared_ptr<ui::ViewController> makeReleaseCartController(
         rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers) const;
 
 protected:
@@ -79,11 +67,8 @@ protected:
 // The standard market's rules: the market's dates.
 class MarketsPlayStandardRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlayStandardItem> {};
 
-class MarketsPlayStandardRulesGetSectionsUseCase
-    : public MarketsPlayRulesGetSectionsGenericUseCase<MarketsPlayStandardItem, MarketsPlayStandardRulesRepository> {
-public:
-    using MarketsPlayRulesGetSectionsGenericUseCase::MarketsPlayRulesGetSectionsGenericUseCase;
-};
+using MarketsPlayStandardRulesGetSectionsUseCase =
+    MarketsPlayRulesGetSectionsGenericUseCase<MarketsPlayStandardItem, MarketsPlayStandardRulesRepository>;
 
 class CORE_EXPORT MarketsPlayStandardCoordinator
     : public MarketsPlayKindCartCoordinator<MarketsPlayStandardRoute, MarketsPlayStandardDIContainer> {

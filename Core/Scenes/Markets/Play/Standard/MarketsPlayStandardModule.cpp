@@ -1,10 +1,7 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 
-#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -15,7 +12,7 @@ namespace drovo {
 struct MarketsPlayStandardCartKind::Movements {
     using TeamService = MarketsPlayStandardTeamMovementsService;
     using PlayerService = MarketsPlayStandardPlayerMovementsService;
-    using DetailRepository = MarketsPlayStandardMovementDetailNetworkRepository;
+    using DetailRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
     using ListRepository = MarketsPlayStandardMovementsNetworkRepository;
     using ListService = MarketsPlayStandardMovementsService;
 };
@@ -25,29 +22,20 @@ void MarketsPlayStandardCartKind::policy(MarketsPlayKindPolicy& policy, const rx
     policy.makeRules = marketsPlayKindRules<MarketsPlayStandardRulesGetSectionsUseCase, MarketsPlayStandardRulesRepository>(relay);
 }
 
-std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel>
-MarketsPlayStandardDIContainer::makeReleasablePlayersViewModel(Router router) const {
-    auto useCases = std::make_shared<MarketsPlayStandardReleasablePlayersUseCases>(
-        playersRepository, std::make_shared<MarketsPlayStandardReleaseNetworkRepository>());
-    return std::make_shared<MarketsPlayStandardReleasablePlayersViewModel>(relay, leagueRepository, userRepository,
-                                                                           std::move(router), std::move(useCases));
-}
-
-std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> MarketsPlayStandardDIContainer::makeReleaseCartViewModel(
-    rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers) const {
-    const auto item = relay.value();
-    return std::make_shared<MarketsPlayStandardReleaseCartViewModel>(
-        leagueRepository, std::move(selectedPlayers), std::make_shared<MarketsPlayStandardReleaseNetworkRepository>(),
-        item.division, item.id);
-}
-
 std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makeReleaseCartController(
     rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers) const {
-    return std::make_shared<MarketsPlayStandardReleaseCartController>(makeReleaseCartViewModel(std::move(selectedPlayers)));
+    const auto item = relay.value();
+    return std::make_shared<MarketsPlayStandardReleaseCartController>(std::make_shared<MarketsPlayStandardReleaseCartViewModel>(
+        leagueRepository, std::move(selectedPlayers), std::make_shared<MarketsPlayStandardReleaseNetworkRepository>(),
+        item.division, item.id));
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makeReleaseTab(Router router) const {
-    return std::make_shared<MarketsPlayStandardReleasablePlayersController>(makeReleasablePlayersViewModel(std::move(router)));
+    return std::make_shared<MarketsPlayStandardReleasablePlayersController>(
+        std::make_shared<MarketsPlayStandardReleasablePlayersViewModel>(
+            relay, leagueRepository, userRepository, std::move(router),
+            MarketsPlayStandardReleasablePlayersUseCases{playersRepository,
+                                                         std::make_shared<MarketsPlayStandardReleaseNetworkRepository>()}));
 }
 
 std::optional<ui::Transition> MarketsPlayStandardCoordinator::ownTransition(const MarketsPlayStandardRoute& route) {

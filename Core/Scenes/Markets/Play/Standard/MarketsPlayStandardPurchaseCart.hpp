@@ -22,22 +22,16 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 
 namespace drovo {
 
 class MarketsPlayStandardPurchaseCartRepository;
 
-// The standard market's purchase tab ("Acquista") on the quotation purchase
-// row: the market's free agents (loaded at every appearance and every new
-// item while the market runs) through the shared filter bar, whose engine is
-// touched only on the tab's own serial queue; a tap toggles the player in the
-// selection by player id, and the bar's cart button opens the cart over that
-// very selection (nothing with an empty one). No limit is checked here.
+// The standard market's purchase tab ("Acquista"): the cart kinds' tab on the
+// quotation purchase row, its selection a set by player id. No limit is checked here.
 
 using MarketsPlayStandardPurchaseViewModel =
     MarketsPlayKindCartPurchaseViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository, MarketsPlayStandardRoute,

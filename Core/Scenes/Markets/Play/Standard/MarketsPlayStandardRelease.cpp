@@ -2,7 +2,6 @@
 
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -10,11 +9,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -24,43 +19,34 @@
 
 namespace drovo {
 
-// ---- use cases
-
-MarketsPlayStandardReleasablePlayersUseCases::MarketsPlayStandardReleasablePlayersUseCases(
-    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsPlayStandardReleaseRepository> roster)
-    : playersRepository(std::move(players)), rosterRepository(std::move(roster)) {}
+// ---- release tab
 
 rx::Observable<std::vector<MarketsPlayReleasablePlayer>>
 MarketsPlayStandardReleasablePlayersUseCases::releasablePlayers(const std::string& division, const std::string& marketId) const {
     using List = std::vector<MarketsPlayReleasablePlayer>;
     if (!rosterRepository) return rx::Observable<List>::just(List{});
-    std::weak_ptr<const MarketsPlayStandardReleasablePlayersUseCases> weak = weak_from_this();
+    auto players = playersRepository;
     return rosterRepository->rosterInfo(division, marketId)
-        .map([weak](const std::optional<MarketsPlayRosterMarketInfo>& roster) -> List {
-            auto self = weak.lock();
-            if (!self || !self->playersRepository) return {};
-            return MarketsPlayReleasablePlayer::list(roster, *self->playersRepository);
+        .map([players](const std::optional<MarketsPlayRosterMarketInfo>& roster) {
+            return players ? MarketsPlayReleasablePlayer::list(roster, *players) : List{};
         })
         .catchAndReturn(List{});
 }
-
-// ---- release tab
 
 namespace {
 
 // The market the module opened: every load asks for it, while it runs.
 MarketsPlayKindCrtReleasableTab::Tab marketsStandardReleasableTab(
     const rx::BehaviorRelay<MarketsPlayStandardItem>& items, const std::shared_ptr<MarketsLeagueRepository>& league,
-    std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> loader,
+    MarketsPlayStandardReleasablePlayersUseCases cases,
     std::function<void(const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>&)> openCart) {
     using Players = MarketsPlayKindCrtReleasableTab::Players;
     const auto division = items.value().division;
     const auto marketId = items.value().id;
     // The state of the refresh itself: brought up to date before the load reads it.
-    auto load = [items, loader, division, marketId]() -> std::optional<rx::Observable<Players>> {
+    auto load = [items, cases, division, marketId]() -> std::optional<rx::Observable<Players>> {
         if (items.value().state() != MarketsPlayGenericState::running) return std::nullopt;
-        if (!loader) return rx::Observable<Players>::just(Players{});
-        return loader->releasablePlayers(division, marketId);
+        return cases.releasablePlayers(division, marketId);
     };
     return {load, league && league->leagueType() == LeagueType::velandra, league ? league->underLimit() : std::nullopt,
             std::move(openCart)};
@@ -70,19 +56,17 @@ MarketsPlayKindCrtReleasableTab::Tab marketsStandardReleasableTab(
 
 MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlayersViewModel(
     rx::BehaviorRelay<MarketsPlayStandardItem> relay, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsUserRepository> user, ui::StrongRouter<MarketsPlayStandardRoute> strong,
-    std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> cases)
+    std::shared_ptr<MarketsUserRepository> users, ui::StrongRouter<MarketsPlayStandardRoute> strong,
+    MarketsPlayStandardReleasablePlayersUseCases cases)
     : MarketsPlayKindCrtReleasableTab(marketsStandardReleasableTab(
-          relay, league, cases,
+          relay, league, std::move(cases),
           [this](const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>& selection) {
               router.trigger(MarketsPlayStandardRoute::releaseCart(selection));
           })),
-      itemRelay(std::move(relay)), leagueRepository(std::move(league)), router(std::move(strong)), useCases(std::move(cases)),
-      userRepository(std::move(user)) {
+      router(std::move(strong)) {
     // The market's state at each refresh and each new item, once both came.
     auto access = access_;
-    auto users = userRepository;
-    rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
+    rx::combineLatest(refreshData.asObservable(), relay.asObservable())
         .subscribe([access, users](const std::tuple<rx::Void, MarketsPlayStandardItem>& input) {
             const auto& item = std::get<1>(input);
             access.accept(Access{item.state(), users && users->isOtherDivision(item)});
@@ -91,13 +75,6 @@ MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlay
 }
 
 MarketsPlayStandardReleasablePlayersViewModel::~MarketsPlayStandardReleasablePlayersViewModel() = default;
-
-rx::Observable<MarketsPlayGenericState> MarketsPlayStandardReleasablePlayersViewModel::state() const {
-    return access_.asObservable().compactMap([](const std::optional<Access>& access) -> std::optional<MarketsPlayGenericState> {
-        if (!access) return std::nullopt;
-        return access->state;
-    });
-}
 
 namespace {
 
@@ -129,15 +106,12 @@ struct MarketsPlayStandardReleaseCartViewModel::Roster : MarketsRosterCartRoster
 
 MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel(
     std::shared_ptr<MarketsLeagueRepository> league, rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selection,
-    std::shared_ptr<MarketsPlayStandardReleaseRepository> releaseRepository, std::string marketDivision, std::string market)
+    std::shared_ptr<MarketsPlayStandardReleaseRepository> repo, std::string division, std::string marketId)
     : MarketsPlayKindCartModel(false),
       playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
-      playersValue(MarketsPlayStandardValues{}),
-      leagueType(league ? league->leagueType() : LeagueType::classic), division(std::move(marketDivision)),
-      leagueRepository(std::move(league)), repository(std::move(releaseRepository)), selectedPlayers(std::move(selection)),
-      marketId(std::move(market)), roster_(std::make_shared<Roster>()) {
-    const bool isV = leagueType == LeagueType::velandra;
-    const auto limit = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
+      playersValue(MarketsPlayStandardValues{}), selectedPlayers(std::move(selection)), roster_(std::make_shared<Roster>()) {
+    const bool isV = league && league->leagueType() == LeagueType::velandra;
+    const auto limit = league ? league->underLimit() : std::nullopt;
 
     MarketsPlayStandardValues start;
     for (const auto& player : selectedPlayers.value()) start.emplace(player.playerModel.id, std::nullopt);
@@ -145,8 +119,7 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
 
     // The first request goes when the screen binds the summary; later ones at each refresh.
     // The roster weakly: the roster stream that writes it is kept in it.
-    auto repo = repository;
-    const auto where = std::make_pair(division, marketId);
+    const auto where = std::make_pair(std::move(division), std::move(marketId));
     std::weak_ptr<Roster> weakRoster = roster_;
     roster_->rosters = refreshRosterInfo.asObservable()
                            .startWith(rx::Void{})

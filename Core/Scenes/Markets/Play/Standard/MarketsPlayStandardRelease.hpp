@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
@@ -37,17 +36,14 @@ namespace drovo {
 class MarketsPlayRosterPurchaseCartCell;
 class MarketsPlayStandardReleaseRepository;
 
-class CORE_EXPORT MarketsPlayStandardReleasablePlayersUseCases : public std::enable_shared_from_this<MarketsPlayStandardReleasablePlayersUseCases> {
-public:
-    MarketsPlayStandardReleasablePlayersUseCases(std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                                 std::shared_ptr<MarketsPlayStandardReleaseRepository> rosterRepository);
+struct CORE_EXPORT MarketsPlayStandardReleasablePlayersUseCases {
+    std::shared_ptr<MarketsPlayRepository> playersRepository;
+    std::shared_ptr<MarketsPlayStandardReleaseRepository> rosterRepository;
+
     // The team's roster players the device stores, in the roster's order; an
-    // empty list when the roster failed or the use cases are gone meanwhile.
+    // empty list when the roster failed.
     rx::Observable<std::vector<MarketsPlayReleasablePlayer>> releasablePlayers(const std::string& division,
                                                                               const std::string& marketId) const;
-
-    const std::shared_ptr<MarketsPlayRepository> playersRepository;
-    const std::shared_ptr<MarketsPlayStandardReleaseRepository> rosterRepository;
 };
 
 class CORE_EXPORT MarketsPlayStandardReleasablePlayersViewModel : public MarketsPlayKindCrtReleasableTab {
@@ -56,7 +52,7 @@ public:
                                                   std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                                   std::shared_ptr<MarketsUserRepository> userRepository,
                                                   ui::StrongRouter<MarketsPlayStandardRoute> router,
-                                                  std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> useCases);
+                                                  MarketsPlayStandardReleasablePlayersUseCases useCases);
     ~MarketsPlayStandardReleasablePlayersViewModel() override;
 
     // Outputs (main thread, replaying their latest value), the tab's over the market.
@@ -64,13 +60,8 @@ public:
     rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const { return marketEmpty("markets_placeholder_cart"); }
     rx::Observable<bool> isSearchBarHidden() const { return marketSearchHidden(); }
     rx::Observable<bool> showActivityIndicator() const { return overlay(); }
-    rx::Observable<MarketsPlayGenericState> state() const;
 
-    const rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     ui::StrongRouter<MarketsPlayStandardRoute> router;
-    const std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> useCases;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
 };
 
 class CORE_EXPORT MarketsPlayStandardReleasablePlayersController : public MarketsPlayKindCrtTickListController {
@@ -102,12 +93,7 @@ public:
     // The team's rosters; the first request goes at the first subscription.
     rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo() const;
 
-    const LeagueType leagueType;
-    const std::string division;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsPlayStandardReleaseRepository> repository;
     const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers;
-    const std::string marketId;
 
 private:
     struct Roster;

@@ -18,8 +18,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -84,15 +82,11 @@ public:
                                                                           const MarketsPlayStandardValues& values);
 };
 
-// The standard market's movements: the purchases or released-players list of
-// the market page by page, and one team's or player's pages after the first.
-// Movements cannot be deleted here, and no closed-auction detail exists: both
-// fail at once, without a request.
-// One team's or player's movements after the first page.
 using MarketsPlayStandardMovementDetailNetworkRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
 
-// The list of one type, page by page; a delete answers "You can't delete
-// operations in a standard market" (0) at once.
+// The purchases or released-players list of the market, page by page;
+// movements cannot be deleted here: a delete answers "You can't delete
+// operations in a standard market" (0) at once, without a request.
 class CORE_EXPORT MarketsPlayStandardMovementsNetworkRepository : public MarketsPlayKindMovementsRepository {
 public:
     explicit MarketsPlayStandardMovementsNetworkRepository(std::shared_ptr<MarketsPlayKindMovementsService> service);

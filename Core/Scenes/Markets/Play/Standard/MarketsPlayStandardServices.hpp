@@ -16,7 +16,6 @@
 #include <tuple>
 #include <vector>
 
-#include "Core/Network/MarketsService.hpp"
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
@@ -52,11 +51,9 @@ using MarketsPlayStandardItemService = MarketsPlayKindItemService<"v1/standard/a
 using MarketsPlayStandardRosterInfoService = MarketsPlayKindRosterService<MarketsType::standard>;
 
 inline constexpr MarketsCreateKeyText marketsStandardPrefix = "v1/standard/";
-inline const char* marketsStandardListWord(MarketsPlayMovementsListType listType) {
-    return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
-}
-inline constexpr MarketsPlayKindListPaths marketsStandardLists{marketsStandardPrefix.text, &marketsStandardListWord,
-                                                               &marketsStandardListWord};
+// The lists' words are the quotation market's.
+inline constexpr MarketsPlayKindListPaths marketsStandardLists{marketsStandardPrefix.text, &marketsQuotationListWord,
+                                                               &marketsQuotationListWord};
 
 using MarketsPlayStandardFreeAgentsService =
     MarketsPlayKindRecGet<marketsStandardPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
