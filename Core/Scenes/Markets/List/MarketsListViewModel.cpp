@@ -2,7 +2,6 @@
 
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
@@ -26,10 +25,6 @@
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
-
-MarketsListViewModelDependencies::~MarketsListViewModelDependencies() = default;
-MarketsListViewModelInput::~MarketsListViewModelInput() = default;
-MarketsListViewModelOutput::~MarketsListViewModelOutput() = default;
 
 namespace {
 
@@ -55,7 +50,7 @@ struct MarketsListViewModel::Impl {
     std::shared_ptr<MarketsListRepository> repository;
     std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase;
-    std::shared_ptr<MarketsListPlayUseCase> playUseCase;
+    ui::StrongRouter<MarketsRoute> router;
     bool isShowingDivisionSelector = false;
 
     rx::PublishRelay<MarketsListCellActionEvent> cellActionRelay;
@@ -136,13 +131,13 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
                                            std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                            std::shared_ptr<MarketsUserRepository> userRepository,
                                            std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase,
-                                           std::shared_ptr<MarketsListPlayUseCase> playUseCase)
+                                           ui::StrongRouter<MarketsRoute> router)
     : impl_(std::make_shared<Impl>()) {
     auto& s = *impl_;
     s.repository = std::move(repository);
     s.leagueRepository = std::move(leagueRepository);
     s.cellActionUseCase = std::move(cellActionUseCase);
-    s.playUseCase = std::move(playUseCase);
+    s.router = std::move(router);
 
     // 1. The user's division first; the selector only for administrators of several divisions.
     s.selectedDivision.accept(MarketsListDivisionSelectorItem::of(s.leagueRepository->userDivision()));
@@ -184,18 +179,17 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     }));
 
     // 6. Opening a market: the latest tap's route opens the hub.
-    auto play = s.playUseCase;
-    std::weak_ptr<MarketsListPlayUseCase> weakPlay = play;
     auto playStarted = s.playStarted;
-    auto playResults = marketsListLatest<MarketsPlayRouteResult>(
-        s.cellSelected.asObservable(), weakPlay, [playStarted](MarketsListPlayUseCase& p, const MarketsListCellViewModel& cell) {
-            playStarted.accept(rx::Void{});
-            return p.playRoute(cell.marketType, cell.id, cell.division);
-        });
-    s.disposeBag.insert(playResults.subscribe([weakPlay](const MarketsPlayRouteResult& result) {
-        auto p = weakPlay.lock();
-        if (!p || result.isFailure()) return;
-        p->router.trigger(MarketsRoute::play(result.value()));
+    auto playResults = s.cellSelected.asObservable()
+                           .flatMapLatest([playStarted](const MarketsListCellViewModel& cell) {
+                               playStarted.accept(rx::Void{});
+                               return NetworkMarketsListPlayRepository::playRoute(cell.marketType, cell.id, cell.division);
+                           })
+                           .share();
+    s.disposeBag.insert(playResults.subscribe([weak](const MarketsPlayRouteResult& result) {
+        auto self = weak.lock();
+        if (!self || result.isFailure()) return;
+        self->router.trigger(MarketsRoute::play(result.value()));
     }));
 
     // 7. The overlay. An opening shows it when it starts, so a result given
@@ -242,7 +236,6 @@ std::shared_ptr<MarketsListCellActionUseCase> MarketsListViewModel::cellActionUs
 std::shared_ptr<MarketsLeagueRepository> MarketsListViewModel::leagueRepository() const {
     return impl_->leagueRepository;
 }
-std::shared_ptr<MarketsListPlayUseCase> MarketsListViewModel::playUseCase() const { return impl_->playUseCase; }
 std::shared_ptr<MarketsListRepository> MarketsListViewModel::repository() const { return impl_->repository; }
 
 rx::PublishRelay<MarketsListCellActionEvent> MarketsListViewModel::cellActionRelay() const {
@@ -508,15 +501,6 @@ rx::Observable<MarketsPlayRouteResult> NetworkMarketsListPlayRepository::playRou
     }
     return rx::Observable<MarketsPlayRouteResult>::just(
         fnd::Error("Non ancora implementato", 0, notPlayedHere("Questo mercato non si gioca nell'app")));
-}
-
-MarketsListPlayUseCase::MarketsListPlayUseCase(std::shared_ptr<MarketsListPlayRepository> repo,
-                                               ui::StrongRouter<MarketsRoute> strongRouter)
-    : repository(std::move(repo)), router(std::move(strongRouter)) {}
-
-rx::Observable<MarketsPlayRouteResult> MarketsListPlayUseCase::playRoute(MarketsType type, const std::string& id,
-                                                                         const std::string& division) const {
-    return repository->playRoute(type, id, division);
 }
 
 } // namespace drovo

@@ -177,30 +177,15 @@ CORE_EXPORT std::optional<std::string> marketsPlayKindScreenName(MarketsType typ
 // The screen name of a kind's rules: its "info" screen.
 CORE_EXPORT std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type);
 
-class CORE_EXPORT MarketsPlayRulesViewModelInput {
-public:
-    virtual ~MarketsPlayRulesViewModelInput();
-    virtual rx::PublishRelay<MarketsPlayRulesCellType> selectedCell() const = 0;
-};
-
-class CORE_EXPORT MarketsPlayRulesViewModelOutput {
-public:
-    virtual ~MarketsPlayRulesViewModelOutput();
-    virtual std::optional<std::string> analyticsIdentifier() const = 0;
-    virtual rx::Driver<std::vector<MarketsPlayRulesSection>> dataSource() const = 0;
-    virtual MarketsPlayRulesHeaderViewModel headerViewModel() const = 0;
-};
-
-class CORE_EXPORT MarketsPlayRulesViewModelBase : public MarketsPlayRulesViewModelInput,
-                                                  public MarketsPlayRulesViewModelOutput {
+class CORE_EXPORT MarketsPlayRulesViewModelBase {
 public:
     MarketsPlayRulesViewModelBase(std::optional<std::string> analyticsIdentifier,
                                   std::vector<MarketsPlayRulesSection> sections, MarketsPlayRulesHeaderViewModel header);
-    ~MarketsPlayRulesViewModelBase() override;
-    rx::PublishRelay<MarketsPlayRulesCellType> selectedCell() const override { return selectedCell_; }
-    std::optional<std::string> analyticsIdentifier() const override { return analyticsIdentifier_; }
-    rx::Driver<std::vector<MarketsPlayRulesSection>> dataSource() const override;
-    MarketsPlayRulesHeaderViewModel headerViewModel() const override { return header_; }
+    virtual ~MarketsPlayRulesViewModelBase();
+    rx::PublishRelay<MarketsPlayRulesCellType> selectedCell() const { return selectedCell_; }
+    std::optional<std::string> analyticsIdentifier() const { return analyticsIdentifier_; }
+    rx::Driver<std::vector<MarketsPlayRulesSection>> dataSource() const;
+    MarketsPlayRulesHeaderViewModel headerViewModel() const { return header_; }
 
 private:
     rx::PublishRelay<MarketsPlayRulesCellType> selectedCell_;
@@ -208,6 +193,8 @@ private:
     std::vector<MarketsPlayRulesSection> sections_;
     MarketsPlayRulesHeaderViewModel header_;
 };
+using MarketsPlayRulesViewModelInput = MarketsPlayRulesViewModelBase;
+using MarketsPlayRulesViewModelOutput = MarketsPlayRulesViewModelBase;
 
 template <class Item>
 class MarketsPlayRulesViewModel : public MarketsPlayRulesViewModelBase {
@@ -215,11 +202,7 @@ public:
     MarketsPlayRulesViewModel(const Item& item, std::shared_ptr<MarketsPlayRulesGetHeaderUseCase> headerUseCase,
                               std::shared_ptr<MarketsPlayRulesGetSectionsUseCase<Item>> sectionUseCase)
         : MarketsPlayRulesViewModelBase(marketsPlayRulesAnalyticsName(item.type), sectionUseCase->sections(item),
-                                        headerUseCase->header(item)),
-          headerUseCase(std::move(headerUseCase)), sectionUseCase(std::move(sectionUseCase)) {}
-
-    const std::shared_ptr<MarketsPlayRulesGetHeaderUseCase> headerUseCase;
-    const std::shared_ptr<MarketsPlayRulesGetSectionsUseCase<Item>> sectionUseCase;
+                                        headerUseCase->header(item)) {}
 };
 
 } // namespace drovo
