@@ -37,24 +37,6 @@ public:
          std::function<bool(const std::optional<std::string>& failure)> answered) const = 0;
 };
 
-// Each message kind's requests and screens are one part of the opening.
-using AnnouncementsCenterTapOnMessageUseCase = MarketsMessageOpening;
-using AnnouncementsCenterSealedBidRepository = MarketsMessageOpening;
-using AnnouncementsCenterGetSealedBidUseCase = MarketsMessageOpening;
-using AnnouncementsCenterGetSealedBidDetailControllerUseCase = MarketsMessageOpening;
-using AnnouncementsCenterOpenSealedBidUseCase = MarketsMessageOpening;
-using AnnouncementsCenterSmartAuctionRepository = MarketsMessageOpening;
-using AnnouncementsCenterGetAuctionUseCase = MarketsMessageOpening;
-using AnnouncementsCenterGetAuctionDetailControllerUseCase = MarketsMessageOpening;
-using AnnouncementsCenterOpenAuctionUseCase = MarketsMessageOpening;
-using AnnouncementsCenterHiddenReleasesRepository = MarketsMessageOpening;
-using AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase = MarketsMessageOpening;
-using AnnouncementsCenterOpenHiddenReleasesUseCase = MarketsMessageOpening;
-using AnnouncementsCenterTradesRepository = MarketsMessageOpening;
-using AnnouncementsCenterGetTradesProposalUseCase = MarketsMessageOpening;
-using AnnouncementsCenterGetTradesCoordinatorUseCase = MarketsMessageOpening;
-using AnnouncementsCenterOpenTradeProposalUseCase = MarketsMessageOpening;
-
 // The openers over new markets repositories, as every opening of the inbox builds them.
 CORE_EXPORT std::shared_ptr<MarketsMessageOpening> makeMarketsMessageOpening();
 

@@ -20,6 +20,9 @@
 
 namespace drovo {
 
+MarketsListContainerViewModelInput::~MarketsListContainerViewModelInput() = default;
+MarketsListContainerViewModelOutput::~MarketsListContainerViewModelOutput() = default;
+
 std::string MarketsListContainerActions::title() const {
     switch (newMarket) {
     case MarketsType::standard: return localizedString("markets.standard_type.title");

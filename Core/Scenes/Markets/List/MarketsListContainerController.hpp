@@ -20,16 +20,33 @@
 
 namespace drovo {
 
-class CORE_EXPORT MarketsListContainerViewModel : public std::enable_shared_from_this<MarketsListContainerViewModel> {
+class CORE_EXPORT MarketsListContainerViewModelInput {
+public:
+    virtual ~MarketsListContainerViewModelInput();
+    virtual rx::BehaviorRelay<MarketsListDivisionSelectorItem> selectedDivision() const = 0;
+    virtual void backButtonTapped() = 0;
+};
+
+class CORE_EXPORT MarketsListContainerViewModelOutput {
+public:
+    virtual ~MarketsListContainerViewModelOutput();
+    virtual bool allowsSamePlayers() const = 0;
+    virtual bool showActions() const = 0;
+    virtual std::vector<ui::MenuAction> newMarketActions() const = 0;
+};
+
+class CORE_EXPORT MarketsListContainerViewModel : public MarketsListContainerViewModelInput,
+                                                  public MarketsListContainerViewModelOutput,
+                                                  public std::enable_shared_from_this<MarketsListContainerViewModel> {
 public:
     MarketsListContainerViewModel(ui::StrongRouter<MarketsRoute> router,
                                   std::shared_ptr<MarketsLeagueRepository> leagueRepository);
 
-    rx::BehaviorRelay<MarketsListDivisionSelectorItem> selectedDivision() const { return selectedDivision_; }
-    void backButtonTapped();
-    bool allowsSamePlayers() const { return allowsSamePlayers_; }
-    bool showActions() const { return showActions_; }
-    std::vector<ui::MenuAction> newMarketActions() const;
+    rx::BehaviorRelay<MarketsListDivisionSelectorItem> selectedDivision() const override { return selectedDivision_; }
+    void backButtonTapped() override;
+    bool allowsSamePlayers() const override { return allowsSamePlayers_; }
+    bool showActions() const override { return showActions_; }
+    std::vector<ui::MenuAction> newMarketActions() const override;
     // The kinds the create menu offers, in order.
     std::vector<MarketsType> offeredKinds() const;
     // A pick: the kind for the division chosen now.
@@ -44,9 +61,6 @@ private:
     bool allowsSamePlayers_ = false;
     bool showActions_ = false;
 };
-
-using MarketsListContainerViewModelInput = MarketsListContainerViewModel;
-using MarketsListContainerViewModelOutput = MarketsListContainerViewModel;
 
 class MarketsListCreateButton;
 class MarketsListToolbar;

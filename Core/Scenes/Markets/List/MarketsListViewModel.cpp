@@ -26,6 +26,10 @@
 
 namespace drovo {
 
+MarketsListViewModelDependencies::~MarketsListViewModelDependencies() = default;
+MarketsListViewModelInput::~MarketsListViewModelInput() = default;
+MarketsListViewModelOutput::~MarketsListViewModelOutput() = default;
+
 namespace {
 
 MarketsListToast marketsListFailureToast(const fnd::Error& error) {
@@ -50,7 +54,7 @@ struct MarketsListViewModel::Impl {
     std::shared_ptr<MarketsListRepository> repository;
     std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase;
-    ui::StrongRouter<MarketsRoute> router;
+    std::shared_ptr<MarketsListPlayUseCase> playUseCase;
     bool isShowingDivisionSelector = false;
 
     rx::PublishRelay<MarketsListCellActionEvent> cellActionRelay;
@@ -131,13 +135,13 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
                                            std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                            std::shared_ptr<MarketsUserRepository> userRepository,
                                            std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase,
-                                           ui::StrongRouter<MarketsRoute> router)
+                                           std::shared_ptr<MarketsListPlayUseCase> playUseCase)
     : impl_(std::make_shared<Impl>()) {
     auto& s = *impl_;
     s.repository = std::move(repository);
     s.leagueRepository = std::move(leagueRepository);
     s.cellActionUseCase = std::move(cellActionUseCase);
-    s.router = std::move(router);
+    s.playUseCase = std::move(playUseCase);
 
     // 1. The user's division first; the selector only for administrators of several divisions.
     s.selectedDivision.accept(MarketsListDivisionSelectorItem::of(s.leagueRepository->userDivision()));
@@ -179,17 +183,18 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     }));
 
     // 6. Opening a market: the latest tap's route opens the hub.
+    auto play = s.playUseCase;
+    std::weak_ptr<MarketsListPlayUseCase> weakPlay = play;
     auto playStarted = s.playStarted;
-    auto playResults = s.cellSelected.asObservable()
-                           .flatMapLatest([playStarted](const MarketsListCellViewModel& cell) {
-                               playStarted.accept(rx::Void{});
-                               return NetworkMarketsListPlayRepository::playRoute(cell.marketType, cell.id, cell.division);
-                           })
-                           .share();
-    s.disposeBag.insert(playResults.subscribe([weak](const MarketsPlayRouteResult& result) {
-        auto self = weak.lock();
-        if (!self || result.isFailure()) return;
-        self->router.trigger(MarketsRoute::play(result.value()));
+    auto playResults = marketsListLatest<MarketsPlayRouteResult>(
+        s.cellSelected.asObservable(), weakPlay, [playStarted](MarketsListPlayUseCase& p, const MarketsListCellViewModel& cell) {
+            playStarted.accept(rx::Void{});
+            return p.repository->playRoute(cell.marketType, cell.id, cell.division);
+        });
+    s.disposeBag.insert(playResults.subscribe([weakPlay](const MarketsPlayRouteResult& result) {
+        auto p = weakPlay.lock();
+        if (!p || result.isFailure()) return;
+        p->router.trigger(MarketsRoute::play(result.value()));
     }));
 
     // 7. The overlay. An opening shows it when it starts, so a result given
@@ -236,6 +241,7 @@ std::shared_ptr<MarketsListCellActionUseCase> MarketsListViewModel::cellActionUs
 std::shared_ptr<MarketsLeagueRepository> MarketsListViewModel::leagueRepository() const {
     return impl_->leagueRepository;
 }
+std::shared_ptr<MarketsListPlayUseCase> MarketsListViewModel::playUseCase() const { return impl_->playUseCase; }
 std::shared_ptr<MarketsListRepository> MarketsListViewModel::repository() const { return impl_->repository; }
 
 rx::PublishRelay<MarketsListCellActionEvent> MarketsListViewModel::cellActionRelay() const {

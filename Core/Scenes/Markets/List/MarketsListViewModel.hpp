@@ -116,17 +116,37 @@ public:
 // Opening a market of the list: the market's own record is fetched with the
 // item request of its kind and turned into the play route of its kind. The
 // live auction, the draft and the administrator's roster market have no
-// play module: they fail at once, without a request. One value: the route
-// of the market, or the request's failure. Ending the observation does not
-// cancel a request under way.
+// play module: they fail at once, without a request.
+struct MarketsPlayStandardItem;
+struct MarketsPlayQuotationItem;
+struct MarketsPlayTradesItem;
+struct MarketsPlaySmartAuctionItem;
+struct MarketsPlaySealedBidItem;
+struct MarketsPlayTokenItem;
+struct MarketsPlayHiddenReleasesItem;
+
 using MarketsPlayRouteResult = fnd::Result<MarketsPlayRoute>;
 
-struct CORE_EXPORT NetworkMarketsListPlayRepository {
-    static rx::Observable<MarketsPlayRouteResult> playRoute(MarketsType type, const std::string& id,
-                                                            const std::string& division);
+class MarketsListPlayRepository {
+public:
+    virtual ~MarketsListPlayRepository() = default;
+    // One value: the route of the market, or the request's failure. Ending
+    // the observation does not cancel a request under way.
+    virtual rx::Observable<MarketsPlayRouteResult> playRoute(MarketsType type, const std::string& id,
+                                                             const std::string& division) = 0;
 };
-using MarketsListPlayRepository = NetworkMarketsListPlayRepository;
-using MarketsListPlayUseCase = NetworkMarketsListPlayRepository;
+
+class CORE_EXPORT NetworkMarketsListPlayRepository : public MarketsListPlayRepository {
+public:
+    rx::Observable<MarketsPlayRouteResult> playRoute(MarketsType type, const std::string& id,
+                                                     const std::string& division) override;
+};
+
+// The repository's route of a tapped market, taken through the router.
+struct MarketsListPlayUseCase {
+    std::shared_ptr<MarketsListPlayRepository> repository;
+    ui::StrongRouter<MarketsRoute> router;
+};
 
 // An administrator's actions on one market of the list, the market they
 // apply to, and the use case that runs them: restart and pause at once;
@@ -179,6 +199,7 @@ private:
 };
 
 class MarketsLeagueRepository;
+struct MarketsListPlayUseCase;
 class MarketsListRepository;
 class MarketsUserRepository;
 
@@ -188,34 +209,70 @@ using MarketsListCellActionEvent = std::pair<MarketsListCellAction, MarketsListC
 
 struct MarketsListDivisionSelectorViewModel;
 
-class CORE_EXPORT MarketsListViewModel {
+class CORE_EXPORT MarketsListViewModelDependencies {
+public:
+    virtual ~MarketsListViewModelDependencies();
+    virtual std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase() const = 0;
+    virtual std::shared_ptr<MarketsLeagueRepository> leagueRepository() const = 0;
+    virtual std::shared_ptr<MarketsListPlayUseCase> playUseCase() const = 0;
+    virtual std::shared_ptr<MarketsListRepository> repository() const = 0;
+};
+
+class CORE_EXPORT MarketsListViewModelInput {
+public:
+    virtual ~MarketsListViewModelInput();
+    virtual rx::PublishRelay<MarketsListCellActionEvent> cellActionRelay() const = 0;
+    virtual rx::PublishRelay<MarketsListCellViewModel> cellSelected() const = 0;
+    virtual rx::BehaviorRelay<MarketsListDivisionSelectorItem> selectedDivision() const = 0;
+    virtual rx::PublishRelay<rx::Void> refreshData() const = 0;
+    virtual rx::PublishRelay<rx::Void> showActivityIndicator() const = 0;
+    virtual void selectList(MarketsListType type) = 0;
+    virtual void loadNextPage() = 0;
+};
+
+class CORE_EXPORT MarketsListViewModelOutput {
+public:
+    virtual ~MarketsListViewModelOutput();
+    virtual rx::Driver<std::vector<MarketsListSection>> data() const = 0;
+    virtual rx::Observable<bool> isLoading() const = 0;
+    virtual bool isShowingDivisionSelector() const = 0;
+    virtual rx::Driver<bool> isShowingActivityIndicator() const = 0;
+    virtual rx::Observable<bool> isShowingLoader() const = 0;
+    virtual rx::Driver<MarketsListToast> toastMessage() const = 0;
+    virtual MarketsListDivisionSelectorViewModel divisionSelectorViewModel() const = 0;
+};
+
+class CORE_EXPORT MarketsListViewModel : public MarketsListViewModelDependencies,
+                                         public MarketsListViewModelInput,
+                                         public MarketsListViewModelOutput {
 public:
     MarketsListViewModel(std::shared_ptr<MarketsListRepository> repository,
                          std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                          std::shared_ptr<MarketsUserRepository> userRepository,
                          std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase,
-                         ui::StrongRouter<MarketsRoute> router);
-    ~MarketsListViewModel();
+                         std::shared_ptr<MarketsListPlayUseCase> playUseCase);
+    ~MarketsListViewModel() override;
 
-    std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase() const;
-    std::shared_ptr<MarketsLeagueRepository> leagueRepository() const;
-    std::shared_ptr<MarketsListRepository> repository() const;
+    std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase() const override;
+    std::shared_ptr<MarketsLeagueRepository> leagueRepository() const override;
+    std::shared_ptr<MarketsListPlayUseCase> playUseCase() const override;
+    std::shared_ptr<MarketsListRepository> repository() const override;
 
-    rx::PublishRelay<MarketsListCellActionEvent> cellActionRelay() const;
-    rx::PublishRelay<MarketsListCellViewModel> cellSelected() const;
-    rx::BehaviorRelay<MarketsListDivisionSelectorItem> selectedDivision() const;
-    rx::PublishRelay<rx::Void> refreshData() const;
-    rx::PublishRelay<rx::Void> showActivityIndicator() const;
-    void selectList(MarketsListType type);
-    void loadNextPage();
+    rx::PublishRelay<MarketsListCellActionEvent> cellActionRelay() const override;
+    rx::PublishRelay<MarketsListCellViewModel> cellSelected() const override;
+    rx::BehaviorRelay<MarketsListDivisionSelectorItem> selectedDivision() const override;
+    rx::PublishRelay<rx::Void> refreshData() const override;
+    rx::PublishRelay<rx::Void> showActivityIndicator() const override;
+    void selectList(MarketsListType type) override;
+    void loadNextPage() override;
 
-    rx::Driver<std::vector<MarketsListSection>> data() const;
-    rx::Observable<bool> isLoading() const;
-    bool isShowingDivisionSelector() const;
-    rx::Driver<bool> isShowingActivityIndicator() const;
-    rx::Observable<bool> isShowingLoader() const;
-    rx::Driver<MarketsListToast> toastMessage() const;
-    MarketsListDivisionSelectorViewModel divisionSelectorViewModel() const;
+    rx::Driver<std::vector<MarketsListSection>> data() const override;
+    rx::Observable<bool> isLoading() const override;
+    bool isShowingDivisionSelector() const override;
+    rx::Driver<bool> isShowingActivityIndicator() const override;
+    rx::Observable<bool> isShowingLoader() const override;
+    rx::Driver<MarketsListToast> toastMessage() const override;
+    MarketsListDivisionSelectorViewModel divisionSelectorViewModel() const override;
 
     // The menu of a market: by list kind, status and kind.
     static std::vector<MarketsListCellAction> actions(MarketsListType listType, const MarketsListItem& item);
@@ -224,8 +281,5 @@ private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };
-using MarketsListViewModelDependencies = MarketsListViewModel;
-using MarketsListViewModelInput = MarketsListViewModel;
-using MarketsListViewModelOutput = MarketsListViewModel;
 
 } // namespace drovo

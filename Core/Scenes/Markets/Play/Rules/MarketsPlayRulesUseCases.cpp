@@ -38,6 +38,9 @@ std::optional<std::string> marketsPlayKindScreenName(MarketsType type, const std
 
 std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type) { return marketsPlayKindScreenName(type, "info"); }
 
+MarketsPlayRulesViewModelInput::~MarketsPlayRulesViewModelInput() = default;
+MarketsPlayRulesViewModelOutput::~MarketsPlayRulesViewModelOutput() = default;
+
 MarketsPlayRulesViewModelBase::MarketsPlayRulesViewModelBase(std::optional<std::string> analytics,
                                                              std::vector<MarketsPlayRulesSection> sections,
                                                              MarketsPlayRulesHeaderViewModel header)

@@ -177,15 +177,30 @@ CORE_EXPORT std::optional<std::string> marketsPlayKindScreenName(MarketsType typ
 // The screen name of a kind's rules: its "info" screen.
 CORE_EXPORT std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type);
 
-class CORE_EXPORT MarketsPlayRulesViewModelBase {
+class CORE_EXPORT MarketsPlayRulesViewModelInput {
+public:
+    virtual ~MarketsPlayRulesViewModelInput();
+    virtual rx::PublishRelay<MarketsPlayRulesCellType> selectedCell() const = 0;
+};
+
+class CORE_EXPORT MarketsPlayRulesViewModelOutput {
+public:
+    virtual ~MarketsPlayRulesViewModelOutput();
+    virtual std::optional<std::string> analyticsIdentifier() const = 0;
+    virtual rx::Driver<std::vector<MarketsPlayRulesSection>> dataSource() const = 0;
+    virtual MarketsPlayRulesHeaderViewModel headerViewModel() const = 0;
+};
+
+class CORE_EXPORT MarketsPlayRulesViewModelBase : public MarketsPlayRulesViewModelInput,
+                                                  public MarketsPlayRulesViewModelOutput {
 public:
     MarketsPlayRulesViewModelBase(std::optional<std::string> analyticsIdentifier,
                                   std::vector<MarketsPlayRulesSection> sections, MarketsPlayRulesHeaderViewModel header);
-    virtual ~MarketsPlayRulesViewModelBase();
-    rx::PublishRelay<MarketsPlayRulesCellType> selectedCell() const { return selectedCell_; }
-    std::optional<std::string> analyticsIdentifier() const { return analyticsIdentifier_; }
-    rx::Driver<std::vector<MarketsPlayRulesSection>> dataSource() const;
-    MarketsPlayRulesHeaderViewModel headerViewModel() const { return header_; }
+    ~MarketsPlayRulesViewModelBase() override;
+    rx::PublishRelay<MarketsPlayRulesCellType> selectedCell() const override { return selectedCell_; }
+    std::optional<std::string> analyticsIdentifier() const override { return analyticsIdentifier_; }
+    rx::Driver<std::vector<MarketsPlayRulesSection>> dataSource() const override;
+    MarketsPlayRulesHeaderViewModel headerViewModel() const override { return header_; }
 
 private:
     rx::PublishRelay<MarketsPlayRulesCellType> selectedCell_;
@@ -193,8 +208,6 @@ private:
     std::vector<MarketsPlayRulesSection> sections_;
     MarketsPlayRulesHeaderViewModel header_;
 };
-using MarketsPlayRulesViewModelInput = MarketsPlayRulesViewModelBase;
-using MarketsPlayRulesViewModelOutput = MarketsPlayRulesViewModelBase;
 
 template <class Item>
 class MarketsPlayRulesViewModel : public MarketsPlayRulesViewModelBase {
