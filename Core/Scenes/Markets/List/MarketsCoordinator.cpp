@@ -41,7 +41,8 @@ std::shared_ptr<MarketsListRepository> MarketsDIContainer::makeMarketsListReposi
 std::shared_ptr<MarketsListViewModel> MarketsDIContainer::makeMarketsListViewModel(ui::StrongRouter<MarketsRoute> router) const {
     auto repository = makeMarketsListRepository(MarketsListType::current);
     auto actions = std::make_shared<MarketsListCellActionUseCase>(std::make_shared<NetworkMarketsListCellActionRepository>(), router);
-    auto play = std::make_shared<MarketsListPlayUseCase>(std::make_shared<NetworkMarketsListPlayRepository>(), router);
+    auto play = std::make_shared<MarketsListPlayUseCase>(
+        MarketsListPlayUseCase{std::make_shared<NetworkMarketsListPlayRepository>(), router});
     return std::make_shared<MarketsListViewModel>(repository, leagueRepository, userRepository, actions, play);
 }
 

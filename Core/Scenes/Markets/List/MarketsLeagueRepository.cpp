@@ -35,6 +35,11 @@ MarketsTeam marketsLeagueTeam(const RLM_Fantasquadre& team) {
     return out;
 }
 
+std::optional<MarketsTeam> marketsLeagueStoredTeam(const std::shared_ptr<RLM_Fantasquadre>& stored) {
+    if (!stored) return std::nullopt;
+    return marketsLeagueTeam(*stored);
+}
+
 std::vector<MarketsTeam> marketsLeagueTeams(const std::vector<std::shared_ptr<RLM_Fantasquadre>>& stored) {
     std::vector<MarketsTeam> out;
     out.reserve(stored.size());
@@ -108,17 +113,13 @@ std::vector<MarketsTeam> DefaultMarketsLeagueRepository::otherTeams(const std::s
 std::optional<MarketsTeam> DefaultMarketsLeagueRepository::team(std::int64_t id) const {
     auto realm = RealmManager::shared().realm();
     if (!realm) return std::nullopt;
-    auto stored = RLM_Fantasquadre::find(id, realm);
-    if (!stored) return std::nullopt;
-    return marketsLeagueTeam(*stored);
+    return marketsLeagueStoredTeam(RLM_Fantasquadre::find(id, realm));
 }
 
 std::optional<MarketsTeam> DefaultMarketsLeagueRepository::userTeam() const {
     auto realm = RealmManager::shared().realm();
     if (!realm) return std::nullopt;
-    auto stored = RLM_Fantasquadre::current(realm);
-    if (!stored) return std::nullopt;
-    return marketsLeagueTeam(*stored);
+    return marketsLeagueStoredTeam(RLM_Fantasquadre::current(realm));
 }
 
 std::int64_t DefaultMarketsLeagueRepository::teamsCount() const {

@@ -130,18 +130,17 @@ void MarketsListCell::registerLayout() {
         pause->numberOfLines = 0;
         auto pauseContainer =
             marketsPlayNamed<ui::StackView>("MarketsListCell.pauseLabelContainer", std::vector<ui::ViewPtr>{pause});
-        // The name above the kind, left of the more button.
-        auto info = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{titleLabel, typeLabel});
-        info->axis = ui::StackView::Axis::vertical;
-        info->spacing = 2;
-        info->accessibilityIdentifier = "MarketsListCell.infoStackView";
-        // Two columns, each a date under its caption.
-        auto column = [](ui::ViewPtr caption, ui::ViewPtr date) {
-            auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{std::move(caption), std::move(date)});
+        // Two texts one above the other.
+        auto column = [](ui::ViewPtr above, ui::ViewPtr below) {
+            auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{std::move(above), std::move(below)});
             stack->axis = ui::StackView::Axis::vertical;
             stack->spacing = 2;
             return stack;
         };
+        // The name above the kind, left of the more button.
+        auto info = column(titleLabel, typeLabel);
+        info->accessibilityIdentifier = "MarketsListCell.infoStackView";
+        // Two columns, each a date under its caption.
         auto dates = std::make_shared<ui::StackView>(
             std::vector<ui::ViewPtr>{column(startTitle, startDate), column(endTitle, endDate)});
         dates->distribution = ui::StackView::Distribution::fillEqually;

@@ -139,13 +139,6 @@ protected:
     std::string currentDivision_ = "A";
 };
 
-// The markets list repository that reaches its endpoint over the network.
-class NetworkMarketsListRepository {
-public:
-    virtual ~NetworkMarketsListRepository() = default;
-    virtual std::shared_ptr<MarketsListService> service() const = 0;
-};
-
 // The markets list loaded from the markets back-end one page at a time, its
 // markets, cursor and loading flag kept in the list's pages. One load runs
 // at a time; a call meanwhile only calls its own completion. A
@@ -155,13 +148,12 @@ public:
 // Made with std::make_shared; used on the main thread.
 class CORE_EXPORT DefaultNetworkMarketsListRepository
     : public DefaultMarketsListRepository,
-      public NetworkMarketsListRepository,
       public std::enable_shared_from_this<DefaultNetworkMarketsListRepository> {
 public:
     explicit DefaultNetworkMarketsListRepository(std::shared_ptr<MarketsListService> service);
     ~DefaultNetworkMarketsListRepository() override;
 
-    std::shared_ptr<MarketsListService> service() const override { return service_; }
+    std::shared_ptr<MarketsListService> service() const { return service_; }
     // The markets loaded, in server order; the next page's cursor (none after the last).
     const std::vector<MarketsListItem>& items() const;
     const std::optional<std::string>& lastMarketId() const;
@@ -192,5 +184,6 @@ private:
     std::shared_ptr<MarketsListService> service_;
     std::shared_ptr<Pages> pages_;
 };
+using NetworkMarketsListRepository = DefaultNetworkMarketsListRepository;
 
 } // namespace drovo

@@ -2,7 +2,6 @@
 
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
@@ -190,7 +189,7 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     auto playResults = marketsListLatest<MarketsPlayRouteResult>(
         s.cellSelected.asObservable(), weakPlay, [playStarted](MarketsListPlayUseCase& p, const MarketsListCellViewModel& cell) {
             playStarted.accept(rx::Void{});
-            return p.playRoute(cell.marketType, cell.id, cell.division);
+            return p.repository->playRoute(cell.marketType, cell.id, cell.division);
         });
     s.disposeBag.insert(playResults.subscribe([weakPlay](const MarketsPlayRouteResult& result) {
         auto p = weakPlay.lock();
@@ -508,15 +507,6 @@ rx::Observable<MarketsPlayRouteResult> NetworkMarketsListPlayRepository::playRou
     }
     return rx::Observable<MarketsPlayRouteResult>::just(
         fnd::Error("Non ancora implementato", 0, notPlayedHere("Questo mercato non si gioca nell'app")));
-}
-
-MarketsListPlayUseCase::MarketsListPlayUseCase(std::shared_ptr<MarketsListPlayRepository> repo,
-                                               ui::StrongRouter<MarketsRoute> strongRouter)
-    : repository(std::move(repo)), router(std::move(strongRouter)) {}
-
-rx::Observable<MarketsPlayRouteResult> MarketsListPlayUseCase::playRoute(MarketsType type, const std::string& id,
-                                                                         const std::string& division) const {
-    return repository->playRoute(type, id, division);
 }
 
 } // namespace drovo

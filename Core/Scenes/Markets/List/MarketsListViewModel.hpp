@@ -142,13 +142,9 @@ public:
                                                      const std::string& division) override;
 };
 
-class CORE_EXPORT MarketsListPlayUseCase {
-public:
-    MarketsListPlayUseCase(std::shared_ptr<MarketsListPlayRepository> repository, ui::StrongRouter<MarketsRoute> router);
-    rx::Observable<MarketsPlayRouteResult> playRoute(MarketsType type, const std::string& id,
-                                                     const std::string& division) const;
-
-    const std::shared_ptr<MarketsListPlayRepository> repository;
+// The repository's route of a tapped market, taken through the router.
+struct MarketsListPlayUseCase {
+    std::shared_ptr<MarketsListPlayRepository> repository;
     ui::StrongRouter<MarketsRoute> router;
 };
 
@@ -156,7 +152,6 @@ public:
 // apply to, and the use case that runs them: restart and pause at once;
 // close, cancel and delete after a confirmation popup; modify by fetching
 // the market's record and opening it in the creation wizard.
-class MarketsListCellActionRepository;
 class PopupViewModel;
 
 enum class MarketsListCellAction { modifyMarket, restartMarket, pauseMarket, closeMarket, cancelMarket, deleteMarket };
@@ -204,7 +199,7 @@ private:
 };
 
 class MarketsLeagueRepository;
-class MarketsListPlayUseCase;
+struct MarketsListPlayUseCase;
 class MarketsListRepository;
 class MarketsUserRepository;
 

@@ -193,16 +193,3 @@ struct MarketsChampionshipTeam {
 };
 
 } // namespace drovo
-
-template <>
-struct std::hash<drovo::MarketsTeam> {
-    std::size_t operator()(const drovo::MarketsTeam& team) const noexcept {
-        std::size_t h = std::hash<std::int64_t>{}(team.id);
-        auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-        mix(std::hash<std::string>{}(team.name));
-        mix(std::hash<std::string>{}(team.managerName));
-        mix(std::hash<std::string>{}(team.logoURL));
-        mix(std::hash<bool>{}(team.isRosterComplete));
-        return h;
-    }
-};

@@ -215,11 +215,7 @@ public:
     MarketsPlayRulesViewModel(const Item& item, std::shared_ptr<MarketsPlayRulesGetHeaderUseCase> headerUseCase,
                               std::shared_ptr<MarketsPlayRulesGetSectionsUseCase<Item>> sectionUseCase)
         : MarketsPlayRulesViewModelBase(marketsPlayRulesAnalyticsName(item.type), sectionUseCase->sections(item),
-                                        headerUseCase->header(item)),
-          headerUseCase(std::move(headerUseCase)), sectionUseCase(std::move(sectionUseCase)) {}
-
-    const std::shared_ptr<MarketsPlayRulesGetHeaderUseCase> headerUseCase;
-    const std::shared_ptr<MarketsPlayRulesGetSectionsUseCase<Item>> sectionUseCase;
+                                        headerUseCase->header(item)) {}
 };
 
 } // namespace drovo

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -288,11 +287,6 @@ MarketsPlayTabletToolBar::MarketsPlayTabletToolBar(ui::Rect frame) : ui::View(fr
         items_.push_back(item);
         views.push_back(item);
     }
-    firstItem = items_[0];
-    secondItem = items_[1];
-    thirdItem = items_[2];
-    fourthItem = items_[3];
-    fifthItem = items_[4];
     // The shown items share the bar's width equally, whatever the bar's width,
     // 8 points apart and from its four sides, as the markets list's toolbar:
     // the bar of 64 leaves its items their 48.

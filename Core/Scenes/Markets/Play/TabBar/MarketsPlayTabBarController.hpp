@@ -24,7 +24,6 @@
 
 namespace ui {
 class Window;
-class TabBarController;
 class TabBarItem;
 } // namespace ui
 
@@ -72,9 +71,6 @@ struct CORE_EXPORT MarketsPlayTabBarBuilder {
                                                               std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase,
                                                               SectionSponsor::Section section);
 };
-
-class SectionSponsorGetSponsorItemUseCase;
-struct MarketsPlayTabBarBannerViewModel;
 
 class CORE_EXPORT MarketsPlayTabBar : public ui::TabBar {
 public:
@@ -170,7 +166,6 @@ public:
     const std::vector<std::shared_ptr<MarketsListToolbarItem>>& items() const { return items_; }
 
     std::shared_ptr<ui::StackView> stackView;
-    std::shared_ptr<MarketsListToolbarItem> firstItem, secondItem, thirdItem, fourthItem, fifthItem;
     std::shared_ptr<ui::TapGestureRecognizer> tapGestureRecognizer;
     std::weak_ptr<MarketsPlayTabletToolBarDelegate> delegate;
 
