@@ -199,7 +199,6 @@ private:
 };
 
 class MarketsLeagueRepository;
-struct MarketsListPlayUseCase;
 class MarketsListRepository;
 class MarketsUserRepository;
 
