@@ -232,9 +232,8 @@ public:
 
     MarketsCreateWizardTextValidator textValidator(const PageItem& item) const override {
         if (item.commonItem() == Common::marketName) return marketNameValidator;
-        return acceptAllValidator();
+        return marketsCreateAcceptAllValidator;
     }
-    static MarketsCreateWizardTextValidator acceptAllValidator() { return marketsCreateAcceptAllValidator; }
 
     void setStartingDateValidation(const fnd::VoidResult& result) override {
         this->startingDateState = result.isSuccess() ? State::normal() : State::error(marketsErrorMessage(result.error()));

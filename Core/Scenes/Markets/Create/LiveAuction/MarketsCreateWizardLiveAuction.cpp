@@ -9,12 +9,9 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
@@ -160,7 +157,6 @@ std::shared_ptr<LabelSmall> liveAuctionLayOutCell(ui::CollectionViewCell& cell, 
                                                   const std::shared_ptr<ui::View>& box, const std::shared_ptr<ui::Button>& button) {
     auto error = marketsPlayNamed<LabelSmall>(cell.className() + ".errorLabel", ui::Rect{});
     auto& content = *cell.contentView();
-    content.setFrame(cell.bounds());
     title->numberOfLines = 0;
     title->textColor = assetColor("onSurface");
     error->numberOfLines = 0;

@@ -14,8 +14,6 @@
 #include "Core/View/Layout.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
@@ -95,7 +93,6 @@ MarketsCreateWizardPlayersToExcludeCellViewModel::MarketsCreateWizardPlayersToEx
     xevpTextFieldBorderColor = xevpErrorMessage ? assetColor("error") : ui::Color::clear();
     isCheckBoxesContainerHidden = false;
     const auto count = data.customPlayers.size();
-    isCustomPlayersLabelContainerHidden = count == 0;
     isPlusIconImageHidden = count > 0;
     formattedCustomPlayersCount = std::to_string(count);
     isQuotationTextFieldEnabled = isQuotationChecked;
@@ -292,7 +289,6 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     boxes->accessibilityIdentifier = id + "checkBoxStackView";
     boxes->setCustomSpacing(16, second.error);
     markets_layout::pin(markets_layout::column(16, {head, boxes}), *box, {16, 16, 16, 16});
-    contentView()->setFrame(bounds());
     markets_layout::pin(box, *contentView(), {0, 16, 0, 16});
     container = box;
     title = heading;

@@ -41,26 +41,17 @@ namespace drovo {
 
 // ---- the bar's picture
 
-namespace {
-
-template <class Change>
-void marketsNavigationBarChange(ui::NavigationController& navigation, Change change) {
+void setNavigationBarBackground(ui::NavigationController& navigation, ui::ImagePtr image, ui::ContentMode contentMode) {
     auto& bar = navigation.navigationBar();
     ui::BarAppearance standard = bar->standardAppearance;
-    change(standard);
+    standard.backgroundImage = image;
     std::optional<ui::BarAppearance> compact = bar->compactAppearance;
-    if (compact) change(*compact);
+    if (compact) compact->backgroundImage = image;
     bar->standardAppearance = standard;
     bar->scrollEdgeAppearance = standard;
     bar->compactAppearance = compact;
-}
-
-} // namespace
-
-void setNavigationBarBackground(ui::NavigationController& navigation, ui::ImagePtr image, ui::ContentMode contentMode) {
-    marketsNavigationBarChange(navigation, [&](ui::BarAppearance& appearance) { appearance.backgroundImage = image; });
     // The bar fills itself with the picture the way its content mode says.
-    navigation.navigationBar()->contentMode = contentMode;
+    bar->contentMode = contentMode;
 }
 
 void setNavigationBarBackgroundContentMode(ui::NavigationController& navigation, ui::ContentMode contentMode) {
