@@ -113,12 +113,8 @@ public:
     rx::DisposeBag disposeBag;
 };
 
-// ---- the screens
+// ---- the screens, built in code; outlets "<class>.<outlet>"
 
-// The live auction's cells and team lists: the participants cell (counter,
-// error frame, the button that opens the list), the manager cell, and the two
-// list screens with their rows, which commit their choice whenever they
-// disappear. Built in code; outlets "<class>.<outlet>".
 class CORE_EXPORT MarketsCreateWizardParticipantsCell : public ui::CollectionViewCell {
 public:
     explicit MarketsCreateWizardParticipantsCell(ui::Rect frame = {});

@@ -262,18 +262,12 @@ void MarketsCreateWizardController::setupCollectionView() {
         });
     if (auto content = contentContainerView.lock()) {
         content->addSubview(collectionView);
-        layoutContent();
+        // The list fills the content area.
+        collectionView->translatesAutoresizingMaskIntoConstraints = false;
+        layout::activate({
+            layout::edgesTo(*collectionView, *content),
+        });
     }
-}
-
-// The list fills the content area.
-void MarketsCreateWizardController::layoutContent() {
-    auto content = contentContainerView.lock();
-    if (!content) return;
-    collectionView->translatesAutoresizingMaskIntoConstraints = false;
-    layout::activate({
-        layout::edgesTo(*collectionView, *content),
-    });
 }
 
 void MarketsCreateWizardController::setupProgressBar() {
@@ -315,7 +309,6 @@ void MarketsCreateWizardController::setupCompactButtons() {
     buttonsView->translatesAutoresizingMaskIntoConstraints = false;
     content->addSubview(gradient);
     gradient->addSubview(buttonsView);
-    gradientView_ = gradient;
     auto leading = buttonsView->leadingAnchor().constraintEqualTo(gradient->leadingAnchor(), 32);
     auto trailing = buttonsView->trailingAnchor().constraintEqualTo(gradient->trailingAnchor(), -32);
     leading->priority = trailing->priority = ui::LayoutPriority::defaultHigh;
