@@ -370,7 +370,6 @@ public:
 
 private:
     class Link;
-    void bindText();
     std::shared_ptr<Link> link_;
     rx::DisposeBag disposeBag_;
 };
@@ -517,7 +516,6 @@ public:
     void layoutSubviews() override;
 
 private:
-    void bind(const MarketsCreateWizardBoolCellViewModel& model);
     rx::DisposeBag disposeBag_;
 };
 

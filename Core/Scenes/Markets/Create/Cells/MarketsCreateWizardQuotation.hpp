@@ -232,7 +232,6 @@ public:
     void beginEditingIfRequested();
 
 private:
-    void bindAvailabilityButtons();
     std::shared_ptr<MarketsCreateNumberFieldLink> link_;
     rx::DisposeBag disposeBag_;
 };

@@ -211,10 +211,6 @@ MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rec
     participantButton = button;
     containerView = container;
     errorLabel = error;
-    setupTexts();
-}
-
-void MarketsCreateWizardParticipantsCell::setupTexts() {
     marketsCreateLocalizedTexts({{participantsTitle, "markets_wizard.live_auction.participant.title"},
                                  {errorLabel, "markets.participant.counter_error"}});
 }

@@ -130,7 +130,6 @@ public:
     rx::DisposeBag disposeBag;
 
     void configure(const MarketsCreateWizardParticipantsCellViewModel& model);
-    void setupTexts();
     void prepareForReuse() override;
 };
 

@@ -345,10 +345,6 @@ void MarketsCreateWizardPlayersToExcludeCell::configure(const std::shared_ptr<Ma
     marketsCreateShowField(first, model->isQuotationTextFieldEnabled, model->quotationTextFieldAlpha,
                            model->quotationTextFieldBorderColor);
     marketsCreateShowField(second, model->isXevpTextFieldEnabled, model->xevpTextFieldAlpha, model->xevpTextFieldBorderColor);
-    bind(model);
-}
-
-void MarketsCreateWizardPlayersToExcludeCell::bind(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model) {
     std::weak_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel> weak = model;
     if (auto control = toggle.lock())
         ui::reactive::isOn(control)
@@ -495,12 +491,6 @@ MarketsCreateWizardPlayersSelectionsListController::~MarketsCreateWizardPlayersS
 
 void MarketsCreateWizardPlayersSelectionsListController::viewDidLoad() {
     MarketsCreateKindListController::viewDidLoad();
-    setupSearchController();
-    searchController->searchBar()->setPlaceholder(localizedString("searchMarket.searchBar.title"));
-    definesPresentationContext = false;
-}
-
-void MarketsCreateWizardPlayersSelectionsListController::setupSearchController() {
     searchController->obscuresBackgroundDuringPresentation = false;
     rowsSource<Link>()->owner = weak_from_this();
     searchController->delegate = rowsSource<Link>();
@@ -508,6 +498,7 @@ void MarketsCreateWizardPlayersSelectionsListController::setupSearchController()
     if (auto field = searchController->searchBar()->searchTextField())
         field->accessibilityIdentifier = "MarketsCreateWizardPlayersSelectionsListController.searchTextField";
     navigationItem().searchController = searchController;
+    definesPresentationContext = false;
 }
 
 void MarketsCreateWizardPlayersSelectionsListController::activateSearch() {

@@ -177,7 +177,6 @@ public:
     void prepareForReuse() override;
 
 private:
-    void bind(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model);
     std::shared_ptr<MarketsCreateNumberFieldLink> link_;
 };
 
@@ -229,7 +228,6 @@ public:
 
 private:
     class Link;
-    void setupSearchController();
 };
 
 // The search's results: what the list's search controller shows.
