@@ -77,12 +77,9 @@ struct MarketsCreateWizardTeamsListCellViewModel {
     rx::PublishRelay<std::int64_t> checkButtonTapped;
 };
 
-using MarketsCreateWizardParticipantsListCellViewModel = MarketsCreateWizardTeamsListCellViewModel;
-using MarketsCreateWizardAuctionManagerListCellViewModel = MarketsCreateWizardTeamsListCellViewModel;
-
 // One row per offered team, by name (code points, stable).
 class CORE_EXPORT MarketsCreateWizardParticipantsListViewModel
-    : public MarketsCreateKindWizChoice<MarketsCreateWizardParticipantsListCellViewModel, std::set<MarketsTeam>,
+    : public MarketsCreateKindWizChoice<MarketsCreateWizardTeamsListCellViewModel, std::set<MarketsTeam>,
                                         rx::PublishRelay<std::int64_t>> {
 public:
     MarketsCreateWizardParticipantsListViewModel(MarketsCreateWizardActionRelay actionRelay,
@@ -98,7 +95,7 @@ public:
 };
 
 class CORE_EXPORT MarketsCreateWizardAuctionManagerListViewModel
-    : public MarketsCreateKindWizChoice<MarketsCreateWizardAuctionManagerListCellViewModel, std::optional<MarketsTeam>,
+    : public MarketsCreateKindWizChoice<MarketsCreateWizardTeamsListCellViewModel, std::optional<MarketsTeam>,
                                         rx::PublishRelay<std::int64_t>> {
 public:
     MarketsCreateWizardAuctionManagerListViewModel(MarketsCreateWizardActionRelay actionRelay,
