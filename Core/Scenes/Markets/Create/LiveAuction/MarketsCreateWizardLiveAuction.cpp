@@ -182,7 +182,8 @@ void liveAuctionErrorFrame(const std::weak_ptr<ui::View>& weak, bool hidden) {
 
 // The count of the teams chosen and the way to the list at the box's end,
 // in the box's button.
-MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rect frame)
+    : MarketsCreateWizardTeamChoiceCell(frame) {
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
     auto title = marketsPlayNamed<TitleMedium>(id + "participantsTitle", ui::Rect{});
@@ -231,16 +232,11 @@ void MarketsCreateWizardParticipantsCell::configure(const MarketsCreateWizardPar
             .disposed(disposeBag);
 }
 
-void MarketsCreateWizardParticipantsCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    viewModel.reset();
-    disposeBag = rx::DisposeBag();
-}
-
 // ---- manager cell
 
 // The chosen manager's team (or the invitation to choose one) in the box.
-MarketsCreateWizardAuctionManagerCell::MarketsCreateWizardAuctionManagerCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+MarketsCreateWizardAuctionManagerCell::MarketsCreateWizardAuctionManagerCell(ui::Rect frame)
+    : MarketsCreateWizardTeamChoiceCell(frame) {
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
     auto title = marketsPlayNamed<TitleMedium>(id + "cellTitle", ui::Rect{});
@@ -271,12 +267,6 @@ void MarketsCreateWizardAuctionManagerCell::configure(const MarketsCreateWizardA
         label->setText(model.teamName ? *model.teamName : localizedString("markets_wizard.live_auction.manager.button_title"));
     marketsCreateShowLine(errorLabel, model.isErrorHidden, model.errorMessage);
     liveAuctionErrorFrame(containerView, model.isErrorHidden);
-}
-
-void MarketsCreateWizardAuctionManagerCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    viewModel.reset();
-    disposeBag = rx::DisposeBag();
 }
 
 // ---- team rows
