@@ -35,9 +35,15 @@ struct MarketsCreateTeamPurchases {
 // "prchs" of a quotation market (1 fixed, else free), of a trades market
 // (1 fixed, else free) and of a token market.
 using MarketsPurchaseTypeDTO = MarketsCreateCodedOption<"pType">;
+using MarketsQuotationPurchasesTypeDTO = MarketsPurchaseTypeDTO;
+using MarketsTradesPurchaseDTO = MarketsPurchaseTypeDTO;
+using MarketsTokenPurchaseDTO = MarketsPurchaseTypeDTO;
 
 // "plys" of a quotation market: 3 limited, 2 free, else all.
 using MarketsQuotationPlayersDTO = MarketsCreateCodedOption<"lply">;
+
+// One entry of "cprtm".
+using MarketsQuotationCustomTeamDTO = MarketsCreateTeamPurchases;
 
 // "plys" of a token market: the players exclusion.
 struct MarketsTokenPlayerListDTO {
@@ -51,9 +57,9 @@ struct MarketsTokenPlayerListDTO {
 struct MarketsStandardDTO : MarketsCreateRecoveryRecordDTO {};
 
 struct MarketsQuotationDTO : MarketsCreateRecoveryRecordDTO {
-    std::optional<MarketsPurchaseTypeDTO> prchs;
+    std::optional<MarketsQuotationPurchasesTypeDTO> prchs;
     std::optional<MarketsQuotationPlayersDTO> plys;
-    std::optional<std::vector<MarketsCreateTeamPurchases>> cprtm;
+    std::optional<std::vector<MarketsQuotationCustomTeamDTO>> cprtm;
     std::optional<bool> paftw;
     std::optional<bool> imkt;
     DROVO_MARKETS_FIELDS_AFTER(MarketsQuotationDTO, MarketsCreateRecoveryRecordDTO, optional("prchs", &Self::prchs),
@@ -64,13 +70,13 @@ struct MarketsQuotationDTO : MarketsCreateRecoveryRecordDTO {
 struct MarketsTradesDTO : MarketsCreateRecordDTO {
     std::optional<std::int64_t> pfree;
     std::optional<MarketsItemRecoveryDTO> frees;
-    std::optional<MarketsPurchaseTypeDTO> prchs;
+    std::optional<MarketsTradesPurchaseDTO> prchs;
     DROVO_MARKETS_FIELDS_AFTER(MarketsTradesDTO, MarketsCreateRecordDTO, optional("pfree", &Self::pfree),
                                optional("frees", &Self::frees), optional("prchs", &Self::prchs))
 };
 
 struct MarketsTokenDTO : MarketsCreateRecordDTO {
-    std::optional<MarketsPurchaseTypeDTO> prchs;
+    std::optional<MarketsTokenPurchaseDTO> prchs;
     std::optional<std::int64_t> cost;
     std::optional<bool> otime;
     std::optional<bool> elply;

@@ -430,6 +430,11 @@ struct MarketsCreateLimitType {
 using MarketsCreateHiddenReleasesLimitType = MarketsCreateLimitType<true>;
 using MarketsCreateMaxTradesNumberType = MarketsCreateLimitType<false>;
 
+struct MarketsCreateTradesMaxNumberStructure {
+    MarketsCreateMaxTradesNumberType type;
+    std::optional<std::int64_t> limit;
+};
+
 enum class MarketsCreateAuctionModeType { random = 1, randomRole, call, callRole, alphabet, alphabetRole, quotation, quotationRole };
 inline std::int64_t toRaw(MarketsCreateAuctionModeType mode) { return static_cast<std::int64_t>(mode); }
 CORE_EXPORT std::optional<MarketsCreateAuctionModeType> marketsCreateAuctionModeFromRaw(std::int64_t raw);

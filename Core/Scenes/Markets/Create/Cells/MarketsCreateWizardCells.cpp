@@ -277,18 +277,21 @@ void MarketsCreateWizardTextCell::configure(const MarketsCreateWizardTextCellVie
     textField->setPlaceholder(model.placeholderText);
     const bool first = !viewModel;
     viewModel = model;
-    if (!first) return;
-    std::weak_ptr<Link> weak = link_;
-    disposeBag_.insert(ui::reactive::text(textField).distinctUntilChanged().subscribe(
-        [weak](const std::optional<std::string>& text) {
-            if (auto link = weak.lock()) link->cell.updateValidation(text);
-        }));
+    if (first) bindText();
 }
 
 void MarketsCreateWizardTextCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
     disposeBag_ = rx::DisposeBag();
     viewModel.reset();
+}
+
+void MarketsCreateWizardTextCell::bindText() {
+    std::weak_ptr<Link> weak = link_;
+    disposeBag_.insert(ui::reactive::text(textField).distinctUntilChanged().subscribe(
+        [weak](const std::optional<std::string>& text) {
+            if (auto link = weak.lock()) link->cell.updateValidation(text);
+        }));
 }
 
 void MarketsCreateWizardTextCell::updateValidation(const std::optional<std::string>& text) {
@@ -764,6 +767,11 @@ void MarketsCreateWizardBoolCellView::configure(const MarketsCreateWizardBoolCel
             items->setHidden(false);
         }
     }
+    bind(model);
+}
+
+void MarketsCreateWizardBoolCellView::bind(const MarketsCreateWizardBoolCellViewModel& model) {
+    auto toggle = stateSwitch.lock();
     if (!toggle) return;
     std::weak_ptr<MarketsCreateWizardCellDelegate> weakDelegate = delegate;
     disposeBag_.insert(ui::reactive::isOn(toggle).skip(1).subscribe([model, weakDelegate](const bool& on) {

@@ -370,6 +370,7 @@ public:
 
 private:
     class Link;
+    void bindText();
     std::shared_ptr<Link> link_;
     rx::DisposeBag disposeBag_;
 };
@@ -516,6 +517,7 @@ public:
     void layoutSubviews() override;
 
 private:
+    void bind(const MarketsCreateWizardBoolCellViewModel& model);
     rx::DisposeBag disposeBag_;
 };
 

@@ -458,11 +458,16 @@ void MarketsCreateWizardPlayersAvailabilityCell::configure(
     if (auto field = textField.lock()) field->setText(model->numberOfTeams);
     marketsCreateShowField(textField, model->isTextFieldEnabled, model->textFieldAlpha, model->textFieldBorderColor);
     marketsCreateShowLine(errorLabel, model->isErrorLabelHidden, model->errorMessage);
+    bindAvailabilityButtons();
+}
+
+void MarketsCreateWizardPlayersAvailabilityCell::bindAvailabilityButtons() {
     auto all = allPlayersButton.lock();
     auto free = freePlayersButton.lock();
     auto limited = limitedRostersButton.lock();
-    if (!all || !free || !limited) return;
+    if (!all || !free || !limited || !viewModel) return;
     using Type = MarketsCreateQuotationPlayersAvailabilityType;
+    auto model = viewModel;
     // One binding per configuration: the taps go to the latest model only.
     disposeBag_ = rx::DisposeBag();
     disposeBag_.insert(rx::merge(ui::reactive::tap(all).map([](const rx::Void&) { return Type::all(); }),

@@ -147,6 +147,7 @@ public:
     // `setPurchases` of fixed with the default number and the current entries.
     void commit() const;
 
+    rx::BehaviorRelay<bool> showSearchBar{false};
     MarketsCreateWizardActionRelay actionRelay;
     const std::vector<MarketsTeam>& allTeams() const { return *allTeams_; }
     MarketsCreateQuotationTeamsActionRelay& cellActionRelay = taps;
@@ -232,6 +233,7 @@ public:
     void beginEditingIfRequested();
 
 private:
+    void bindAvailabilityButtons();
     std::shared_ptr<MarketsCreateNumberFieldLink> link_;
     rx::DisposeBag disposeBag_;
 };

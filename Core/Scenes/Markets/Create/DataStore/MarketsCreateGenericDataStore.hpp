@@ -232,8 +232,9 @@ public:
 
     MarketsCreateWizardTextValidator textValidator(const PageItem& item) const override {
         if (item.commonItem() == Common::marketName) return marketNameValidator;
-        return marketsCreateAcceptAllValidator;
+        return acceptAllValidator();
     }
+    static MarketsCreateWizardTextValidator acceptAllValidator() { return marketsCreateAcceptAllValidator; }
 
     void setStartingDateValidation(const fnd::VoidResult& result) override {
         this->startingDateState = result.isSuccess() ? State::normal() : State::error(marketsErrorMessage(result.error()));

@@ -212,6 +212,10 @@ MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rec
     participantButton = button;
     containerView = container;
     errorLabel = error;
+    setupTexts();
+}
+
+void MarketsCreateWizardParticipantsCell::setupTexts() {
     marketsCreateLocalizedTexts({{participantsTitle, "markets_wizard.live_auction.participant.title"},
                                  {errorLabel, "markets.participant.counter_error"}});
 }

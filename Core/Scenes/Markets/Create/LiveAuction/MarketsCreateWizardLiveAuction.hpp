@@ -77,9 +77,12 @@ struct MarketsCreateWizardTeamsListCellViewModel {
     rx::PublishRelay<std::int64_t> checkButtonTapped;
 };
 
+using MarketsCreateWizardParticipantsListCellViewModel = MarketsCreateWizardTeamsListCellViewModel;
+using MarketsCreateWizardAuctionManagerListCellViewModel = MarketsCreateWizardTeamsListCellViewModel;
+
 // One row per offered team, by name (code points, stable).
 class CORE_EXPORT MarketsCreateWizardParticipantsListViewModel
-    : public MarketsCreateKindWizChoice<MarketsCreateWizardTeamsListCellViewModel, std::set<MarketsTeam>,
+    : public MarketsCreateKindWizChoice<MarketsCreateWizardParticipantsListCellViewModel, std::set<MarketsTeam>,
                                         rx::PublishRelay<std::int64_t>> {
 public:
     MarketsCreateWizardParticipantsListViewModel(MarketsCreateWizardActionRelay actionRelay,
@@ -95,7 +98,7 @@ public:
 };
 
 class CORE_EXPORT MarketsCreateWizardAuctionManagerListViewModel
-    : public MarketsCreateKindWizChoice<MarketsCreateWizardTeamsListCellViewModel, std::optional<MarketsTeam>,
+    : public MarketsCreateKindWizChoice<MarketsCreateWizardAuctionManagerListCellViewModel, std::optional<MarketsTeam>,
                                         rx::PublishRelay<std::int64_t>> {
 public:
     MarketsCreateWizardAuctionManagerListViewModel(MarketsCreateWizardActionRelay actionRelay,
@@ -144,6 +147,7 @@ public:
     std::weak_ptr<ui::Button> participantButton;
 
     void configure(const MarketsCreateWizardParticipantsCellViewModel& model);
+    void setupTexts();
 };
 
 class CORE_EXPORT MarketsCreateWizardAuctionManagerCell

@@ -406,12 +406,16 @@ std::vector<ui::ViewPtr> MarketsCreateWizardSliderPopupController::makeRows() {
 }
 
 void MarketsCreateWizardSliderPopupController::viewDidLoad() {
+    configureSlider();
+    BaseViewController::viewDidLoad();
+}
+
+void MarketsCreateWizardSliderPopupController::configureSlider() {
     if (auto bar = slider.lock()) {
         bar->minimumValue = viewModel->minValue;
         bar->maximumValue = viewModel->maxValue;
         bar->setValue(static_cast<double>(viewModel->value), false);
     }
-    BaseViewController::viewDidLoad();
 }
 
 void MarketsCreateWizardSliderPopupController::bindOutputs() {

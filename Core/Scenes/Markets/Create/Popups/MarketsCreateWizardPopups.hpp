@@ -195,6 +195,7 @@ public:
     void viewDidLoad() override;
     void bindOutputs() override;
     void bindInputs() override;
+    virtual void configureSlider();
 
 private:
     std::vector<ui::ViewPtr> makeRows() override;

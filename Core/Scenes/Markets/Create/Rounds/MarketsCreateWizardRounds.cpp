@@ -642,6 +642,10 @@ MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
     descriptionLabel = description;
     roundEndDescriptionLabel = endDescription;
     datePicker = picker;
+    setupTexts();
+}
+
+void MarketsCreateWizardNewRoundCell::setupTexts() {
     marketsCreateLocalizedTexts({{descriptionLabel, "markets_wizard.rounds_title"},
                                  {roundEndDescriptionLabel, "markets_wizard.rounds_end_description"},
                                  {rolesDescriptionLabel, "markets_wizard.rounds_role_description"}});

@@ -343,6 +343,7 @@ public:
     // The view model may go with the page: bindings hold only its relays.
     void bindOutputs(MarketsCreateWizardNewRoundCellViewModel& model);
     void bindInputs(MarketsCreateWizardNewRoundCellViewModel& model);
+    void setupTexts();
 };
 
 class CORE_EXPORT MarketsCreateWizardRoundsListItemCell final : public MarketsCreateWizardRoundRowCell {

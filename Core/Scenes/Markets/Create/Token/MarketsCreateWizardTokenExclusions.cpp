@@ -93,6 +93,7 @@ MarketsCreateWizardPlayersToExcludeCellViewModel::MarketsCreateWizardPlayersToEx
     xevpTextFieldBorderColor = xevpErrorMessage ? assetColor("error") : ui::Color::clear();
     isCheckBoxesContainerHidden = false;
     const auto count = data.customPlayers.size();
+    isCustomPlayersLabelContainerHidden = count == 0;
     isPlusIconImageHidden = count > 0;
     formattedCustomPlayersCount = std::to_string(count);
     isQuotationTextFieldEnabled = isQuotationChecked;
@@ -345,6 +346,10 @@ void MarketsCreateWizardPlayersToExcludeCell::configure(const std::shared_ptr<Ma
     marketsCreateShowField(first, model->isQuotationTextFieldEnabled, model->quotationTextFieldAlpha,
                            model->quotationTextFieldBorderColor);
     marketsCreateShowField(second, model->isXevpTextFieldEnabled, model->xevpTextFieldAlpha, model->xevpTextFieldBorderColor);
+    bind(model);
+}
+
+void MarketsCreateWizardPlayersToExcludeCell::bind(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model) {
     std::weak_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel> weak = model;
     if (auto control = toggle.lock())
         ui::reactive::isOn(control)
@@ -491,6 +496,12 @@ MarketsCreateWizardPlayersSelectionsListController::~MarketsCreateWizardPlayersS
 
 void MarketsCreateWizardPlayersSelectionsListController::viewDidLoad() {
     MarketsCreateKindListController::viewDidLoad();
+    setupSearchController();
+    searchController->searchBar()->setPlaceholder(localizedString("searchMarket.searchBar.title"));
+    definesPresentationContext = false;
+}
+
+void MarketsCreateWizardPlayersSelectionsListController::setupSearchController() {
     searchController->obscuresBackgroundDuringPresentation = false;
     rowsSource<Link>()->owner = weak_from_this();
     searchController->delegate = rowsSource<Link>();
@@ -498,7 +509,6 @@ void MarketsCreateWizardPlayersSelectionsListController::viewDidLoad() {
     if (auto field = searchController->searchBar()->searchTextField())
         field->accessibilityIdentifier = "MarketsCreateWizardPlayersSelectionsListController.searchTextField";
     navigationItem().searchController = searchController;
-    definesPresentationContext = false;
 }
 
 void MarketsCreateWizardPlayersSelectionsListController::activateSearch() {

@@ -67,6 +67,7 @@ public:
     double quotationTextFieldAlpha = 1;
     double xevpTextFieldAlpha = 1;
     bool isCheckBoxesContainerHidden = true;
+    bool isCustomPlayersLabelContainerHidden = true;
     bool isPlusIconImageHidden = true;
     std::optional<std::string> formattedCustomPlayersCount;
     MarketsCreateWizardActionRelay actionRelay;
@@ -177,6 +178,7 @@ public:
     void prepareForReuse() override;
 
 private:
+    void bind(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model);
     std::shared_ptr<MarketsCreateNumberFieldLink> link_;
 };
 
@@ -228,6 +230,7 @@ public:
 
 private:
     class Link;
+    void setupSearchController();
 };
 
 // The search's results: what the list's search controller shows.
