@@ -24,7 +24,6 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
-#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -45,7 +44,6 @@ MarketsCreateWizardFramedCell::MarketsCreateWizardFramedCell(ui::Rect frame, std
     : ui::CollectionViewCell(frame), container(std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{})),
       name_(std::move(name)) {
     accessibilityIdentifier = name_;
-    contentView()->setFrame(bounds());
     layout::fill(container, *contentView(), {0, 16, 0, 16});
 }
 
@@ -315,7 +313,6 @@ void MarketsCreateWizardTextCell::updateValidation(const std::optional<std::stri
 
 MarketsCreateWizardColorSelectorCell::MarketsCreateWizardColorSelectorCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardColorSelectorCell";
-    contentView()->setFrame(bounds());
     auto ring = marketsPlayNamed<RoundedView>("MarketsCreateWizardColorSelectorCell.selectionView",
                                               ui::Rect{0, 0, frame.width(), frame.height()});
     auto swatch = marketsPlayNamed<RoundedView>("MarketsCreateWizardColorSelectorCell.colorView",
@@ -369,7 +366,6 @@ public:
 MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
     : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
     accessibilityIdentifier = "MarketsCreateWizardColorCell";
-    contentView()->setFrame(bounds());
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardColorCell.titleLabel", ui::Rect{});
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->itemSize = {28, 28};
@@ -551,7 +547,6 @@ ui::MenuAction MarketsCreateWizardContextualCellViewModel::makeAction(const Mark
 
 MarketsCreateWizardContextualCell::MarketsCreateWizardContextualCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardContextualCell";
-    contentView()->setFrame(bounds());
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardContextualCell.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
     auto selection = marketsPlayNamed<LabelLarge>("MarketsCreateWizardContextualCell.selectionLabel", ui::Rect{});
@@ -964,7 +959,6 @@ MarketsCreateWizardMaxNumberCellViewModelPtr MarketsCreateWizardMaxNumberCellVie
 
 MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell";
-    contentView()->setFrame(bounds());
     const double width = frame.width() - 32;
     auto title =
         marketsPlayNamed<TitleMedium>("MarketsCreateWizardMaxNumberCell.titleLabel", ui::Rect{16, 0, width, 28});

@@ -13,13 +13,10 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/BodyMedium.hpp"
-#include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -286,7 +283,6 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
         {"customTeamsButton", "customPlusImage", "customTeamsNumberLabelContainer", "customTeamsNumberLabel"}, 52, 40);
     auto fixedPart = markets_layout::column(8, {numberLine, error, customFrame});
     fixedPart->accessibilityIdentifier = id + "fixedPurchasesContainer";
-    contentView()->setFrame(bounds());
     markets_layout::pin(markets_layout::column(8, {typeTitle, typeFrame, fixedPart}), *contentView(), {0, 16, 8, 16});
     purchasesNumberTypeDescriptionLabel = typeTitle;
     purchasesNumberDescriptionLabel = numberTitle;
@@ -375,7 +371,6 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
     };
     accessibilityIdentifier = "MarketsCreateWizardPlayersAvailabilityCell";
     auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string id = "MarketsCreateWizardPlayersAvailabilityCell.";
     auto heading = quotationText<TitleMedium>(id + "playersAvailabilityDescriptionLabel");
     heading->setText("Disponibilità calciatori");

@@ -179,10 +179,8 @@ public:
     ~MarketsCreateQuotationTeamsSearchViewModel();
 };
 
-// The quotation market's cells and per-team screens: the purchases cell
-// (free/fixed menu, number field, per-team button), the players-availability
-// cell (three check rows and a limit), the list of customised teams and the
-// team search with their rows. Built in code; outlets "<View>.<outlet>".
+// ---- the screens, built in code; outlets "<View>.<outlet>"
+
 class CORE_EXPORT MarketsCreateWizardPurchasesCell : public ui::CollectionViewCell {
 public:
     explicit MarketsCreateWizardPurchasesCell(ui::Rect frame = {});

@@ -9,12 +9,9 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
@@ -160,7 +157,6 @@ std::shared_ptr<LabelSmall> liveAuctionLayOutCell(ui::CollectionViewCell& cell, 
                                                   const std::shared_ptr<ui::View>& box, const std::shared_ptr<ui::Button>& button) {
     auto error = marketsPlayNamed<LabelSmall>(cell.className() + ".errorLabel", ui::Rect{});
     auto& content = *cell.contentView();
-    content.setFrame(cell.bounds());
     title->numberOfLines = 0;
     title->textColor = assetColor("onSurface");
     error->numberOfLines = 0;
@@ -186,7 +182,8 @@ void liveAuctionErrorFrame(const std::weak_ptr<ui::View>& weak, bool hidden) {
 
 // The count of the teams chosen and the way to the list at the box's end,
 // in the box's button.
-MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rect frame)
+    : MarketsCreateWizardTeamChoiceCell(frame) {
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
     auto title = marketsPlayNamed<TitleMedium>(id + "participantsTitle", ui::Rect{});
@@ -239,16 +236,11 @@ void MarketsCreateWizardParticipantsCell::configure(const MarketsCreateWizardPar
             .disposed(disposeBag);
 }
 
-void MarketsCreateWizardParticipantsCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    viewModel.reset();
-    disposeBag = rx::DisposeBag();
-}
-
 // ---- manager cell
 
 // The chosen manager's team (or the invitation to choose one) in the box.
-MarketsCreateWizardAuctionManagerCell::MarketsCreateWizardAuctionManagerCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+MarketsCreateWizardAuctionManagerCell::MarketsCreateWizardAuctionManagerCell(ui::Rect frame)
+    : MarketsCreateWizardTeamChoiceCell(frame) {
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
     auto title = marketsPlayNamed<TitleMedium>(id + "cellTitle", ui::Rect{});
@@ -279,12 +271,6 @@ void MarketsCreateWizardAuctionManagerCell::configure(const MarketsCreateWizardA
         label->setText(model.teamName ? *model.teamName : localizedString("markets_wizard.live_auction.manager.button_title"));
     marketsCreateShowLine(errorLabel, model.isErrorHidden, model.errorMessage);
     liveAuctionErrorFrame(containerView, model.isErrorHidden);
-}
-
-void MarketsCreateWizardAuctionManagerCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    viewModel.reset();
-    disposeBag = rx::DisposeBag();
 }
 
 // ---- team rows

@@ -113,13 +113,30 @@ public:
     rx::DisposeBag disposeBag;
 };
 
-// ---- the screens
+// ---- the screens, built in code; outlets "<class>.<outlet>"
 
-// The live auction's cells and team lists: the participants cell (counter,
-// error frame, the button that opens the list), the manager cell, and the two
-// list screens with their rows, which commit their choice whenever they
-// disappear. Built in code; outlets "<class>.<outlet>".
-class CORE_EXPORT MarketsCreateWizardParticipantsCell : public ui::CollectionViewCell {
+// A team choice's wizard cell: its box, its error line and the model it shows
+// (none once the cell is reused, its bindings gone with it).
+template <class Model>
+class MarketsCreateWizardTeamChoiceCell : public ui::CollectionViewCell {
+public:
+    std::weak_ptr<ui::View> containerView;
+    std::weak_ptr<LabelSmall> errorLabel;
+    std::optional<Model> viewModel;
+    rx::DisposeBag disposeBag;
+
+    void prepareForReuse() override {
+        ui::CollectionViewCell::prepareForReuse();
+        viewModel.reset();
+        disposeBag = rx::DisposeBag();
+    }
+
+protected:
+    using ui::CollectionViewCell::CollectionViewCell;
+};
+
+class CORE_EXPORT MarketsCreateWizardParticipantsCell
+    : public MarketsCreateWizardTeamChoiceCell<MarketsCreateWizardParticipantsCellViewModel> {
 public:
     explicit MarketsCreateWizardParticipantsCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardParticipantsCell"; }
@@ -128,17 +145,13 @@ public:
     std::weak_ptr<ui::View> participantCounterContainer;
     std::weak_ptr<ui::Label> counterLabel;
     std::weak_ptr<ui::Button> participantButton;
-    std::weak_ptr<ui::View> containerView;
-    std::weak_ptr<LabelSmall> errorLabel;
-    std::optional<MarketsCreateWizardParticipantsCellViewModel> viewModel;
-    rx::DisposeBag disposeBag;
 
     void configure(const MarketsCreateWizardParticipantsCellViewModel& model);
     void setupTexts();
-    void prepareForReuse() override;
 };
 
-class CORE_EXPORT MarketsCreateWizardAuctionManagerCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardAuctionManagerCell
+    : public MarketsCreateWizardTeamChoiceCell<MarketsCreateWizardAuctionManagerCellViewModel> {
 public:
     explicit MarketsCreateWizardAuctionManagerCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardAuctionManagerCell"; }
@@ -146,13 +159,8 @@ public:
     std::weak_ptr<ui::Button> auctionManagerButton;
     std::weak_ptr<LabelLarge> selectManagerLabel;
     std::weak_ptr<TitleMedium> cellTitle;
-    std::weak_ptr<ui::View> containerView;
-    std::weak_ptr<LabelSmall> errorLabel;
-    std::optional<MarketsCreateWizardAuctionManagerCellViewModel> viewModel;
-    rx::DisposeBag disposeBag;
 
     void configure(const MarketsCreateWizardAuctionManagerCellViewModel& model);
-    void prepareForReuse() override;
 };
 
 // A team row of either list: logo, names, a check box; the whole row is its tap target.

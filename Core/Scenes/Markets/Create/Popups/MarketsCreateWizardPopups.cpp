@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/DisplaySmallLabel.hpp"
@@ -90,14 +91,11 @@ MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell() :
     setFrame({0, 0, 320, 56});
     accessibilityIdentifier = "MarketsCreateWizardSelectionPopupCell";
     auto& content = *contentView();
-    content.setFrame(bounds());
-    auto check = std::make_shared<MarketsCheckView>(ui::Rect{16, 16, 24, 24});
-    check->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupCell.checkView";
-    auto description = std::make_shared<TitleMedium>(ui::Rect{52, 0, 168, 56});
-    description->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupCell.descriptionLabel";
+    const std::string id = "MarketsCreateWizardSelectionPopupCell.";
+    auto check = marketsPlayNamed<MarketsCheckView>(id + "checkView", ui::Rect{16, 16, 24, 24});
+    auto description = marketsPlayNamed<TitleMedium>(id + "descriptionLabel", ui::Rect{52, 0, 168, 56});
     description->numberOfLines = 0;
-    auto field = std::make_shared<MarketsCreateWizardSelectionPopupCellTextField>(ui::Rect{232, 10, 72, 36});
-    field->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupCell.textField";
+    auto field = marketsPlayNamed<MarketsCreateWizardSelectionPopupCellTextField>(id + "textField", ui::Rect{232, 10, 72, 36});
     field->keyboardType = ui::KeyboardType::numberPad;
     field->delegate = link_;
     content.addSubview(check);
@@ -171,12 +169,9 @@ MarketsCreateWizardPopupController::MarketsCreateWizardPopupController(const cha
 void MarketsCreateWizardPopupController::loadView() {
     const std::string id = className() + ".";
     auto root = std::make_shared<ui::View>(ui::Rect{});
-    auto title = std::make_shared<TitleMedium>(ui::Rect{});
-    title->accessibilityIdentifier = id + "titleLabel";
-    auto cancel = std::make_shared<SurfaceTwoLargeButton>(ui::fromNib, ui::Rect{});
-    cancel->accessibilityIdentifier = id + "cancelButton";
-    auto confirm = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
-    confirm->accessibilityIdentifier = id + "confirmButton";
+    auto title = marketsPlayNamed<TitleMedium>(id + "titleLabel", ui::Rect{});
+    auto cancel = marketsPlayNamed<SurfaceTwoLargeButton>(id + "cancelButton", ui::fromNib, ui::Rect{});
+    auto confirm = marketsPlayNamed<PrimaryLargeButton>(id + "confirmButton", ui::fromNib, ui::Rect{});
     auto rows = makeRows();
     rows.insert(rows.begin(), title);
     root->setBackgroundColor(ui::Color::black().withAlpha(0.4));
@@ -189,8 +184,7 @@ void MarketsCreateWizardPopupController::loadView() {
             layout::centersOn(*label, *button),
         });
     }
-    auto card = std::make_shared<ui::View>(ui::Rect{});
-    card->accessibilityIdentifier = id + "containerView";
+    auto card = marketsPlayNamed<ui::View>(id + "containerView", ui::Rect{});
     card->setBackgroundColor(assetColor("surface"));
     card->layer().cornerRadius = 16;
     auto buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{cancel, confirm});
@@ -289,8 +283,8 @@ MarketsCreateWizardSelectionPopupController::MarketsCreateWizardSelectionPopupCo
 MarketsCreateWizardSelectionPopupController::~MarketsCreateWizardSelectionPopupController() = default;
 
 std::vector<ui::ViewPtr> MarketsCreateWizardSelectionPopupController::makeRows() {
-    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    table->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.tableView";
+    auto table = marketsPlayNamed<ui::TableView>("MarketsCreateWizardSelectionPopupController.tableView", ui::Rect{},
+                                                 ui::TableViewStyle::plain);
     table->setBackgroundColor(ui::Color::clear());
     // As high as a choice's row lays out its two lines and its field.
     table->rowHeight = 56;
@@ -398,15 +392,12 @@ MarketsCreateWizardSliderPopupController::MarketsCreateWizardSliderPopupControll
 }
 
 std::vector<ui::ViewPtr> MarketsCreateWizardSliderPopupController::makeRows() {
-    auto value = std::make_shared<DisplaySmallLabel>(ui::Rect{});
-    value->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.valueLabel";
+    auto value = marketsPlayNamed<DisplaySmallLabel>("MarketsCreateWizardSliderPopupController.valueLabel", ui::Rect{});
     value->textAlignment = ui::TextAlignment::center;
-    auto words = std::make_shared<LabelMedium>(ui::Rect{});
-    words->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.valueDescriptionLabel";
+    auto words = marketsPlayNamed<LabelMedium>("MarketsCreateWizardSliderPopupController.valueDescriptionLabel", ui::Rect{});
     words->textAlignment = ui::TextAlignment::center;
     words->numberOfLines = 0;
-    auto bar = std::make_shared<ui::Slider>(ui::Rect{});
-    bar->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.slider";
+    auto bar = marketsPlayNamed<ui::Slider>("MarketsCreateWizardSliderPopupController.slider", ui::Rect{});
     ui::LayoutConstraint::activate({layout::heightOf(*bar, 40)});
     valueLabel = value;
     valueDescriptionLabel = words;

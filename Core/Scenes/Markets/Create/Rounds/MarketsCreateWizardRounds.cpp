@@ -303,7 +303,6 @@ void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<u
 std::string roundsRowFrame(ui::TableViewCell& cell) {
     cell.setFrame({0, 0, 358, 64});
     cell.accessibilityIdentifier = cell.className();
-    cell.contentView()->setFrame(cell.bounds());
     return cell.className() + ".";
 }
 
@@ -359,12 +358,6 @@ void roundsCellBindRolesTap(const std::weak_ptr<ui::Button>& rolesButton, const 
         .disposed(bag);
 }
 
-// The roles' button shows what it does: it edits the round's roles.
-void roundsCellRolesButton(ui::Button& button) {
-    button.setImage(ui::Image::named("edit.icon"), ui::controlStateNormal);
-    button.setTintColor(assetColor("primary"));
-}
-
 struct RoundsCellRoles {
     std::shared_ptr<ui::View> container;
     std::shared_ptr<ui::Label> caption;
@@ -378,14 +371,11 @@ RoundsCellRoles roundsCellRoles(ui::View& parent, const std::string& id) {
     auto caption = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel");
     auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{});
     auto edit = roundsCellView<ui::Button>(*roles, id + "rolesButton");
-    roundsCellRolesButton(*edit);
+    // The roles' button shows what it does: it edits the round's roles.
+    edit->setImage(ui::Image::named("edit.icon"), ui::controlStateNormal);
+    edit->setTintColor(assetColor("primary"));
     roundsCellLayOutRoles(*roles, *caption, *badges, *edit);
     return {roles, caption, badges, edit};
-}
-
-void roundsCellDeleteButton(ui::Button& button) {
-    button.setImage(ui::Image::systemNamed("trash"), ui::controlStateNormal);
-    button.setImage(ui::Image::systemNamed("lock"), ui::controlStateDisabled);
 }
 
 // A round's row: its date columns, then its badges, separator and remove button.
@@ -395,7 +385,8 @@ void roundsRowParts(MarketsCreateWizardRoundRowCell& cell, const std::vector<std
     auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(content, id + "rolesView", ui::Rect{});
     auto separator = roundsCellView<ui::View>(content, id + "verticalSeparator");
     auto remove = roundsCellView<ui::Button>(content, id + "button");
-    roundsCellDeleteButton(*remove);
+    remove->setImage(ui::Image::systemNamed("trash"), ui::controlStateNormal);
+    remove->setImage(ui::Image::systemNamed("lock"), ui::controlStateDisabled);
     roundsCellLayOutItem(content, columns, *badges, *separator, *remove);
     cell.rolesView = badges;
     cell.verticalSeparator = separator;
@@ -450,13 +441,6 @@ public:
     }
 };
 
-std::shared_ptr<ui::TableView> roundsCellTable(ui::View& content, const std::string& id, ui::Rect frame) {
-    auto table = roundsCellView<ui::TableView>(content, id + "tableView", frame, ui::TableViewStyle::plain);
-    // A round's dates wrap where the row is narrow: its row grows with them.
-    markets_layout::selfSizingRows(*table, 64);
-    return table;
-}
-
 // The two lists of rounds: the same layout and bindings over their own rows, cells and texts.
 template <class ItemCell, class EmptyCell, class ListCell>
 void roundsListCellBuild(ListCell& cell, const char* descriptionKey,
@@ -472,7 +456,9 @@ void roundsListCellBuild(ListCell& cell, const char* descriptionKey,
     number->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
     number->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     cell.roundsNumberLabel = number;
-    auto table = roundsCellTable(content, id, {});
+    auto table = roundsCellView<ui::TableView>(content, id + "tableView", ui::Rect{}, ui::TableViewStyle::plain);
+    // A round's dates wrap where the row is narrow: its row grows with them.
+    markets_layout::selfSizingRows(*table, 64);
     table->template registerClass<ItemCell>(ItemCell::typeName);
     table->template registerClass<EmptyCell>(EmptyCell::typeName);
     table->setDataSource(source);

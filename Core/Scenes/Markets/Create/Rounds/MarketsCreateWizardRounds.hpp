@@ -275,11 +275,7 @@ public:
 CORE_EXPORT std::shared_ptr<MarketsRoleSelectorController> marketsRoleSelectorPopover(
     std::shared_ptr<MarketsRoleSelectorViewModel> viewModel, const std::shared_ptr<ui::View>& anchor);
 
-// The rounds pages' cells: the two forms that add a round, and the two lists
-// of rounds (a table inside a collection cell, as tall as its rows, with a
-// delete button per row, locked for a round the started market already had).
-// Built in code; outlets "<class>.<outlet>".
-// ---- both lists
+// ---- the cells, built in code; outlets "<class>.<outlet>": both lists
 
 // A round's row: its role badges, the separator and the remove button, which
 // a round the started market already had shows locked.

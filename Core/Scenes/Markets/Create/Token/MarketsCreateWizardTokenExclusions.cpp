@@ -14,8 +14,6 @@
 #include "Core/View/Layout.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
@@ -292,7 +290,6 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     boxes->accessibilityIdentifier = id + "checkBoxStackView";
     boxes->setCustomSpacing(16, second.error);
     markets_layout::pin(markets_layout::column(16, {head, boxes}), *box, {16, 16, 16, 16});
-    contentView()->setFrame(bounds());
     markets_layout::pin(box, *contentView(), {0, 16, 0, 16});
     container = box;
     title = heading;

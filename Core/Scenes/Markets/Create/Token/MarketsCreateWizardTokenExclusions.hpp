@@ -144,12 +144,8 @@ private:
                                               std::vector<MarketsPlayer> players, rx::PublishRelay<std::int64_t> taps);
 };
 
-// ---- the screens
+// ---- the screens, built in code; outlets "<class>.<outlet>"
 
-// The token market's exclusion screens: the wizard cell (switch, threshold
-// boxes and fields, the button to the players excluded one by one), the list
-// of those players with its add button and search, and the search's results.
-// Built in code; outlets "<class>.<outlet>".
 class CORE_EXPORT MarketsCreateWizardPlayersToExcludeCell : public ui::CollectionViewCell {
 public:
     explicit MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame = {});

@@ -41,26 +41,17 @@ namespace drovo {
 
 // ---- the bar's picture
 
-namespace {
-
-template <class Change>
-void marketsNavigationBarChange(ui::NavigationController& navigation, Change change) {
+void setNavigationBarBackground(ui::NavigationController& navigation, ui::ImagePtr image, ui::ContentMode contentMode) {
     auto& bar = navigation.navigationBar();
     ui::BarAppearance standard = bar->standardAppearance;
-    change(standard);
+    standard.backgroundImage = image;
     std::optional<ui::BarAppearance> compact = bar->compactAppearance;
-    if (compact) change(*compact);
+    if (compact) compact->backgroundImage = image;
     bar->standardAppearance = standard;
     bar->scrollEdgeAppearance = standard;
     bar->compactAppearance = compact;
-}
-
-} // namespace
-
-void setNavigationBarBackground(ui::NavigationController& navigation, ui::ImagePtr image, ui::ContentMode contentMode) {
-    marketsNavigationBarChange(navigation, [&](ui::BarAppearance& appearance) { appearance.backgroundImage = image; });
     // The bar fills itself with the picture the way its content mode says.
-    navigation.navigationBar()->contentMode = contentMode;
+    bar->contentMode = contentMode;
 }
 
 void setNavigationBarBackgroundContentMode(ui::NavigationController& navigation, ui::ContentMode contentMode) {
@@ -271,18 +262,12 @@ void MarketsCreateWizardController::setupCollectionView() {
         });
     if (auto content = contentContainerView.lock()) {
         content->addSubview(collectionView);
-        layoutContent();
+        // The list fills the content area.
+        collectionView->translatesAutoresizingMaskIntoConstraints = false;
+        layout::activate({
+            layout::edgesTo(*collectionView, *content),
+        });
     }
-}
-
-// The list fills the content area.
-void MarketsCreateWizardController::layoutContent() {
-    auto content = contentContainerView.lock();
-    if (!content) return;
-    collectionView->translatesAutoresizingMaskIntoConstraints = false;
-    layout::activate({
-        layout::edgesTo(*collectionView, *content),
-    });
 }
 
 void MarketsCreateWizardController::setupProgressBar() {
@@ -324,7 +309,6 @@ void MarketsCreateWizardController::setupCompactButtons() {
     buttonsView->translatesAutoresizingMaskIntoConstraints = false;
     content->addSubview(gradient);
     gradient->addSubview(buttonsView);
-    gradientView_ = gradient;
     auto leading = buttonsView->leadingAnchor().constraintEqualTo(gradient->leadingAnchor(), 32);
     auto trailing = buttonsView->trailingAnchor().constraintEqualTo(gradient->trailingAnchor(), -32);
     leading->priority = trailing->priority = ui::LayoutPriority::defaultHigh;

@@ -100,8 +100,6 @@ private:
     void setupProgressBar();
     void setupRegularButtons();
     void setupCompactButtons();
-    void layoutContent();
-    std::weak_ptr<ui::View> gradientView_;
     struct State;
     std::unique_ptr<State> state_;
     bool regular_ = false;

@@ -114,8 +114,7 @@ std::optional<MarketsCreateWizardCellType> marketsCreateCellType(const typename 
     const auto state = marketsCreateDisplayedValidationState<Page, Item>(item, store, context.currentPageIndex,
                                                                          context.pagesShowingError);
     const auto description = store.description(item);
-    MarketsCreateWizardCellContainerViewModel container{item.title(), item.hasExternalTitle(), description, availability,
-                                                        state};
+    const auto container = item.cellContainer(availability, state, description);
     const auto value = store.dataItem(item);
     const auto structure = store.structure(item);
     const auto pageItem = marketsCreatePageItem(item);
