@@ -25,7 +25,6 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/TabBar.hpp"
-#include "Platform/UI/TabBarItem.hpp"
 
 namespace drovo {
 

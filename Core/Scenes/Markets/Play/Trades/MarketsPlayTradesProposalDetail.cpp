@@ -18,7 +18,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -41,7 +40,6 @@
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
@@ -823,15 +821,17 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
     state_->follow(std::move(item), disposeBag_);
     std::weak_ptr<State> weakState = state_;
 
-    using Action = rx::Observable<fnd::VoidResult> (MarketsPlayTradesProposalDetailUseCases::*)(
-        const MarketsPlayTradesItem&, const MarketsPlayTradesProposal&) const;
+    using Repository = MarketsPlayTradesProposalDetailRepository;
+    using Action = rx::Observable<fnd::VoidResult> (Repository::*)(const std::string&, const std::string&,
+                                                                   const std::string&) const;
     auto cases = useCases;
     const auto answered = proposal;
     // One answer at a time: a tap while one runs is ignored.
     auto answer = [weakState, cases, answered, refreshTeams](Action action, bool refreshesTeams) {
         auto state = weakState.lock();
         if (!state || !cases || !state->item || state->answering.value()) return;
-        state->run<fnd::Unit>(&State::running, true, ((*cases).*action)(*state->item, answered),
+        const auto& market = *state->item;
+        state->run<fnd::Unit>(&State::running, true, ((*cases->repository).*action)(market.division, market.id, answered.id),
                               [refreshTeams, refreshesTeams](State& self, const fnd::Unit&) {
                                   self.toast.onNext(Toast({ToastView::ToastType::marketsSuccess,
                                                            localizedString("markets.toast_success_message")}));
@@ -842,9 +842,9 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
                               });
     };
     disposeBag_.insert(acceptProposalTapped.asObservable().subscribe(
-        [answer](const rx::Void&) { answer(&MarketsPlayTradesProposalDetailUseCases::acceptProposal, true); }));
+        [answer](const rx::Void&) { answer(&Repository::acceptProposal, true); }));
     disposeBag_.insert(rejectProposalTapped.asObservable().subscribe(
-        [answer](const rx::Void&) { answer(&MarketsPlayTradesProposalDetailUseCases::rejectProposal, false); }));
+        [answer](const rx::Void&) { answer(&Repository::rejectProposal, false); }));
     auto* self = this;
     disposeBag_.insert(deleteProposalTapped.asObservable().subscribe([self, weakState, answer](const rx::Void&) {
         auto state = weakState.lock();
@@ -855,7 +855,7 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
                                                      localizedString("popup.button_delete"),
                                                      localizedString("popup.button_cancel"),
                                                      [answer] {
-                                                         answer(&MarketsPlayTradesProposalDetailUseCases::deleteProposal, false);
+                                                         answer(&Repository::deleteProposal, false);
                                                      },
                                                      nullptr};
         self->router.trigger(MarketsPlayTradesRoute::popup(std::make_shared<PopupViewModel>(PopupViewModel::Configuration(), configuration)));

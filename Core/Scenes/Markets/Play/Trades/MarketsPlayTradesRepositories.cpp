@@ -6,7 +6,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Platform/Rx/Rx.hpp"
 
@@ -231,21 +230,6 @@ rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>> MarketsPla
             if (!self) return std::nullopt;
             return self->proposal(record);
         });
-}
-
-rx::Observable<fnd::VoidResult> MarketsPlayTradesProposalDetailUseCases::acceptProposal(
-    const MarketsPlayTradesItem& item, const MarketsPlayTradesProposal& proposal) const {
-    return repository->acceptProposal(item.division, item.id, proposal.id);
-}
-
-rx::Observable<fnd::VoidResult> MarketsPlayTradesProposalDetailUseCases::rejectProposal(
-    const MarketsPlayTradesItem& item, const MarketsPlayTradesProposal& proposal) const {
-    return repository->rejectProposal(item.division, item.id, proposal.id);
-}
-
-rx::Observable<fnd::VoidResult> MarketsPlayTradesProposalDetailUseCases::deleteProposal(
-    const MarketsPlayTradesItem& item, const MarketsPlayTradesProposal& proposal) const {
-    return repository->deleteProposal(item.division, item.id, proposal.id);
 }
 
 rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>

@@ -127,8 +127,8 @@ public:
 // Between the trades screens and their repositories: proposal records and
 // the item's proposals resolved against the league's stored teams and the
 // stored players (no proposal without both teams, unknown players skipped,
-// order kept), the body of a new proposal, the proposal actions on the
-// market being played and a team's tradable players. The detail bundle dates
+// order kept), the body of a new proposal, its creation on the market being
+// played and a team's tradable players. The detail bundle dates
 // a proposal by "pDate", the list bundles by "aDate".
 class CORE_EXPORT MarketsPlayTradesProposalDetailUseCases
     : public std::enable_shared_from_this<MarketsPlayTradesProposalDetailUseCases> {
@@ -141,12 +141,6 @@ public:
     // The created proposal, absent when its teams are not stored here.
     virtual rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>>
     createProposal(const MarketsPlayTradesItem& item, const MarketsPlayTradesCreateProposalRequest& request) const;
-    virtual rx::Observable<fnd::VoidResult> acceptProposal(const MarketsPlayTradesItem& item,
-                                                           const MarketsPlayTradesProposal& proposal) const;
-    virtual rx::Observable<fnd::VoidResult> rejectProposal(const MarketsPlayTradesItem& item,
-                                                           const MarketsPlayTradesProposal& proposal) const;
-    virtual rx::Observable<fnd::VoidResult> deleteProposal(const MarketsPlayTradesItem& item,
-                                                           const MarketsPlayTradesProposal& proposal) const;
     // The team's tradable players that are stored, in the server's order.
     virtual rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
     teamRoster(const MarketsPlayTradesItem& item, std::int64_t teamId) const;
