@@ -77,10 +77,6 @@ std::string roleDescription(MarketsPlayerRole role) {
     }
 }
 
-MarketsPlayRosterRulesGetSectionsUseCase::MarketsPlayRosterRulesGetSectionsUseCase(
-    std::shared_ptr<MarketsLeagueRepository> league)
-    : leagueRepository(std::move(league)) {}
-
 std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseCase::execute(
     const MarketsPlayRosterInfo& info, const MarketsPlayRosterOptions& options, MarketsType marketType) const {
     std::vector<MarketsPlayRosterRulesCellType> rows;

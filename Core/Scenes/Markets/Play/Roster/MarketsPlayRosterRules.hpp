@@ -65,7 +65,6 @@ CORE_EXPORT std::string roleDescription(MarketsPlayerRole role);
 
 class CORE_EXPORT MarketsPlayRosterRulesGetSectionsUseCase {
 public:
-    explicit MarketsPlayRosterRulesGetSectionsUseCase(std::shared_ptr<MarketsLeagueRepository> leagueRepository);
     std::vector<MarketsPlayRosterRulesSection> execute(const MarketsPlayRosterInfo& rosterInfo,
                                                        const MarketsPlayRosterOptions& rosterOptions,
                                                        MarketsType marketType) const;

@@ -37,13 +37,6 @@ namespace drovo {
 
 // ---- use cases
 
-MarketsPlayRosterTeamsListGetMarketStateUseCase::MarketsPlayRosterTeamsListGetMarketStateUseCase(
-    std::shared_ptr<const MarketsUserRepository> userRepository,
-    std::shared_ptr<MarketsPlayRosterOpenStateRepository> openRepository,
-    std::shared_ptr<const MarketsLeagueRepository> leagueRepository)
-    : userRepository(std::move(userRepository)), openRepository(std::move(openRepository)),
-      leagueRepository(std::move(leagueRepository)) {}
-
 rx::Observable<MarketsPlayRosterState> MarketsPlayRosterTeamsListGetMarketStateUseCase::execute(
     const std::string& division) const {
     using R = MarketsPlayRosterStateReason;
@@ -319,12 +312,11 @@ void MarketsPlayRosterTeamsListController::viewDidLoad() {
 void MarketsPlayRosterTeamsListController::viewWillAppear(bool animated) {
     BaseXIBController::viewWillAppear(animated);
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-    setUpDivisionSelector(animated);
+    setUpDivisionSelector();
     viewModel->refreshData().accept(rx::Void{});
 }
 
-void MarketsPlayRosterTeamsListController::setUpDivisionSelector(bool animated) {
-    (void)animated;
+void MarketsPlayRosterTeamsListController::setUpDivisionSelector() {
     if (!viewModel->showDivisionSelector()) return;
     marketsPlayRosterDivisionMenu(*divisionButton, viewModel->divisions(), viewModel->selectedDivision());
     auto item = std::make_shared<ui::BarButtonItem>(std::static_pointer_cast<ui::View>(divisionButton));

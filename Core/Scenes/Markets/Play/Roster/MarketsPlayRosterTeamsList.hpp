@@ -59,9 +59,6 @@ using MarketsPlayRosterRouter = ui::StrongRouter<MarketsPlayRosterRoute>;
 // request), then the overlap check (a failure is `loadFailed`, not an overlap).
 class CORE_EXPORT MarketsPlayRosterTeamsListGetMarketStateUseCase {
 public:
-    MarketsPlayRosterTeamsListGetMarketStateUseCase(std::shared_ptr<const MarketsUserRepository> userRepository,
-                                                    std::shared_ptr<MarketsPlayRosterOpenStateRepository> openRepository,
-                                                    std::shared_ptr<const MarketsLeagueRepository> leagueRepository);
     rx::Observable<MarketsPlayRosterState> execute(const std::string& division) const;
 
     const std::shared_ptr<const MarketsUserRepository> userRepository;
@@ -73,8 +70,6 @@ public:
 // "greenAppleTwo" on its 20 %, others the incomplete text in "error" on "errorContainer".
 class CORE_EXPORT MarketsPlayRosterTeamsListGetTeamCellsUseCase {
 public:
-    explicit MarketsPlayRosterTeamsListGetTeamCellsUseCase(std::shared_ptr<const MarketsLeagueRepository> leagueRepository)
-        : leagueRepository(std::move(leagueRepository)) {}
     std::vector<MarketsPlayRosterTeamsListCellViewModel> execute(const std::string& division) const;
     const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
 };
@@ -87,8 +82,6 @@ public:
 
 class CORE_EXPORT MarketsPlayRosterGetDivisionsUseCase {
 public:
-    explicit MarketsPlayRosterGetDivisionsUseCase(std::shared_ptr<const MarketsLeagueRepository> leagueRepository)
-        : leagueRepository(std::move(leagueRepository)) {}
     std::vector<std::string> execute() const;
     const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
 };
@@ -102,16 +95,12 @@ CORE_EXPORT void marketsPlayRosterBindDivisionTitle(const std::shared_ptr<ui::Me
 
 class CORE_EXPORT MarketsPlayRosterTeamsListOpenOperationsUseCase {
 public:
-    explicit MarketsPlayRosterTeamsListOpenOperationsUseCase(MarketsPlayRosterRouter router) : router(std::move(router)) {}
     void execute(std::int64_t teamId);
     MarketsPlayRosterRouter router;
 };
 
 class CORE_EXPORT MarketsPlayRosterTeamsListImportRosterUseCase {
 public:
-    MarketsPlayRosterTeamsListImportRosterUseCase(std::shared_ptr<const MarketsLeagueRepository> repository,
-                                                  MarketsPlayRosterRouter router)
-        : repository(std::move(repository)), router(std::move(router)) {}
     // Opens the configured page with the league's alias in place of
     // "[ALIAS-LEGA]"; nothing without an address or when it does not parse.
     void execute();
@@ -198,7 +187,7 @@ public:
     const std::shared_ptr<MarketsPlayRosterTeamsListViewModel> viewModel;
 
 private:
-    void setUpDivisionSelector(bool animated);
+    void setUpDivisionSelector();
     struct State;
     std::shared_ptr<State> state_;
 };

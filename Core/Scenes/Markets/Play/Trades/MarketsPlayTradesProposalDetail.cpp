@@ -1115,11 +1115,6 @@ std::shared_ptr<V> marketsTradesPopupOutlet(ui::View& parent, const std::string&
 
 } // namespace
 
-MarketsPlayTradesProposalPopupViewModel::MarketsPlayTradesProposalPopupViewModel(
-    MarketsPlayTradesProposalPlayersViewModel sent, MarketsPlayTradesProposalPlayersViewModel received,
-    std::optional<SectionSponsorItem> sponsor)
-    : sentPlayersViewModel(std::move(sent)), receivedPlayersViewModel(std::move(received)), sponsorItem(std::move(sponsor)) {}
-
 MarketsPlayTradesProposalPopupController::MarketsPlayTradesProposalPopupController(
     std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> model)
     : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {

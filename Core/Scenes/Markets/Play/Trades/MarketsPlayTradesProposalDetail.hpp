@@ -243,7 +243,6 @@ public:
 // their caption ("Calciatori offerti" or "Calciatori Richiesti") and, from
 // three players, a counter, and its credits. Read-only for a stored proposal;
 // editable while composing, where the sending side reads "Tu".
-// Shows one participant model: logo, name, players with caption and counter, credits.
 class CORE_EXPORT MarketsPlayTradesProposalDetailParticipantView : public ui::View {
 public:
     // `name` prefixes the identifiers of its views ("senderView", "receiverView").
@@ -346,11 +345,6 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-// The proposal detail screen, composing or showing: the state banner, the
-// sender above and the receiver below with the arrows between them, and the
-// send, or accept and reject (delete for the sender) buttons. It applies the
-// view model's values once at load, forwards the taps, shows the overlay and
-// the toasts, and closes when a success toast has gone.
 // Draws its own horizontal gradient of two colour assets, rounded 25.
 class CORE_EXPORT MarketsPlayTradeProposalDetailGradientButton : public ui::Button {
 public:
@@ -376,6 +370,11 @@ public:
     explicit MarketsPlayTradeProposalDetailRejectButton(ui::Rect frame = {});
 };
 
+// The proposal detail screen, composing or showing: the state banner, the
+// sender above and the receiver below with the arrows between them, and the
+// send, or accept and reject (delete for the sender) buttons. It applies the
+// view model's values once at load, forwards the taps, shows the overlay and
+// the toasts, and closes when a success toast has gone.
 class CORE_EXPORT MarketsPlayTradesProposalDetailController : public BaseXIBController {
 public:
     static constexpr const char* typeName = "MarketsPlayTradesProposalDetailController";
@@ -408,11 +407,9 @@ public:
     const std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> viewModel;
 };
 
+// Made from the sent side, the received side and the sponsor, in that order.
 class CORE_EXPORT MarketsPlayTradesProposalPopupViewModel {
 public:
-    MarketsPlayTradesProposalPopupViewModel(MarketsPlayTradesProposalPlayersViewModel sent,
-                                            MarketsPlayTradesProposalPlayersViewModel received,
-                                            std::optional<SectionSponsorItem> sponsor);
     const MarketsPlayTradesProposalPlayersViewModel sentPlayersViewModel;
     const MarketsPlayTradesProposalPlayersViewModel receivedPlayersViewModel;
     const std::optional<SectionSponsorItem> sponsorItem;
