@@ -28,8 +28,6 @@ void MarketsPlayTradesHubProposalCell::configure(const MarketsPlayTradesHubPropo
 MarketsPlayTradesHubLayoutProvider::MarketsPlayTradesHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(200)) {}
 
-ui::LayoutSection MarketsPlayTradesHubLayoutProvider::proposalsSection() const { return rowsSection(); }
-
 MarketsPlayTradesHubViewModel::MarketsPlayTradesHubViewModel(
     rx::BehaviorRelay<MarketsPlayTradesItem> relay, std::shared_ptr<MarketsPlayTradesRepository> trades,
     std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,

@@ -47,7 +47,6 @@ using MarketsPlayTradesHubLayoutProviderDelegate = MarketsPlayKindHubSectionKind
 class CORE_EXPORT MarketsPlayTradesHubLayoutProvider : public MarketsPlayKindHubLayoutProvider {
 public:
     MarketsPlayTradesHubLayoutProvider();
-    ui::LayoutSection proposalsSection() const;
 };
 
 // The trades market's hub: the proposals the item lists ("Nessuna proposta in

@@ -269,11 +269,6 @@ MarketsPlayTradesCreateProposalRequest MarketsPlayTradesProposalDetailUseCases::
     return body;
 }
 
-MarketsPlayTradesProposalsListUseCases::MarketsPlayTradesProposalsListUseCases(
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsPlayRepository> players,
-    std::shared_ptr<MarketsUserRepository> user)
-    : leagueRepository(std::move(league)), playersRepository(std::move(players)), userRepository(std::move(user)) {}
-
 std::optional<MarketsPlayTradesProposal> MarketsPlayTradesProposalsListUseCases::proposal(
     const MarketsPlayTradesProposalDTO& record) const {
     return marketsTradesFromRecord(leagueRepository.get(), playersRepository.get(), record, true);

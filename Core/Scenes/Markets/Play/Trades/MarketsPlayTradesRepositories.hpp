@@ -162,10 +162,6 @@ public:
 // The lists', the movements' and the hub's: the hub needs no user repository.
 class CORE_EXPORT MarketsPlayTradesProposalsListUseCases {
 public:
-    MarketsPlayTradesProposalsListUseCases(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                           std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                           std::shared_ptr<MarketsUserRepository> userRepository = nullptr);
-    virtual ~MarketsPlayTradesProposalsListUseCases() = default;
     std::optional<MarketsPlayTradesProposal> proposal(const MarketsPlayTradesProposalDTO& record) const;
     std::vector<MarketsPlayTradesProposal> proposals(const std::vector<MarketsPlayTradesProposalDTO>& records) const;
     // The item's proposals, dated by the proposal date.
@@ -178,7 +174,7 @@ public:
 
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     const std::shared_ptr<MarketsPlayRepository> playersRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository = nullptr;
 };
 
 using MarketsPlayTradesMovementsListUseCases = MarketsPlayTradesProposalsListUseCases;
