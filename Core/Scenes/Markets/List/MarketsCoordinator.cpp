@@ -113,7 +113,6 @@ void MarketsCoordinator::applyMarketsNavigationBar() {
     appearance.setBackIndicatorImage(back, back);
     ui::BarAppearance plain = appearance;
     plain.backgroundImage = nullptr;
-    plain.shadowColor = ui::Color::clear();
     bar->standardAppearance = plain;
     bar->compactAppearance = plain;
     bar->scrollEdgeAppearance = appearance;

@@ -145,11 +145,6 @@ bool MarketsPlayTabBarController::shouldSelect(ui::TabBarController&, ui::ViewCo
     return true;
 }
 
-double MarketsPlayTabBarController::defaultTabBarHeight() {
-    if (!defaultTabBarHeight_) defaultTabBarHeight_ = tabBar()->frame().height();
-    return *defaultTabBarHeight_;
-}
-
 double marketsPlayRaiseTabBar(ui::TabBarController& controller, std::optional<double>& naturalHeight) {
     auto& bar = controller.tabBar();
     if (!naturalHeight) naturalHeight = bar->frame().height();

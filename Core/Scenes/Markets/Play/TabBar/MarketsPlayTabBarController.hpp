@@ -114,9 +114,6 @@ public:
     bool shouldAutorotate() const override;
     ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const override;
 
-    // The bar's natural height, read at the first call.
-    double defaultTabBarHeight();
-
     const std::shared_ptr<MarketsPlayTabBar> customTabBar;
     const std::shared_ptr<MarketsPlayTabBarBannerView> bannerView;
     const std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
