@@ -97,7 +97,6 @@ private:
     void fitTexts();
     std::shared_ptr<ui::StackView> row_;
     std::vector<std::shared_ptr<MarketsListToolbarItem>> items_;
-    std::vector<std::shared_ptr<ui::TapGestureRecognizer>> recognizers_;
     int selectedItem_ = 0;
     double fittedSize_ = 14;
 };
