@@ -41,7 +41,6 @@ public:
     bool isSelected = false;
 
     const std::string& text() const { return text_; }
-    // Shown in the label.
     void setText(std::string text);
     const std::string& iconName() const { return iconName_; }
     // Loads that system symbol into `image` and the icon.
