@@ -117,14 +117,6 @@ public:
 // item request of its kind and turned into the play route of its kind. The
 // live auction, the draft and the administrator's roster market have no
 // play module: they fail at once, without a request.
-struct MarketsPlayStandardItem;
-struct MarketsPlayQuotationItem;
-struct MarketsPlayTradesItem;
-struct MarketsPlaySmartAuctionItem;
-struct MarketsPlaySealedBidItem;
-struct MarketsPlayTokenItem;
-struct MarketsPlayHiddenReleasesItem;
-
 using MarketsPlayRouteResult = fnd::Result<MarketsPlayRoute>;
 
 class MarketsListPlayRepository {
@@ -205,8 +197,6 @@ class MarketsUserRepository;
 using MarketsListSection = ui::SectionModel<std::string, MarketsListCellType>;
 using MarketsListToast = std::optional<std::pair<std::string, ToastView::ToastType>>;
 using MarketsListCellActionEvent = std::pair<MarketsListCellAction, MarketsListCellActionData>;
-
-struct MarketsListDivisionSelectorViewModel;
 
 class CORE_EXPORT MarketsListViewModelDependencies {
 public:

@@ -12,10 +12,6 @@
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
 
-namespace ui {
-class TableViewCell;
-} // namespace ui
-
 namespace drovo {
 
 class MarketsPlayRulesViewModelBase;

@@ -49,7 +49,6 @@ struct CORE_EXPORT MarketsPlayTabBarBannerViewModel {
 // main screen is "Hub" (tag 0), "Acquista", "Svincola" and "Movimenti" (tag 1).
 // Wrapping it for a tablet and pushing it stay with the module.
 class MarketsPlayTabBarController;
-class SectionSponsorGetSponsorItemUseCase;
 
 struct MarketsPlayTab {
     std::shared_ptr<ui::ViewController> controller;
