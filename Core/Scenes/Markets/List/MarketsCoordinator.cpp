@@ -10,7 +10,6 @@
 #include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
