@@ -100,7 +100,7 @@ MarketsPlayRulesSmartAuctionRoundCell::MarketsPlayRulesSmartAuctionRoundCell() {
 
 void MarketsPlayRulesSmartAuctionRoundCell::configure(const MarketsPlayRulesSmartAuctionRoundCellViewModel& model) {
     endRoundTimeLabel->setText(model.formattedDate);
-    rolesView->configure(marketsPlayRulesSortedRoles(model.roles));
+    rolesView->configure(std::vector<MarketsPlayerRole>(model.roles.begin(), model.roles.end()));
 }
 
 MarketsPlayRulesSealedBidRoundCell::MarketsPlayRulesSealedBidRoundCell() {
@@ -116,7 +116,7 @@ MarketsPlayRulesSealedBidRoundCell::MarketsPlayRulesSealedBidRoundCell() {
 void MarketsPlayRulesSealedBidRoundCell::configure(const MarketsPlayRulesSealedBidRoundCellViewModel& model) {
     startRoundTimeLabel->setText(model.formattedStartDate);
     endRoundTimeLabel->setText(model.formattedEndDate);
-    rolesView->configure(marketsPlayRulesSortedRoles(model.roles));
+    rolesView->configure(std::vector<MarketsPlayerRole>(model.roles.begin(), model.roles.end()));
 }
 
 MarketsPlayRulesQuotationPurchasesCell::MarketsPlayRulesQuotationPurchasesCell() {

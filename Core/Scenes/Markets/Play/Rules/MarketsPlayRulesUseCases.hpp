@@ -101,11 +101,6 @@ struct MarketsPlayRulesCellType : MarketsPlayKindTrlCases<MarketsPlayRulesCellTy
 
 using MarketsPlayRulesSection = ui::SectionModel<MarketsPlayRulesSectionType, MarketsPlayRulesCellType>;
 
-// A round's roles in case order, as the roles view shows them.
-inline std::vector<MarketsPlayerRole> marketsPlayRulesSortedRoles(const std::set<MarketsPlayerRole>& roles) {
-    return {roles.begin(), roles.end()};
-}
-
 class CORE_EXPORT MarketsPlayRulesGetHeaderUseCase {
 public:
     // The kind's icon, the market's name, "markets_play.rules.header.sub_header"
