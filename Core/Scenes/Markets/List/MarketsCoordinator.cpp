@@ -28,8 +28,6 @@ MarketsDIContainer::MarketsDIContainer(std::shared_ptr<MarketsLeagueRepository> 
     : leagueRepository(std::move(league)), userRepository(std::move(user)),
       sponsorUseCase(sponsor ? std::move(sponsor) : std::make_shared<SectionSponsorGetSponsorItemUseCase>()) {}
 
-MarketsDIContainer::~MarketsDIContainer() = default;
-
 std::shared_ptr<MarketsListRepository> MarketsDIContainer::makeMarketsListRepository(MarketsListType type) const {
     auto service = std::make_shared<MarketsListService>(type, leagueRepository->userDivision());
     auto repository = std::make_shared<DefaultNetworkMarketsListRepository>(service);

@@ -19,8 +19,6 @@ DefaultNetworkMarketsListRepository::DefaultNetworkMarketsListRepository(std::sh
     };
 }
 
-DefaultNetworkMarketsListRepository::~DefaultNetworkMarketsListRepository() = default;
-
 const std::vector<MarketsListItem>& DefaultNetworkMarketsListRepository::items() const { return pages_->items; }
 
 const std::optional<std::string>& DefaultNetworkMarketsListRepository::lastMarketId() const { return pages_->lastId; }

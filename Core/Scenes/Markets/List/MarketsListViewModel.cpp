@@ -26,10 +26,6 @@
 
 namespace drovo {
 
-MarketsListViewModelDependencies::~MarketsListViewModelDependencies() = default;
-MarketsListViewModelInput::~MarketsListViewModelInput() = default;
-MarketsListViewModelOutput::~MarketsListViewModelOutput() = default;
-
 namespace {
 
 MarketsListToast marketsListFailureToast(const fnd::Error& error) {
@@ -232,8 +228,6 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
             refresh.accept(rx::Void{});
         }));
 }
-
-MarketsListViewModel::~MarketsListViewModel() = default;
 
 std::shared_ptr<MarketsListCellActionUseCase> MarketsListViewModel::cellActionUseCase() const {
     return impl_->cellActionUseCase;

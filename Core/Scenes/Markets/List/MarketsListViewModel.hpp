@@ -200,7 +200,7 @@ using MarketsListCellActionEvent = std::pair<MarketsListCellAction, MarketsListC
 
 class CORE_EXPORT MarketsListViewModelDependencies {
 public:
-    virtual ~MarketsListViewModelDependencies();
+    virtual ~MarketsListViewModelDependencies() = default;
     virtual std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase() const = 0;
     virtual std::shared_ptr<MarketsLeagueRepository> leagueRepository() const = 0;
     virtual std::shared_ptr<MarketsListPlayUseCase> playUseCase() const = 0;
@@ -209,7 +209,7 @@ public:
 
 class CORE_EXPORT MarketsListViewModelInput {
 public:
-    virtual ~MarketsListViewModelInput();
+    virtual ~MarketsListViewModelInput() = default;
     virtual rx::PublishRelay<MarketsListCellActionEvent> cellActionRelay() const = 0;
     virtual rx::PublishRelay<MarketsListCellViewModel> cellSelected() const = 0;
     virtual rx::BehaviorRelay<MarketsListDivisionSelectorItem> selectedDivision() const = 0;
@@ -221,7 +221,7 @@ public:
 
 class CORE_EXPORT MarketsListViewModelOutput {
 public:
-    virtual ~MarketsListViewModelOutput();
+    virtual ~MarketsListViewModelOutput() = default;
     virtual rx::Driver<std::vector<MarketsListSection>> data() const = 0;
     virtual rx::Observable<bool> isLoading() const = 0;
     virtual bool isShowingDivisionSelector() const = 0;
@@ -240,7 +240,6 @@ public:
                          std::shared_ptr<MarketsUserRepository> userRepository,
                          std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase,
                          std::shared_ptr<MarketsListPlayUseCase> playUseCase);
-    ~MarketsListViewModel() override;
 
     std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase() const override;
     std::shared_ptr<MarketsLeagueRepository> leagueRepository() const override;

@@ -202,8 +202,6 @@ MarketsPlayRulesHeaderView::MarketsPlayRulesHeaderView(ui::Rect frame) : ui::Vie
     });
 }
 
-MarketsPlayRulesHeaderView::~MarketsPlayRulesHeaderView() = default;
-
 void MarketsPlayRulesHeaderView::configure(const MarketsPlayRulesHeaderViewModel& model) {
     imageContainer->setBackgroundColor(model.color);
     imageView->image = ui::Image::named(model.imageName);

@@ -80,8 +80,6 @@ MarketsPlayTabBarBannerView::MarketsPlayTabBarBannerView(ui::Rect frame) : ui::V
     tapRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) { taps.accept(rx::Void{}); });
 }
 
-MarketsPlayTabBarBannerView::~MarketsPlayTabBarBannerView() = default;
-
 void MarketsPlayTabBarBannerView::setUp() {
     if (heightConstraint) return;
     heightConstraint = imageView->heightAnchor().constraintEqualToConstant(0);
@@ -119,8 +117,6 @@ MarketsPlayTabBarController::MarketsPlayTabBarController(std::shared_ptr<Section
       sponsorUseCase(std::move(sponsor)), sponsorSection(section) {
     bannerView->setUp();
 }
-
-MarketsPlayTabBarController::~MarketsPlayTabBarController() = default;
 
 void MarketsPlayTabBarController::viewDidLoad() {
     ui::TabBarController::viewDidLoad();
@@ -343,8 +339,6 @@ void MarketsPlayTabletToolBar::setSelectedItem(int index) {
 MarketsPlayTabletContainerController::MarketsPlayTabletContainerController(
     std::shared_ptr<ui::TabBarController> content)
     : BaseXIBController(ClassName(typeName)), tabBarContentController(std::move(content)) {}
-
-MarketsPlayTabletContainerController::~MarketsPlayTabletContainerController() = default;
 
 void MarketsPlayTabletContainerController::viewDidLoad() {
     BaseXIBController::viewDidLoad();

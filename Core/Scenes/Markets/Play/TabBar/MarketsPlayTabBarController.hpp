@@ -82,7 +82,6 @@ public:
 class CORE_EXPORT MarketsPlayTabBarBannerView : public ui::View {
 public:
     explicit MarketsPlayTabBarBannerView(ui::Rect frame = {});
-    ~MarketsPlayTabBarBannerView() override;
     // The image view's height constraint (0) and its pinning; once the view is owned.
     void setUp();
     // Keeps the model; its image and height drive the picture and the height
@@ -103,7 +102,6 @@ class CORE_EXPORT MarketsPlayTabBarController : public ui::TabBarController, pub
 public:
     MarketsPlayTabBarController(std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase,
                                 SectionSponsor::Section sponsorSection);
-    ~MarketsPlayTabBarController() override;
     std::string className() const override { return "MarketsPlayTabBarController"; }
 
     void viewDidLoad() override;
@@ -175,7 +173,6 @@ class CORE_EXPORT MarketsPlayTabletContainerController : public BaseXIBControlle
 public:
     static constexpr const char* typeName = "MarketsPlayTabletContainerController";
     explicit MarketsPlayTabletContainerController(std::shared_ptr<ui::TabBarController> tabBarContentController);
-    ~MarketsPlayTabletContainerController() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
