@@ -10,7 +10,6 @@
 #include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
@@ -28,8 +27,6 @@ MarketsDIContainer::MarketsDIContainer(std::shared_ptr<MarketsLeagueRepository> 
                                        std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor)
     : leagueRepository(std::move(league)), userRepository(std::move(user)),
       sponsorUseCase(sponsor ? std::move(sponsor) : std::make_shared<SectionSponsorGetSponsorItemUseCase>()) {}
-
-MarketsDIContainer::~MarketsDIContainer() = default;
 
 std::shared_ptr<MarketsListRepository> MarketsDIContainer::makeMarketsListRepository(MarketsListType type) const {
     auto service = std::make_shared<MarketsListService>(type, leagueRepository->userDivision());
@@ -113,7 +110,6 @@ void MarketsCoordinator::applyMarketsNavigationBar() {
     appearance.setBackIndicatorImage(back, back);
     ui::BarAppearance plain = appearance;
     plain.backgroundImage = nullptr;
-    plain.shadowColor = ui::Color::clear();
     bar->standardAppearance = plain;
     bar->compactAppearance = plain;
     bar->scrollEdgeAppearance = appearance;

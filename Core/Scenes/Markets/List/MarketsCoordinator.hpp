@@ -85,7 +85,7 @@ public:
     MarketsDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                        std::shared_ptr<MarketsUserRepository> userRepository,
                        std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase = nullptr);
-    virtual ~MarketsDIContainer();
+    virtual ~MarketsDIContainer() = default;
 
     virtual std::shared_ptr<MarketsListRepository> makeMarketsListRepository(MarketsListType type) const;
     virtual std::shared_ptr<MarketsListViewModel> makeMarketsListViewModel(ui::StrongRouter<MarketsRoute> router) const;

@@ -20,9 +20,6 @@
 
 namespace drovo {
 
-MarketsListContainerViewModelInput::~MarketsListContainerViewModelInput() = default;
-MarketsListContainerViewModelOutput::~MarketsListContainerViewModelOutput() = default;
-
 std::string MarketsListContainerActions::title() const {
     switch (newMarket) {
     case MarketsType::standard: return localizedString("markets.standard_type.title");
@@ -95,8 +92,6 @@ MarketsListContainerController::MarketsListContainerController(std::shared_ptr<M
       viewModel(std::move(model)), controller(std::move(list)),
       createButton(std::make_shared<MarketsListCreateButton>(ui::Rect{})),
       createButtonWidthConstraint(createButton->widthAnchor().constraintEqualToConstant(MarketsListCreateButton::expandedWidth)) {}
-
-MarketsListContainerController::~MarketsListContainerController() = default;
 
 void MarketsListContainerController::bindInputs() {
     MarketsSplitController::bindInputs();

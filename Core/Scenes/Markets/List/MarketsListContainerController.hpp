@@ -22,14 +22,14 @@ namespace drovo {
 
 class CORE_EXPORT MarketsListContainerViewModelInput {
 public:
-    virtual ~MarketsListContainerViewModelInput();
+    virtual ~MarketsListContainerViewModelInput() = default;
     virtual rx::BehaviorRelay<MarketsListDivisionSelectorItem> selectedDivision() const = 0;
     virtual void backButtonTapped() = 0;
 };
 
 class CORE_EXPORT MarketsListContainerViewModelOutput {
 public:
-    virtual ~MarketsListContainerViewModelOutput();
+    virtual ~MarketsListContainerViewModelOutput() = default;
     virtual bool allowsSamePlayers() const = 0;
     virtual bool showActions() const = 0;
     virtual std::vector<ui::MenuAction> newMarketActions() const = 0;
@@ -78,7 +78,6 @@ public:
     static constexpr const char* typeName = "MarketsListContainerController";
     MarketsListContainerController(std::shared_ptr<MarketsListContainerViewModel> viewModel,
                                    std::shared_ptr<MarketsListController> controller);
-    ~MarketsListContainerController() override;
 
     const std::shared_ptr<MarketsListToolbar> toolBar;
     const std::shared_ptr<MarketsListContainerViewModel> viewModel;

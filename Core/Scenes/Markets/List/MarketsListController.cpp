@@ -238,9 +238,7 @@ void MarketsListController::loadSponsor() {
     });
 }
 
-void MarketsListController::navigationBarTapped() { openSponsor(); }
-
-void MarketsListController::openSponsor() {
+void MarketsListController::navigationBarTapped() {
     const auto& item = state_->currentSponsorItem;
     if (!item || !item->tap || item->tap->route != AppRoute::url || !item->tap->link) return;
     ui::Application::shared().open(*item->tap->link);

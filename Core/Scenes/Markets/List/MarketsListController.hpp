@@ -56,7 +56,6 @@ public:
     void setupCollectionView();
     void updateContentInset();
     void loadSponsor();
-    void openSponsor();
     void navigationBarTapped();
 
     static void registerLayout();

@@ -130,11 +130,9 @@ MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : ui::Control(frame) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const int index = static_cast<int>(i);
         ui::Control* self = this;
-        auto recognizer = std::make_shared<ui::TapGestureRecognizer>([self, index](ui::GestureRecognizer&) {
+        items_[i]->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([self, index](ui::GestureRecognizer&) {
             static_cast<MarketsListToolbar*>(self)->handleTap(index);
-        });
-        items_[i]->addGestureRecognizer(recognizer);
-        recognizers_.push_back(recognizer);
+        }));
     }
     currentItem->isSelected = true;
     currentItem->updateAppearance();

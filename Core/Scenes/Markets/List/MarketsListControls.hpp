@@ -41,7 +41,6 @@ public:
     bool isSelected = false;
 
     const std::string& text() const { return text_; }
-    // Shown in the label.
     void setText(std::string text);
     const std::string& iconName() const { return iconName_; }
     // Loads that system symbol into `image` and the icon.
@@ -97,7 +96,6 @@ private:
     void fitTexts();
     std::shared_ptr<ui::StackView> row_;
     std::vector<std::shared_ptr<MarketsListToolbarItem>> items_;
-    std::vector<std::shared_ptr<ui::TapGestureRecognizer>> recognizers_;
     int selectedItem_ = 0;
     double fittedSize_ = 14;
 };

@@ -1,7 +1,5 @@
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 
-#include <cstdio>
-
 #include "Core/Helper/CursorPages.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
@@ -20,8 +18,6 @@ DefaultNetworkMarketsListRepository::DefaultNetworkMarketsListRepository(std::sh
         if (auto service = weakService.lock()) service->lastMarketId = cursor;
     };
 }
-
-DefaultNetworkMarketsListRepository::~DefaultNetworkMarketsListRepository() = default;
 
 const std::vector<MarketsListItem>& DefaultNetworkMarketsListRepository::items() const { return pages_->items; }
 
@@ -149,13 +145,10 @@ MarketsListItem::MarketsListItem(fnd::Date startingDate, fnd::Date endingDate, s
       marketsType(marketsType) {}
 
 const MarketsListItem& MarketsListItem::mock() {
-    // A function-local static: made once, safely from several threads.
     static const MarketsListItem sample = [] {
         const fnd::Date now = fnd::Date::now();
-        char color[8];
-        std::snprintf(color, sizeof color, "#%06x", 0xFF0000u);
         return MarketsListItem(now, now.addingTimeInterval(3600), "1234", "-", "A",
-                               {"Sessione invernaledwefwfvefefwfdsfefgerrfe", color}, MarketsListItemStatus::running,
+                               {"Sessione invernaledwefwfvefefwfdsfefgerrfe", "#ff0000"}, MarketsListItemStatus::running,
                                MarketsType::standard);
     }();
     return sample;

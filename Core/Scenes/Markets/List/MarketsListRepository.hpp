@@ -151,7 +151,6 @@ class CORE_EXPORT DefaultNetworkMarketsListRepository
       public std::enable_shared_from_this<DefaultNetworkMarketsListRepository> {
 public:
     explicit DefaultNetworkMarketsListRepository(std::shared_ptr<MarketsListService> service);
-    ~DefaultNetworkMarketsListRepository() override;
 
     std::shared_ptr<MarketsListService> service() const { return service_; }
     // The markets loaded, in server order; the next page's cursor (none after the last).

@@ -26,10 +26,6 @@
 
 namespace drovo {
 
-MarketsListViewModelDependencies::~MarketsListViewModelDependencies() = default;
-MarketsListViewModelInput::~MarketsListViewModelInput() = default;
-MarketsListViewModelOutput::~MarketsListViewModelOutput() = default;
-
 namespace {
 
 MarketsListToast marketsListFailureToast(const fnd::Error& error) {
@@ -233,8 +229,6 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
         }));
 }
 
-MarketsListViewModel::~MarketsListViewModel() = default;
-
 std::shared_ptr<MarketsListCellActionUseCase> MarketsListViewModel::cellActionUseCase() const {
     return impl_->cellActionUseCase;
 }
@@ -341,16 +335,16 @@ void MarketsListCellActionUseCase::openModify(std::shared_ptr<MarketsCreateItem>
 
 rx::Observable<fnd::VoidResult> MarketsListCellActionUseCase::execute(MarketsListCellAction action,
                                                                       const MarketsListCellActionData& data) {
+    using R = MarketsListCellItemRequest;
     const auto itemType = createItemType(data.type);
     switch (action) {
     case MarketsListCellAction::modifyMarket:
         return rx::Observable<fnd::VoidResult>::just(fnd::Error(localizedString("failure.markets_description"), 0));
     case MarketsListCellAction::restartMarket:
-        relays_->showActivityIndicator.accept(rx::Void{});
-        return marketsPlayDone(repository->restartMarket(itemType, data.type, data.marketId, data.division));
     case MarketsListCellAction::pauseMarket:
         relays_->showActivityIndicator.accept(rx::Void{});
-        return marketsPlayDone(repository->pauseMarket(itemType, data.type, data.marketId, data.division));
+        return marketsPlayDone(repository->itemRequest(action == MarketsListCellAction::pauseMarket ? R::pause : R::restart,
+                                                       itemType, data.type, data.marketId, data.division));
     case MarketsListCellAction::cancelMarket:
     case MarketsListCellAction::closeMarket:
     case MarketsListCellAction::deleteMarket: break;
@@ -364,9 +358,8 @@ rx::Observable<fnd::VoidResult> MarketsListCellActionUseCase::execute(MarketsLis
             auto& repository = *self->repository;
             if (action == MarketsListCellAction::deleteMarket)
                 return repository.deleteMarket(data.type, data.marketId, data.division);
-            if (action == MarketsListCellAction::closeMarket)
-                return marketsPlayDone(repository.closeMarket(itemType, data.type, data.marketId, data.division));
-            return marketsPlayDone(repository.cancelMarket(itemType, data.type, data.marketId, data.division));
+            return marketsPlayDone(repository.itemRequest(action == MarketsListCellAction::closeMarket ? R::close : R::cancel,
+                                                          itemType, data.type, data.marketId, data.division));
         });
 }
 

@@ -117,14 +117,6 @@ public:
 // item request of its kind and turned into the play route of its kind. The
 // live auction, the draft and the administrator's roster market have no
 // play module: they fail at once, without a request.
-struct MarketsPlayStandardItem;
-struct MarketsPlayQuotationItem;
-struct MarketsPlayTradesItem;
-struct MarketsPlaySmartAuctionItem;
-struct MarketsPlaySealedBidItem;
-struct MarketsPlayTokenItem;
-struct MarketsPlayHiddenReleasesItem;
-
 using MarketsPlayRouteResult = fnd::Result<MarketsPlayRoute>;
 
 class MarketsListPlayRepository {
@@ -206,11 +198,9 @@ using MarketsListSection = ui::SectionModel<std::string, MarketsListCellType>;
 using MarketsListToast = std::optional<std::pair<std::string, ToastView::ToastType>>;
 using MarketsListCellActionEvent = std::pair<MarketsListCellAction, MarketsListCellActionData>;
 
-struct MarketsListDivisionSelectorViewModel;
-
 class CORE_EXPORT MarketsListViewModelDependencies {
 public:
-    virtual ~MarketsListViewModelDependencies();
+    virtual ~MarketsListViewModelDependencies() = default;
     virtual std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase() const = 0;
     virtual std::shared_ptr<MarketsLeagueRepository> leagueRepository() const = 0;
     virtual std::shared_ptr<MarketsListPlayUseCase> playUseCase() const = 0;
@@ -219,7 +209,7 @@ public:
 
 class CORE_EXPORT MarketsListViewModelInput {
 public:
-    virtual ~MarketsListViewModelInput();
+    virtual ~MarketsListViewModelInput() = default;
     virtual rx::PublishRelay<MarketsListCellActionEvent> cellActionRelay() const = 0;
     virtual rx::PublishRelay<MarketsListCellViewModel> cellSelected() const = 0;
     virtual rx::BehaviorRelay<MarketsListDivisionSelectorItem> selectedDivision() const = 0;
@@ -231,7 +221,7 @@ public:
 
 class CORE_EXPORT MarketsListViewModelOutput {
 public:
-    virtual ~MarketsListViewModelOutput();
+    virtual ~MarketsListViewModelOutput() = default;
     virtual rx::Driver<std::vector<MarketsListSection>> data() const = 0;
     virtual rx::Observable<bool> isLoading() const = 0;
     virtual bool isShowingDivisionSelector() const = 0;
@@ -250,7 +240,6 @@ public:
                          std::shared_ptr<MarketsUserRepository> userRepository,
                          std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase,
                          std::shared_ptr<MarketsListPlayUseCase> playUseCase);
-    ~MarketsListViewModel() override;
 
     std::shared_ptr<MarketsListCellActionUseCase> cellActionUseCase() const override;
     std::shared_ptr<MarketsLeagueRepository> leagueRepository() const override;

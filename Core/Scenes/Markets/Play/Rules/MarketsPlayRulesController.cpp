@@ -100,7 +100,7 @@ MarketsPlayRulesSmartAuctionRoundCell::MarketsPlayRulesSmartAuctionRoundCell() {
 
 void MarketsPlayRulesSmartAuctionRoundCell::configure(const MarketsPlayRulesSmartAuctionRoundCellViewModel& model) {
     endRoundTimeLabel->setText(model.formattedDate);
-    rolesView->configure(marketsPlayRulesSortedRoles(model.roles));
+    rolesView->configure(std::vector<MarketsPlayerRole>(model.roles.begin(), model.roles.end()));
 }
 
 MarketsPlayRulesSealedBidRoundCell::MarketsPlayRulesSealedBidRoundCell() {
@@ -116,7 +116,7 @@ MarketsPlayRulesSealedBidRoundCell::MarketsPlayRulesSealedBidRoundCell() {
 void MarketsPlayRulesSealedBidRoundCell::configure(const MarketsPlayRulesSealedBidRoundCellViewModel& model) {
     startRoundTimeLabel->setText(model.formattedStartDate);
     endRoundTimeLabel->setText(model.formattedEndDate);
-    rolesView->configure(marketsPlayRulesSortedRoles(model.roles));
+    rolesView->configure(std::vector<MarketsPlayerRole>(model.roles.begin(), model.roles.end()));
 }
 
 MarketsPlayRulesQuotationPurchasesCell::MarketsPlayRulesQuotationPurchasesCell() {
@@ -201,8 +201,6 @@ MarketsPlayRulesHeaderView::MarketsPlayRulesHeaderView(ui::Rect frame) : ui::Vie
         subHeaderLabel->trailingAnchor().constraint(content->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
     });
 }
-
-MarketsPlayRulesHeaderView::~MarketsPlayRulesHeaderView() = default;
 
 void MarketsPlayRulesHeaderView::configure(const MarketsPlayRulesHeaderViewModel& model) {
     imageContainer->setBackgroundColor(model.color);

@@ -12,10 +12,6 @@
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
 
-namespace ui {
-class TableViewCell;
-} // namespace ui
-
 namespace drovo {
 
 class MarketsPlayRulesViewModelBase;
@@ -81,7 +77,6 @@ public:
 class CORE_EXPORT MarketsPlayRulesHeaderView : public ui::View {
 public:
     explicit MarketsPlayRulesHeaderView(ui::Rect frame = {0, 0, 390, 120});
-    ~MarketsPlayRulesHeaderView() override;
     void configure(const MarketsPlayRulesHeaderViewModel& model);
     std::shared_ptr<ui::View> imageContainer;
     std::shared_ptr<pictoran::DownloadableImageView> imageView;

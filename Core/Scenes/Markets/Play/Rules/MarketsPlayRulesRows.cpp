@@ -16,6 +16,29 @@ std::string marketsPlayBidRulesPercentText(const char* key, std::int64_t percent
     return localizedString(key) + " " + std::to_string(percentage) + "%";
 }
 
+// The percentage kinds' text, " ", the percentage, "%"; the free kind's text.
+std::string marketsPlayBidRulesStartingBid(const MarketsStartingBid& bid) {
+    using K = MarketsStartingBid::Kind;
+    switch (bid.kind) {
+    case K::quotationPercentage:
+        return marketsPlayBidRulesPercentText("markets_wizard_quotation_percentage_bid.free_short_description", bid.percentage);
+    case K::xevPercentage:
+        return marketsPlayBidRulesPercentText("markets_wizard_xev_percentage_bid.free_short_description", bid.percentage);
+    case K::free: break;
+    }
+    return localizedString("markets_wizard_starting_bid.free_short_description");
+}
+
+// No promise: the false text.
+std::string marketsPlayBidRulesPromise(MarketsPromiseFreeAgency promise) {
+    switch (promise) {
+    case MarketsPromiseFreeAgency::basic: return localizedString("markets_wizard.free_agency_basic_short_description");
+    case MarketsPromiseFreeAgency::plus: return localizedString("markets_wizard.free_agency_plus_short_description");
+    case MarketsPromiseFreeAgency::none: break;
+    }
+    return localizedString("markets_play.rules.value.false");
+}
+
 } // namespace
 
 std::vector<MarketsPlayRulesCellType> marketsPlayBidRulesRows(const MarketsPlayKindBidKindItem& item) {
@@ -32,27 +55,6 @@ std::vector<MarketsPlayRulesCellType> marketsPlayBidRulesRows(const MarketsPlayK
         marketsPlayBidRulesRow("markets.smart_auction_promiseFreeAgency.title",
                                marketsPlayBidRulesPromise(item.releasePromiseType)),
     };
-}
-
-std::string marketsPlayBidRulesStartingBid(const MarketsStartingBid& bid) {
-    using K = MarketsStartingBid::Kind;
-    switch (bid.kind) {
-    case K::quotationPercentage:
-        return marketsPlayBidRulesPercentText("markets_wizard_quotation_percentage_bid.free_short_description", bid.percentage);
-    case K::xevPercentage:
-        return marketsPlayBidRulesPercentText("markets_wizard_xev_percentage_bid.free_short_description", bid.percentage);
-    case K::free: break;
-    }
-    return localizedString("markets_wizard_starting_bid.free_short_description");
-}
-
-std::string marketsPlayBidRulesPromise(MarketsPromiseFreeAgency promise) {
-    switch (promise) {
-    case MarketsPromiseFreeAgency::basic: return localizedString("markets_wizard.free_agency_basic_short_description");
-    case MarketsPromiseFreeAgency::plus: return localizedString("markets_wizard.free_agency_plus_short_description");
-    case MarketsPromiseFreeAgency::none: break;
-    }
-    return localizedString("markets_play.rules.value.false");
 }
 
 MarketsPlayRulesCellType marketsPlayBidRulesRow(const char* titleKey, std::string value, const char* descriptionKey) {

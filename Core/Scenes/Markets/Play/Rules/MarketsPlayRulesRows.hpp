@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "CoreExport.hpp"
 
@@ -13,12 +12,9 @@ namespace drovo {
 
 struct MarketsPlayKindBidKindItem;
 
-// The rules texts: "markets_play.rules.value.true"/"...false", the starting bid (the
-// percentage kinds' text, " ", the percentage, "%"), the release promise (no promise: the false text),
-// and a basic row (its description shown only when given).
+// The rules texts "markets_play.rules.value.true"/"...false", and a basic row (its description shown
+// only when given).
 CORE_EXPORT std::string marketsPlayBidRulesYesNo(bool value);
-CORE_EXPORT std::string marketsPlayBidRulesStartingBid(const MarketsStartingBid& bid);
-CORE_EXPORT std::string marketsPlayBidRulesPromise(MarketsPromiseFreeAgency promise);
 CORE_EXPORT MarketsPlayRulesCellType marketsPlayBidRulesRow(const char* titleKey, std::string value,
                                                             const char* descriptionKey = nullptr);
 // The rows both bid markets open with: the starting bid, the two release recoveries, the repurchase, the promise.

@@ -38,15 +38,10 @@ std::optional<std::string> marketsPlayKindScreenName(MarketsType type, const std
 
 std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type) { return marketsPlayKindScreenName(type, "info"); }
 
-MarketsPlayRulesViewModelInput::~MarketsPlayRulesViewModelInput() = default;
-MarketsPlayRulesViewModelOutput::~MarketsPlayRulesViewModelOutput() = default;
-
 MarketsPlayRulesViewModelBase::MarketsPlayRulesViewModelBase(std::optional<std::string> analytics,
                                                              std::vector<MarketsPlayRulesSection> sections,
                                                              MarketsPlayRulesHeaderViewModel header)
     : analyticsIdentifier_(std::move(analytics)), sections_(std::move(sections)), header_(std::move(header)) {}
-
-MarketsPlayRulesViewModelBase::~MarketsPlayRulesViewModelBase() = default;
 
 rx::Driver<std::vector<MarketsPlayRulesSection>> MarketsPlayRulesViewModelBase::dataSource() const {
     return rx::Driver<std::vector<MarketsPlayRulesSection>>::just(sections_);

@@ -101,11 +101,6 @@ struct MarketsPlayRulesCellType : MarketsPlayKindTrlCases<MarketsPlayRulesCellTy
 
 using MarketsPlayRulesSection = ui::SectionModel<MarketsPlayRulesSectionType, MarketsPlayRulesCellType>;
 
-// A round's roles in case order, as the roles view shows them.
-inline std::vector<MarketsPlayerRole> marketsPlayRulesSortedRoles(const std::set<MarketsPlayerRole>& roles) {
-    return {roles.begin(), roles.end()};
-}
-
 class CORE_EXPORT MarketsPlayRulesGetHeaderUseCase {
 public:
     // The kind's icon, the market's name, "markets_play.rules.header.sub_header"
@@ -179,13 +174,13 @@ CORE_EXPORT std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType
 
 class CORE_EXPORT MarketsPlayRulesViewModelInput {
 public:
-    virtual ~MarketsPlayRulesViewModelInput();
+    virtual ~MarketsPlayRulesViewModelInput() = default;
     virtual rx::PublishRelay<MarketsPlayRulesCellType> selectedCell() const = 0;
 };
 
 class CORE_EXPORT MarketsPlayRulesViewModelOutput {
 public:
-    virtual ~MarketsPlayRulesViewModelOutput();
+    virtual ~MarketsPlayRulesViewModelOutput() = default;
     virtual std::optional<std::string> analyticsIdentifier() const = 0;
     virtual rx::Driver<std::vector<MarketsPlayRulesSection>> dataSource() const = 0;
     virtual MarketsPlayRulesHeaderViewModel headerViewModel() const = 0;
@@ -196,7 +191,6 @@ class CORE_EXPORT MarketsPlayRulesViewModelBase : public MarketsPlayRulesViewMod
 public:
     MarketsPlayRulesViewModelBase(std::optional<std::string> analyticsIdentifier,
                                   std::vector<MarketsPlayRulesSection> sections, MarketsPlayRulesHeaderViewModel header);
-    ~MarketsPlayRulesViewModelBase() override;
     rx::PublishRelay<MarketsPlayRulesCellType> selectedCell() const override { return selectedCell_; }
     std::optional<std::string> analyticsIdentifier() const override { return analyticsIdentifier_; }
     rx::Driver<std::vector<MarketsPlayRulesSection>> dataSource() const override;

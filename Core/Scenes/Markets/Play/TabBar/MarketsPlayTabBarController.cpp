@@ -16,7 +16,6 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
-#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -25,7 +24,6 @@
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Scene.hpp"
 #include "Platform/UI/StackView.hpp"
-#include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
@@ -82,8 +80,6 @@ MarketsPlayTabBarBannerView::MarketsPlayTabBarBannerView(ui::Rect frame) : ui::V
     tapRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) { taps.accept(rx::Void{}); });
 }
 
-MarketsPlayTabBarBannerView::~MarketsPlayTabBarBannerView() = default;
-
 void MarketsPlayTabBarBannerView::setUp() {
     if (heightConstraint) return;
     heightConstraint = imageView->heightAnchor().constraintEqualToConstant(0);
@@ -122,8 +118,6 @@ MarketsPlayTabBarController::MarketsPlayTabBarController(std::shared_ptr<Section
     bannerView->setUp();
 }
 
-MarketsPlayTabBarController::~MarketsPlayTabBarController() = default;
-
 void MarketsPlayTabBarController::viewDidLoad() {
     ui::TabBarController::viewDidLoad();
     setTabBar(customTabBar);
@@ -143,11 +137,6 @@ void MarketsPlayTabBarController::setupSponsorBanner() {
 bool MarketsPlayTabBarController::shouldSelect(ui::TabBarController&, ui::ViewController&) {
     setupSponsorBanner();
     return true;
-}
-
-double MarketsPlayTabBarController::defaultTabBarHeight() {
-    if (!defaultTabBarHeight_) defaultTabBarHeight_ = tabBar()->frame().height();
-    return *defaultTabBarHeight_;
 }
 
 double marketsPlayRaiseTabBar(ui::TabBarController& controller, std::optional<double>& naturalHeight) {
@@ -350,8 +339,6 @@ void MarketsPlayTabletToolBar::setSelectedItem(int index) {
 MarketsPlayTabletContainerController::MarketsPlayTabletContainerController(
     std::shared_ptr<ui::TabBarController> content)
     : BaseXIBController(ClassName(typeName)), tabBarContentController(std::move(content)) {}
-
-MarketsPlayTabletContainerController::~MarketsPlayTabletContainerController() = default;
 
 void MarketsPlayTabletContainerController::viewDidLoad() {
     BaseXIBController::viewDidLoad();

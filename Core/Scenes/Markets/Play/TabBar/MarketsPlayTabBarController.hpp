@@ -49,7 +49,6 @@ struct CORE_EXPORT MarketsPlayTabBarBannerViewModel {
 // main screen is "Hub" (tag 0), "Acquista", "Svincola" and "Movimenti" (tag 1).
 // Wrapping it for a tablet and pushing it stay with the module.
 class MarketsPlayTabBarController;
-class SectionSponsorGetSponsorItemUseCase;
 
 struct MarketsPlayTab {
     std::shared_ptr<ui::ViewController> controller;
@@ -83,7 +82,6 @@ public:
 class CORE_EXPORT MarketsPlayTabBarBannerView : public ui::View {
 public:
     explicit MarketsPlayTabBarBannerView(ui::Rect frame = {});
-    ~MarketsPlayTabBarBannerView() override;
     // The image view's height constraint (0) and its pinning; once the view is owned.
     void setUp();
     // Keeps the model; its image and height drive the picture and the height
@@ -104,7 +102,6 @@ class CORE_EXPORT MarketsPlayTabBarController : public ui::TabBarController, pub
 public:
     MarketsPlayTabBarController(std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase,
                                 SectionSponsor::Section sponsorSection);
-    ~MarketsPlayTabBarController() override;
     std::string className() const override { return "MarketsPlayTabBarController"; }
 
     void viewDidLoad() override;
@@ -113,9 +110,6 @@ public:
     unsigned supportedInterfaceOrientations() const override;
     bool shouldAutorotate() const override;
     ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const override;
-
-    // The bar's natural height, read at the first call.
-    double defaultTabBarHeight();
 
     const std::shared_ptr<MarketsPlayTabBar> customTabBar;
     const std::shared_ptr<MarketsPlayTabBarBannerView> bannerView;
@@ -179,7 +173,6 @@ class CORE_EXPORT MarketsPlayTabletContainerController : public BaseXIBControlle
 public:
     static constexpr const char* typeName = "MarketsPlayTabletContainerController";
     explicit MarketsPlayTabletContainerController(std::shared_ptr<ui::TabBarController> tabBarContentController);
-    ~MarketsPlayTabletContainerController() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

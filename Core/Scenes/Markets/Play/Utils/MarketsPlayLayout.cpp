@@ -1,9 +1,5 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 
-
-#include "Core/View/Layout.hpp"
-#include "Platform/UI/LookCheck.hpp"
-
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -278,13 +274,14 @@ void row(ui::View& content, const Row& parts) {
         lines.push_back(text);
     }
     if (parts.besideLastText) besideLast(parts.besideLastText);
-    for (const auto& view : parts.trailing)
-        if (view) sized(view);
     auto texts = column(s.texts, lines);
     texts->alignment = ui::StackView::Alignment::fill;
     Views across{parts.badge, texts};
-    for (const auto& view : parts.trailing)
-        if (view) across.push_back(view);
+    for (const auto& view : parts.trailing) {
+        if (!view) continue;
+        sized(view);
+        across.push_back(view);
+    }
     auto line = row(s.gap, across);
     line->alignment = ui::StackView::Alignment::center;
     fixSize(*parts.badge, parts.badgeSide, parts.badgeSide);
@@ -305,12 +302,7 @@ void row(ui::View& content, const Row& parts) {
 
 void row(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const Views& texts,
          const Views& trailing) {
-    Row parts;
-    parts.badge = badge;
-    parts.badgeSide = badgeSide;
-    parts.texts = texts;
-    parts.trailing = trailing;
-    row(content, parts);
+    row(content, Row{.badge = badge, .badgeSide = badgeSide, .texts = texts, .trailing = trailing});
 }
 
 } // namespace drovo::markets_layout

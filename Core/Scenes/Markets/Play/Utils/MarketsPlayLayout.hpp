@@ -12,7 +12,6 @@
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/View/Layout.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Geometry.hpp"
 
 namespace ui {
 class Control;
