@@ -483,17 +483,7 @@ template <class ListCell, class Source, class Model>
 void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<Source>& source, const Model& model) {
     auto table = cell.tableView.lock();
     if (!table) return;
-    using Rows = std::vector<typename Source::Item>;
-    std::weak_ptr<Source> link = source;
-    std::weak_ptr<ui::TableView> weakTable = table;
-    model.dataSource()
-        .subscribe([link, weakTable](const Rows& rows) {
-            auto alive = link.lock();
-            auto shown = weakTable.lock();
-            if (!alive || !shown) return;
-            alive->apply(*shown, {typename Source::Section{0, rows}});
-        })
-        .disposed(cell.disposeBag);
+    markets_create_lists::bindRows(model.dataSource(), source, table).disposed(cell.disposeBag);
     if (auto counter = cell.roundsNumberLabel.lock())
         model.numberOfRounds()
             .map([](const std::string& text) { return std::optional<std::string>(text); })
