@@ -378,12 +378,6 @@ MarketsCreateWizardSliderPopupViewModel::MarketsCreateWizardSliderPopupViewModel
     if (!valueDescriptionFormatter) valueDescriptionFormatter = [](std::int64_t) { return std::string(); };
 }
 
-std::string MarketsCreateWizardSliderPopupViewModel::plainValueText(std::int64_t value) { return std::to_string(value); }
-
-std::string MarketsCreateWizardSliderPopupViewModel::durationValueText(std::int64_t seconds) {
-    return marketsCreateDurationText(seconds);
-}
-
 MarketsCreateWizardSliderPopupController::MarketsCreateWizardSliderPopupController(
     std::shared_ptr<MarketsCreateWizardSliderPopupViewModel> model)
     : MarketsCreateWizardPopupController("MarketsCreateWizardSliderPopupController"), viewModel(std::move(model)) {
