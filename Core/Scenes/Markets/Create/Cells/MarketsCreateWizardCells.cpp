@@ -725,10 +725,7 @@ void MarketsCreateWizardBoolCellView::reset() {
     disposeBag_ = rx::DisposeBag();
     if (auto items = itemsContainer.lock()) {
         items->setHidden(true);
-        for (const auto& row : std::vector<ui::ViewPtr>(items->arrangedSubviews())) {
-            items->removeArrangedSubview(row);
-            row->removeFromSuperview();
-        }
+        marketsCreateEmptyStack(*items);
     }
 }
 
@@ -750,10 +747,7 @@ void MarketsCreateWizardBoolCellView::configure(const MarketsCreateWizardBoolCel
             toggle->thumbTintColor = assetColor("onPrimary");
         }
         if (!model.structure.empty() && items) {
-            for (const auto& row : std::vector<ui::ViewPtr>(items->arrangedSubviews())) {
-                items->removeArrangedSubview(row);
-                row->removeFromSuperview();
-            }
+            marketsCreateEmptyStack(*items);
             for (const auto& variant : model.structure) {
                 if (!variant) continue;
                 auto info = variant->info();
@@ -1144,6 +1138,13 @@ void marketsCreateShowLine(const std::weak_ptr<ui::Label>& weak, bool hidden, co
     if (auto label = weak.lock()) {
         label->setHidden(hidden);
         label->setText(text);
+    }
+}
+
+void marketsCreateEmptyStack(ui::StackView& stack) {
+    for (const auto& view : std::vector<ui::ViewPtr>(stack.arrangedSubviews())) {
+        stack.removeArrangedSubview(view);
+        view->removeFromSuperview();
     }
 }
 

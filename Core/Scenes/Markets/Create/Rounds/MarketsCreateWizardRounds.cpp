@@ -517,10 +517,7 @@ MarketsCreateWizardRoundsRolesView::MarketsCreateWizardRoundsRolesView(ui::Rect 
 }
 
 void MarketsCreateWizardRoundsRolesView::configure(const std::vector<MarketsPlayerRole>& roles) {
-    for (const auto& badge : std::vector<ui::ViewPtr>(stackView->arrangedSubviews())) {
-        stackView->removeArrangedSubview(badge);
-        badge->removeFromSuperview();
-    }
+    marketsCreateEmptyStack(*stackView);
     for (auto role : roles) addRoleBadge(role);
     invalidateIntrinsicContentSize();
 }
