@@ -479,11 +479,12 @@ void roundsListCellBuild(ListCell& cell, const char* descriptionKey,
     cell.tableView = table;
 }
 
-template <class ListCell, class Source, class Model>
-void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<Source>& source, const Model& model) {
+// `rows` is the cell's rows source, a `Source`.
+template <class Source, class ListCell, class Model>
+void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<ui::TableViewDataSource>& rows, const Model& model) {
     auto table = cell.tableView.lock();
     if (!table) return;
-    markets_create_lists::bindRows(model.dataSource(), source, table).disposed(cell.disposeBag);
+    markets_create_lists::bindRows(model.dataSource(), std::static_pointer_cast<Source>(rows), table).disposed(cell.disposeBag);
     if (auto counter = cell.roundsNumberLabel.lock())
         model.numberOfRounds()
             .map([](const std::string& text) { return std::optional<std::string>(text); })
@@ -571,6 +572,10 @@ void MarketsCreateWizardRoundRowCell::showRound(const std::set<MarketsPlayerRole
     removeButton->setEnabled(removable);
     ui::reactive::tap(removeButton).subscribe([remove = std::move(remove)](const rx::Void&) { remove(); }).disposed(disposeBag);
 }
+
+MarketsCreateWizardRoundsTableCell::MarketsCreateWizardRoundsTableCell(ui::Rect frame,
+                                                                       std::shared_ptr<ui::TableViewDataSource> rows)
+    : ui::CollectionViewCell(frame), rows_(std::move(rows)) {}
 
 void MarketsCreateWizardRoundsTableCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
@@ -685,19 +690,18 @@ MarketsCreateWizardRoundsListEmptyCell::MarketsCreateWizardRoundsListEmptyCell()
     label = roundsCellEmpty<ui::Label>(*this, "markets_wizard.empty_cell_title");
 }
 
-class MarketsCreateWizardRoundsListCell::Link final
-    : public RoundsTableSource<MarketsCreateWizardRoundsListItemCellType, MarketsCreateWizardRoundsListItemCell,
-                               MarketsCreateWizardRoundsListEmptyCell> {};
+using SmartRoundsSource = RoundsTableSource<MarketsCreateWizardRoundsListItemCellType, MarketsCreateWizardRoundsListItemCell,
+                                            MarketsCreateWizardRoundsListEmptyCell>;
 
 MarketsCreateWizardRoundsListCell::MarketsCreateWizardRoundsListCell(ui::Rect frame)
-    : MarketsCreateWizardRoundsTableCell(frame), link_(std::make_shared<Link>()) {
+    : MarketsCreateWizardRoundsTableCell(frame, std::make_shared<SmartRoundsSource>()) {
     roundsListCellBuild<MarketsCreateWizardRoundsListItemCell, MarketsCreateWizardRoundsListEmptyCell>(
-        *this, "markets_wizard.rounds_added_description", link_);
+        *this, "markets_wizard.rounds_added_description", rows_);
 }
 
-MarketsCreateWizardRoundsListCell::~MarketsCreateWizardRoundsListCell() = default;
-
-void MarketsCreateWizardRoundsListCell::configure(const MarketsCreateWizardRoundsListCellViewModel& model) { roundsListCellConfigure(*this, link_, model); }
+void MarketsCreateWizardRoundsListCell::configure(const MarketsCreateWizardRoundsListCellViewModel& model) {
+    roundsListCellConfigure<SmartRoundsSource>(*this, rows_, model);
+}
 
 // ---- sealed bid: the form
 
@@ -850,19 +854,19 @@ MarketsCreateWizardSealedBidRoundsListEmptyCell::MarketsCreateWizardSealedBidRou
 }
 
 
-class MarketsCreateWizardSealedBidRoundsListCell::Link final
-    : public RoundsTableSource<MarketsCreateWizardSealedBidRoundsListItemCellType, MarketsCreateWizardSealedBidRoundsListItemCell,
-                               MarketsCreateWizardSealedBidRoundsListEmptyCell> {};
+using SealedRoundsSource = RoundsTableSource<MarketsCreateWizardSealedBidRoundsListItemCellType,
+                                             MarketsCreateWizardSealedBidRoundsListItemCell,
+                                             MarketsCreateWizardSealedBidRoundsListEmptyCell>;
 
 MarketsCreateWizardSealedBidRoundsListCell::MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame)
-    : MarketsCreateWizardRoundsTableCell(frame), link_(std::make_shared<Link>()) {
+    : MarketsCreateWizardRoundsTableCell(frame, std::make_shared<SealedRoundsSource>()) {
     roundsListCellBuild<MarketsCreateWizardSealedBidRoundsListItemCell, MarketsCreateWizardSealedBidRoundsListEmptyCell>(
-        *this, "markets_wizard.sealedBid.rounds_added_description", link_);
+        *this, "markets_wizard.sealedBid.rounds_added_description", rows_);
 }
 
-MarketsCreateWizardSealedBidRoundsListCell::~MarketsCreateWizardSealedBidRoundsListCell() = default;
-
-void MarketsCreateWizardSealedBidRoundsListCell::configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model) { roundsListCellConfigure(*this, link_, model); }
+void MarketsCreateWizardSealedBidRoundsListCell::configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model) {
+    roundsListCellConfigure<SealedRoundsSource>(*this, rows_, model);
+}
 
 // ---- the role selector
 

@@ -32,6 +32,7 @@
 
 namespace ui {
 class DatePicker;
+class TableViewDataSource;
 } // namespace ui
 
 namespace drovo {
@@ -304,7 +305,9 @@ public:
     void prepareForReuse() override;
 
 protected:
-    using ui::CollectionViewCell::CollectionViewCell;
+    MarketsCreateWizardRoundsTableCell(ui::Rect frame, std::shared_ptr<ui::TableViewDataSource> rows);
+    // The table's rows, kept with the cell.
+    std::shared_ptr<ui::TableViewDataSource> rows_;
 };
 
 // A form that adds a round: its roles (caption, badges, the edit button in
@@ -368,14 +371,9 @@ public:
 class CORE_EXPORT MarketsCreateWizardRoundsListCell final : public MarketsCreateWizardRoundsTableCell {
 public:
     explicit MarketsCreateWizardRoundsListCell(ui::Rect frame = {0, 0, 390, 200});
-    ~MarketsCreateWizardRoundsListCell() override;
     std::string className() const override { return "MarketsCreateWizardRoundsListCell"; }
 
     void configure(const MarketsCreateWizardRoundsListCellViewModel& model);
-
-private:
-    class Link;
-    std::shared_ptr<Link> link_;
 };
 
 // ---- sealed bid
@@ -426,14 +424,9 @@ public:
 class CORE_EXPORT MarketsCreateWizardSealedBidRoundsListCell final : public MarketsCreateWizardRoundsTableCell {
 public:
     explicit MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame = {0, 0, 390, 200});
-    ~MarketsCreateWizardSealedBidRoundsListCell() override;
     std::string className() const override { return "MarketsCreateWizardSealedBidRoundsListCell"; }
 
     void configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model);
-
-private:
-    class Link;
-    std::shared_ptr<Link> link_;
 };
 
 } // namespace drovo
