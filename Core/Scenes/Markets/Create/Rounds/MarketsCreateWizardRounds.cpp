@@ -210,8 +210,8 @@ rx::Observable<bool> MarketsCreateWizardNewSealedBidRoundCellViewModel::isCreate
 
 rx::Observable<double> MarketsCreateWizardNewSealedBidRoundCellViewModel::datePickerAlpha() const {
     return selectedEndDate.asObservable()
-        .map([](const std::optional<fnd::Date>& end) { return end ? 1.0 : hiddenPickerAlpha; })
-        .catchAndReturn(hiddenPickerAlpha);
+        .map([](const std::optional<fnd::Date>& end) { return end ? 1.0 : MarketsCreateWizardDateView::hiddenPickerAlpha; })
+        .catchAndReturn(MarketsCreateWizardDateView::hiddenPickerAlpha);
 }
 
 rx::Observable<bool> MarketsCreateWizardNewSealedBidRoundCellViewModel::isPlaceHolderHidden() const {

@@ -132,8 +132,6 @@ public:
     rx::Observable<fnd::Date> endDefaultDate() const;
     rx::DisposeBag disposeBag;
 
-    static constexpr double hiddenPickerAlpha = 0.01000001;
-
 private:
     fnd::Date proposedStart_;
     rx::BehaviorRelay<fnd::Date> candidateStart_;
