@@ -251,7 +251,6 @@ public:
         return marketsCreateTextEditFits(field.text(), {range.location, range.length, replacement},
                                          cell.viewModel->charactersLimit);
     }
-    bool textFieldShouldReturn(ui::TextField&) override { return true; }
     void textFieldDidEndEditing(ui::TextField& field) override {
         if (!cell.viewModel) return;
         cell.viewModel->actionRelay.accept({MarketWizardCreateDataAction::setString(field.text()), cell.viewModel->pageItem});
