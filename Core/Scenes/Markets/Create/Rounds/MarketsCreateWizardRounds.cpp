@@ -188,10 +188,6 @@ rx::Observable<fnd::Date> MarketsCreateWizardNewSealedBidRoundCellViewModel::sta
     return rx::Observable<fnd::Date>::just(proposedStart_);
 }
 
-rx::Observable<fnd::Date> MarketsCreateWizardNewSealedBidRoundCellViewModel::minimumDate() const {
-    return rx::Observable<fnd::Date>::just(proposedStart_);
-}
-
 rx::Observable<fnd::Date> MarketsCreateWizardNewSealedBidRoundCellViewModel::endDefaultDate() const {
     return rx::Observable<fnd::Date>::just(proposedStart_ + 7200);
 }
@@ -484,12 +480,8 @@ template <class Source, class ListCell, class Model>
 void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<ui::TableViewDataSource>& rows, const Model& model) {
     auto table = cell.tableView.lock();
     if (!table) return;
-    markets_create_lists::bindRows(model.dataSource(), std::static_pointer_cast<Source>(rows), table).disposed(cell.disposeBag);
-    if (auto counter = cell.roundsNumberLabel.lock())
-        model.numberOfRounds()
-            .map([](const std::string& text) { return std::optional<std::string>(text); })
-            .bind(ui::reactive::textBinder(counter))
-            .disposed(cell.disposeBag);
+    std::static_pointer_cast<Source>(rows)->apply(*table, {typename Source::Section{0, model.rows}});
+    if (auto counter = cell.roundsNumberLabel.lock()) counter->setText(model.counter);
     roundsCellFollowHeight(table, cell.tableViewHeightConstraint, cell.disposeBag);
 }
 
@@ -813,7 +805,7 @@ void MarketsCreateWizardNewSealedBidRoundCell::bindInputs(MarketsCreateWizardNew
 void MarketsCreateWizardNewSealedBidRoundCell::bindOutputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model) {
     showRoles(model.rolesRelay);
     roundsCellFollowDates(model.startRoundDefaultDate(), startDatePicker, true, true).disposed(disposeBag);
-    roundsCellFollowDates(model.minimumDate(), endDatePicker, true, false).disposed(disposeBag);
+    roundsCellFollowDates(model.startRoundDefaultDate(), endDatePicker, true, false).disposed(disposeBag);
     roundsCellFollowDates(model.endDefaultDate(), endDatePicker, false, true).disposed(disposeBag);
     if (auto picker = endDatePicker.lock()) model.datePickerAlpha().bind(ui::reactive::alphaBinder(picker)).disposed(disposeBag);
     if (auto placeholder = endDatePlaceHolder.lock())

@@ -116,7 +116,8 @@ public:
     rx::PublishRelay<std::shared_ptr<ui::View>> tapOnRolesView;
     rx::BehaviorRelay<std::vector<MarketsCreateSealedBidRound>> roundsRelay;
     rx::BehaviorRelay<std::set<MarketsPlayerRole>> rolesRelay;
-    // The latest end of the rounds (the market's start without one) plus 15 minutes.
+    // The latest end of the rounds (the market's start without one) plus 15
+    // minutes: the proposed start, and the end picker's minimum.
     rx::Observable<fnd::Date> startRoundDefaultDate() const;
     // A role chosen, an end chosen, start before end, fewer than 24 rounds.
     rx::Observable<bool> isCreateButtonEnabled() const;
@@ -126,8 +127,6 @@ public:
     rx::Observable<bool> isPlaceHolderHidden() const;
     // Nearly transparent (still touchable) until an end is chosen.
     rx::Observable<double> datePickerAlpha() const;
-    // The proposed start: the end picker's minimum.
-    rx::Observable<fnd::Date> minimumDate() const;
     // Two hours after the proposed start.
     rx::Observable<fnd::Date> endDefaultDate() const;
     rx::DisposeBag disposeBag;
@@ -168,16 +167,12 @@ using MarketsCreateWizardRoundsListItemCellType = MarketsCreateWizardRoundsListR
 using MarketsCreateWizardSealedBidRoundsListItemCellType =
     MarketsCreateWizardRoundsListRow<MarketsCreateWizardSealedBidRoundsListItemCellViewModel>;
 
-// A list of rounds as its cell shows it: one section (model "") of the rows
-// and the counter.
+// A list of rounds as its cell shows it: one section of the rows, and the
+// counter.
 template <class Row>
 struct MarketsCreateWizardRoundsList {
     std::vector<MarketsCreateWizardRoundsListRow<Row>> rows;
     std::string counter;
-    rx::Observable<std::vector<MarketsCreateWizardRoundsListRow<Row>>> dataSource() const {
-        return rx::Observable<std::vector<MarketsCreateWizardRoundsListRow<Row>>>::just(rows);
-    }
-    rx::Observable<std::string> numberOfRounds() const { return rx::Observable<std::string>::just(counter); }
 };
 
 // `savedRounds`: the rounds the started market already had; they cannot be deleted.
