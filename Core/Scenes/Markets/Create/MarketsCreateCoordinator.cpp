@@ -96,13 +96,6 @@ void marketsCreateBackIconOnly(const std::shared_ptr<ui::ViewController>& root) 
     if (auto top = navigation->topViewController()) top->navigationItem().backButtonTitle = "";
 }
 
-// Over the wizard, dimmed behind.
-ui::Transition marketsCreatePopupTransition(std::shared_ptr<ui::ViewController> popup) {
-    popup->modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
-    popup->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
-    return ui::Transition::present(std::move(popup));
-}
-
 } // namespace
 
 ui::Transition MarketsCreateCoordinator::rolesSelection(const MarketsCreateWizardRoute& route) {
@@ -133,11 +126,11 @@ ui::Transition MarketsCreateCoordinator::prepareTransition(MarketsCreateRoute ro
     }
     case Kind::selectionPopup:
         if (!route.selectionPopupViewModel) return ui::Transition::none();
-        return marketsCreatePopupTransition(
+        return ui::Transition::present(
             std::make_shared<MarketsCreateWizardSelectionPopupController>(route.selectionPopupViewModel));
     case Kind::sliderPopup:
         if (!route.sliderPopupViewModel) return ui::Transition::none();
-        return marketsCreatePopupTransition(std::make_shared<MarketsCreateWizardSliderPopupController>(route.sliderPopupViewModel));
+        return ui::Transition::present(std::make_shared<MarketsCreateWizardSliderPopupController>(route.sliderPopupViewModel));
     case Kind::rolesSelection: return rolesSelection(route.picker);
     case Kind::teamsSelection: {
         auto model = std::make_shared<MarketsCreateQuotationTeamsSelectionsListViewModel>(

@@ -251,7 +251,6 @@ public:
         return marketsCreateTextEditFits(field.text(), {range.location, range.length, replacement},
                                          cell.viewModel->charactersLimit);
     }
-    bool textFieldShouldReturn(ui::TextField&) override { return true; }
     void textFieldDidEndEditing(ui::TextField& field) override {
         if (!cell.viewModel) return;
         cell.viewModel->actionRelay.accept({MarketWizardCreateDataAction::setString(field.text()), cell.viewModel->pageItem});
@@ -725,10 +724,7 @@ void MarketsCreateWizardBoolCellView::reset() {
     disposeBag_ = rx::DisposeBag();
     if (auto items = itemsContainer.lock()) {
         items->setHidden(true);
-        for (const auto& row : std::vector<ui::ViewPtr>(items->arrangedSubviews())) {
-            items->removeArrangedSubview(row);
-            row->removeFromSuperview();
-        }
+        marketsCreateEmptyStack(*items);
     }
 }
 
@@ -750,10 +746,7 @@ void MarketsCreateWizardBoolCellView::configure(const MarketsCreateWizardBoolCel
             toggle->thumbTintColor = assetColor("onPrimary");
         }
         if (!model.structure.empty() && items) {
-            for (const auto& row : std::vector<ui::ViewPtr>(items->arrangedSubviews())) {
-                items->removeArrangedSubview(row);
-                row->removeFromSuperview();
-            }
+            marketsCreateEmptyStack(*items);
             for (const auto& variant : model.structure) {
                 if (!variant) continue;
                 auto info = variant->info();
@@ -1144,6 +1137,13 @@ void marketsCreateShowLine(const std::weak_ptr<ui::Label>& weak, bool hidden, co
     if (auto label = weak.lock()) {
         label->setHidden(hidden);
         label->setText(text);
+    }
+}
+
+void marketsCreateEmptyStack(ui::StackView& stack) {
+    for (const auto& view : std::vector<ui::ViewPtr>(stack.arrangedSubviews())) {
+        stack.removeArrangedSubview(view);
+        view->removeFromSuperview();
     }
 }
 

@@ -324,11 +324,7 @@ void MarketsCreateWizardPurchasesCell::configure(const std::shared_ptr<MarketsCr
     if (auto field = textField.lock()) field->setText(model->purchasesNumber);
     if (auto frameView = textFieldContainer.lock()) frameView->setAlpha(model->textFiedlAlpha);
     if (auto part = fixedPurchasesContainer.lock()) part->setHidden(model->isFixedPurchasesHidden);
-    if (auto label = errorLabel.lock()) {
-        label->setText(model->errorMessage);
-        label->setHidden(model->isErrorLabelHidden);
-        label->textColor = assetColor("error");
-    }
+    marketsCreateShowLine(errorLabel, model->isErrorLabelHidden, model->errorMessage);
     if (auto button = customTeamsButton.lock()) button->setEnabled(model->isCustomTeamsEnabled);
     if (auto frameView = customTeamsContainer.lock()) {
         frameView->layer().borderColor = model->customTeamsColor;

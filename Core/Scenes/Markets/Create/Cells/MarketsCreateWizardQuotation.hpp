@@ -147,7 +147,6 @@ public:
     // `setPurchases` of fixed with the default number and the current entries.
     void commit() const;
 
-    rx::BehaviorRelay<bool> showSearchBar{false};
     MarketsCreateWizardActionRelay actionRelay;
     const std::vector<MarketsTeam>& allTeams() const { return *allTeams_; }
     MarketsCreateQuotationTeamsActionRelay& cellActionRelay = taps;

@@ -1,7 +1,7 @@
 #pragma once
 // What passes between the wizard's cells and a kind's data store: the current
-// value of a page item (`MarketsCreateWizardDataItemType`, 18 cases), what it
-// lets the administrator choose (`MarketsCreateWizardStructureType`, 16
+// value of a page item (`MarketsCreateWizardDataItemType`, 17 cases), what it
+// lets the administrator choose (`MarketsCreateWizardStructureType`, 12
 // cases) and the one message by which cells change options
 // (`MarketWizardCreateDataAction`, 18 cases, one payload each). Each is a case
 // and its payload; `payload<T>()` answers the payload when it has that type.
@@ -54,7 +54,7 @@ private:
 
 enum class MarketsCreateWizardDataItemKind {
     text, color, date, contextual, selection, slider, boolSelection, rounds, sealedBidRounds, intInput, purchases,
-    playersAvailability, playersToExclude, maxExchangeNumber, numberOfReleases, participants, auctionManager, auctionMode,
+    playersAvailability, playersToExclude, maxExchangeNumber, numberOfReleases, participants, auctionManager,
 };
 
 #define DROVO_MARKETS_CREATE_DATA_ITEM_TYPES                                                                     \
@@ -73,8 +73,7 @@ enum class MarketsCreateWizardDataItemKind {
         MarketsCreateWizardDataItem<MarketsCreateMaxTradesNumberType>,                                           \
         MarketsCreateWizardDataItem<MarketsCreateHiddenReleasesLimitType>,                                       \
         MarketsCreateWizardDataItem<MarketsCreateParticipantsType>,                                              \
-        MarketsCreateWizardDataItem<MarketsCreateAuctionManagerType>,                                            \
-        MarketsCreateWizardDataItem<MarketsCreateAuctionModeType>
+        MarketsCreateWizardDataItem<MarketsCreateAuctionManagerType>
 
 class MarketsCreateWizardDataItemType
     : public MarketsCreateWizardTagged<MarketsCreateWizardDataItemKind, DROVO_MARKETS_CREATE_DATA_ITEM_TYPES> {
@@ -102,7 +101,6 @@ public:
     static MarketsCreateWizardDataItemType numberOfReleases(MarketsCreateHiddenReleasesLimitType v) { return {Kind::numberOfReleases, Item<MarketsCreateHiddenReleasesLimitType>{v}}; }
     static MarketsCreateWizardDataItemType participants(MarketsCreateParticipantsType v) { return {Kind::participants, Item<MarketsCreateParticipantsType>{std::move(v)}}; }
     static MarketsCreateWizardDataItemType auctionManager(MarketsCreateAuctionManagerType v) { return {Kind::auctionManager, Item<MarketsCreateAuctionManagerType>{v}}; }
-    static MarketsCreateWizardDataItemType auctionMode(MarketsCreateAuctionModeType v) { return {Kind::auctionMode, Item<MarketsCreateAuctionModeType>{v}}; }
 
     // The held value when its type is T.
     template <class T>
@@ -118,7 +116,7 @@ private:
 
 enum class MarketsCreateWizardStructureKind {
     text, contextual, selection, boolSelection, slider, rounds, sealedBidRounds, intInput, playersAvailability,
-    playersToExclude, maxNumber, participants, manager, auction, auctionManager, none,
+    manager, auctionManager, none,
 };
 
 using MarketsCreateWizardBoolSelectionStructurePtr = std::shared_ptr<const MarketsCreateWizardBoolSelectionStructure>;
@@ -130,8 +128,7 @@ class MarketsCreateWizardStructureType
           std::vector<MarketsCreateWizardContextualItem>, std::vector<MarketsCreateWizardSelectionStructurePtr>,
           std::vector<MarketsCreateWizardBoolSelectionStructurePtr>, MarketsCreateWizardSliderStructurePtr,
           MarketsCreateSmartAuctionRoundStructure, MarketsCreateSealedBidRoundStructure, MarketsCreateWizardIntStructure,
-          std::int64_t, std::optional<std::int64_t>, MarketsCreateTradesMaxNumberStructure,
-          MarketsCreateAuctionModeType, std::optional<std::string>> {
+          std::int64_t, std::optional<std::int64_t>, std::optional<std::string>> {
 public:
     using Kind = MarketsCreateWizardStructureKind;
 
@@ -144,11 +141,7 @@ public:
     static MarketsCreateWizardStructureType sealedBidRounds(MarketsCreateSealedBidRoundStructure v) { return {Kind::sealedBidRounds, std::move(v)}; }
     static MarketsCreateWizardStructureType intInput(MarketsCreateWizardIntStructure v) { return {Kind::intInput, v}; }
     static MarketsCreateWizardStructureType playersAvailability(std::int64_t v) { return {Kind::playersAvailability, v}; }
-    static MarketsCreateWizardStructureType playersToExclude(std::optional<std::int64_t> v) { return {Kind::playersToExclude, v}; }
-    static MarketsCreateWizardStructureType maxNumber(MarketsCreateTradesMaxNumberStructure v) { return {Kind::maxNumber, v}; }
-    static MarketsCreateWizardStructureType participants(std::optional<std::int64_t> v) { return {Kind::participants, v}; }
     static MarketsCreateWizardStructureType manager(std::optional<std::int64_t> v) { return {Kind::manager, v}; }
-    static MarketsCreateWizardStructureType auction(MarketsCreateAuctionModeType v) { return {Kind::auction, v}; }
     static MarketsCreateWizardStructureType auctionManager(std::optional<std::string> v) { return {Kind::auctionManager, std::move(v)}; }
     static MarketsCreateWizardStructureType none() { return {Kind::none, std::monostate{}}; }
 

@@ -389,7 +389,7 @@ void MarketsCreateTradesDataStore::handleCustom(const MarketWizardCreateDataActi
 }
 
 MarketsCreateWizardStructureType MarketsCreateTradesDataStore::customStructure(const PageItem& item) const {
-    if (item == TradesOwn::maxTradesNumber) return MarketsCreateWizardStructureType::intInput({1, 999});
+    if (item == TradesOwn::maxTradesNumber) return MarketsCreateWizardStructureType::intInput(maxTradesRange);
     if (item == TradesOwn::promiseOfReleaseBasic || item == TradesOwn::pauseDuringGameTurn)
         return MarketsCreateWizardStructureType::boolSelection({});
     return MarketsCreateWizardStructureType::none();
@@ -675,8 +675,8 @@ void MarketsCreateTokenDataStore::handleCustom(const MarketWizardCreateDataActio
 }
 
 MarketsCreateWizardStructureType MarketsCreateTokenDataStore::customStructure(const PageItem& item) const {
-    if (item == TokenOwn::purchasesNumber) return MarketsCreateWizardStructureType::intInput({0, 999});
-    if (item == TokenOwn::tokenPrice) return MarketsCreateWizardStructureType::intInput({0, 100});
+    if (item == TokenOwn::purchasesNumber) return MarketsCreateWizardStructureType::intInput(purchasesNumberRange);
+    if (item == TokenOwn::tokenPrice) return MarketsCreateWizardStructureType::intInput(tokenPriceRange);
     if (item == TokenOwn::repeatablePurchasesEnabled) return MarketsCreateWizardStructureType::boolSelection({});
     return MarketsCreateWizardStructureType::none();
 }

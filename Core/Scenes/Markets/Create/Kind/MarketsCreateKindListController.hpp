@@ -101,9 +101,6 @@ public:
             .map([make = makeRows_, taps = taps](const Chosen& now) { return make(now, taps); })
             .catchAndReturn({});
     }
-    rx::Observable<bool> placeHolderIsHidden() const {
-        return data().map([](const std::vector<Row>& shown) { return !shown.empty(); });
-    }
 
     rx::BehaviorRelay<Chosen> chosen;
     Taps taps;
@@ -128,9 +125,6 @@ public:
     std::vector<Row> rows() const { return makeRows_(searchedText.value(), chosen.value()); }
     rx::Observable<std::vector<Row>> data() const {
         return rx::combineLatest(makeRows_, searchedText.asObservable(), chosen.asObservable()).catchAndReturn({});
-    }
-    rx::Observable<bool> placeHolderIsHidden() const {
-        return data().map([](const std::vector<Row>& shown) { return !shown.empty(); });
     }
     // The search bar's text (none without one).
     void updateSearchResults(const std::optional<std::string>& text) { searchedText.accept(text); }

@@ -19,7 +19,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/Slider.hpp"
-#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -377,12 +376,6 @@ MarketsCreateWizardSliderPopupViewModel::MarketsCreateWizardSliderPopupViewModel
         valueFormatter = &MarketsCreateWizardSliderPopupViewModel::durationValueText;
     else valueFormatter = &MarketsCreateWizardSliderPopupViewModel::plainValueText;
     if (!valueDescriptionFormatter) valueDescriptionFormatter = [](std::int64_t) { return std::string(); };
-}
-
-std::string MarketsCreateWizardSliderPopupViewModel::plainValueText(std::int64_t value) { return std::to_string(value); }
-
-std::string MarketsCreateWizardSliderPopupViewModel::durationValueText(std::int64_t seconds) {
-    return marketsCreateDurationText(seconds);
 }
 
 MarketsCreateWizardSliderPopupController::MarketsCreateWizardSliderPopupController(

@@ -83,9 +83,9 @@ public:
     MarketsCreateWizardActionRelay actionRelay;
 
     // The number in decimal ("-3").
-    static std::string plainValueText(std::int64_t value);
+    static std::string plainValueText(std::int64_t value) { return std::to_string(value); }
     // Seconds as minutes and seconds, minutes never turned into hours (3600 is "60:00").
-    static std::string durationValueText(std::int64_t seconds);
+    static std::string durationValueText(std::int64_t seconds) { return marketsCreateDurationText(seconds); }
     MarketsCreateWizardPageItemPtr pageItem;
     rx::BehaviorRelay<std::int64_t> valueRelay{0};
     rx::PublishRelay<rx::Void> confirmRelay;

@@ -188,10 +188,6 @@ rx::Observable<fnd::Date> MarketsCreateWizardNewSealedBidRoundCellViewModel::sta
     return rx::Observable<fnd::Date>::just(proposedStart_);
 }
 
-rx::Observable<fnd::Date> MarketsCreateWizardNewSealedBidRoundCellViewModel::minimumDate() const {
-    return rx::Observable<fnd::Date>::just(proposedStart_);
-}
-
 rx::Observable<fnd::Date> MarketsCreateWizardNewSealedBidRoundCellViewModel::endDefaultDate() const {
     return rx::Observable<fnd::Date>::just(proposedStart_ + 7200);
 }
@@ -210,8 +206,8 @@ rx::Observable<bool> MarketsCreateWizardNewSealedBidRoundCellViewModel::isCreate
 
 rx::Observable<double> MarketsCreateWizardNewSealedBidRoundCellViewModel::datePickerAlpha() const {
     return selectedEndDate.asObservable()
-        .map([](const std::optional<fnd::Date>& end) { return end ? 1.0 : hiddenPickerAlpha; })
-        .catchAndReturn(hiddenPickerAlpha);
+        .map([](const std::optional<fnd::Date>& end) { return end ? 1.0 : MarketsCreateWizardDateView::hiddenPickerAlpha; })
+        .catchAndReturn(MarketsCreateWizardDateView::hiddenPickerAlpha);
 }
 
 rx::Observable<bool> MarketsCreateWizardNewSealedBidRoundCellViewModel::isPlaceHolderHidden() const {
@@ -479,26 +475,13 @@ void roundsListCellBuild(ListCell& cell, const char* descriptionKey,
     cell.tableView = table;
 }
 
-template <class ListCell, class Source, class Model>
-void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<Source>& source, const Model& model) {
+// `rows` is the cell's rows source, a `Source`.
+template <class Source, class ListCell, class Model>
+void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<ui::TableViewDataSource>& rows, const Model& model) {
     auto table = cell.tableView.lock();
     if (!table) return;
-    using Rows = std::vector<typename Source::Item>;
-    std::weak_ptr<Source> link = source;
-    std::weak_ptr<ui::TableView> weakTable = table;
-    model.dataSource()
-        .subscribe([link, weakTable](const Rows& rows) {
-            auto alive = link.lock();
-            auto shown = weakTable.lock();
-            if (!alive || !shown) return;
-            alive->apply(*shown, {typename Source::Section{0, rows}});
-        })
-        .disposed(cell.disposeBag);
-    if (auto counter = cell.roundsNumberLabel.lock())
-        model.numberOfRounds()
-            .map([](const std::string& text) { return std::optional<std::string>(text); })
-            .bind(ui::reactive::textBinder(counter))
-            .disposed(cell.disposeBag);
+    std::static_pointer_cast<Source>(rows)->apply(*table, {typename Source::Section{0, model.rows}});
+    if (auto counter = cell.roundsNumberLabel.lock()) counter->setText(model.counter);
     roundsCellFollowHeight(table, cell.tableViewHeightConstraint, cell.disposeBag);
 }
 
@@ -527,10 +510,7 @@ MarketsCreateWizardRoundsRolesView::MarketsCreateWizardRoundsRolesView(ui::Rect 
 }
 
 void MarketsCreateWizardRoundsRolesView::configure(const std::vector<MarketsPlayerRole>& roles) {
-    for (const auto& badge : std::vector<ui::ViewPtr>(stackView->arrangedSubviews())) {
-        stackView->removeArrangedSubview(badge);
-        badge->removeFromSuperview();
-    }
+    marketsCreateEmptyStack(*stackView);
     for (auto role : roles) addRoleBadge(role);
     invalidateIntrinsicContentSize();
 }
@@ -584,6 +564,10 @@ void MarketsCreateWizardRoundRowCell::showRound(const std::set<MarketsPlayerRole
     removeButton->setEnabled(removable);
     ui::reactive::tap(removeButton).subscribe([remove = std::move(remove)](const rx::Void&) { remove(); }).disposed(disposeBag);
 }
+
+MarketsCreateWizardRoundsTableCell::MarketsCreateWizardRoundsTableCell(ui::Rect frame,
+                                                                       std::shared_ptr<ui::TableViewDataSource> rows)
+    : ui::CollectionViewCell(frame), rows_(std::move(rows)) {}
 
 void MarketsCreateWizardRoundsTableCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
@@ -698,19 +682,18 @@ MarketsCreateWizardRoundsListEmptyCell::MarketsCreateWizardRoundsListEmptyCell()
     label = roundsCellEmpty<ui::Label>(*this, "markets_wizard.empty_cell_title");
 }
 
-class MarketsCreateWizardRoundsListCell::Link final
-    : public RoundsTableSource<MarketsCreateWizardRoundsListItemCellType, MarketsCreateWizardRoundsListItemCell,
-                               MarketsCreateWizardRoundsListEmptyCell> {};
+using SmartRoundsSource = RoundsTableSource<MarketsCreateWizardRoundsListItemCellType, MarketsCreateWizardRoundsListItemCell,
+                                            MarketsCreateWizardRoundsListEmptyCell>;
 
 MarketsCreateWizardRoundsListCell::MarketsCreateWizardRoundsListCell(ui::Rect frame)
-    : MarketsCreateWizardRoundsTableCell(frame), link_(std::make_shared<Link>()) {
+    : MarketsCreateWizardRoundsTableCell(frame, std::make_shared<SmartRoundsSource>()) {
     roundsListCellBuild<MarketsCreateWizardRoundsListItemCell, MarketsCreateWizardRoundsListEmptyCell>(
-        *this, "markets_wizard.rounds_added_description", link_);
+        *this, "markets_wizard.rounds_added_description", rows_);
 }
 
-MarketsCreateWizardRoundsListCell::~MarketsCreateWizardRoundsListCell() = default;
-
-void MarketsCreateWizardRoundsListCell::configure(const MarketsCreateWizardRoundsListCellViewModel& model) { roundsListCellConfigure(*this, link_, model); }
+void MarketsCreateWizardRoundsListCell::configure(const MarketsCreateWizardRoundsListCellViewModel& model) {
+    roundsListCellConfigure<SmartRoundsSource>(*this, rows_, model);
+}
 
 // ---- sealed bid: the form
 
@@ -822,7 +805,7 @@ void MarketsCreateWizardNewSealedBidRoundCell::bindInputs(MarketsCreateWizardNew
 void MarketsCreateWizardNewSealedBidRoundCell::bindOutputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model) {
     showRoles(model.rolesRelay);
     roundsCellFollowDates(model.startRoundDefaultDate(), startDatePicker, true, true).disposed(disposeBag);
-    roundsCellFollowDates(model.minimumDate(), endDatePicker, true, false).disposed(disposeBag);
+    roundsCellFollowDates(model.startRoundDefaultDate(), endDatePicker, true, false).disposed(disposeBag);
     roundsCellFollowDates(model.endDefaultDate(), endDatePicker, false, true).disposed(disposeBag);
     if (auto picker = endDatePicker.lock()) model.datePickerAlpha().bind(ui::reactive::alphaBinder(picker)).disposed(disposeBag);
     if (auto placeholder = endDatePlaceHolder.lock())
@@ -863,19 +846,19 @@ MarketsCreateWizardSealedBidRoundsListEmptyCell::MarketsCreateWizardSealedBidRou
 }
 
 
-class MarketsCreateWizardSealedBidRoundsListCell::Link final
-    : public RoundsTableSource<MarketsCreateWizardSealedBidRoundsListItemCellType, MarketsCreateWizardSealedBidRoundsListItemCell,
-                               MarketsCreateWizardSealedBidRoundsListEmptyCell> {};
+using SealedRoundsSource = RoundsTableSource<MarketsCreateWizardSealedBidRoundsListItemCellType,
+                                             MarketsCreateWizardSealedBidRoundsListItemCell,
+                                             MarketsCreateWizardSealedBidRoundsListEmptyCell>;
 
 MarketsCreateWizardSealedBidRoundsListCell::MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame)
-    : MarketsCreateWizardRoundsTableCell(frame), link_(std::make_shared<Link>()) {
+    : MarketsCreateWizardRoundsTableCell(frame, std::make_shared<SealedRoundsSource>()) {
     roundsListCellBuild<MarketsCreateWizardSealedBidRoundsListItemCell, MarketsCreateWizardSealedBidRoundsListEmptyCell>(
-        *this, "markets_wizard.sealedBid.rounds_added_description", link_);
+        *this, "markets_wizard.sealedBid.rounds_added_description", rows_);
 }
 
-MarketsCreateWizardSealedBidRoundsListCell::~MarketsCreateWizardSealedBidRoundsListCell() = default;
-
-void MarketsCreateWizardSealedBidRoundsListCell::configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model) { roundsListCellConfigure(*this, link_, model); }
+void MarketsCreateWizardSealedBidRoundsListCell::configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model) {
+    roundsListCellConfigure<SealedRoundsSource>(*this, rows_, model);
+}
 
 // ---- the role selector
 

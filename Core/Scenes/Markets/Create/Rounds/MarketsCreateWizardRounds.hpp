@@ -32,6 +32,7 @@
 
 namespace ui {
 class DatePicker;
+class TableViewDataSource;
 } // namespace ui
 
 namespace drovo {
@@ -115,7 +116,8 @@ public:
     rx::PublishRelay<std::shared_ptr<ui::View>> tapOnRolesView;
     rx::BehaviorRelay<std::vector<MarketsCreateSealedBidRound>> roundsRelay;
     rx::BehaviorRelay<std::set<MarketsPlayerRole>> rolesRelay;
-    // The latest end of the rounds (the market's start without one) plus 15 minutes.
+    // The latest end of the rounds (the market's start without one) plus 15
+    // minutes: the proposed start, and the end picker's minimum.
     rx::Observable<fnd::Date> startRoundDefaultDate() const;
     // A role chosen, an end chosen, start before end, fewer than 24 rounds.
     rx::Observable<bool> isCreateButtonEnabled() const;
@@ -125,13 +127,9 @@ public:
     rx::Observable<bool> isPlaceHolderHidden() const;
     // Nearly transparent (still touchable) until an end is chosen.
     rx::Observable<double> datePickerAlpha() const;
-    // The proposed start: the end picker's minimum.
-    rx::Observable<fnd::Date> minimumDate() const;
     // Two hours after the proposed start.
     rx::Observable<fnd::Date> endDefaultDate() const;
     rx::DisposeBag disposeBag;
-
-    static constexpr double hiddenPickerAlpha = 0.01000001;
 
 private:
     fnd::Date proposedStart_;
@@ -169,16 +167,12 @@ using MarketsCreateWizardRoundsListItemCellType = MarketsCreateWizardRoundsListR
 using MarketsCreateWizardSealedBidRoundsListItemCellType =
     MarketsCreateWizardRoundsListRow<MarketsCreateWizardSealedBidRoundsListItemCellViewModel>;
 
-// A list of rounds as its cell shows it: one section (model "") of the rows
-// and the counter.
+// A list of rounds as its cell shows it: one section of the rows, and the
+// counter.
 template <class Row>
 struct MarketsCreateWizardRoundsList {
     std::vector<MarketsCreateWizardRoundsListRow<Row>> rows;
     std::string counter;
-    rx::Observable<std::vector<MarketsCreateWizardRoundsListRow<Row>>> dataSource() const {
-        return rx::Observable<std::vector<MarketsCreateWizardRoundsListRow<Row>>>::just(rows);
-    }
-    rx::Observable<std::string> numberOfRounds() const { return rx::Observable<std::string>::just(counter); }
 };
 
 // `savedRounds`: the rounds the started market already had; they cannot be deleted.
@@ -304,7 +298,9 @@ public:
     void prepareForReuse() override;
 
 protected:
-    using ui::CollectionViewCell::CollectionViewCell;
+    MarketsCreateWizardRoundsTableCell(ui::Rect frame, std::shared_ptr<ui::TableViewDataSource> rows);
+    // The table's rows, kept with the cell.
+    std::shared_ptr<ui::TableViewDataSource> rows_;
 };
 
 // A form that adds a round: its roles (caption, badges, the edit button in
@@ -368,14 +364,9 @@ public:
 class CORE_EXPORT MarketsCreateWizardRoundsListCell final : public MarketsCreateWizardRoundsTableCell {
 public:
     explicit MarketsCreateWizardRoundsListCell(ui::Rect frame = {0, 0, 390, 200});
-    ~MarketsCreateWizardRoundsListCell() override;
     std::string className() const override { return "MarketsCreateWizardRoundsListCell"; }
 
     void configure(const MarketsCreateWizardRoundsListCellViewModel& model);
-
-private:
-    class Link;
-    std::shared_ptr<Link> link_;
 };
 
 // ---- sealed bid
@@ -426,14 +417,9 @@ public:
 class CORE_EXPORT MarketsCreateWizardSealedBidRoundsListCell final : public MarketsCreateWizardRoundsTableCell {
 public:
     explicit MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame = {0, 0, 390, 200});
-    ~MarketsCreateWizardSealedBidRoundsListCell() override;
     std::string className() const override { return "MarketsCreateWizardSealedBidRoundsListCell"; }
 
     void configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model);
-
-private:
-    class Link;
-    std::shared_ptr<Link> link_;
 };
 
 } // namespace drovo

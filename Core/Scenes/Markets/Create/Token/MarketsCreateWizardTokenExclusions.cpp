@@ -93,7 +93,6 @@ MarketsCreateWizardPlayersToExcludeCellViewModel::MarketsCreateWizardPlayersToEx
     xevpTextFieldBorderColor = xevpErrorMessage ? assetColor("error") : ui::Color::clear();
     isCheckBoxesContainerHidden = false;
     const auto count = data.customPlayers.size();
-    isCustomPlayersLabelContainerHidden = count == 0;
     isPlusIconImageHidden = count > 0;
     formattedCustomPlayersCount = std::to_string(count);
     isQuotationTextFieldEnabled = isQuotationChecked;

@@ -67,7 +67,6 @@ public:
     double quotationTextFieldAlpha = 1;
     double xevpTextFieldAlpha = 1;
     bool isCheckBoxesContainerHidden = true;
-    bool isCustomPlayersLabelContainerHidden = true;
     bool isPlusIconImageHidden = true;
     std::optional<std::string> formattedCustomPlayersCount;
     MarketsCreateWizardActionRelay actionRelay;

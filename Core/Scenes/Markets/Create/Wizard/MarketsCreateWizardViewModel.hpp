@@ -360,16 +360,13 @@ public:
 
     bool isLastPage() const { return currentPageIndex + 1 >= pages.size(); }
 
-    std::optional<MarketsCreateWizardCellType> cellType(const PageItem& item) const {
-        return marketsCreateCellType<Page, Item>(item, *dataStore,
-                                                 {currentPageIndex, pagesShowingError, actionRelay, routeRelay, fnd::Date::now()});
-    }
-
     std::vector<MarketsCreateWizardCellType> currentPageCells() const {
         std::vector<MarketsCreateWizardCellType> cells;
         if (currentPageIndex >= pages.size()) return cells;
         for (const auto& item : pages[currentPageIndex].items())
-            if (auto cell = cellType(item)) cells.push_back(std::move(*cell));
+            if (auto cell = marketsCreateCellType<Page, Item>(
+                    item, *dataStore, {currentPageIndex, pagesShowingError, actionRelay, routeRelay, fnd::Date::now()}))
+                cells.push_back(std::move(*cell));
         return cells;
     }
 
@@ -390,10 +387,6 @@ public:
 
     bool currentPageHasErrors() const {
         return marketsCreateCurrentPageHasErrors<Page, Item>(pages, *dataStore, currentPageIndex);
-    }
-
-    void apply(const MarketWizardCreateDataAction& action, const std::optional<PageItem>& item) {
-        dataStore->handle(action, item);
     }
 
     // Next before the last page, save on it; disabled on a rounds page without rounds.
@@ -478,7 +471,7 @@ public:
 
         dataSource->actionRelay.asObservable()
             .subscribe([this](const MarketsCreateWizardActionPair& pair) {
-                dataSource->apply(pair.first, DataSource::pageItem(pair.second));
+                dataSource->dataStore->handle(pair.first, DataSource::pageItem(pair.second));
                 publish(dataSource->currentPageCells());
             })
             .disposed(disposeBag);
