@@ -2,6 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsPaging.hpp"
@@ -16,7 +17,6 @@
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
-#include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
@@ -311,6 +311,10 @@ void MarketsPlayKindDeletion::ask() {
 std::string marketsPlayDeletionErrorText(const fnd::Error& error) {
     const auto general = localizedString("general.error");
     return error.code() == 0 && error.domain() == general ? general : marketsErrorMessage(error);
+}
+
+std::string marketsPlayMovementsFailureText(const fnd::Error& error) {
+    return "Errore generico " + NetworkError::serverCode(error).value_or("-");
 }
 
 struct MarketsPlayKindTeamPageViewModel::State

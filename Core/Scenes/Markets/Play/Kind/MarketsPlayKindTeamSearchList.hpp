@@ -109,6 +109,8 @@ rx::Observable<std::optional<fnd::Error>> marketsPlayFailureOf(const rx::Observa
 
 // A refused cancellation (the server answered false) says so plainly; other failures give the markets text.
 CORE_EXPORT std::string marketsPlayDeletionErrorText(const fnd::Error& error);
+// A failed page: "Errore generico " and the server's "code", or "-".
+CORE_EXPORT std::string marketsPlayMovementsFailureText(const fnd::Error& error);
 
 // What the movements lists share of their search: the query (three
 // characters or more, lower-cased), the found teams, the empty view while

@@ -4,6 +4,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsPaging.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -86,9 +87,8 @@ MarketsPlayMovementDetailPlayerCellViewModel::MarketsPlayMovementDetailPlayerCel
     std::optional<std::int64_t> underLimit)
     : MarketsPlayMovementDetailRowBadge(movement, isUserTeam),
       playerViewModel(winner.player, winner.leagueType == LeagueType::velandra, assetColor("surface2")),
-      playerName(winner.player.name), teamAbbreviation(winner.player.teamName) {
-    if (underLimit && *underLimit >= winner.player.age) underViewModel = MarketsPlayUnderViewModel(*underLimit, false);
-}
+      playerName(winner.player.name), teamAbbreviation(winner.player.teamName),
+      underViewModel(marketsPlayKindBidUnderBadge(underLimit, winner.player.age)) {}
 
 // ---- repository
 
@@ -181,9 +181,8 @@ MarketsPlayMovementDetailViewModel::MarketsPlayMovementDetailViewModel(
         s.header = {subject.logoURL, subject.name, subject.managerName, std::nullopt};
     } else {
         const auto& subject = std::get<MarketsPlayer>(s.type);
-        s.header = {subject.imageURL, subject.name, subject.teamName, std::nullopt};
-        const auto limit = s.useCases.leagueRepository->underLimit();
-        if (limit && *limit >= subject.age) s.header.underViewModel = MarketsPlayUnderViewModel(*limit, false);
+        s.header = {subject.imageURL, subject.name, subject.teamName,
+                    marketsPlayKindBidUnderBadge(s.useCases.leagueRepository->underLimit(), subject.age)};
     }
 
     s.loadNext.subscribe(s.whileAlive([](State& self, rx::Void) { self.next(); })).disposed(s.disposeBag);

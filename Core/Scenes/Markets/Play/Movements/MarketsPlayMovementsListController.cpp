@@ -14,7 +14,6 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TabSwipeSkin.hpp"

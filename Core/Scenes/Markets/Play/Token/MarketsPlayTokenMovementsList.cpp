@@ -3,7 +3,6 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
@@ -23,10 +22,6 @@ namespace {
 
 using TokenPurchases = MarketsPlayTokenMovementsListNetworkRepository::Purchases;
 using BuildRows = MarketsPlayKindSearchPolicy::BuildRows;
-
-std::string marketsTokenErrorText(const fnd::Error& error) {
-    return "Errore generico " + NetworkError::serverCode(error).value_or("-");
-}
 
 struct TokenRows {
     rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay;
@@ -78,7 +73,7 @@ MarketsPlayKindSearchPolicy tokenMovementsPolicy(TokenRows rows,
     };
     auto items = rows.itemRelay;
     policy.teams = [items, useCases] { return useCases->leagueRepository->teams(items.value().division); };
-    policy.errorText = marketsTokenErrorText;
+    policy.errorText = marketsPlayMovementsFailureText;
     policy.noMovementsText = "Nessun movimento disponibile";
     policy.searchHint = "Cerca una squadra digitando almeno 3 caratteri per visualizzare i movimenti";
     policy.noResultsImage = "markets_placeholder_cart";
