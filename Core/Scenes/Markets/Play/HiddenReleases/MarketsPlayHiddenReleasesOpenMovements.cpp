@@ -37,10 +37,6 @@ void MarketsPlayHiddenReleasesOpenMovementsUseCases::showPopup(const std::shared
     router.trigger(MarketsPlayHiddenReleasesRoute::popup(popup));
 }
 
-MarketsPlayEmptyViewModel marketsPlayHiddenReleasesFailedPage(const fnd::Error& error) {
-    return {marketsPlayMovementsFailureText(error), "markets_placeholder_error", false};
-}
-
 struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State {
     State(std::shared_ptr<MarketsPlayMovementsListNetworkRepository> source, MarketsPlayHiddenReleasesOpenMovementsUseCases cases,
           bool velandra)
