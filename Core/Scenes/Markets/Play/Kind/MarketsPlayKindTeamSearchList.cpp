@@ -4,7 +4,6 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsPaging.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -204,7 +203,7 @@ void MarketsPlayKindTeamSearchListController::bindInputs() {
 void MarketsPlayKindTeamSearchListController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     model_->refreshData.accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() != ui::UserInterfaceIdiom::phone) return;
+    if (!marketsPlayIsPhone()) return;
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
 }
 
