@@ -332,7 +332,8 @@ struct MarketsPlayKindTeamPageViewModel::State
 };
 
 MarketsPlayKindTeamPageViewModel::MarketsPlayKindTeamPageViewModel(MarketsPlayKindTeamPagePolicy policy, const Rows& firstPage)
-    : state_(std::make_shared<State>(std::move(policy))) {
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<State>(std::move(policy))),
+      state_(std::static_pointer_cast<State>(channels_)) {
     loadNext.asObservable().subscribe(state_->whileAlive([](State& self, const rx::Void&) { self.next(); })).disposed(state_->disposeBag);
     state_->showActivityIndicator.onNext(false);
     state_->show([&firstPage] { return firstPage; });
@@ -342,12 +343,6 @@ MarketsPlayKindTeamPageViewModel::~MarketsPlayKindTeamPageViewModel() = default;
 
 rx::Observable<MarketsPlayKindTeamPageViewModel::Rows> MarketsPlayKindTeamPageViewModel::rows() const {
     return state_->dataSource.asObservable();
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindTeamPageViewModel::emptyViewModel() const {
-    return state_->emptyViewModel.asObservable();
-}
-rx::Observable<bool> MarketsPlayKindTeamPageViewModel::showActivityIndicator() const {
-    return state_->showActivityIndicator.asObservable();
 }
 
 } // namespace drovo

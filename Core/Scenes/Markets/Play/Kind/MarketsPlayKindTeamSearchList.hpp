@@ -81,7 +81,6 @@ struct MarketsPlayKindDeletionPolicy {
     std::function<std::optional<rx::Observable<std::optional<fnd::Error>>>()> send;
     std::function<std::string(const fnd::Error&)> errorText;
     std::function<void()> reload;
-    // The list reloads after a failure too.
     bool reloadsAfterFailure = false;
 };
 
@@ -269,20 +268,16 @@ struct MarketsPlayKindTeamPagePolicy {
     std::string noMovementsText;
 };
 
-class CORE_EXPORT MarketsPlayKindTeamPageViewModel {
+class CORE_EXPORT MarketsPlayKindTeamPageViewModel : public MarketsPlayKindMovementsListViewModel {
 public:
     using Rows = MarketsPlayKindSearchPolicy::Rows;
     MarketsPlayKindTeamPageViewModel(MarketsPlayKindTeamPagePolicy policy, const Rows& firstPage);
-    virtual ~MarketsPlayKindTeamPageViewModel();
-    MarketsPlayKindTeamPageViewModel(const MarketsPlayKindTeamPageViewModel&) = delete;
-    MarketsPlayKindTeamPageViewModel& operator=(const MarketsPlayKindTeamPageViewModel&) = delete;
+    ~MarketsPlayKindTeamPageViewModel() override;
 
     const rx::PublishRelay<rx::Void> loadNext;
 
-    // Each replays its latest value (the first page's from the start).
+    // Replays its latest value (the first page's from the start), as the empty view and the spinner do.
     rx::Observable<Rows> rows() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> showActivityIndicator() const;
 
 private:
     struct State;

@@ -167,7 +167,7 @@ MarketsPlayMovementDetailViewModel::MarketsPlayMovementDetailViewModel(
     std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
     std::shared_ptr<const MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases,
     MarketsType marketType)
-    : state_(std::make_shared<State>()) {
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<State>()), state_(std::static_pointer_cast<State>(channels_)) {
     auto& s = *state_;
     s.type = std::move(type);
     s.repository = std::move(networkRepository);
@@ -196,8 +196,6 @@ using MovementDetailVM = MarketsPlayMovementDetailViewModel;
 rx::PublishRelay<rx::Void>& MovementDetailVM::loadNext() const { return state_->loadNext; }
 const std::optional<std::string>& MovementDetailVM::analyticsIdentifier() const { return state_->analyticsIdentifier; }
 rx::Observable<MovementDetailVM::Sections> MovementDetailVM::dataSource() const { return state_->dataSource.asObservable(); }
-rx::Observable<MarketsPlayEmptyViewModel> MovementDetailVM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
-rx::Observable<bool> MovementDetailVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
 const MarketsPlayMovementDetailHeaderViewModel& MovementDetailVM::tableHeaderViewModel() const { return state_->header; }
 
 } // namespace drovo

@@ -60,7 +60,6 @@ struct CORE_EXPORT MarketsPlayTokenMovementCellViewModel {
     // "Turno " and the matchday.
     std::string matchDayText;
     bool isDeleteButtonHidden = true;
-    // Where the delete button sends the purchaser.
     rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteButtonRelay;
 
     // The market's list: an administrator may delete the purchases of the
@@ -171,7 +170,6 @@ public:
         ui::StrongRouter<MarketsPlayTokenRoute> router);
     ~MarketsPlayTokenMovementsListViewModel() override;
 
-    // A row's delete button.
     const rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteMovementRelay;
     const std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository;
 
