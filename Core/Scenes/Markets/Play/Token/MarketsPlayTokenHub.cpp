@@ -1,10 +1,9 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-
 
 #include "Core/Manager/ServerClockTicker.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
