@@ -260,7 +260,6 @@ std::vector<MarketsChampionship> RealmMarketsPlayFreeAgentsFilterRepository::cha
     return championships;
 }
 
-using Sorting = MarketsPlayFreeAgentsSortingCriteria;
 using FilterButtonState = DefaultMarketsPlayFreeAgentsFilterButtonState;
 using FilterType = MarketsPlayFreeAgentsFilterType;
 using TeamChips = std::vector<MarketsPlayFreeAgentsFilterTeamCellViewModel>;

@@ -3,7 +3,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Helper/Formatting.hpp"
-#include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -36,10 +35,6 @@ std::vector<std::pair<MarketsPlayMovement, MarketsPlayer>> MarketsPlayHiddenRele
 
 void MarketsPlayHiddenReleasesOpenMovementsUseCases::showPopup(const std::shared_ptr<PopupViewModel>& popup) {
     router.trigger(MarketsPlayHiddenReleasesRoute::popup(popup));
-}
-
-MarketsPlayEmptyViewModel marketsPlayHiddenReleasesFailedPage(const fnd::Error& error) {
-    return {"Errore generico " + NetworkError::serverCode(error).value_or("-"), "markets_placeholder_error", false};
 }
 
 struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State {
@@ -93,7 +88,7 @@ MarketsPlayKindSearchPolicy MarketsPlayHiddenReleasesOpenMovementsViewModel::pol
     };
     kind.hasNextPage = [repository] { return repository && repository->hasMore(); };
     kind.isLoading = [repository] { return repository->isLoading(); };
-    kind.errorText = [](const fnd::Error& error) { return marketsPlayHiddenReleasesFailedPage(error).text; };
+    kind.errorText = marketsPlayMovementsFailureText;
     kind.noMovementsText = "Nessuno svincolo da visualizzare";
     return kind;
 }

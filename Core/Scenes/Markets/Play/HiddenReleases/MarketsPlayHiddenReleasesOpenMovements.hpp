@@ -13,7 +13,6 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
@@ -31,9 +30,6 @@ struct CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsUseCases {
     std::vector<std::pair<MarketsPlayMovement, MarketsPlayer>> rows(const std::vector<MarketsPlayMovementDTO>& records) const;
     void showPopup(const std::shared_ptr<PopupViewModel>& popup);
 };
-
-// "Errore generico " and the error's "code", or "-" (the error image).
-CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayHiddenReleasesFailedPage(const fnd::Error& error);
 
 // The kinds' list of its own rows (never searched): the paging, the overlay,
 // the footer's spinner, the empty view and the toasts are the shared list's.

@@ -15,7 +15,6 @@
 #include <tuple>
 #include <vector>
 
-#include "Core/Network/MarketsService.hpp"
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"

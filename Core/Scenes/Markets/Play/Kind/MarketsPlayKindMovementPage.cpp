@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
@@ -19,8 +18,6 @@ namespace drovo {
 namespace {
 
 constexpr double emptyViewTop = 116;
-
-bool movementPageOnPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
 
 } // namespace
 
@@ -83,14 +80,14 @@ void MarketsPlayKindMovementPageController::viewWillLayoutSubviews() {
 
 void MarketsPlayKindMovementPageController::viewWillAppear(bool animated) {
     BaseXIBController::viewWillAppear(animated);
-    if (!movementPageOnPhone()) return;
+    if (!marketsPlayIsPhone()) return;
     if (auto navigation = navigationController())
         navigation->setNavigationBarHidden(false, screen_.barFollowsPage ? animated : false);
 }
 
 void MarketsPlayKindMovementPageController::viewWillDisappear(bool animated) {
     BaseXIBController::viewWillDisappear(animated);
-    if (!screen_.barFollowsPage || !movementPageOnPhone()) return;
+    if (!screen_.barFollowsPage || !marketsPlayIsPhone()) return;
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
 }
 

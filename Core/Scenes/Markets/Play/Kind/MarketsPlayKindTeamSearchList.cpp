@@ -2,8 +2,8 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsPaging.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -16,7 +16,6 @@
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
-#include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
@@ -204,7 +203,7 @@ void MarketsPlayKindTeamSearchListController::bindInputs() {
 void MarketsPlayKindTeamSearchListController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     model_->refreshData.accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() != ui::UserInterfaceIdiom::phone) return;
+    if (!marketsPlayIsPhone()) return;
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
 }
 
@@ -313,6 +312,10 @@ std::string marketsPlayDeletionErrorText(const fnd::Error& error) {
     return error.code() == 0 && error.domain() == general ? general : marketsErrorMessage(error);
 }
 
+std::string marketsPlayMovementsFailureText(const fnd::Error& error) {
+    return "Errore generico " + NetworkError::serverCode(error).value_or("-");
+}
+
 struct MarketsPlayKindTeamPageViewModel::State
     : MarketsPlayKindMovementPages<MarketsPlayKindTeamPageViewModel::State, Rows, MarketsPlayKindSearchPolicy::BuildRows> {
     MarketsPlayKindTeamPagePolicy policy;
@@ -329,7 +332,8 @@ struct MarketsPlayKindTeamPageViewModel::State
 };
 
 MarketsPlayKindTeamPageViewModel::MarketsPlayKindTeamPageViewModel(MarketsPlayKindTeamPagePolicy policy, const Rows& firstPage)
-    : state_(std::make_shared<State>(std::move(policy))) {
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<State>(std::move(policy))),
+      state_(std::static_pointer_cast<State>(channels_)) {
     loadNext.asObservable().subscribe(state_->whileAlive([](State& self, const rx::Void&) { self.next(); })).disposed(state_->disposeBag);
     state_->showActivityIndicator.onNext(false);
     state_->show([&firstPage] { return firstPage; });
@@ -339,12 +343,6 @@ MarketsPlayKindTeamPageViewModel::~MarketsPlayKindTeamPageViewModel() = default;
 
 rx::Observable<MarketsPlayKindTeamPageViewModel::Rows> MarketsPlayKindTeamPageViewModel::rows() const {
     return state_->dataSource.asObservable();
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindTeamPageViewModel::emptyViewModel() const {
-    return state_->emptyViewModel.asObservable();
-}
-rx::Observable<bool> MarketsPlayKindTeamPageViewModel::showActivityIndicator() const {
-    return state_->showActivityIndicator.asObservable();
 }
 
 } // namespace drovo

@@ -81,7 +81,6 @@ struct MarketsPlayKindDeletionPolicy {
     std::function<std::optional<rx::Observable<std::optional<fnd::Error>>>()> send;
     std::function<std::string(const fnd::Error&)> errorText;
     std::function<void()> reload;
-    // The list reloads after a failure too.
     bool reloadsAfterFailure = false;
 };
 
@@ -109,6 +108,8 @@ rx::Observable<std::optional<fnd::Error>> marketsPlayFailureOf(const rx::Observa
 
 // A refused cancellation (the server answered false) says so plainly; other failures give the markets text.
 CORE_EXPORT std::string marketsPlayDeletionErrorText(const fnd::Error& error);
+// A failed page: "Errore generico " and the server's "code", or "-".
+CORE_EXPORT std::string marketsPlayMovementsFailureText(const fnd::Error& error);
 
 // What the movements lists share of their search: the query (three
 // characters or more, lower-cased), the found teams, the empty view while
@@ -267,20 +268,16 @@ struct MarketsPlayKindTeamPagePolicy {
     std::string noMovementsText;
 };
 
-class CORE_EXPORT MarketsPlayKindTeamPageViewModel {
+class CORE_EXPORT MarketsPlayKindTeamPageViewModel : public MarketsPlayKindMovementsListViewModel {
 public:
     using Rows = MarketsPlayKindSearchPolicy::Rows;
     MarketsPlayKindTeamPageViewModel(MarketsPlayKindTeamPagePolicy policy, const Rows& firstPage);
-    virtual ~MarketsPlayKindTeamPageViewModel();
-    MarketsPlayKindTeamPageViewModel(const MarketsPlayKindTeamPageViewModel&) = delete;
-    MarketsPlayKindTeamPageViewModel& operator=(const MarketsPlayKindTeamPageViewModel&) = delete;
+    ~MarketsPlayKindTeamPageViewModel() override;
 
     const rx::PublishRelay<rx::Void> loadNext;
 
-    // Each replays its latest value (the first page's from the start).
+    // Replays its latest value (the first page's from the start), as the empty view and the spinner do.
     rx::Observable<Rows> rows() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> showActivityIndicator() const;
 
 private:
     struct State;

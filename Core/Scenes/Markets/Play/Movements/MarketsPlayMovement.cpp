@@ -124,6 +124,13 @@ struct MarketsPlayPagedMovementsRepository::Pages : CursorPages<MarketsPlayMovem
     bool marksAtCall = false;
     decltype(MarketsPlayMovementsPaging::subjectPage) subjectPage;
     std::string dateKey;
+
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> subject(const std::string& division, const std::string& marketId,
+                                                                      bool isTeam, std::int64_t id) const {
+        using Answer = fnd::Result<MarketsPlayMovementsResponse>;
+        if (!subjectPage) return rx::Observable<Answer>::just(fnd::Error("Errore Generico", 1001));
+        return subjectPage(division, marketId, isTeam, id);
+    }
 };
 
 MarketsPlayPagedMovementsRepository::MarketsPlayPagedMovementsRepository(Fetch fetch, MarketsPlayMovementsPaging paging)
@@ -163,17 +170,13 @@ std::string MarketsPlayPagedMovementsRepository::dateKey() const { return pages_
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
 MarketsPlayPagedMovementsRepository::teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) {
-    using Answer = fnd::Result<MarketsPlayMovementsResponse>;
-    if (!pages_->subjectPage) return rx::Observable<Answer>::just(fnd::Error("Errore Generico", 1001));
-    return pages_->subjectPage(division, marketId, true, teamId);
+    return pages_->subject(division, marketId, true, teamId);
 }
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
 MarketsPlayPagedMovementsRepository::playerMovements(const std::string& division, const std::string& marketId,
                                                      std::int64_t playerId) {
-    using Answer = fnd::Result<MarketsPlayMovementsResponse>;
-    if (!pages_->subjectPage) return rx::Observable<Answer>::just(fnd::Error("Errore Generico", 1001));
-    return pages_->subjectPage(division, marketId, false, playerId);
+    return pages_->subject(division, marketId, false, playerId);
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>

@@ -226,17 +226,27 @@ double MarketsPlayMovementDetailHeader::fittingHeight() const {
 
 // ---- rows
 
-MarketsPlayMovementDetailPlayerCell::MarketsPlayMovementDetailPlayerCell() {
-    auto& content = *contentView();
-    const std::string p = "MarketsPlayMovementDetailPlayerCell.";
-    makePlayer(typeName, true);
+void MarketsPlayMovementDetailBidOutlets::makeBid(ui::View& content, const std::string& owner) {
+    const std::string p = owner + ".";
     endingTimeLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "endingTimeLabel", {});
     winningBidContainer = marketsPlayFramedOutlet<ui::View>(content, p + "winningBidContainer", {});
     winningBidLabel = marketsPlayFramedOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {});
     creditsIcon = marketsPlayFramedOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
-    // The player's row, the ending time under the team.
     markets_layout::valueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
+}
+
+void MarketsPlayMovementDetailBidOutlets::showBid(const MarketsPlayMovementDetailRowBadge& row) {
+    endingTimeLabel->setText(row.endingTimeText);
+    configureDetailBid(*winningBidContainer, *winningBidLabel, *creditsIcon, row.winningBidContainerColor, row.winningBidValue,
+                       row.isCreditsiconHidden, row.winningBidContentColor);
+}
+
+MarketsPlayMovementDetailPlayerCell::MarketsPlayMovementDetailPlayerCell() {
+    auto& content = *contentView();
+    makePlayer(typeName, true);
+    makeBid(content, typeName);
+    // The player's row, the ending time under the team.
     markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
                                   .texts = {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
                                   .trailing = {winningBidContainer}, .cardInsets = {4, 8, 4, 8},
@@ -247,9 +257,7 @@ MarketsPlayMovementDetailPlayerCell::~MarketsPlayMovementDetailPlayerCell() = de
 
 void MarketsPlayMovementDetailPlayerCell::configure(const MarketsPlayMovementDetailPlayerCellViewModel& model) {
     showPlayer(model.playerViewModel, model.playerName, model.teamAbbreviation, model.underViewModel);
-    endingTimeLabel->setText(model.endingTimeText);
-    configureDetailBid(*winningBidContainer, *winningBidLabel, *creditsIcon, model.winningBidContainerColor,
-                       model.winningBidValue, model.isCreditsiconHidden, model.winningBidContentColor);
+    showBid(model);
 }
 
 MarketsPlayMovementDetailTeamCell::MarketsPlayMovementDetailTeamCell() {
@@ -257,12 +265,7 @@ MarketsPlayMovementDetailTeamCell::MarketsPlayMovementDetailTeamCell() {
     const std::string p = "MarketsPlayMovementDetailTeamCell.";
     teamLogo = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, p + "teamLogo", {});
     teamNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "teamNameLabel", {});
-    endingTimeLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "endingTimeLabel", {});
-    winningBidContainer = marketsPlayFramedOutlet<ui::View>(content, p + "winningBidContainer", {});
-    winningBidLabel = marketsPlayFramedOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {});
-    creditsIcon = marketsPlayFramedOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {});
-    creditsIcon->image = ui::Image::named("markets_play_credits_icon");
-    markets_layout::valueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
+    makeBid(content, typeName);
     markets_layout::row(content, {.badge = teamLogo, .badgeSide = 48, .texts = {teamNameLabel, endingTimeLabel},
                                   .trailing = {winningBidContainer}, .cardInsets = {4, 8, 4, 8},
                                   .spacing = markets_layout::cardRowSpacing});
@@ -278,9 +281,7 @@ void MarketsPlayMovementDetailTeamCell::prepareForReuse() {
 void MarketsPlayMovementDetailTeamCell::configure(const MarketsPlayMovementDetailTeamCellViewModel& model) {
     teamLogo->fetchImage(model.logoURL, pictoran::ImageDownloader::shared());
     teamNameLabel->setText(model.teamName);
-    endingTimeLabel->setText(model.endingTimeText);
-    configureDetailBid(*winningBidContainer, *winningBidLabel, *creditsIcon, model.winningBidContainerColor,
-                       model.winningBidValue, model.isCreditsiconHidden, model.winningBidContentColor);
+    showBid(model);
 }
 
 } // namespace drovo

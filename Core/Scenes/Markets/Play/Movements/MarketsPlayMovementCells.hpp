@@ -112,6 +112,7 @@ class MarketsPlayUnderView;
 class TitleMedium;
 struct MarketsPlayMovementDetailHeaderViewModel;
 struct MarketsPlayMovementDetailPlayerCellViewModel;
+struct MarketsPlayMovementDetailRowBadge;
 struct MarketsPlayMovementDetailTeamCellViewModel;
 
 class CORE_EXPORT MarketsPlayMovementDetailHeader : public ui::View {
@@ -128,21 +129,29 @@ public:
     std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
-class CORE_EXPORT MarketsPlayMovementDetailPlayerCell : public MarketsPlayKindBidPlayerCell<TitleMedium, LabelMedium> {
+// What both rows show of their movement: when it closed, and the price badge.
+struct CORE_EXPORT MarketsPlayMovementDetailBidOutlets {
+    std::shared_ptr<LabelMedium> endingTimeLabel;
+    std::shared_ptr<ui::View> winningBidContainer;
+    std::shared_ptr<LabelLarge> winningBidLabel;
+    std::shared_ptr<ui::ImageView> creditsIcon;
+
+    // Makes them in `content`, named "<owner>.<outlet>".
+    void makeBid(ui::View& content, const std::string& owner);
+    void showBid(const MarketsPlayMovementDetailRowBadge& row);
+};
+
+class CORE_EXPORT MarketsPlayMovementDetailPlayerCell : public MarketsPlayKindBidPlayerCell<TitleMedium, LabelMedium>,
+                                                        public MarketsPlayMovementDetailBidOutlets {
 public:
     static constexpr const char* typeName = "MarketsPlayMovementDetailPlayerCell";
     MarketsPlayMovementDetailPlayerCell();
     ~MarketsPlayMovementDetailPlayerCell() override;
     std::string className() const override { return typeName; }
     void configure(const MarketsPlayMovementDetailPlayerCellViewModel& model);
-
-    std::shared_ptr<LabelMedium> endingTimeLabel;
-    std::shared_ptr<ui::View> winningBidContainer;
-    std::shared_ptr<LabelLarge> winningBidLabel;
-    std::shared_ptr<ui::ImageView> creditsIcon;
 };
 
-class CORE_EXPORT MarketsPlayMovementDetailTeamCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsPlayMovementDetailTeamCell : public ui::TableViewCell, public MarketsPlayMovementDetailBidOutlets {
 public:
     static constexpr const char* typeName = "MarketsPlayMovementDetailTeamCell";
     MarketsPlayMovementDetailTeamCell();
@@ -154,10 +163,6 @@ public:
 
     std::shared_ptr<pictoran::DownloadableImageView> teamLogo;
     std::shared_ptr<TitleMedium> teamNameLabel;
-    std::shared_ptr<LabelMedium> endingTimeLabel;
-    std::shared_ptr<ui::View> winningBidContainer;
-    std::shared_ptr<LabelLarge> winningBidLabel;
-    std::shared_ptr<ui::ImageView> creditsIcon;
 };
 
 // The movements lists' layout (the search bar in its container on top under

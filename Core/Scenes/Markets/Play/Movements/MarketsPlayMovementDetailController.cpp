@@ -16,9 +16,8 @@ using DetailDataSource = ui::TableViewSectionedReloadDataSource<MarketsPlayMovem
 
 std::shared_ptr<ui::TableViewCell> movementDetailCell(ui::TableView& table, ui::IndexPath path,
                                                       const MarketsPlayMovementDetailSectionCellType& row) {
-    if (const auto* player = std::get_if<MarketsPlayMovementDetailPlayerCellViewModel>(&row)) {
+    if (const auto* player = std::get_if<MarketsPlayMovementDetailPlayerCellViewModel>(&row))
         return marketsPlayConfiguredRow<MarketsPlayMovementDetailPlayerCell>(table, path, *player);
-    }
     return marketsPlayConfiguredRow<MarketsPlayMovementDetailTeamCell>(table, path,
                                                                        std::get<MarketsPlayMovementDetailTeamCellViewModel>(row));
 }

@@ -4,6 +4,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsPaging.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -86,9 +87,8 @@ MarketsPlayMovementDetailPlayerCellViewModel::MarketsPlayMovementDetailPlayerCel
     std::optional<std::int64_t> underLimit)
     : MarketsPlayMovementDetailRowBadge(movement, isUserTeam),
       playerViewModel(winner.player, winner.leagueType == LeagueType::velandra, assetColor("surface2")),
-      playerName(winner.player.name), teamAbbreviation(winner.player.teamName) {
-    if (underLimit && *underLimit >= winner.player.age) underViewModel = MarketsPlayUnderViewModel(*underLimit, false);
-}
+      playerName(winner.player.name), teamAbbreviation(winner.player.teamName),
+      underViewModel(marketsPlayKindBidUnderBadge(underLimit, winner.player.age)) {}
 
 // ---- repository
 
@@ -167,7 +167,7 @@ MarketsPlayMovementDetailViewModel::MarketsPlayMovementDetailViewModel(
     std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
     std::shared_ptr<const MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases,
     MarketsType marketType)
-    : state_(std::make_shared<State>()) {
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<State>()), state_(std::static_pointer_cast<State>(channels_)) {
     auto& s = *state_;
     s.type = std::move(type);
     s.repository = std::move(networkRepository);
@@ -181,9 +181,8 @@ MarketsPlayMovementDetailViewModel::MarketsPlayMovementDetailViewModel(
         s.header = {subject.logoURL, subject.name, subject.managerName, std::nullopt};
     } else {
         const auto& subject = std::get<MarketsPlayer>(s.type);
-        s.header = {subject.imageURL, subject.name, subject.teamName, std::nullopt};
-        const auto limit = s.useCases.leagueRepository->underLimit();
-        if (limit && *limit >= subject.age) s.header.underViewModel = MarketsPlayUnderViewModel(*limit, false);
+        s.header = {subject.imageURL, subject.name, subject.teamName,
+                    marketsPlayKindBidUnderBadge(s.useCases.leagueRepository->underLimit(), subject.age)};
     }
 
     s.loadNext.subscribe(s.whileAlive([](State& self, rx::Void) { self.next(); })).disposed(s.disposeBag);
@@ -197,8 +196,6 @@ using MovementDetailVM = MarketsPlayMovementDetailViewModel;
 rx::PublishRelay<rx::Void>& MovementDetailVM::loadNext() const { return state_->loadNext; }
 const std::optional<std::string>& MovementDetailVM::analyticsIdentifier() const { return state_->analyticsIdentifier; }
 rx::Observable<MovementDetailVM::Sections> MovementDetailVM::dataSource() const { return state_->dataSource.asObservable(); }
-rx::Observable<MarketsPlayEmptyViewModel> MovementDetailVM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
-rx::Observable<bool> MovementDetailVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
 const MarketsPlayMovementDetailHeaderViewModel& MovementDetailVM::tableHeaderViewModel() const { return state_->header; }
 
 } // namespace drovo

@@ -15,8 +15,8 @@
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
@@ -161,7 +161,7 @@ private:
     std::shared_ptr<Pages> pages_;
 };
 
-class CORE_EXPORT MarketsPlayMovementDetailViewModel {
+class CORE_EXPORT MarketsPlayMovementDetailViewModel : public MarketsPlayKindMovementsListViewModel {
 public:
     using Sections = std::vector<MarketsPlayMovementDetailSection>;
 
@@ -169,9 +169,7 @@ public:
                                        std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
                                        std::shared_ptr<const MarketsUserRepository> userRepository,
                                        MarketsPlayMovementDetailUseCases useCases, MarketsType marketType);
-    virtual ~MarketsPlayMovementDetailViewModel();
-    MarketsPlayMovementDetailViewModel(const MarketsPlayMovementDetailViewModel&) = delete;
-    MarketsPlayMovementDetailViewModel& operator=(const MarketsPlayMovementDetailViewModel&) = delete;
+    ~MarketsPlayMovementDetailViewModel() override;
 
     // Input: the table reached its bottom.
     rx::PublishRelay<rx::Void>& loadNext() const;
@@ -179,8 +177,6 @@ public:
     // "mkt_<kind>_mov_closed_by_ft" / "..._by_sp"; none for the kinds without one.
     const std::optional<std::string>& analyticsIdentifier() const;
     rx::Observable<Sections> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> showActivityIndicator() const;
     const MarketsPlayMovementDetailHeaderViewModel& tableHeaderViewModel() const;
 
 private:

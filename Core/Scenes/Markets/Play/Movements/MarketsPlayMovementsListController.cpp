@@ -14,7 +14,6 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TabSwipeSkin.hpp"
@@ -38,18 +37,14 @@ using CellType = MarketsPlayMovementsListCellType;
 
 std::shared_ptr<ui::TableViewCell> movementsListCell(ui::TableView& table, ui::IndexPath path, const CellType& row) {
     switch (row.kind) {
-    case CellType::Kind::movement: {
+    case CellType::Kind::movement:
         return marketsPlayConfiguredRow<MarketsPlayMovementCell>(table, path, row.movement);
-    }
-    case CellType::Kind::player: {
+    case CellType::Kind::player:
         return marketsPlayConfiguredRow<MarketsPlayPlayersSearchCell>(table, path, row.player);
-    }
     case CellType::Kind::team: break;
     }
     return marketsPlayConfiguredRow<MarketsPlayTeamsSearchCell>(table, path, row.team);
 }
-
-bool movementsListOnPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
 
 } // namespace
 
@@ -128,7 +123,7 @@ void MarketsPlayMovementsListController::setupSearchBar() {
 
 void MarketsPlayMovementsListController::viewWillAppear(bool animated) {
     BaseXIBController::viewWillAppear(animated);
-    if (!state_->screen.hidesBarOnPhone || !movementsListOnPhone()) return;
+    if (!state_->screen.hidesBarOnPhone || !marketsPlayIsPhone()) return;
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
 }
 
@@ -287,7 +282,7 @@ void MarketsPlayMovementsContainerController::loadView() {
 
 void MarketsPlayMovementsContainerController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone) setupTabs();
+    if (marketsPlayIsPhone()) setupTabs();
 }
 
 void MarketsPlayMovementsContainerController::viewDidLayoutSubviews() {
@@ -302,13 +297,13 @@ void MarketsPlayMovementsContainerController::viewDidLayoutSubviews() {
 
 void MarketsPlayMovementsContainerController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    if (MarketsListCellViewModel::currentIdiom() != ui::UserInterfaceIdiom::phone) return;
+    if (!marketsPlayIsPhone()) return;
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
 }
 
 void MarketsPlayMovementsContainerController::setupTabs() {
     if (hasLoadedTabs) return;
-    const bool phone = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
+    const bool phone = marketsPlayIsPhone();
     const double width = phone ? 0 : tabContainerView->bounds().width();
     tabsLink_ = std::make_shared<TabsLink>(*this);
     std::vector<std::string> titles;

@@ -38,7 +38,6 @@ struct MarketsPlayMovementsListScreen {
     // The space above the first row, and below the last one past the home indicator's inset.
     double topInset = 16;
     double bottomInset = 30;
-    // The navigation bar hides on a phone.
     bool hidesBarOnPhone = true;
     // A search section's header height (none: the table's own).
     std::optional<double> searchHeaderHeight = ui::TableView::automaticDimension;

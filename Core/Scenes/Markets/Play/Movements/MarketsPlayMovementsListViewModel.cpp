@@ -4,7 +4,6 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
@@ -129,9 +128,7 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindMovementsPaging
     bool hasNextPage() const { return source.hasNextPage(); }
     bool isLoading() const { return source.isLoading(); }
     std::string searchHint() const { return movementsSearchHint; }
-    std::string failureText(const fnd::Error& error) const {
-        return "Errore generico " + NetworkError::serverCode(error).value_or("-");
-    }
+    std::string failureText(const fnd::Error& error) const { return marketsPlayMovementsFailureText(error); }
 
     // The roster market names its two lists; the other kinds share one text.
     std::string noMovementsText() const {

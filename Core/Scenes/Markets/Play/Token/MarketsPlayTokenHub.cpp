@@ -1,10 +1,9 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-
 
 #include "Core/Manager/ServerClockTicker.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
@@ -12,7 +11,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
-#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Platform/Rx/Rx.hpp"

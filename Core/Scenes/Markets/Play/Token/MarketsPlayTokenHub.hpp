@@ -62,7 +62,6 @@ struct CORE_EXPORT MarketsPlayTokenHubStateCellViewModel {
     MarketsPlayTokenHubStateCellViewModel(const MarketsPlayTokenItem& item, const rx::Observable<double>& remainingSeconds);
 };
 
-// The countdown's text for seconds left.
 CORE_EXPORT std::optional<std::string> marketsPlayTokenCountdownText(double remainingSeconds);
 
 // Why the team cannot buy, or that it has not yet: none while it runs with a purchase.

@@ -15,7 +15,6 @@
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
@@ -61,7 +60,6 @@ struct CORE_EXPORT MarketsPlayTokenMovementCellViewModel {
     // "Turno " and the matchday.
     std::string matchDayText;
     bool isDeleteButtonHidden = true;
-    // Where the delete button sends the purchaser.
     rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteButtonRelay;
 
     // The market's list: an administrator may delete the purchases of the
@@ -172,7 +170,6 @@ public:
         ui::StrongRouter<MarketsPlayTokenRoute> router);
     ~MarketsPlayTokenMovementsListViewModel() override;
 
-    // A row's delete button.
     const rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteMovementRelay;
     const std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository;
 

@@ -3,18 +3,28 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/ReachedBottom.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -24,25 +34,23 @@ namespace {
 using TokenPurchases = MarketsPlayTokenMovementsListNetworkRepository::Purchases;
 using BuildRows = MarketsPlayKindSearchPolicy::BuildRows;
 
-std::string marketsTokenErrorText(const fnd::Error& error) {
-    return "Errore generico " + NetworkError::serverCode(error).value_or("-");
-}
-
 struct TokenRows {
-    rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay;
     std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases;
     bool isVelandra = false;
+    // The market's list: its item and the rows' delete buttons. One team's list has none and deletes nothing.
+    std::optional<rx::BehaviorRelay<MarketsPlayTokenItem>> itemRelay;
     rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteButtons;
 
     // The purchases' rows, deletable by the item current when they are built.
     BuildRows of(TokenPurchases records) const {
         return [rows = *this, records] {
-            const auto item = rows.itemRelay.value();
+            using Cell = MarketsPlayTokenMovementCellViewModel;
+            const auto item = rows.itemRelay ? std::optional(rows.itemRelay->value()) : std::nullopt;
             MarketsPlayKindSearchPolicy::Rows out;
             for (const auto& row : marketsPlayTokenPurchaseRows(records, *rows.useCases))
-                out.push_back(std::make_shared<const MarketsPlayTokenMovementCellViewModel>(row.player, rows.isVelandra,
-                                                                                             row.purchaser, item,
-                                                                                             rows.deleteButtons));
+                out.push_back(item ? std::make_shared<const Cell>(row.player, rows.isVelandra, row.purchaser, *item,
+                                                                  rows.deleteButtons)
+                                   : std::make_shared<const Cell>(row.player, rows.isVelandra, row.purchaser));
             return out;
         };
     }
@@ -76,9 +84,9 @@ MarketsPlayKindSearchPolicy tokenMovementsPolicy(TokenRows rows,
                 });
             });
     };
-    auto items = rows.itemRelay;
+    auto items = *rows.itemRelay;
     policy.teams = [items, useCases] { return useCases->leagueRepository->teams(items.value().division); };
-    policy.errorText = marketsTokenErrorText;
+    policy.errorText = marketsPlayMovementsFailureText;
     policy.noMovementsText = "Nessun movimento disponibile";
     policy.searchHint = "Cerca una squadra digitando almeno 3 caratteri per visualizzare i movimenti";
     policy.noResultsImage = "markets_placeholder_cart";
@@ -123,7 +131,7 @@ MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
     std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository,
     std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra, ui::StrongRouter<MarketsPlayTokenRoute> router)
     : MarketsPlayKindTeamSearchListViewModel(
-          tokenMovementsPolicy(TokenRows{relay, cases, isVelandra, deletes}, repository, router)),
+          tokenMovementsPolicy(TokenRows{cases, isVelandra, relay, deletes}, repository, router)),
       deleteMovementRelay(deletes), networkRepository(std::move(repository)), deletion_(std::make_shared<Deletion>()) {
     std::weak_ptr<Deletion> weak = deletion_;
     auto repo = networkRepository;
@@ -288,6 +296,122 @@ rx::Observable<fnd::Result<MarketsPlayTokenMovementsResponse>>
 DefaultMarketsPlayTokenMovementsListNetworkRepository::fetchPage() {
     setLoading(true);
     return service().requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
+}
+
+// ---- one team's purchases
+
+MarketsPlayTokenTeamMovementsListViewModel::MarketsPlayTokenTeamMovementsListViewModel(
+    const MarketsPlayTokenMovementsResponse& response, const MarketsTeam& team,
+    std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository,
+    std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra)
+    : MarketsPlayKindTeamPageViewModel(
+          {[repository] { return repository->hasMore(); }, [repository] { return repository->isLoading(); },
+           [repository, rows = TokenRows{cases, isVelandra, std::nullopt, {}}] {
+               return repository->loadNextPage().map([rows](const TokenPurchases& all) { return rows.of(all); });
+           },
+           "Nessun movimento disponibile"},
+          TokenRows{cases, isVelandra, std::nullopt, {}}.of(response.tmktp)()),
+      tableHeaderViewModel{team.logoURL, team.name, team.managerName} {}
+
+// The rows are shared cell models.
+struct MarketsPlayTokenTeamMovementsListController::State
+    : RowsDataSource<MarketsPlayTokenMovementCell, std::shared_ptr<const void>>,
+      ui::TableViewDelegate {
+    State()
+        : RowsDataSource([](MarketsPlayTokenMovementCell& cell, const std::shared_ptr<const void>& row) {
+              cell.configure(*static_cast<const MarketsPlayTokenMovementCellViewModel*>(row.get()));
+          }) {}
+};
+
+MarketsPlayTokenTeamMovementsListController::MarketsPlayTokenTeamMovementsListController(
+    std::shared_ptr<MarketsPlayTokenTeamMovementsListViewModel> model)
+    : BaseViewController(ClassName(typeName)),
+      tableView(std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain)),
+      emptyView(std::make_shared<MarketsPlayEmptyView>()),
+      activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
+      tableViewHeader(std::make_shared<MarketsPlayTokenTeamMovementsListHeader>()), viewModel(std::move(model)),
+      state_(std::make_shared<State>()) {
+    const std::string p = std::string(typeName) + ".";
+    tableView->accessibilityIdentifier = p + "tableView";
+    emptyView->accessibilityIdentifier = p + "emptyView";
+    activityIndicator->accessibilityIdentifier = p + "activityIndicator";
+}
+
+MarketsPlayTokenTeamMovementsListController::~MarketsPlayTokenTeamMovementsListController() = default;
+
+void MarketsPlayTokenTeamMovementsListController::loadView() {
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(assetColor("surface2"));
+    markets_layout::pinToSafeArea(tableView, *root);
+    markets_layout::emptyStateOver(emptyView, *root, *tableView);
+    setView(root);
+}
+
+void MarketsPlayTokenTeamMovementsListController::viewDidLoad() {
+    tableView->registerClass<MarketsPlayTokenMovementCell>(MarketsPlayTokenMovementCell::typeName);
+    tableView->setBackgroundColor(ui::Color::clear());
+    tableView->separatorStyle = ui::TableView::SeparatorStyle::none;
+    tableView->rowHeight = 96;
+    tableView->contentInset.bottom = 40;
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    activityIndicator->hidesWhenStopped = true;
+    activityIndicator->stopAnimating();
+    tableView->setTableFooterView(markets_layout::loadingFooter(activityIndicator));
+    tableView->setTableHeaderView(tableViewHeader);
+    BaseViewController::viewDidLoad();
+}
+
+void MarketsPlayTokenTeamMovementsListController::viewWillLayoutSubviews() {
+    BaseViewController::viewWillLayoutSubviews();
+    if (auto header = tableView->tableHeaderView()) {
+        auto frame = header->frame();
+        frame.size.height = header->systemLayoutSizeFitting(ui::layoutFittingCompressedSize).height;
+        header->setFrame(frame);
+    }
+}
+
+void MarketsPlayTokenTeamMovementsListController::viewWillAppear(bool animated) {
+    // The bar's back button is the only way back from this pushed screen, on a
+    // tablet too, where the token market's tabs show no bar.
+    if (auto navigation = navigationController()) {
+        const bool phone = marketsPlayIsPhone();
+        hidesBarAgain_ = !phone && navigation->isNavigationBarHidden();
+        navigation->setNavigationBarHidden(false, false);
+        // A tablet's markets bar is see-through and draws no back arrow of its own.
+        if (!phone && navigationItem().leftBarButtonItems.empty()) {
+            std::weak_ptr<ui::ViewController> weak = weak_from_this();
+            auto back = std::make_shared<ui::BarButtonItem>(
+                ui::Image::named("markets_nav_bar_back_icon"), ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
+                    if (auto self = weak.lock())
+                        if (auto stack = self->navigationController()) stack->popViewController(true);
+                });
+            back->tintColor = assetColor("onBackground");
+            back->accessibilityIdentifier = std::string(typeName) + ".backButton";
+            navigationItem().hidesBackButton = true;
+            navigationItem().setLeftBarButtonItem(back);
+        }
+    }
+    BaseViewController::viewWillAppear(animated);
+}
+
+void MarketsPlayTokenTeamMovementsListController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    if (hidesBarAgain_)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    hidesBarAgain_ = false;
+}
+
+void MarketsPlayTokenTeamMovementsListController::bindOutputs() {
+    tableViewHeader->configure(viewModel->tableHeaderViewModel);
+    marketsPlayBindCartRows(viewModel->rows(), disposeBag, state_, tableView);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
+    marketsPlayBindSpinner(viewModel->showActivityIndicator(), activityIndicator, disposeBag);
+}
+
+void MarketsPlayTokenTeamMovementsListController::bindInputs() {
+    auto next = viewModel->loadNext;
+    ui::reachedBottom(tableView).subscribe([next](const rx::Void&) mutable { next.accept(rx::Void{}); }).disposed(disposeBag);
 }
 
 } // namespace drovo

@@ -18,7 +18,6 @@
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
