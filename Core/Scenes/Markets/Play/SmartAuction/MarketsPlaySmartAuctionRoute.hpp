@@ -88,8 +88,6 @@ struct MarketsPlaySmartAuctionRoute
     static MarketsPlaySmartAuctionRoute dismiss() { return of(Kind::dismiss); }
 };
 
-// The bid screens hold their flow weakly.
-
 // The bid flow's routes: the create or raise screen as the flow's only
 // screen, the release-promise picker over it, and closing the flow.
 struct MarketsPlaySmartAuctionBidRoute : MarketsPlayKindTrlCases<MarketsPlaySmartAuctionBidRoute>,
@@ -100,18 +98,15 @@ struct MarketsPlaySmartAuctionBidRoute : MarketsPlayKindTrlCases<MarketsPlaySmar
     std::optional<MarketsPlaySmartAuctionRaisePayload> raising;
 
     static MarketsPlaySmartAuctionBidRoute createBid(MarketsPlaySmartAuctionCreatePayload payload) {
-        auto route = of(Kind::create);
-        route.create = std::move(payload);
-        return route;
+        return with(Kind::create, &MarketsPlaySmartAuctionBidRoute::create, std::move(payload));
     }
     static MarketsPlaySmartAuctionBidRoute raise(MarketsPlaySmartAuctionRaisePayload payload) {
-        auto route = of(Kind::raise);
-        route.raising = std::move(payload);
-        return route;
+        return with(Kind::raise, &MarketsPlaySmartAuctionBidRoute::raising, std::move(payload));
     }
     static MarketsPlaySmartAuctionBidRoute dismiss() { return of(Kind::dismiss); }
 };
 
+// The bid screens hold their flow weakly.
 using MarketsPlaySmartAuctionBidRouter = ui::WeakRouter<MarketsPlaySmartAuctionBidRoute>;
 
 } // namespace drovo
