@@ -72,8 +72,6 @@ struct MarketsPlaySmartAuctionMovementsAuctionDetailSection {
     std::vector<ItemType> items;
 };
 
-class MarketsLeagueRepository;
-
 // A detail's sections, the ended auction's and the closed envelope's: the
 // promised player's when there is one, then the offers' (always), a row for
 // each offer of a team still in the league in the order given, the user's
@@ -107,8 +105,6 @@ struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel 
     void showPlayer(const MarketsPlayer& player, bool isVelandra);
 };
 
-class MarketsPlayUnderView;
-
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader : public ui::View, public MarketsPlayRoleBadgeOutlets {
 public:
     explicit MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader(ui::Rect frame = {0, 0, 390, 260});
@@ -126,9 +122,6 @@ public:
     std::shared_ptr<ui::ImageView> winningBidCreditsIcon;
     std::shared_ptr<MarketsPlayUnderView> underView;
 };
-
-class MarketsPlayRepository;
-class MarketsUserRepository;
 
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailUseCases {
 public:
@@ -156,8 +149,6 @@ private:
     Sections dataSource_;
     std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel> headerViewModel_;
 };
-
-class MarketsPlayPlayerView;
 
 // The view model over the three repositories, in the league's role mode.
 CORE_EXPORT std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
