@@ -20,8 +20,6 @@
 
 namespace drovo {
 
-struct MarketsPlayMovementsResponse;
-
 // The auction just opened: on whom, with which opening bid.
 struct MarketsPlaySmartAuctionCreated {
     MarketsPlayGenericFreeAgent freeAgent;
