@@ -10,7 +10,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
-#include "CoreExport.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
@@ -31,7 +30,7 @@ inline void marketsPlayKindBidShowUnder(MarketsPlayUnderView& view, const std::o
 // A framed row's badge is 36 x 18 and hidden until configured. Reuse drops
 // the photo.
 template <class Name, class Team>
-class CORE_EXPORT MarketsPlayKindBidPlayerCell : public ui::TableViewCell {
+class MarketsPlayKindBidPlayerCell : public ui::TableViewCell {
 public:
     void prepareForReuse() override {
         ui::TableViewCell::prepareForReuse();

@@ -1,6 +1,5 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRwsSponsorPicture.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -37,28 +36,37 @@ MarketsPlayBidPopupController::MarketsPlayBidPopupController(const char* typeNam
 
 MarketsPlayBidPopupController::~MarketsPlayBidPopupController() = default;
 
+template <class V>
+std::shared_ptr<V> MarketsPlayBidPopupController::outlet(ui::View& parent, const std::string& name, ui::Rect frame) const {
+    auto view = std::make_shared<V>(frame);
+    view->setFrame(frame);
+    view->accessibilityIdentifier = std::string(typeName_) + "." + name;
+    parent.addSubview(view);
+    return view;
+}
+
 void MarketsPlayBidPopupController::loadView() {
     namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
-    sponsorImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*root, typeName_, "sponsorImageView");
+    sponsorImageView = outlet<pictoran::DownloadableImageView>(*root, "sponsorImageView", {});
     sponsorImageView->setUserInteractionEnabled(true);
-    titleLabel = marketsPlayOutlet<ui::Label>(*root, typeName_, "titleLabel");
+    titleLabel = outlet<ui::Label>(*root, "titleLabel", {});
     titleLabel->font = ui::Font::system(18, ui::FontWeight::semibold);
-    playerImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*root, typeName_, "playerImageView");
+    playerImageView = outlet<pictoran::DownloadableImageView>(*root, "playerImageView", {});
     layout::fixSize(*playerImageView, 80, 80);
     const layout::Views chips = buildRoleChips(typeName_);
-    nameLabel = marketsPlayOutlet<ui::Label>(*root, typeName_, "nameLabel");
+    nameLabel = outlet<ui::Label>(*root, "nameLabel", {});
     nameLabel->font = ui::Font::system(20, ui::FontWeight::bold);
-    teamAbbreviationLabel = marketsPlayOutlet<ui::Label>(*root, typeName_, "teamAbbreviationLabel");
-    creditsLabel = marketsPlayOutlet<ui::Label>(*root, typeName_, "creditsLabel");
+    teamAbbreviationLabel = outlet<ui::Label>(*root, "teamAbbreviationLabel", {});
+    creditsLabel = outlet<ui::Label>(*root, "creditsLabel", {});
     creditsLabel->font = ui::Font::system(18, ui::FontWeight::semibold);
-    underView = marketsPlayOutlet<MarketsPlayUnderView>(*root, typeName_, "underView");
+    underView = outlet<MarketsPlayUnderView>(*root, "underView", {});
     for (const auto& label : {titleLabel, nameLabel, teamAbbreviationLabel, creditsLabel}) {
         label->textColor = assetColor("onSurface");
         label->textAlignment = ui::TextAlignment::center;
         label->numberOfLines = 0;
     }
-    closeButton = marketsPlayOutlet<ui::Button>(*root, typeName_, "closeButton");
+    closeButton = outlet<ui::Button>(*root, "closeButton", {});
     closeButton->setTitle("Chiudi");
     closeButton->setTitleColor(assetColor("primary"));
     layout::fixSize(*closeButton, -1, 48);

@@ -61,6 +61,9 @@ public:
     std::shared_ptr<ui::Button> closeButton;
 
 private:
+    template <class V>
+    std::shared_ptr<V> outlet(ui::View& parent, const std::string& name, ui::Rect frame) const;
+
     const char* const typeName_;
     const std::string title_;
     const std::shared_ptr<const MarketsPlayBidPopupViewModel> model_;

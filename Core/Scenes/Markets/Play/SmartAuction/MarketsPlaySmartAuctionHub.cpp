@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHubPolicy.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -64,26 +65,35 @@ MarketsPlaySmartAuctionHubViewModel::MarketsPlaySmartAuctionHubViewModel(
 MarketsPlaySmartAuctionHubLayoutProvider::MarketsPlaySmartAuctionHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(ui::LayoutDimension::absolute(88))) {}
 
+namespace {
+
+template <class V>
+std::shared_ptr<V> marketsAuctionHubOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
+    return marketsPlayOutlet<V>(parent, MarketsPlaySmartAuctionHubPlayerCell::typeName, name, frame);
+}
+
+} // namespace
+
 MarketsPlaySmartAuctionHubPlayerCell::MarketsPlaySmartAuctionHubPlayerCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
-    playerNameLabel = marketsPlayOutlet<ui::Label>(content, typeName, "playerNameLabel");
+    playerView = marketsAuctionHubOutlet<MarketsPlayPlayerView>(content, "playerView", {});
+    playerNameLabel = marketsAuctionHubOutlet<ui::Label>(content, "playerNameLabel", {});
     playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    teamLabel = marketsPlayOutlet<ui::Label>(content, typeName, "teamLabel");
+    teamLabel = marketsAuctionHubOutlet<ui::Label>(content, "teamLabel", {});
     teamLabel->font = ui::Font::system(13);
-    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView");
-    creditsContainer = marketsPlayOutlet<ui::View>(content, typeName, "creditsContainer");
+    underView = marketsAuctionHubOutlet<MarketsPlayUnderView>(content, "underView", {});
+    creditsContainer = marketsAuctionHubOutlet<ui::View>(content, "creditsContainer", {});
     creditsContainer->layer().cornerRadius = 8;
     creditsContainer->setBackgroundColor(assetColor("primaryContainer"));
-    playerValue = marketsPlayOutlet<ui::Label>(*creditsContainer, typeName, "creditsLabel");
+    playerValue = marketsAuctionHubOutlet<ui::Label>(*creditsContainer, "creditsLabel", {});
     playerValue->textColor = assetColor("onPrimaryContainer");
     playerValue->font = ui::Font::system(16, ui::FontWeight::semibold);
     layout::pin(playerValue, *creditsContainer, {4, 8, 4, 8});
-    adminContainer = marketsPlayOutlet<ui::View>(content, typeName, "adminContainer");
+    adminContainer = marketsAuctionHubOutlet<ui::View>(content, "adminContainer", {});
     adminContainer->layer().cornerRadius = 8;
     adminContainer->setBackgroundColor(assetColor("surfaceVariant"));
-    notAssignedReasonLabel = marketsPlayOutlet<ui::Label>(*adminContainer, typeName, "notAssignedReasonLabel");
+    notAssignedReasonLabel = marketsAuctionHubOutlet<ui::Label>(*adminContainer, "notAssignedReasonLabel", {});
     notAssignedReasonLabel->numberOfLines = 0;
     notAssignedReasonLabel->font = ui::Font::system(12);
     notAssignedReasonLabel->textColor = assetColor("onSurfaceVariant");

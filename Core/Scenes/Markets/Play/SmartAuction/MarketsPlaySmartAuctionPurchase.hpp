@@ -28,6 +28,8 @@
 
 namespace drovo {
 
+struct MarketsPlaySmartAuctionItem;
+
 class MarketsPlaySmartAuctionPurchaseRepository {
 public:
     virtual ~MarketsPlaySmartAuctionPurchaseRepository() = default;

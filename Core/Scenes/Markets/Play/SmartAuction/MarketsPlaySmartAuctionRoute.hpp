@@ -96,10 +96,14 @@ struct MarketsPlaySmartAuctionBidRoute : MarketsPlayKindTrlCases<MarketsPlaySmar
     std::optional<MarketsPlaySmartAuctionRaisePayload> raising;
 
     static MarketsPlaySmartAuctionBidRoute createBid(MarketsPlaySmartAuctionCreatePayload payload) {
-        return with(Kind::create, &MarketsPlaySmartAuctionBidRoute::create, std::move(payload));
+        auto route = of(Kind::create);
+        route.create = std::move(payload);
+        return route;
     }
     static MarketsPlaySmartAuctionBidRoute raise(MarketsPlaySmartAuctionRaisePayload payload) {
-        return with(Kind::raise, &MarketsPlaySmartAuctionBidRoute::raising, std::move(payload));
+        auto route = of(Kind::raise);
+        route.raising = std::move(payload);
+        return route;
     }
     static MarketsPlaySmartAuctionBidRoute dismiss() { return of(Kind::dismiss); }
 };
