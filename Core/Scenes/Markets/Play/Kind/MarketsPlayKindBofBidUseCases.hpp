@@ -15,8 +15,6 @@
 
 namespace drovo {
 
-struct MarketsPlayRosterInfo;
-
 // The team's roster as the bid markets' lists read it: none after a failure.
 CORE_EXPORT rx::Observable<std::optional<MarketsPlayRosterInfo>> marketsPlayKindBidRosterInfo(
     const MarketsPlayRosterRepository& rosterRepository);

@@ -69,27 +69,18 @@ MarketsPlaySealedBidHubViewModel::MarketsPlaySealedBidHubViewModel(
 MarketsPlaySealedBidHubLayoutProvider::MarketsPlaySealedBidHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(118)) {}
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> sealedBidHubOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
-    return marketsPlayOutlet<V>(parent, MarketsPlaySealedBidHubEnvelopeCell::typeName, name, frame);
-}
-
-} // namespace
-
 MarketsPlaySealedBidHubEnvelopeCell::MarketsPlaySealedBidHubEnvelopeCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    indicatorView = sealedBidHubOutlet<ui::View>(content, "indicatorView", {});
-    envelopeImage = sealedBidHubOutlet<ui::ImageView>(content, "envelopeImage", {});
+    indicatorView = marketsPlayOutlet<ui::View>(content, typeName, "indicatorView");
+    envelopeImage = marketsPlayOutlet<ui::ImageView>(content, typeName, "envelopeImage");
     layout::fixSize(*envelopeImage, 40, 40);
-    startDateDescriptionLabel = sealedBidHubOutlet<LabelMedium>(content, "startDateDescriptionLabel", {});
-    startDateLabel = sealedBidHubOutlet<TitleMedium>(content, "startDateLabel", {});
-    endDateDescriptionLabel = sealedBidHubOutlet<LabelMedium>(content, "endDateDescriptionLabel", {});
-    endDateLabel = sealedBidHubOutlet<TitleMedium>(content, "endDateLabel", {});
-    allowedRolesDescriptionLabel = sealedBidHubOutlet<LabelMedium>(content, "allowedRolesDescriptionLabel", {});
-    rolesView = sealedBidHubOutlet<MarketsCreateWizardRoundsRolesView>(content, "rolesView", {});
+    startDateDescriptionLabel = marketsPlayOutlet<LabelMedium>(content, typeName, "startDateDescriptionLabel");
+    startDateLabel = marketsPlayOutlet<TitleMedium>(content, typeName, "startDateLabel");
+    endDateDescriptionLabel = marketsPlayOutlet<LabelMedium>(content, typeName, "endDateDescriptionLabel");
+    endDateLabel = marketsPlayOutlet<TitleMedium>(content, typeName, "endDateLabel");
+    allowedRolesDescriptionLabel = marketsPlayOutlet<LabelMedium>(content, typeName, "allowedRolesDescriptionLabel");
+    rolesView = marketsPlayOutlet<MarketsCreateWizardRoundsRolesView>(content, typeName, "rolesView");
     layout::fixSize(*rolesView, -1, 22);
     for (const auto& caption : {startDateDescriptionLabel, endDateDescriptionLabel}) layout::fixSize(*caption, 48, -1);
     auto line = [](const std::shared_ptr<ui::View>& caption, const std::shared_ptr<ui::View>& value) {

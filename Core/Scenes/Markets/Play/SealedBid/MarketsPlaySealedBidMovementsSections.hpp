@@ -11,17 +11,12 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
 
 class MarketsPlayMovementCellViewModel;
-struct MarketsPlayPlayerViewModel;
 class MarketsPlaySealedBidMovement;
 
 // One row of the movement lists; exactly one member is set, as `kind` says.

@@ -30,7 +30,6 @@
 namespace drovo {
 
 class MarketsPlaySealedBidOfferRepository;
-struct MarketsPlaySealedBidItem;
 
 using MarketsPlaySealedBidToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
 

@@ -35,7 +35,6 @@ namespace drovo {
 
 class MarketsPlayMovementDetailService;
 struct MarketsPlaySealedBidExistingOfferDTO;
-struct MarketsPlaySealedBidItem;
 struct MarketsPlaySealedBidMovementDTO;
 struct MarketsPlaySealedBidOfferRequest;
 

@@ -14,8 +14,6 @@
 
 namespace drovo {
 
-struct MarketsPlayMovementsResponse;
-
 struct MarketsPlaySealedBidRoute
     : MarketsPlayRouteCases<MarketsPlaySealedBidRoute>,
       MarketsPlayMovementRouteCases<MarketsPlaySealedBidRoute, std::shared_ptr<const MarketsPlayMovementsResponse>,

@@ -37,8 +37,6 @@ public:
     const std::optional<SectionSponsorItem> sponsorItem;
 };
 
-class MarketsPlayUnderView;
-
 class CORE_EXPORT MarketsPlayBidPopupController : public BaseViewController, public MarketsPlayRoleBadgeOutlets {
 public:
     // `typeName` names the screen and prefixes its outlets' identifiers.

@@ -12,7 +12,6 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Image.hpp"

@@ -119,10 +119,8 @@ private:
 CORE_EXPORT bool marketsPlayBidRoleAllowed(const MarketsPlayGenericFreeAgent& agent, bool isVelandra,
                                            const std::set<MarketsPlayerRole>& allowed);
 
-class MarketsPlayEmptyView;
 class MarketsPlayFreeAgentsFilterButton;
 class MarketsPlayFreeAgentsFilterView;
-class MarketsPlaySummaryView;
 
 // The bid markets' filter bar: sorted by XEVp (also quotation, average mark, games), the teams, the
 // league's roles, age and value range panels, only purchasable players.

@@ -122,11 +122,6 @@ CORE_EXPORT void marketsPlayBidScreenPrepareScroll(const std::weak_ptr<ui::Scrol
 CORE_EXPORT void marketsPlayBidScreenFollowKeyboard(const std::weak_ptr<ui::ScrollView>& scroll, double keyboardHeight,
                                                     double duration);
 
-class CheckBoxButton;
-class LabelLarge;
-class LabelMedium;
-class TitleMedium;
-
 // The bid field's text after a change: digits only, at least `floor`
 // (0, or 1 where 0 is not accepted); deleting drops the last digit wherever
 // the caret is and may leave the field empty.

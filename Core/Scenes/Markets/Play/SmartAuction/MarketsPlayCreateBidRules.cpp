@@ -9,7 +9,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
-#include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 

@@ -1,13 +1,10 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 
-#include <vector>
-
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -279,6 +276,15 @@ std::shared_ptr<ui::TableViewCell> auctionDetailCell(ui::TableView& table, ui::I
                                                                                                      row.releasedPlayer);
 }
 
+using AuctionDetailSectionType = MarketsPlaySmartAuctionMovementsAuctionDetailSectionType;
+
+// The section's type; none past the sections.
+std::optional<AuctionDetailSectionType> auctionDetailSectionType(
+    const std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection>& sections, int section) {
+    if (section < 0 || section >= static_cast<int>(sections.size())) return std::nullopt;
+    return sections[static_cast<std::size_t>(section)].type;
+}
+
 } // namespace
 
 struct MarketsPlaySmartAuctionMovementsAuctionDetailController::State {
@@ -345,27 +351,19 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailController::bindOutputs() {
 
 std::shared_ptr<ui::View> MarketsPlaySmartAuctionMovementsAuctionDetailController::viewForHeader(ui::TableView& table,
                                                                                                  int section) {
-    const auto& sections = viewModel->dataSource();
-    if (section < 0 || section >= static_cast<int>(sections.size())) return nullptr;
-    if (sections[static_cast<std::size_t>(section)].type != MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids)
-        return nullptr;
+    if (auctionDetailSectionType(viewModel->dataSource(), section) != AuctionDetailSectionType::bids) return nullptr;
     return table.dequeueReusableHeaderFooterView(MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::typeName);
 }
 
 std::optional<double> MarketsPlaySmartAuctionMovementsAuctionDetailController::heightForHeader(ui::TableView&, int section) {
-    const auto& sections = viewModel->dataSource();
-    if (section < 0 || section >= static_cast<int>(sections.size())) return 1;
-    return sections[static_cast<std::size_t>(section)].type == MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids
-               ? 36.0
-               : 1.0;
+    return auctionDetailSectionType(viewModel->dataSource(), section) == AuctionDetailSectionType::bids ? 36.0 : 1.0;
 }
 
 // Each row as tall as its cell's layout: the released player's card, a bid's two lines.
 std::optional<double> MarketsPlaySmartAuctionMovementsAuctionDetailController::heightForRow(ui::TableView&, ui::IndexPath path) {
-    const auto& sections = viewModel->dataSource();
-    if (path.section < 0 || path.section >= static_cast<int>(sections.size())) return std::nullopt;
-    return sections[static_cast<std::size_t>(path.section)].type ==
-                   MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::releasedPlayer
+    const auto type = auctionDetailSectionType(viewModel->dataSource(), path.section);
+    if (!type) return std::nullopt;
+    return *type == AuctionDetailSectionType::releasedPlayer
                ? MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::height
                : MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::height;
 }

@@ -71,8 +71,6 @@ struct MarketsPlaySmartAuctionMovementsAuctionDetailSection {
     std::vector<ItemType> items;
 };
 
-class MarketsLeagueRepository;
-
 // A detail's sections, the ended auction's and the closed envelope's: the
 // promised player's when there is one, then the offers' (always), a row for
 // each offer of a team still in the league in the order given, the user's
@@ -106,8 +104,6 @@ struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel 
     void showPlayer(const MarketsPlayer& player, bool isVelandra);
 };
 
-class MarketsPlayUnderView;
-
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader : public ui::View, public MarketsPlayRoleBadgeOutlets {
 public:
     explicit MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader(ui::Rect frame = {0, 0, 390, 260});
@@ -125,9 +121,6 @@ public:
     std::shared_ptr<ui::ImageView> winningBidCreditsIcon;
     std::shared_ptr<MarketsPlayUnderView> underView;
 };
-
-class MarketsPlayRepository;
-class MarketsUserRepository;
 
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailUseCases {
 public:
@@ -155,8 +148,6 @@ private:
     Sections dataSource_;
     std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel> headerViewModel_;
 };
-
-class MarketsPlayPlayerView;
 
 // The view model over the three repositories, in the league's role mode.
 CORE_EXPORT std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>

@@ -30,9 +30,6 @@ struct CORE_EXPORT MarketsPlaySmartAuctionHubPlayerCellViewModel : MarketsPlayHu
                                                   bool isVelandra);
 };
 
-class MarketsLeagueRepository;
-class MarketsPlaySmartAuctionRepository;
-
 // The kind's section of an item: a row per outcome whose player the store
 // knows, or the "Non ti sei aggiudicato nessuna asta" line without outcomes.
 CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlaySmartAuctionHubAuctions(

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
-#include <unordered_map>
 #include <unordered_set>
-#include <utility>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/DateFormat.hpp"
@@ -20,13 +18,11 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
@@ -36,7 +32,6 @@
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
-#include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Font.hpp"

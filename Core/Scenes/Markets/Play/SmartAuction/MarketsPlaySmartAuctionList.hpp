@@ -127,11 +127,6 @@ CORE_EXPORT std::string marketsPlaySmartAuctionClockText(fnd::Date date);
 // The auctions the user follows, kept on the device per user, league, market
 // and division, and what the auctions list works with: its repositories and
 // the detail of an auction paired with the user's roster before a raise.
-class MarketsUserRepository;
-class MarketsPlayRepository;
-class MarketsPlayRosterRepository;
-class MarketsPlaySmartAuctionListNetworkRepository;
-
 class MarketsPlaySmartAuctionListPersistanceRepository {
 public:
     virtual ~MarketsPlaySmartAuctionListPersistanceRepository() = default;

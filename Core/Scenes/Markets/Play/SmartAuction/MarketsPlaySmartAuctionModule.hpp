@@ -17,7 +17,6 @@
 
 namespace drovo {
 
-class MarketsPlaySmartAuctionRepository;
 class MarketsPlaySmartAuctionBidDIContainer;
 class MarketsPlayReleasePlayersViewModel;
 class MarketsPlayRosterRulesViewModel;

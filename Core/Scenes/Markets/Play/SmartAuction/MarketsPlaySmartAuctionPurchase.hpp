@@ -95,11 +95,6 @@ public:
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state,
                                                                                     bool isOtherDivision, bool isListEmpty);
 
-class MarketsLeagueRepository;
-class MarketsPlayFreeAgentsFilter;
-class MarketsPlayFreeAgentsFilterViewModel;
-class MarketsUserRepository;
-
 class CORE_EXPORT MarketsPlaySmartAuctionPurchaseViewModel
     : public MarketsPlayBidPurchaseModelOf<MarketsPlaySmartAuctionItem, MarketsPlaySmartAuctionPurchaseRepository,
                                            MarketsPlaySmartAuctionPurchaseUseCase, MarketsPlaySmartAuctionState,

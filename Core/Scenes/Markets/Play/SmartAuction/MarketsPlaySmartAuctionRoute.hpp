@@ -20,8 +20,6 @@
 
 namespace drovo {
 
-struct MarketsPlayMovementsResponse;
-
 // The auction just opened: on whom, with which opening bid.
 struct MarketsPlaySmartAuctionCreated {
     MarketsPlayGenericFreeAgent freeAgent;
@@ -88,8 +86,6 @@ struct MarketsPlaySmartAuctionRoute
     static MarketsPlaySmartAuctionRoute dismiss() { return of(Kind::dismiss); }
 };
 
-// The bid screens hold their flow weakly.
-
 // The bid flow's routes: the create or raise screen as the flow's only
 // screen, the release-promise picker over it, and closing the flow.
 struct MarketsPlaySmartAuctionBidRoute : MarketsPlayKindTrlCases<MarketsPlaySmartAuctionBidRoute>,
@@ -112,6 +108,7 @@ struct MarketsPlaySmartAuctionBidRoute : MarketsPlayKindTrlCases<MarketsPlaySmar
     static MarketsPlaySmartAuctionBidRoute dismiss() { return of(Kind::dismiss); }
 };
 
+// The bid screens hold their flow weakly.
 using MarketsPlaySmartAuctionBidRouter = ui::WeakRouter<MarketsPlaySmartAuctionBidRoute>;
 
 } // namespace drovo
