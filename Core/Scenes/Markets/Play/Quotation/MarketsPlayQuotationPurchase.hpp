@@ -30,8 +30,6 @@
 
 namespace drovo {
 
-class MarketsPlayQuotationPurchaseCartRepository;
-
 struct CORE_EXPORT MarketsPlayQuotationPurchaseCartCellViewModel {
     MarketsPlayPlayerViewModel playerViewModel;
     std::string playerName;
