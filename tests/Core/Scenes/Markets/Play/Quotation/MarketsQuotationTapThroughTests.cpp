@@ -295,6 +295,45 @@ TEST_F(MarketsQuotationTapThrough, TheLookUpListsEachMatchingTeamOnceByTheCodePo
     }
 }
 
+TEST_F(MarketsQuotationTapThrough, CancellingTheLookUpEmptiesItAsAtTheStartEvenAfterTheSearchKey) {
+    storeTeam(12, "Rosmarino", "A", {"Gino"});
+    storeTeam(13, "Rossoblu", "A", {"Piero"});
+    logIn(1, 1);
+    auto value = quotation();
+    value.purchasesType = MarketsCreateQuotationPurchasesType::fixed(5);
+    open(value);
+    auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
+        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+        std::make_shared<DefaultMarketsPlayQuotationRepository>(), nullptr, nullptr, sponsor, value);
+    auto coordinator = std::make_shared<MarketsPlayQuotationCoordinator>(navigation, container);
+    coordinator->trigger(MarketsPlayQuotationRoute::availablePurchases());
+    settle();
+    auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
+    ASSERT_TRUE(screen);
+    const auto& bar = screen->searchBar;
+
+    // The search key ends the editing with the text kept, so Cancel is then the only thing that empties it.
+    for (const bool searchKeyFirst : {false, true}) {
+        SCOPED_TRACE(searchKeyFirst ? "after the search key" : "while typing");
+        ASSERT_TRUE(bar->type("ROS"));
+        settle();
+        ASSERT_EQ(screen->tableView->numberOfRows(0), 2);
+        if (searchKeyFirst) {
+            bar->tapSearchButton();
+            settle();
+            EXPECT_FALSE(bar->isEditing());
+            EXPECT_EQ(screen->tableView->numberOfRows(0), 2) << "the search key keeps the found teams";
+        }
+        ASSERT_TRUE(bar->tapCancelButton());
+        settle();
+        EXPECT_EQ(bar->text(), "");
+        EXPECT_FALSE(bar->showsCancelButton());
+        EXPECT_EQ(screen->tableView->numberOfRows(0), 0) << "no team is left filtered under an empty bar";
+        EXPECT_FALSE(screen->emptyView->isHidden());
+        EXPECT_EQ(labelText(screen->emptyView->label), "Almeno 3 caratteri");
+    }
+}
+
 TEST_F(MarketsQuotationTapThrough, OnATabletThePerTeamPurchasesOpenInsideTheRulesStackAndNowhereWithoutOne) {
     storeTeam(1, "Alfa", "A");
     storeTeam(12, "Rosmarino", "A", {"Gino"});
