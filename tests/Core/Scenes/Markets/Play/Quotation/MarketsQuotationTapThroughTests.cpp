@@ -2,8 +2,8 @@
 // stack with a loopback markets host: the shared picker releasing the ticked
 // players at their release values through the module's popup, the cart's
 // limits in its strip, the cart in its own modal stack on a tablet, an
-// offline purchase, and the per-team purchases opened inside the rules'
-// modal stack (nowhere without one).
+// offline purchase, the teams' look-up emptied by its Cancel, and the
+// per-team purchases opened inside the rules' modal stack (nowhere without one).
 #include <gtest/gtest.h>
 
 #include <set>
