@@ -10,7 +10,6 @@
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
 

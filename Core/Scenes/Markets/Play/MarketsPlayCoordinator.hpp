@@ -36,7 +36,6 @@ struct MarketsPlayRoute {
     }
 };
 
-class MarketsLeagueRepository;
 class MarketsPlayHiddenReleasesDIContainer;
 class MarketsPlayQuotationDIContainer;
 class MarketsPlaySealedBidDIContainer;
@@ -44,8 +43,6 @@ class MarketsPlaySmartAuctionDIContainer;
 class MarketsPlayStandardDIContainer;
 class MarketsPlayTokenDIContainer;
 class MarketsPlayTradesDIContainer;
-class MarketsUserRepository;
-class SectionSponsorGetSponsorItemUseCase;
 struct MarketsPlayHiddenReleasesItem;
 struct MarketsPlayQuotationItem;
 struct MarketsPlaySealedBidItem;

@@ -65,12 +65,6 @@ struct CORE_EXPORT MarketsPlayGenericPurchaseCellViewModel {
     bool operator==(const MarketsPlayGenericPurchaseCellViewModel&) const = default;
 };
 
-class LabelLarge;
-class LabelMedium;
-class MarketsPlayPlayerView;
-class MarketsPlayUnderView;
-class TitleMedium;
-
 // A mark as a row writes it: "%.0f" when whole, else the shortest text that reads back the same.
 CORE_EXPORT std::string marketsPlayMarkText(double mark);
 

@@ -125,8 +125,6 @@ struct CORE_EXPORT MarketsPlaySummaryViewModel {
                                 const std::vector<std::int64_t>& playersPerRole);
 };
 
-class LabelLarge;
-
 class CORE_EXPORT MarketsPlaySummaryView : public ui::View {
 public:
     explicit MarketsPlaySummaryView(ui::Rect frame = {0, 0, 358, 56});

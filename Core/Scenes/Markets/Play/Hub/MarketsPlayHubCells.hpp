@@ -88,12 +88,6 @@ struct CORE_EXPORT MarketsPlaySponsorTopCellViewModel {
                                        std::string defaultImageName);
 };
 
-class LabelLarge;
-class LabelMedium;
-class MarketsPlayPlayerView;
-class MarketsPlaySummaryView;
-class MarketsPlayUnderView;
-
 // A player's row of a kind's hub: badge, name, club, the under-age badge and one value.
 struct CORE_EXPORT MarketsPlayHubPlayerRow {
     MarketsPlayPlayerViewModel playerViewModel;
@@ -198,10 +192,6 @@ private:
 // the state cell, an information cell when the market cannot be played
 // (another division, paused, closed; another division ends the list), then
 // the kind's own sections while it runs.
-class MarketsLeagueRepository;
-class MarketsUserRepository;
-class SectionSponsorGetSponsorItemUseCase;
-
 enum class MarketsPlayHubSectionKind { header, hubState, info, kind };
 
 struct MarketsPlayHubCellType {

@@ -21,8 +21,6 @@
 
 namespace drovo {
 
-struct MarketsPlayCartDrawing;
-
 struct MarketsPlayKindCartScreen {
     // The class name, also the outlets' prefix.
     const char* typeName = "";

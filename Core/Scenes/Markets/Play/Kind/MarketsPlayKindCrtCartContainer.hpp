@@ -2,15 +2,11 @@
 // The container of a cart kind (the quotation and the standard market): the
 // shared services, the kind's repositories and the item relay, building the
 // hub, the purchase tab and its cart, the movements tab and pages anew on
-// each call. `Kind` gives the kind's types and values: Item, Repository,
-// Route, Selection, the hub's class, screen and collection names,
-// PurchaseViewModel, PurchaseController, CartViewModel, CartController,
-// CartRepository, `Movements` (its list and page services, defined where the
-// container is instantiated), the market type, the sponsor section, the
-// purchase tab's sortings (the first the default) and `policy`, the hook that
-// adds the kind's own rules to the flow's policy. Each kind's container
-// subclasses it and builds its own release tab; the members are instantiated
-// once, in the kind's module.
+// each call. `Kind` (the kind's module's `...CartKind`) names the types and
+// values; its `Movements` is defined where the container is instantiated, its
+// first sorting is the default, and `policy` adds the kind's own rules to the
+// flow's policy. Each kind's container subclasses it and builds its own
+// release tab; the members are instantiated once, in the kind's module.
 #include <memory>
 #include <utility>
 

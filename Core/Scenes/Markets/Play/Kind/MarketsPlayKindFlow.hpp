@@ -29,7 +29,6 @@ class TabBarController;
 
 namespace drovo {
 
-class MarketsPlayMovementDetailNetworkRepository;
 class MarketsPlayReleasePlayersRepository;
 class MarketsPlayReleasePlayersRouter;
 class MarketsPlayReleasePlayersViewModel;

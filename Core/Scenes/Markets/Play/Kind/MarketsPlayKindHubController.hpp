@@ -43,8 +43,8 @@ namespace drovo {
 // once the team's roster has loaded; a newer action replaces one still
 // loading, a failed load drops it).
 
-// What a kind brings to its hub's view model (the templates of
-// MarketsPlayKindHubPolicy.hpp build it from the kind's relay and router).
+// What a kind brings to its hub's view model (`marketsPlayKindHubPolicy`
+// below builds it from the kind's relay and router).
 struct MarketsPlayKindHubPolicy {
     // Every item the kind's relay holds, as the base type.
     rx::Observable<std::shared_ptr<const MarketsPlayItem>> items;
@@ -56,7 +56,6 @@ struct MarketsPlayKindHubPolicy {
     // another division's); the shared card without it.
     std::function<MarketsPlayHubCellType(const MarketsPlayItem&, const MarketsPlayHubSectionsContext&, MarketsPlayGenericState, bool)>
         stateRow;
-    // Opens a route on the kind's coordinator.
     std::function<void(const MarketsPlayHubRoute&)> open;
     // Every section of an item in place of the shared order (the token market's own header, card and rows).
     std::function<std::vector<MarketsPlayHubSection>(const MarketsPlayItem&, const MarketsPlayHubSectionsContext&)> sections;
@@ -155,7 +154,6 @@ public:
     // The kind of the section drawn at `index`; information outside them.
     MarketsPlayHubSectionKind sectionKind(int index) const;
     MarketsPlayHubSectionKind sectionType(int index) const override { return sectionKind(index); }
-    // The sections drawn now.
     std::vector<MarketsPlayHubSection> hubSections() const;
 
     std::shared_ptr<ui::CollectionView> collectionView;
@@ -164,9 +162,6 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
-
-// How a kind's hub policy is built from the kind's own types: its item
-// relay, repository and router. Included by the kinds' hub .cpp files only.
 
 // What a failed reload writes: nothing (a newer item stays), the relay's
 // current item again (the hub is rebuilt), or the item held when that reload began.

@@ -30,7 +30,6 @@
 
 namespace drovo {
 
-class MarketsPlayFreeAgentsFilterView;
 class MarketsPlayFreeAgentsShoppingCartButton;
 
 // A purchase tab's row: the shared purchase row and whether the player is in
@@ -124,16 +123,6 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// The purchase tab's model of a market kind that buys through a cart (the
-// quotation and standard kinds): the kind's item relay, repository (its
-// `getFreeAgents(division, marketId, isVelandra)`), selection type (toggled by
-// `marketsPlayKindToggle`) and the cart route it opens over the selection. The rules are
-// `marketsPlayBindMarketPurchase`'s (Kind/MarketsPlayKindPurchaseRules.hpp,
-// which defines the constructor): a kind names the model as an alias and
-// instantiates it once, explicitly, in its own .cpp.
-class MarketsLeagueRepository;
-class MarketsUserRepository;
-
 // The cart kinds' filter bar (the token market's too): the given sortings (the
 // first one the default), then the teams, the league's roles, the age and the
 // last panel (the value range; the token's purchasable players only).
@@ -152,6 +141,13 @@ Selection marketsPlayKindToggle(Selection selection, const MarketsPlayGenericFre
     return selection;
 }
 
+// The purchase tab's model of a market kind that buys through a cart (the
+// quotation and standard kinds): the kind's item relay, repository (its
+// `getFreeAgents(division, marketId, isVelandra)`), selection type (toggled by
+// `marketsPlayKindToggle`) and the cart route it opens over the selection. The rules are
+// `marketsPlayBindMarketPurchase`'s (Kind/MarketsPlayKindPurchaseRules.hpp,
+// which defines the constructor): a kind names the model as an alias and
+// instantiates it once, explicitly, in its own .cpp.
 template <class Item, class Repository, class Route, class Selection>
 class CORE_EXPORT MarketsPlayKindCartPurchaseViewModel : public MarketsPlayKindPurchaseViewModel {
 public:

@@ -149,7 +149,7 @@ void marketsPlayBindMarketPurchase(ViewModel& model, const std::shared_ptr<Marke
     marketsPlayBindPurchaseTaps(model, outputs, disposeBag, toggle, openCart);
 }
 
-// The cart kinds' purchase model (Kind/MarketsPlayKindCartPurchase.hpp): the
+// The cart kinds' purchase model (Kind/MarketsPlayKindPurchaseList.hpp): the
 // market's purchase rules, the cart route `Route::cart(selection)`.
 template <class Item, class Repository, class Route, class Selection>
 MarketsPlayKindCartPurchaseViewModel<Item, Repository, Route, Selection>::MarketsPlayKindCartPurchaseViewModel(

@@ -205,7 +205,8 @@ void MarketsPlayQuotationRulesAvailablePurchasesController::searchBarTextDidBegi
 }
 
 void MarketsPlayQuotationRulesAvailablePurchasesController::searchBarCancelButtonClicked(ui::SearchBar& bar) {
-    bar.setText(std::string());
+    // Through the bar's text stream: after the search key nothing is editing, so setting the text would tell nobody.
+    bar.clearOnCancel();
     bar.resignFirstResponder();
     bar.setShowsCancelButton(false, true);
 }

@@ -4,11 +4,8 @@
 // row (the player, his team, the under-age badge and his quotation), one per
 // player, estimated 88, under a 32-point header, 20 points below the last.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"

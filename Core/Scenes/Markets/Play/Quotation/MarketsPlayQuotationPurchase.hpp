@@ -30,8 +30,6 @@
 
 namespace drovo {
 
-class MarketsPlayQuotationPurchaseCartRepository;
-
 struct CORE_EXPORT MarketsPlayQuotationPurchaseCartCellViewModel {
     MarketsPlayPlayerViewModel playerViewModel;
     std::string playerName;
@@ -89,10 +87,6 @@ public:
     const std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> viewModel;
 };
 
-// The derived values of the quotation market's purchase cart (the standard
-// cart shares the empty state, the roster before the cart and the age limit): totals of the selection, the live
-// summary, the cart's rows and its empty state.
-
 // The roster before the cart, as the market item gives it.
 struct MarketsPlayRosterCounts {
     std::int64_t playersInRoster = 0;
@@ -100,6 +94,8 @@ struct MarketsPlayRosterCounts {
     bool operator==(const MarketsPlayRosterCounts&) const = default;
 };
 
+// The derived values of the quotation market's purchase cart; the standard
+// cart shares the empty state, the roster before the cart and the age limit.
 class CORE_EXPORT MarketsPlayQuotationPurchaseCart {
 public:
     MarketsPlayQuotationPurchaseCart() = delete;
@@ -114,7 +110,6 @@ public:
     // "Il carrello è vuoto" over "markets_placeholder_cart" for no rows, hidden otherwise.
     static MarketsPlayEmptyViewModel emptyState(bool noRows);
 
-    // The roster before the cart as the market item gives it (the quotation's or the standard's).
     template <class Item>
     static MarketsPlayRosterCounts rosterCounts(const Item& item) {
         return {item.rosterOptions.playersInRoster, item.rosterOptions.playersPerRole};

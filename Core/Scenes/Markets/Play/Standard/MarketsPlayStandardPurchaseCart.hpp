@@ -28,8 +28,6 @@
 
 namespace drovo {
 
-class MarketsPlayStandardPurchaseCartRepository;
-
 // The standard market's purchase tab ("Acquista"): the cart kinds' tab on the
 // quotation purchase row, its selection a set by player id. No limit is checked here.
 

@@ -33,7 +33,6 @@
 
 namespace drovo {
 
-class MarketsPlayRosterPurchaseCartCell;
 class MarketsPlayStandardReleaseRepository;
 
 struct CORE_EXPORT MarketsPlayStandardReleasablePlayersUseCases {

@@ -2,8 +2,8 @@
 // stack with a loopback markets host: the shared picker releasing the ticked
 // players at their release values through the module's popup, the cart's
 // limits in its strip, the cart in its own modal stack on a tablet, an
-// offline purchase, and the per-team purchases opened inside the rules'
-// modal stack (nowhere without one).
+// offline purchase, the teams' look-up emptied by its Cancel, and the
+// per-team purchases opened inside the rules' modal stack (nowhere without one).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -292,6 +292,45 @@ TEST_F(MarketsQuotationTapThrough, TheLookUpListsEachMatchingTeamOnceByTheCodePo
         ASSERT_TRUE(screen->searchBar->type(c.query));
         settle();
         EXPECT_EQ(names(), c.teams);
+    }
+}
+
+TEST_F(MarketsQuotationTapThrough, CancellingTheLookUpEmptiesItAsAtTheStartEvenAfterTheSearchKey) {
+    storeTeam(12, "Rosmarino", "A", {"Gino"});
+    storeTeam(13, "Rossoblu", "A", {"Piero"});
+    logIn(1, 1);
+    auto value = quotation();
+    value.purchasesType = MarketsCreateQuotationPurchasesType::fixed(5);
+    open(value);
+    auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
+        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+        std::make_shared<DefaultMarketsPlayQuotationRepository>(), nullptr, nullptr, sponsor, value);
+    auto coordinator = std::make_shared<MarketsPlayQuotationCoordinator>(navigation, container);
+    coordinator->trigger(MarketsPlayQuotationRoute::availablePurchases());
+    settle();
+    auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
+    ASSERT_TRUE(screen);
+    const auto& bar = screen->searchBar;
+
+    // The search key ends the editing with the text kept, so Cancel is then the only thing that empties it.
+    for (const bool searchKeyFirst : {false, true}) {
+        SCOPED_TRACE(searchKeyFirst ? "after the search key" : "while typing");
+        ASSERT_TRUE(bar->type("ROS"));
+        settle();
+        ASSERT_EQ(screen->tableView->numberOfRows(0), 2);
+        if (searchKeyFirst) {
+            bar->tapSearchButton();
+            settle();
+            EXPECT_FALSE(bar->isEditing());
+            EXPECT_EQ(screen->tableView->numberOfRows(0), 2) << "the search key keeps the found teams";
+        }
+        ASSERT_TRUE(bar->tapCancelButton());
+        settle();
+        EXPECT_EQ(bar->text(), "");
+        EXPECT_FALSE(bar->showsCancelButton());
+        EXPECT_EQ(screen->tableView->numberOfRows(0), 0) << "no team is left filtered under an empty bar";
+        EXPECT_FALSE(screen->emptyView->isHidden());
+        EXPECT_EQ(labelText(screen->emptyView->label), "Almeno 3 caratteri");
     }
 }
 
