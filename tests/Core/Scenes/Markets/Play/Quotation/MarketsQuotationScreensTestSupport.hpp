@@ -64,6 +64,15 @@ protected:
         openStack();
         play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::quotation, value));
     }
+    // Triggers the teams' look-up of the open market `value` on a coordinator of its own, as the rules do.
+    void openLookUp(const MarketsPlayQuotationItem& value) {
+        auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
+            std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+            std::make_shared<DefaultMarketsPlayQuotationRepository>(), nullptr, nullptr, sponsor, value);
+        lookUpCoordinator = std::make_shared<MarketsPlayQuotationCoordinator>(navigation, container);
+        lookUpCoordinator->trigger(MarketsPlayQuotationRoute::availablePurchases());
+        settle();
+    }
     std::shared_ptr<MarketsPlayTabBarController> tabs() const {
         if (auto bar = tabBar()) return bar;
         auto tablet = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(navigation->topViewController());
@@ -113,6 +122,7 @@ protected:
     const std::string agentsPath = "v1/playerquotation/action/freeagency/A/42";
     const std::string itemPath = "v1/playerquotation/action/A/42";
     const std::string purchasePath = "v1/playerquotation/action/purchase/A/42";
+    std::shared_ptr<MarketsPlayQuotationCoordinator> lookUpCoordinator;
 };
 
 } // namespace drovo::test

@@ -258,12 +258,7 @@ TEST_F(MarketsQuotationScreens, TheLookUpSearchesTeamsAndOpensTheAnsweredPurchas
     auto value = quotation();
     value.purchasesType = MarketsCreateQuotationPurchasesType::fixed(5);
     open(value);
-    auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
-        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
-        std::make_shared<DefaultMarketsPlayQuotationRepository>(), nullptr, nullptr, sponsor, value);
-    auto coordinator = std::make_shared<MarketsPlayQuotationCoordinator>(navigation, container);
-    coordinator->trigger(MarketsPlayQuotationRoute::availablePurchases());
-    settle();
+    openLookUp(value);
     auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
     ASSERT_TRUE(screen);
 

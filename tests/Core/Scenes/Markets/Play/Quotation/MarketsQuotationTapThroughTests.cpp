@@ -260,12 +260,7 @@ TEST_F(MarketsQuotationTapThrough, TheLookUpListsEachMatchingTeamOnceByTheCodePo
     auto value = quotation();
     value.purchasesType = MarketsCreateQuotationPurchasesType::fixed(5);
     open(value);
-    auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
-        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
-        std::make_shared<DefaultMarketsPlayQuotationRepository>(), nullptr, nullptr, sponsor, value);
-    auto coordinator = std::make_shared<MarketsPlayQuotationCoordinator>(navigation, container);
-    coordinator->trigger(MarketsPlayQuotationRoute::availablePurchases());
-    settle();
+    openLookUp(value);
     auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
     ASSERT_TRUE(screen) << "pushed on a phone";
     const auto names = [&] {
@@ -302,12 +297,7 @@ TEST_F(MarketsQuotationTapThrough, CancellingTheLookUpEmptiesItAsAtTheStartEvenA
     auto value = quotation();
     value.purchasesType = MarketsCreateQuotationPurchasesType::fixed(5);
     open(value);
-    auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
-        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
-        std::make_shared<DefaultMarketsPlayQuotationRepository>(), nullptr, nullptr, sponsor, value);
-    auto coordinator = std::make_shared<MarketsPlayQuotationCoordinator>(navigation, container);
-    coordinator->trigger(MarketsPlayQuotationRoute::availablePurchases());
-    settle();
+    openLookUp(value);
     auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
     ASSERT_TRUE(screen);
     const auto& bar = screen->searchBar;
@@ -349,13 +339,8 @@ TEST_F(MarketsQuotationTapThrough, OnATabletThePerTeamPurchasesOpenInsideTheRule
     open(value);
 
     // Without the rules' stack the look-up goes nowhere.
-    auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
-        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
-        std::make_shared<DefaultMarketsPlayQuotationRepository>(), nullptr, nullptr, sponsor, value);
-    auto coordinator = std::make_shared<MarketsPlayQuotationCoordinator>(navigation, container);
     const auto depth = navigation->viewControllers().size();
-    coordinator->trigger(MarketsPlayQuotationRoute::availablePurchases());
-    settle();
+    openLookUp(value);
     EXPECT_FALSE(navigation->presentedViewController());
     EXPECT_EQ(navigation->viewControllers().size(), depth);
 
