@@ -245,7 +245,8 @@ void marketsPlaySearchBegan(ui::SearchBar& bar, const rx::BehaviorRelay<bool>& a
 
 void marketsPlaySearchCancelled(ui::SearchBar& bar, const rx::BehaviorRelay<bool>& active,
                                 const std::optional<rx::PublishRelay<std::optional<std::string>>>& cleared) {
-    bar.setText(std::string());
+    // Through the bar's text stream, so a list that only reads the stream forgets the text even after the search key.
+    bar.clearOnCancel();
     if (cleared) cleared->accept(std::string());
     bar.resignFirstResponder();
     active.accept(false);

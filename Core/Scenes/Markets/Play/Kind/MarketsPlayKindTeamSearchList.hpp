@@ -129,7 +129,7 @@ CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayMovementsSearchEmpty(bool isLon
                                                                      const std::string& noResultsImage = "markets_placeholder_search");
 
 // The search bar's steps, told to the list through `active` (and, where the
-// list must hear that the text went, `cleared`: setting it from the program tells nobody).
+// list must hear at once that the text went, `cleared`: the bar's text stream hears it after the pause).
 CORE_EXPORT void marketsPlaySearchBegan(ui::SearchBar& bar, const rx::BehaviorRelay<bool>& active);
 CORE_EXPORT void marketsPlaySearchCancelled(ui::SearchBar& bar, const rx::BehaviorRelay<bool>& active,
                                             const std::optional<rx::PublishRelay<std::optional<std::string>>>& cleared = std::nullopt);

@@ -687,7 +687,8 @@ struct MarketsPlaySmartAuctionListController::Rows : SmartListSource,
     }
     void searchBarTextDidBeginEditing(ui::SearchBar& bar) override { bar.setShowsCancelButton(true, true); }
     void searchBarCancelButtonClicked(ui::SearchBar& bar) override {
-        bar.setText(std::string());
+        // Through the bar's text stream: after the search key nothing is editing, so setting the text would tell nobody.
+        bar.clearOnCancel();
         bar.resignFirstResponder();
         bar.setShowsCancelButton(false, true);
     }

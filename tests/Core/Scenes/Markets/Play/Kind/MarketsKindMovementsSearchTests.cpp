@@ -3,6 +3,7 @@
 // begin and cancel steps on a real bar.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,7 +52,11 @@ TEST(MarketsKindMovementsSearch, TheFoundTeamsKeepTheirOrderAndTheEmptyViewFollo
 }
 
 TEST(MarketsKindMovementsSearch, CancellingEmptiesTheBarEndsTheSearchAndTellsTheListWhenAsked) {
-    ui::SearchBar bar(ui::Rect{0, 0, 320, 44});
+    // Shared, as every screen holds its bar: the cancel empties it through its own text stream.
+    auto shared = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 320, 44});
+    auto& bar = *shared;
+    std::vector<std::string> streamed;
+    auto stream = bar.textChanged().subscribe([&](const std::string& text) { streamed.push_back(text); });
     rx::BehaviorRelay<bool> active{false};
     rx::PublishRelay<std::optional<std::string>> cleared;
     std::vector<std::optional<std::string>> heard;
@@ -67,6 +72,7 @@ TEST(MarketsKindMovementsSearch, CancellingEmptiesTheBarEndsTheSearchAndTellsThe
     EXPECT_FALSE(active.value());
     EXPECT_FALSE(bar.showsCancelButton());
     EXPECT_TRUE(heard.empty()) << "a list that was not asked to hear it hears nothing";
+    EXPECT_EQ(streamed, (std::vector<std::string>{""})) << "the bar's text stream hears the emptying, editing or not";
 
     marketsPlaySearchBegan(bar, active);
     bar.setText(std::string("Tigri"));
@@ -74,6 +80,7 @@ TEST(MarketsKindMovementsSearch, CancellingEmptiesTheBarEndsTheSearchAndTellsThe
     EXPECT_EQ(heard, (std::vector<std::optional<std::string>>{std::string()}));
     EXPECT_FALSE(active.value());
     watch.dispose();
+    stream.dispose();
 }
 
 } // namespace

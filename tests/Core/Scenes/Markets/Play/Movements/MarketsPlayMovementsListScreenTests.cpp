@@ -236,6 +236,38 @@ TEST_F(MarketsPlayMovementsListScreen, SearchingAfterThePauseTitlesItsSectionsAn
     EXPECT_EQ(emptyText(), "");
 }
 
+TEST_F(MarketsPlayMovementsListScreen, ACancelledSearchDoesNotComeBackWithTheNextOneEvenAfterTheSearchKey) {
+    repository->firstPage = MarketsPlayMovementsResponse{Movements{record("a", 1, 7, 12)}, std::nullopt};
+    show();
+    auto bar = screen->searchBar.lock();
+    ASSERT_TRUE(bar);
+    const std::string hint = "Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti";
+
+    // The search key ends the editing with the text kept, so Cancel is then the only thing that empties it.
+    for (const bool searchKeyFirst : {false, true}) {
+        SCOPED_TRACE(searchKeyFirst ? "after the search key" : "while typing");
+        type("Din");
+        settle();
+        ASSERT_TRUE(cell<MarketsPlayTeamsSearchCell>(0, 0));
+        if (searchKeyFirst) {
+            bar->tapSearchButton();
+            settle();
+            EXPECT_FALSE(bar->isEditing());
+            EXPECT_TRUE(cell<MarketsPlayTeamsSearchCell>(0, 0)) << "the search key keeps the found team";
+        }
+        ASSERT_TRUE(bar->tapCancelButton());
+        settle();
+        EXPECT_EQ(bar->text(), "");
+        EXPECT_TRUE(cell<MarketsPlayMovementCell>(0, 0)) << "the operations come back";
+        ASSERT_TRUE(bar->becomeFirstResponder());
+        settle();
+        EXPECT_EQ(emptyText(), hint) << "the empty bar asks for three characters";
+        EXPECT_TRUE(cell<MarketsPlayMovementCell>(0, 0)) << "no team is found for the cancelled text";
+        ASSERT_TRUE(bar->tapCancelButton());
+        settle();
+    }
+}
+
 TEST_F(MarketsPlayMovementsListScreen, OperationRowsOpenADetailOnlyWhereTheKindHasOne) {
     repository->firstPage = MarketsPlayMovementsResponse{Movements{record("a", 1, 7, 12)}, std::nullopt};
     show(MarketsType::standard);

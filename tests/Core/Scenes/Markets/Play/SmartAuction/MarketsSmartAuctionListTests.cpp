@@ -412,4 +412,38 @@ TEST_F(MarketsSmartAuctionListModel, TheScreenListsSearchesSwipesToFollowAndPull
     settle();
 }
 
+TEST_F(MarketsSmartAuctionListModel, CancellingTheSearchListsEveryAuctionAgainEvenAfterTheSearchKey) {
+    openStack();
+    auto screen = std::make_shared<MarketsPlaySmartAuctionListController>(model);
+    navigation->pushViewController(screen, false);
+    auto table = screen->tableView;
+    auto bar = screen->searchBar;
+    auto rowsListed = [&](int rows) {
+        return pumpUntil([&] {
+            settle(0.05);
+            return table->numberOfSections() == 2 && table->numberOfRows(1) == rows;
+        }, 5);
+    };
+    ASSERT_TRUE(rowsListed(2)) << "the appearance loads both auctions";
+
+    // The search key ends the editing with the text kept, so Cancel is then the only thing that empties it.
+    for (const bool searchKeyFirst : {false, true}) {
+        SCOPED_TRACE(searchKeyFirst ? "after the search key" : "while typing");
+        ASSERT_TRUE(bar->type("jose"));
+        ASSERT_TRUE(rowsListed(1));
+        if (searchKeyFirst) {
+            bar->tapSearchButton();
+            settle();
+            EXPECT_FALSE(bar->isEditing());
+            EXPECT_TRUE(rowsListed(1)) << "the search key keeps the found auction";
+        }
+        ASSERT_TRUE(bar->tapCancelButton());
+        EXPECT_TRUE(rowsListed(2)) << "no auction is left filtered out under an empty bar";
+        EXPECT_EQ(bar->text(), "");
+        EXPECT_FALSE(bar->showsCancelButton());
+    }
+    navigation->popViewController(false);
+    settle();
+}
+
 } // namespace
