@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
@@ -72,6 +73,14 @@ protected:
         lookUpCoordinator = std::make_shared<MarketsPlayQuotationCoordinator>(navigation, container);
         lookUpCoordinator->trigger(MarketsPlayQuotationRoute::availablePurchases());
         settle();
+    }
+    // A market limited to five purchases, open on the phone with its teams' look-up over it.
+    std::shared_ptr<MarketsPlayQuotationRulesAvailablePurchasesController> lookUp() {
+        auto value = quotation();
+        value.purchasesType = MarketsCreateQuotationPurchasesType::fixed(5);
+        open(value);
+        openLookUp(value);
+        return std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
     }
     std::shared_ptr<MarketsPlayTabBarController> tabs() const {
         if (auto bar = tabBar()) return bar;

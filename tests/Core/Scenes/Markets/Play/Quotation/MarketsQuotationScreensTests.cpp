@@ -255,11 +255,7 @@ TEST_F(MarketsQuotationScreens, TheLookUpSearchesTeamsAndOpensTheAnsweredPurchas
     storeTeam(14, "Zeta", "A", {"Piero"});
     logIn(1, 1);
     answerMarket("v1/playerquotation/action/purchase/A/42/12", "3");
-    auto value = quotation();
-    value.purchasesType = MarketsCreateQuotationPurchasesType::fixed(5);
-    open(value);
-    openLookUp(value);
-    auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
+    auto screen = lookUp();
     ASSERT_TRUE(screen);
 
     ASSERT_TRUE(screen->searchBar->type("RO"));

@@ -257,11 +257,7 @@ TEST_F(MarketsQuotationTapThrough, TheLookUpListsEachMatchingTeamOnceByTheCodePo
     storeTeam(4, "Beta", "A", {"Verdi"});
     storeTeam(5, "E\u0300ta bis", "A", {"Neri"}); // "Èta bis", decomposed
     logIn(1, 1);
-    auto value = quotation();
-    value.purchasesType = MarketsCreateQuotationPurchasesType::fixed(5);
-    open(value);
-    openLookUp(value);
-    auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
+    auto screen = lookUp();
     ASSERT_TRUE(screen) << "pushed on a phone";
     const auto names = [&] {
         std::vector<std::string> out;
@@ -294,11 +290,7 @@ TEST_F(MarketsQuotationTapThrough, CancellingTheLookUpEmptiesItAsAtTheStartEvenA
     storeTeam(12, "Rosmarino", "A", {"Gino"});
     storeTeam(13, "Rossoblu", "A", {"Piero"});
     logIn(1, 1);
-    auto value = quotation();
-    value.purchasesType = MarketsCreateQuotationPurchasesType::fixed(5);
-    open(value);
-    openLookUp(value);
-    auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
+    auto screen = lookUp();
     ASSERT_TRUE(screen);
     const auto& bar = screen->searchBar;
 
