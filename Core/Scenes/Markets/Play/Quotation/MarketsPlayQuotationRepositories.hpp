@@ -1,10 +1,7 @@
 #pragma once
-// The quotation market's requests as streams: the item (ends with the
-// request's error), the free agents completed from the stored players, the
-// top players resolved against them, the purchase (the item after it), the
-// release for the shared picker, one team's available purchases, and the
-// paged movements with one team's or player's pages. Requests are processed
-// on a utility queue and answered on main.
+// The quotation market's requests as streams: the item and free agents (the
+// top players' repository), the purchase (the item after it), the release for
+// the shared picker, one team's available purchases, and the paged movements.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -5,9 +5,7 @@
 // with the item record, one team's available purchases (a bare integer), the
 // purchases ("closed") and released-players ("freeagency") lists with one
 // team's or player's page, and the cancellation of a movement (DELETE).
-// Identifiers are single path segments and the cursor a query value, all
-// percent-encoded; the first page sends an empty "lastId=". Changes never use
-// a stored reply (MarketsService). Included by .cpp files only.
+// Included by .cpp files only.
 // Its records: a player with a value ("id", "cost", both optional; other
 // kinds' items reuse it), one element of a release or purchase body ("id",
 // "cost", always sent), the item record (the market as "mkt", the asking

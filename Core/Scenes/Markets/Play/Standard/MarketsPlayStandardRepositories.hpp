@@ -1,10 +1,8 @@
 #pragma once
-// The standard market's requests as streams: the item (ends with the
-// request's error), the free agents completed from the stored players, the
-// top players resolved against them, the cart's purchase at the typed prices
-// and the team's roster, and the release at the typed values with the roster
-// read with the market's limits. Requests are processed on a utility queue
-// and answered on main; changes are never answered from a stored body.
+// The standard market's requests as streams: the item and free agents (the
+// top players' repository), the cart's purchase at the typed prices and the
+// team's roster, and the release at the typed values with the roster read
+// with the market's limits.
 #include <memory>
 #include <optional>
 #include <string>

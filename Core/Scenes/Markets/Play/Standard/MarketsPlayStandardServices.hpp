@@ -3,10 +3,8 @@
 // agents (a bare array of player identifiers), the purchase (POST of
 // [{"id","cost"}], answered with the same shape), the release (PUT of the
 // same shape), and the purchases ("closed") and released-players
-// ("freeagency") lists with one team's or player's page. Identifiers are
-// single path segments and the cursor a query value, all percent-encoded;
-// the first page sends an empty "lastId=". Changes never use a stored reply
-// (MarketsService). Included by .cpp files only.
+// ("freeagency") lists with one team's or player's page. Included by .cpp
+// files only.
 // Its records: the item record (the market as "mkt", the asking team's keys
 // beside it), the closed operations' page, and the purchase and release
 // elements (both keys required each way). Every key of the item and movement
