@@ -45,15 +45,12 @@ std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel>
 MarketsPlayQuotationRulesAvailablePurchasesGetCellsUseCase::execute(const std::optional<std::string>& searchText) const {
     std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel> rows;
     if (!marketsQuotationSearchIsLong(searchText) || !repository) return rows;
-    std::vector<MarketsTeam> kept;
+    // Plain code-point order of the composed names (capitals first).
+    std::vector<std::pair<std::string, MarketsTeam>> keyed;
     for (const auto& team : repository->teams())
         if (fnd::containsIgnoringCaseAndDiacritics(team.name, *searchText) ||
             fnd::containsIgnoringCaseAndDiacritics(team.managerName, *searchText))
-            kept.push_back(team);
-    // Plain code-point order of the composed names (capitals first).
-    std::vector<std::pair<std::string, MarketsTeam>> keyed;
-    keyed.reserve(kept.size());
-    for (auto& team : kept) keyed.emplace_back(fnd::normalizedNFC(team.name), std::move(team));
+            keyed.emplace_back(fnd::normalizedNFC(team.name), team);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [key, team] : keyed)
         rows.push_back({team.name, team.managerName, fnd::URL::fromString(team.logoURL), team.id});
