@@ -1,5 +1,4 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -240,18 +239,10 @@ MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::MarketsPlaySmar
 MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::~MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell() =
     default;
 
-void MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    playerView->playerImageView->prepareForReuse();
-}
-
 void MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::configure(
     const MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel& model) {
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    showPlayer(model.playerViewModel, model.playerName, model.teamAbbreviation, model.underViewModel);
     releaseValueLabel->setText(model.releaseValue);
-    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::
