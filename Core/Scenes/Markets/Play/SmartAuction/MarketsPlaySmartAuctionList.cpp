@@ -519,14 +519,17 @@ MarketsPlaySmartAuctionListViewModel::~MarketsPlaySmartAuctionListViewModel() = 
 MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    makePlayer(typeName, false);
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
+    playerNameLabel = marketsPlayOutlet<ui::Label>(content, typeName, "playerNameLabel");
     playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
+    teamAbbreviationLabel = marketsPlayOutlet<ui::Label>(content, typeName, "teamAbbreviationLabel");
     endingTimeLabel = marketsPlayOutlet<ui::Label>(content, typeName, "endingTimeLabel");
     for (const auto& label : {playerNameLabel, teamAbbreviationLabel, endingTimeLabel}) {
         label->textColor = assetColor("onSurface");
         label->numberOfLines = 0;
     }
     teamAbbreviationLabel->font = endingTimeLabel->font = ui::Font::system(13);
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView");
     winningBidContainer = marketsPlayOutlet<ui::View>(content, typeName, "winningBidContainer");
     winningTeamNameLabel = marketsPlayOutlet<ui::Label>(*winningBidContainer, typeName, "winningTeamNameLabel");
     winningTeamNameLabel->font = ui::Font::system(11);
@@ -546,10 +549,17 @@ MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
 
 MarketsPlaySmartAuctionListCell::~MarketsPlaySmartAuctionListCell() = default;
 
+void MarketsPlaySmartAuctionListCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    playerView->playerImageView->prepareForReuse();
+}
+
 void MarketsPlaySmartAuctionListCell::configure(const MarketsPlaySmartAuctionListCellType& row) {
     if (!row.model) return;
     const auto& model = *row.model;
-    showPlayer(model.playerViewModel, model.playerName, model.teamAbbreviation, model.underViewModel);
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    teamAbbreviationLabel->setText(model.teamAbbreviation);
     endingTimeLabel->setText(model.endingTimeText);
     winningBidContainer->setBackgroundColor(model.winningBidContainerColor);
     winningTeamNameLabel->setHidden(model.isWinningTeamNameHidden);
@@ -559,6 +569,7 @@ void MarketsPlaySmartAuctionListCell::configure(const MarketsPlaySmartAuctionLis
     winningTeamNameLabel->textColor = ink;
     winningBidLabel->setText(model.winningBidValue);
     winningBidLabel->textColor = ink;
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 namespace {

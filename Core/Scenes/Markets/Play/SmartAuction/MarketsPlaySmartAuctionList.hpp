@@ -9,7 +9,6 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
@@ -30,6 +29,7 @@
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 
 namespace fnd {
 class DateFormatter;
@@ -255,21 +255,28 @@ private:
 // The "In corso" tab: the server clock above the running auctions (followed
 // first), the search by player name, and a tap on an auction that opens its
 // raise. A row's trailing swipe follows or unfollows its auction; the rest is the running list's.
+class MarketsPlayPlayerView;
+class MarketsPlayUnderView;
 
-class CORE_EXPORT MarketsPlaySmartAuctionListCell : public MarketsPlayKindBidPlayerCell<ui::Label, ui::Label> {
+class CORE_EXPORT MarketsPlaySmartAuctionListCell : public ui::TableViewCell {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionListCell";
     MarketsPlaySmartAuctionListCell();
     ~MarketsPlaySmartAuctionListCell() override;
     std::string className() const override { return typeName; }
+    void prepareForReuse() override;
     // An auction's row; the followed section's placeholder is the shared info row.
     void configure(const MarketsPlaySmartAuctionListCellType& row);
 
+    std::shared_ptr<MarketsPlayPlayerView> playerView;
+    std::shared_ptr<ui::Label> playerNameLabel;
+    std::shared_ptr<ui::Label> teamAbbreviationLabel;
     std::shared_ptr<ui::Label> endingTimeLabel;
     std::shared_ptr<ui::View> winningBidContainer;
     std::shared_ptr<ui::Label> winningTeamNameLabel;
     std::shared_ptr<ui::Label> winningBidLabel;
     std::shared_ptr<ui::Button> favouriteButton;
+    std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
 class CORE_EXPORT MarketsPlaySmartAuctionListController : public MarketsPlayKindRunningListController {
