@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -239,10 +240,18 @@ MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::MarketsPlaySmar
 MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::~MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell() =
     default;
 
+void MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    playerView->playerImageView->prepareForReuse();
+}
+
 void MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::configure(
     const MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel& model) {
-    showPlayer(model.playerViewModel, model.playerName, model.teamAbbreviation, model.underViewModel);
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    teamAbbreviationLabel->setText(model.teamAbbreviation);
     releaseValueLabel->setText(model.releaseValue);
+    marketsPlayKindBidShowUnder(*underView, model.underViewModel);
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::

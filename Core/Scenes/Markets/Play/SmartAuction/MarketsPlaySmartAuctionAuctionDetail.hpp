@@ -13,7 +13,6 @@
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
@@ -175,21 +174,24 @@ public:
     std::shared_ptr<ui::ImageView> creditsIcon;
 };
 
-// The player's views sit in a framed card of their own.
-class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell
-    : public MarketsPlayKindBidPlayerCell<ui::Label, ui::Label> {
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell : public ui::TableViewCell {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell";
     static constexpr double height = 120;
     MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell();
     ~MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell() override;
     std::string className() const override { return typeName; }
+    void prepareForReuse() override;
     void configure(const MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel& model);
 
     std::shared_ptr<ui::Label> titleLabel;
+    std::shared_ptr<MarketsPlayPlayerView> playerView;
+    std::shared_ptr<ui::Label> playerNameLabel;
     std::shared_ptr<ui::View> playerContainer;
+    std::shared_ptr<ui::Label> teamAbbreviationLabel;
     std::shared_ptr<ui::Label> releaseValueLabel;
     std::shared_ptr<ui::ImageView> creditsIcon;
+    std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
 // "Riepilogo offerte" over the offers (the sealed-bid detail shows it too).
