@@ -122,7 +122,7 @@ bool EntryVM::isAutoBidViewHidden() const { return !entry_->allowsAutoBid; }
 rx::Driver<bool> EntryVM::isButtonEnabled() const {
     auto errorOf = [](auto relay) {
         return relay.asObservable().flatMapLatest([](const auto& model) {
-            return model ? model->error() : rx::Observable<MarketsPlayBidError>::just(MarketsPlayBidError::none);
+            return model ? model->error : rx::Observable<MarketsPlayBidError>::just(MarketsPlayBidError::none);
         });
     };
     return rx::combineLatest(errorOf(entry_->bidViewModel), errorOf(entry_->autoBidViewModel), entry_->isSending.asObservable())

@@ -35,16 +35,13 @@ std::int64_t marketsPlaySealedBidMinimumOffer(const MarketsPlaySealedBidItem& it
 }
 
 struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, std::enable_shared_from_this<Impl> {
-    Impl(const MarketsPlaySealedBidOffer& offer, bool isVelandra, const MarketsPlaySealedBidItem& item,
+    Impl(const MarketsPlaySealedBidOffer& offer, const MarketsPlaySealedBidItem& item,
          MarketsPlaySealedBidOfferUseCases useCases, MarketsPlaySealedBidOfferResultRelay resultRelay,
          MarketsPlaySealedBidRouter router)
-        : MarketsPlayKindBidEntryState(item, offer.promisedRelease), offer(offer), headerViewModel(offer.player, isVelandra),
-          useCases(std::move(useCases)), resultRelay(std::move(resultRelay)), router(std::move(router)) {}
+        : MarketsPlayKindBidEntryState(item, offer.promisedRelease), offer(offer), useCases(std::move(useCases)),
+          resultRelay(std::move(resultRelay)), router(std::move(router)) {}
 
     const MarketsPlaySealedBidOffer offer;
-    rx::PublishRelay<rx::Void> deleteButtonTapped;
-    rx::PublishRelay<rx::Void> deleteConfirmedRelay;
-    const MarketsPlayCreateBidHeaderViewModel headerViewModel;
     bool isDeleting = false;
     rx::PublishRelay<MarketsPlaySealedBidToast> toast;
     const MarketsPlaySealedBidOfferUseCases useCases;
@@ -82,14 +79,14 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, 
                         }));
     }
 
-    void askDeletion() {
+    void askDeletion(const rx::PublishRelay<rx::Void>& confirmed) {
         PopupDoubleActionConfiguration configuration{
             PopupStyle::standard(),
             ui::AttributedString("Attenzione"),
             ui::AttributedString("Sei sicuro di voler eliminare questa busta?"),
             localizedString("popup.button_delete"),
             localizedString("popup.button_cancel"),
-            [confirmed = deleteConfirmedRelay] { confirmed.accept(rx::Void{}); },
+            [confirmed] { confirmed.accept(rx::Void{}); },
             nullptr};
         router.trigger(MarketsPlaySealedBidRoute::popup(std::make_shared<PopupViewModel>(configuration)));
     }
@@ -116,10 +113,16 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
     const MarketsPlaySealedBidOffer& offer, bool isVelandra, const MarketsPlaySealedBidItem& item,
     MarketsPlaySealedBidOfferUseCases useCases, MarketsPlaySealedBidOfferResultRelay resultRelay,
     MarketsPlaySealedBidRouter router)
-    : MarketsPlayKindBidEntryViewModel(std::make_shared<Impl>(offer, isVelandra, item, std::move(useCases),
-                                                              std::move(resultRelay), std::move(router))),
-      impl_(std::static_pointer_cast<Impl>(entry_)) {
+    : MarketsPlayKindBidEntryViewModel(
+          std::make_shared<Impl>(offer, item, std::move(useCases), std::move(resultRelay), std::move(router))),
+      headerViewModel(offer.player, isVelandra), impl_(std::static_pointer_cast<Impl>(entry_)) {
     auto& s = *impl_;
+    const auto end =
+        dateString(offer.round.endDate, dateFormatPattern(DateFormat::slashedDayMonthTime), fnd::TimeZone::current());
+    endDate = rx::Observable<std::string>::just(end).asDriver(std::string("-"));
+    isEnvelopeIndicatorHidden =
+        rx::Observable<bool>::just(offer.step.kind != MarketsPlaySealedBidOfferStep::Kind::otherPlayer).asDriver(true);
+    toastMessage = s.toast.asObservable().asDriver(MarketsPlaySealedBidToast());
     // The user's own envelope holds its amount, whoever leads the round, as a raise on the user's own bid does.
     MarketsPlayCreateBidModel envelope;
     envelope.type = MarketsPlayCreateBidModel::BidType::envelope;
@@ -144,10 +147,10 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
             .openPicker = marketsPlayBidEntryPicker<MarketsPlaySealedBidRoute>(weak),
             .send = marketsPlayBidEntryHook(weak, [](Impl& self) { self.send(); }),
             .close = nullptr});
-    s.deleteButtonTapped.subscribe([weak](const rx::Void&) {
-        if (auto self = weak.lock()) self->askDeletion();
+    deleteButtonTapped.subscribe([weak, confirmed = deleteConfirmedRelay](const rx::Void&) {
+        if (auto self = weak.lock()) self->askDeletion(confirmed);
     }).disposed(s.disposeBag);
-    s.deleteConfirmedRelay.subscribe([weak](const rx::Void&) {
+    deleteConfirmedRelay.subscribe([weak](const rx::Void&) {
         if (auto self = weak.lock()) self->remove();
     }).disposed(s.disposeBag);
     s.disposeBag.insert(s.sending.asDisposable());
@@ -157,28 +160,13 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
 MarketsPlaySealedBidOfferViewModel::~MarketsPlaySealedBidOfferViewModel() = default;
 
 using OfferVM = MarketsPlaySealedBidOfferViewModel;
-rx::PublishRelay<rx::Void> OfferVM::deleteButtonTapped() const { return impl_->deleteButtonTapped; }
-rx::PublishRelay<rx::Void> OfferVM::deleteConfirmedRelay() const { return impl_->deleteConfirmedRelay; }
 void OfferVM::close() const { impl_->router.trigger(MarketsPlaySealedBidRoute::pop()); }
 std::optional<std::string> OfferVM::analyticsIdentifier() const {
     return impl_->isChange() ? "mkt_bid_update_bid" : "mkt_bid_open";
 }
 std::string OfferVM::buttonTitle() const { return impl_->isChange() ? "Modifica" : "Crea busta"; }
-rx::Driver<std::string> OfferVM::endDate() const {
-    const auto text = dateString(impl_->offer.round.endDate, dateFormatPattern(DateFormat::slashedDayMonthTime),
-                                 fnd::TimeZone::current());
-    return rx::Observable<std::string>::just(text).asDriver(std::string("-"));
-}
-const MarketsPlayCreateBidHeaderViewModel& OfferVM::headerViewModel() const { return impl_->headerViewModel; }
 bool OfferVM::isDeleteButtonHidden() const { return !impl_->isChange(); }
-rx::Driver<bool> OfferVM::isEnvelopeIndicatorHidden() const {
-    const bool hidden = impl_->offer.step.kind != MarketsPlaySealedBidOfferStep::Kind::otherPlayer;
-    return rx::Observable<bool>::just(hidden).asDriver(true);
-}
 std::string OfferVM::title() const { return impl_->isChange() ? "Modifica busta" : "Crea una nuova busta"; }
-rx::Driver<MarketsPlaySealedBidToast> OfferVM::toastMessage() const {
-    return impl_->toast.asObservable().asDriver(MarketsPlaySealedBidToast());
-}
 
 // ---- screen
 
@@ -198,10 +186,10 @@ void MarketsPlaySealedBidOfferController::viewDidLoad() {
     marketsPlayApplyStandardAppearance(item);
 }
 
-void MarketsPlaySealedBidOfferController::deleteOffer() { viewModel->deleteButtonTapped().accept(rx::Void{}); }
+void MarketsPlaySealedBidOfferController::deleteOffer() { viewModel->deleteButtonTapped.accept(rx::Void{}); }
 
 void MarketsPlaySealedBidOfferController::bindOutputs() {
-    showHeader(viewModel->headerViewModel());
+    showHeader(viewModel->headerViewModel);
     bindEntry();
     if (!viewModel->isDeleteButtonHidden()) {
         std::weak_ptr<MarketsPlaySealedBidOfferController> weak =
@@ -215,10 +203,10 @@ void MarketsPlaySealedBidOfferController::bindOutputs() {
         navigationItem().setRightBarButtonItem(item);
     }
     disposeBag.insert(
-        viewModel->isEnvelopeIndicatorHidden().drive(ui::reactive::hiddenBinder(envelopeIndicatorContainer.lock())));
-    showEndDate("Scadenza tornata", viewModel->endDate());
+        viewModel->isEnvelopeIndicatorHidden.drive(ui::reactive::hiddenBinder(envelopeIndicatorContainer.lock())));
+    showEndDate("Scadenza tornata", viewModel->endDate);
     std::weak_ptr<MarketsPlaySealedBidOfferViewModel> weakModel = viewModel;
-    disposeBag.insert(viewModel->toastMessage().drive([weakModel](const MarketsPlaySealedBidToast& toast) {
+    disposeBag.insert(viewModel->toastMessage.drive([weakModel](const MarketsPlaySealedBidToast& toast) {
         if (!toast) return;
         std::function<void()> done;
         // A change or deletion closes the screen once its toast has gone.

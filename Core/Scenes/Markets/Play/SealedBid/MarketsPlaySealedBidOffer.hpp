@@ -25,7 +25,8 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/Forward.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 
 namespace drovo {
 
@@ -51,8 +52,8 @@ public:
     MarketsPlaySealedBidOfferViewModel& operator=(const MarketsPlaySealedBidOfferViewModel&) = delete;
 
     // Inputs.
-    rx::PublishRelay<rx::Void> deleteButtonTapped() const;
-    rx::PublishRelay<rx::Void> deleteConfirmedRelay() const;
+    rx::PublishRelay<rx::Void> deleteButtonTapped;
+    rx::PublishRelay<rx::Void> deleteConfirmedRelay;
     // Closes the screen (route `pop`).
     void close() const;
 
@@ -62,13 +63,13 @@ public:
     // "Modifica" for a change, else "Crea busta".
     std::string buttonTitle() const;
     // The round's end, "dd/MM - HH:mm" in the device's zone.
-    rx::Driver<std::string> endDate() const;
-    const MarketsPlayCreateBidHeaderViewModel& headerViewModel() const;
+    rx::Driver<std::string> endDate;
+    const MarketsPlayCreateBidHeaderViewModel headerViewModel;
     bool isDeleteButtonHidden() const;
-    rx::Driver<bool> isEnvelopeIndicatorHidden() const;
+    rx::Driver<bool> isEnvelopeIndicatorHidden;
     // "Modifica busta" for a change, else "Crea una nuova busta".
     std::string title() const;
-    rx::Driver<MarketsPlaySealedBidToast> toastMessage() const;
+    rx::Driver<MarketsPlaySealedBidToast> toastMessage;
 
     struct Impl;
 

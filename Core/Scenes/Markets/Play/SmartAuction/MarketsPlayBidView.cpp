@@ -34,55 +34,35 @@ ui::Color bidFaintText() { return assetColor("onSurface").withAlpha(0.5); }
 
 } // namespace
 
-struct MarketsPlayBidViewModel::Impl {
-    rx::Observable<std::int64_t> availableCredits;
-    rx::Observable<MarketsPlayBidError> error;
-    rx::Driver<MarketsPlayColoredText> availableCreditsDescription;
-    rx::Driver<MarketsPlayColoredText> bidDescription;
-    rx::Driver<ui::Color> bidContainerBorderColor;
-};
-
-MarketsPlayBidViewModel::MarketsPlayBidViewModel(const rx::Observable<std::int64_t>& availableCredits,
-                                                 std::int64_t minimumBid, const MarketsPlayBidItem& item, bool isRaise)
+MarketsPlayBidViewModel::MarketsPlayBidViewModel(const rx::Observable<std::int64_t>& credits, std::int64_t minimumBid,
+                                                 const MarketsPlayBidItem& item, bool isRaise)
     : bid(minimumBid), bidTitle(isRaise ? "Rilancio" : "Base d'asta"), isRaise(isRaise), minimumBid(minimumBid),
-      impl_(std::make_unique<Impl>()) {
-    impl_->availableCredits = availableCredits;
-    impl_->error = rx::combineLatest(bid.asObservable(), availableCredits)
-                       .map([minimumBid](const std::tuple<std::int64_t, std::int64_t>& values) {
-                           return marketsPlayBidError(std::get<0>(values), minimumBid, std::get<1>(values));
-                       })
-                       .share(1);
+      availableCredits(credits) {
+    error = rx::combineLatest(bid.asObservable(), availableCredits)
+                .map([minimumBid](const std::tuple<std::int64_t, std::int64_t>& values) {
+                    return marketsPlayBidError(std::get<0>(values), minimumBid, std::get<1>(values));
+                })
+                .share(1);
     const std::string description = isRaise ? "Inserisci il valore del tuo rilancio" : minimumText(minimumBid, item.startingBidType);
-    impl_->bidDescription = impl_->error
-                                .map([description](MarketsPlayBidError error) {
-                                    return MarketsPlayColoredText{description, error == MarketsPlayBidError::underMinimum
-                                                                                   ? assetColor("error")
-                                                                                   : bidFaintText()};
-                                })
-                                .asDriver(MarketsPlayColoredText{"", bidFaintText()});
-    impl_->availableCreditsDescription =
-        rx::combineLatest(availableCredits, impl_->error)
+    bidDescription = error
+                         .map([description](MarketsPlayBidError error) {
+                             return MarketsPlayColoredText{description, error == MarketsPlayBidError::underMinimum
+                                                                            ? assetColor("error")
+                                                                            : bidFaintText()};
+                         })
+                         .asDriver(MarketsPlayColoredText{"", bidFaintText()});
+    availableCreditsDescription =
+        rx::combineLatest(availableCredits, error)
             .map([](const std::tuple<std::int64_t, MarketsPlayBidError>& values) {
                 return MarketsPlayColoredText{
                     "Crediti totali: " + std::to_string(std::get<0>(values)),
                     assetColor(std::get<1>(values) == MarketsPlayBidError::overBudget ? "error" : "primary")};
             })
             .asDriver(MarketsPlayColoredText{"-", assetColor("error")});
-    impl_->bidContainerBorderColor =
-        impl_->error
-            .map([](MarketsPlayBidError error) { return assetColor(error == MarketsPlayBidError::none ? "primary" : "error"); })
+    bidContainerBorderColor =
+        error.map([](MarketsPlayBidError error) { return assetColor(error == MarketsPlayBidError::none ? "primary" : "error"); })
             .asDriver(assetColor("error"));
 }
-
-MarketsPlayBidViewModel::~MarketsPlayBidViewModel() = default;
-
-rx::Driver<MarketsPlayColoredText> MarketsPlayBidViewModel::availableCreditsDescription() const {
-    return impl_->availableCreditsDescription;
-}
-rx::Driver<MarketsPlayColoredText> MarketsPlayBidViewModel::bidDescription() const { return impl_->bidDescription; }
-rx::Driver<ui::Color> MarketsPlayBidViewModel::bidContainerBorderColor() const { return impl_->bidContainerBorderColor; }
-rx::Observable<MarketsPlayBidError> MarketsPlayBidViewModel::error() const { return impl_->error; }
-rx::Observable<std::int64_t> MarketsPlayBidViewModel::availableCredits() const { return impl_->availableCredits; }
 
 std::string MarketsPlayBidViewModel::minimumText(std::int64_t minimumBid, const MarketsStartingBid& rule) {
     // The carriage return breaks the label into its second line.
@@ -98,32 +78,22 @@ std::string MarketsPlayBidViewModel::minimumText(std::int64_t minimumBid, const 
     return text + "(Libera)";
 }
 
-struct MarketsPlayAutoBidViewModel::Impl {
-    rx::Observable<std::int64_t> availableCredits;
-    rx::Observable<MarketsPlayBidError> error;
-    rx::Observable<std::int64_t> initialValue;
-    rx::Driver<bool> isDisabledContainerHidden;
-    rx::Driver<bool> isTextFieldContainerHidden;
-    rx::Driver<ui::Color> textFieldContainerBorderColor;
-};
-
 MarketsPlayAutoBidViewModel::MarketsPlayAutoBidViewModel(rx::BehaviorRelay<std::int64_t> currentBid,
-                                                         const rx::Observable<std::int64_t>& availableCredits,
+                                                         const rx::Observable<std::int64_t>& credits,
                                                          std::optional<std::int64_t> recordedAutoBid)
     : autoBidValue(recordedAutoBid), valueToStart(recordedAutoBid.value_or(0)), isActive(recordedAutoBid.has_value()),
-      currentBid(std::move(currentBid)), impl_(std::make_unique<Impl>()) {
-    impl_->availableCredits = availableCredits;
+      currentBid(std::move(currentBid)), availableCredits(credits) {
     auto bidRelay = this->currentBid;
     auto start = valueToStart;
-    impl_->initialValue = isActive.asObservable()
-                              .filter([](bool active) { return active; })
-                              .map([bidRelay, start](bool) {
-                                  const auto proposed = start.value();
-                                  return proposed > 0 ? proposed : bidRelay.value() + 1;
-                              })
-                              .share(1);
+    initialValue = isActive.asObservable()
+                       .filter([](bool active) { return active; })
+                       .map([bidRelay, start](bool) {
+                           const auto proposed = start.value();
+                           return proposed > 0 ? proposed : bidRelay.value() + 1;
+                       })
+                       .share(1);
     auto value = autoBidValue;
-    impl_->initialValue.subscribe([value](std::int64_t initial) { value.accept(initial); }).disposed(disposeBag_);
+    initialValue.subscribe([value](std::int64_t initial) { value.accept(initial); }).disposed(disposeBag_);
     // Switching off forgets the ceiling, so switching on again proposes the bid plus 1.
     isActive.asObservable()
         .filter([](bool active) { return !active; })
@@ -132,34 +102,20 @@ MarketsPlayAutoBidViewModel::MarketsPlayAutoBidViewModel(rx::BehaviorRelay<std::
             start.accept(0);
         })
         .disposed(disposeBag_);
-    impl_->error =
-        rx::combineLatest(this->currentBid.asObservable(), availableCredits, autoBidValue.asObservable())
-            .map([](const std::tuple<std::int64_t, std::int64_t, std::optional<std::int64_t>>& values) {
-                return marketsPlayAutoBidError(std::get<2>(values), std::get<0>(values), std::get<1>(values));
-            })
-            .share(1);
-    impl_->isDisabledContainerHidden = isActive.asObservable().asDriver(false);
-    impl_->isTextFieldContainerHidden = isActive.asObservable().map([](bool active) { return !active; }).asDriver(true);
-    impl_->textFieldContainerBorderColor =
-        impl_->error
+    error = rx::combineLatest(this->currentBid.asObservable(), availableCredits, autoBidValue.asObservable())
+                .map([](const std::tuple<std::int64_t, std::int64_t, std::optional<std::int64_t>>& values) {
+                    return marketsPlayAutoBidError(std::get<2>(values), std::get<0>(values), std::get<1>(values));
+                })
+                .share(1);
+    isDisabledContainerHidden = isActive.asObservable().asDriver(false);
+    isTextFieldContainerHidden = isActive.asObservable().map([](bool active) { return !active; }).asDriver(true);
+    textFieldContainerBorderColor =
+        error
             .map([](MarketsPlayBidError error) {
                 return error == MarketsPlayBidError::none ? ui::Color::clear() : assetColor("error");
             })
             .asDriver(ui::Color::clear());
 }
-
-MarketsPlayAutoBidViewModel::~MarketsPlayAutoBidViewModel() = default;
-
-rx::Observable<MarketsPlayBidError> MarketsPlayAutoBidViewModel::error() const { return impl_->error; }
-rx::Observable<std::int64_t> MarketsPlayAutoBidViewModel::initialValue() const { return impl_->initialValue; }
-rx::Driver<bool> MarketsPlayAutoBidViewModel::isDisabledContainerHidden() const { return impl_->isDisabledContainerHidden; }
-rx::Driver<bool> MarketsPlayAutoBidViewModel::isTextFieldContainerHidden() const {
-    return impl_->isTextFieldContainerHidden;
-}
-rx::Driver<ui::Color> MarketsPlayAutoBidViewModel::textFieldContainerBorderColor() const {
-    return impl_->textFieldContainerBorderColor;
-}
-rx::Observable<std::int64_t> MarketsPlayAutoBidViewModel::availableCredits() const { return impl_->availableCredits; }
 
 bool marketsPlayBidAllowsConfirm(MarketsPlayBidError bidError, MarketsPlayBidError autoBidError) {
     return !MarketsPlayCreateBidRules::isBlocking(bidError) && !MarketsPlayCreateBidRules::isBlocking(autoBidError);
@@ -301,9 +257,9 @@ void MarketsPlayBidView::configure(const std::shared_ptr<MarketsPlayBidViewModel
     if (!model) return;
     bidTitleLabel->setText(model->bidTitle);
     bidTextField->setText(std::to_string(model->bid.value()));
-    showLines(model->bidDescription(), bidDescriptionLabel, disposeBag_);
+    showLines(model->bidDescription, bidDescriptionLabel, disposeBag_);
     std::weak_ptr<ui::View> container = bidContainer;
-    model->bidContainerBorderColor()
+    model->bidContainerBorderColor
         .drive([container](const ui::Color& color) {
             if (auto box = container.lock()) {
                 box->layer().borderColor = color;
@@ -311,7 +267,7 @@ void MarketsPlayBidView::configure(const std::shared_ptr<MarketsPlayBidViewModel
             }
         })
         .disposed(disposeBag_);
-    showLines(model->availableCreditsDescription(), availableCreditsLabel, disposeBag_);
+    showLines(model->availableCreditsDescription, availableCreditsLabel, disposeBag_);
 }
 
 void MarketsPlayBidView::dismissTextField() { bidTextField->resignFirstResponder(); }
@@ -378,10 +334,10 @@ void MarketsPlayAutoBidView::configure(const std::shared_ptr<MarketsPlayAutoBidV
     disposeBag_ = rx::DisposeBag();
     viewModel = model;
     if (!model) return;
-    model->isDisabledContainerHidden().drive(ui::reactive::hiddenBinder(disabledContainer)).disposed(disposeBag_);
-    model->isTextFieldContainerHidden().drive(ui::reactive::hiddenBinder(textFieldContainer)).disposed(disposeBag_);
+    model->isDisabledContainerHidden.drive(ui::reactive::hiddenBinder(disabledContainer)).disposed(disposeBag_);
+    model->isTextFieldContainerHidden.drive(ui::reactive::hiddenBinder(textFieldContainer)).disposed(disposeBag_);
     std::weak_ptr<ui::View> container = textFieldContainer;
-    model->textFieldContainerBorderColor()
+    model->textFieldContainerBorderColor
         .drive([container](const ui::Color& color) {
             if (auto v = container.lock()) {
                 v->layer().borderColor = color;
@@ -390,7 +346,7 @@ void MarketsPlayAutoBidView::configure(const std::shared_ptr<MarketsPlayAutoBidV
         })
         .disposed(disposeBag_);
     std::weak_ptr<ui::TextField> field = textField;
-    model->initialValue()
+    model->initialValue
         .subscribe([field](std::int64_t value) {
             if (auto f = field.lock()) f->setText(std::to_string(value));
         })

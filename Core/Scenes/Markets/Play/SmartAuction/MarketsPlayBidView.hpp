@@ -14,6 +14,7 @@
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/View.hpp"
@@ -31,7 +32,6 @@ public:
     MarketsPlayAutoBidViewModel(rx::BehaviorRelay<std::int64_t> currentBid,
                                 const rx::Observable<std::int64_t>& availableCredits,
                                 std::optional<std::int64_t> recordedAutoBid);
-    ~MarketsPlayAutoBidViewModel();
 
     // Absent while off or with an empty field.
     rx::BehaviorRelay<std::optional<std::int64_t>> autoBidValue;
@@ -40,22 +40,20 @@ public:
     rx::BehaviorRelay<bool> isActive;
     rx::BehaviorRelay<std::int64_t> currentBid;
 
+    const rx::Observable<std::int64_t> availableCredits;
     // noValue, underMinimum, overBudget or none; the latest replayed while observed.
-    rx::Observable<MarketsPlayBidError> error() const;
+    rx::Observable<MarketsPlayBidError> error;
     // The value put into the field each time the block is switched on.
-    rx::Observable<std::int64_t> initialValue() const;
-    rx::Driver<bool> isDisabledContainerHidden() const;
-    rx::Driver<bool> isTextFieldContainerHidden() const;
+    rx::Observable<std::int64_t> initialValue;
+    rx::Driver<bool> isDisabledContainerHidden;
+    rx::Driver<bool> isTextFieldContainerHidden;
     // Clear when acceptable, else "error".
-    rx::Driver<ui::Color> textFieldContainerBorderColor() const;
-    rx::Observable<std::int64_t> availableCredits() const;
+    rx::Driver<ui::Color> textFieldContainerBorderColor;
 
     // The ceiling a request carries: 0 for none.
     std::int64_t requestValue() const { return autoBidValue.value().value_or(0); }
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
     rx::DisposeBag disposeBag_;
 };
 
@@ -83,7 +81,6 @@ class CORE_EXPORT MarketsPlayBidViewModel {
 public:
     MarketsPlayBidViewModel(const rx::Observable<std::int64_t>& availableCredits, std::int64_t minimumBid,
                             const MarketsPlayBidItem& item, bool isRaise);
-    ~MarketsPlayBidViewModel();
 
     // The amount entered; starts at the minimum.
     rx::BehaviorRelay<std::int64_t> bid;
@@ -92,23 +89,19 @@ public:
     const bool isRaise;
     const std::int64_t minimumBid;
 
+    const rx::Observable<std::int64_t> availableCredits;
+    // underMinimum, overBudget or none; the latest replayed while observed.
+    rx::Observable<MarketsPlayBidError> error;
     // "Crediti totali: <n>", "error" when over budget, else "primary".
-    rx::Driver<MarketsPlayColoredText> availableCreditsDescription() const;
+    rx::Driver<MarketsPlayColoredText> availableCreditsDescription;
     // The minimum with the starting-bid rule on a second line, or the raise
     // prompt; "error" under the minimum, else "onSurface" at 0.5.
-    rx::Driver<MarketsPlayColoredText> bidDescription() const;
+    rx::Driver<MarketsPlayColoredText> bidDescription;
     // "primary" when acceptable, else "error".
-    rx::Driver<ui::Color> bidContainerBorderColor() const;
-    // underMinimum, overBudget or none; the latest replayed while observed.
-    rx::Observable<MarketsPlayBidError> error() const;
-    rx::Observable<std::int64_t> availableCredits() const;
+    rx::Driver<ui::Color> bidContainerBorderColor;
 
     // "Valore minimo <n> crediti\r(<rule>)".
     static std::string minimumText(std::int64_t minimumBid, const MarketsStartingBid& rule);
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
 };
 
 // Whether the screens' confirm button may be enabled with these errors.

@@ -28,14 +28,11 @@ struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::
          MarketsPlayCreateBidUseCases useCases, MarketsPlaySmartAuctionCreateResultRelay resultRelay,
          MarketsPlaySmartAuctionBidRouter router)
         : MarketsPlayKindBidEntryState(item, bidModel.promisedRelease), freeAgent(freeAgent), isVelandra(isVelandra),
-          roundModel(round), headerViewModel(freeAgent, isVelandra), useCases(std::move(useCases)),
-          resultRelay(std::move(resultRelay)), router(std::move(router)) {}
+          roundModel(round), useCases(std::move(useCases)), resultRelay(std::move(resultRelay)), router(std::move(router)) {}
 
     const MarketsPlayGenericFreeAgent freeAgent;
     const bool isVelandra;
     rx::BehaviorRelay<MarketsPlayCreateBidRoundModel> roundModel;
-    rx::Driver<std::string> endDate;
-    const MarketsPlayCreateBidHeaderViewModel headerViewModel;
     const MarketsPlayCreateBidUseCases useCases;
     const MarketsPlaySmartAuctionCreateResultRelay resultRelay;
     MarketsPlaySmartAuctionBidRouter router;
@@ -96,6 +93,8 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
     MarketsPlaySmartAuctionBidRouter router)
     : MarketsPlayKindBidEntryViewModel(std::make_shared<Impl>(freeAgent, isVelandra, bidModel, roundModel, item,
                                                               std::move(useCases), std::move(resultRelay), std::move(router))),
+      MarketsPlayCreateBidViewModelInput{std::static_pointer_cast<Impl>(entry_)->roundModel},
+      MarketsPlayCreateBidViewModelOutput{{}, MarketsPlayCreateBidHeaderViewModel(freeAgent, isVelandra)},
       impl_(std::static_pointer_cast<Impl>(entry_)) {
     auto& s = *impl_;
     s.bidModel.accept(bidModel);
@@ -106,11 +105,11 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
     s.bidViewModel.accept(bid);
     if (item.allowsAutoBid)
         s.autoBidViewModel.accept(std::make_shared<MarketsPlayAutoBidViewModel>(bid->bid, s.availableCredits, std::nullopt));
-    s.endDate = s.roundModel.asObservable()
-                    .map([](const MarketsPlayCreateBidRoundModel& round) {
-                        return MarketsPlayCreateBidRules::endDateText(round);
-                    })
-                    .asDriver(std::string());
+    endDate = s.roundModel.asObservable()
+                  .map([](const MarketsPlayCreateBidRoundModel& round) {
+                      return MarketsPlayCreateBidRules::endDateText(round);
+                  })
+                  .asDriver(std::string());
 
     std::weak_ptr<Impl> weak = impl_;
     const auto players = s.useCases;
@@ -133,14 +132,6 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
 
 MarketsPlayCreateBidViewModel::~MarketsPlayCreateBidViewModel() = default;
 
-rx::BehaviorRelay<MarketsPlayCreateBidRoundModel> MarketsPlayCreateBidViewModel::roundModel() const {
-    return impl_->roundModel;
-}
-rx::Driver<std::string> MarketsPlayCreateBidViewModel::endDate() const { return impl_->endDate; }
-const MarketsPlayCreateBidHeaderViewModel& MarketsPlayCreateBidViewModel::headerViewModel() const {
-    return impl_->headerViewModel;
-}
-
 MarketsPlayCreateBidController::MarketsPlayCreateBidController(std::shared_ptr<MarketsPlayCreateBidViewModel> model)
     : MarketsPlayKindBidScreenController(typeName, model, "Crea asta", false), viewModel(std::move(model)) {}
 
@@ -152,9 +143,9 @@ void MarketsPlayCreateBidController::viewDidLoad() {
 }
 
 void MarketsPlayCreateBidController::bindOutputs() {
-    showHeader(viewModel->headerViewModel());
+    showHeader(viewModel->headerViewModel);
     bindEntry();
-    showEndDate("Scadenza asta", viewModel->endDate());
+    showEndDate("Scadenza asta", viewModel->endDate);
 }
 
 void MarketsPlayCreateBidController::registerLayout() {

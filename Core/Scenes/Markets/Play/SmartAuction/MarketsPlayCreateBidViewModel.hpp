@@ -12,6 +12,8 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {
@@ -36,17 +38,13 @@ struct MarketsPlaySmartAuctionItem;
 
 // The opening's own inputs and outputs beside every bid entry's
 // (MarketsPlayKindBidEntryViewModel): the round, its end and the header.
-class MarketsPlayCreateBidViewModelInput {
-public:
-    virtual ~MarketsPlayCreateBidViewModelInput() = default;
-    virtual rx::BehaviorRelay<MarketsPlayCreateBidRoundModel> roundModel() const = 0;
+struct MarketsPlayCreateBidViewModelInput {
+    rx::BehaviorRelay<MarketsPlayCreateBidRoundModel> roundModel;
 };
 
-class MarketsPlayCreateBidViewModelOutput {
-public:
-    virtual ~MarketsPlayCreateBidViewModelOutput() = default;
-    virtual rx::Driver<std::string> endDate() const = 0;
-    virtual const MarketsPlayCreateBidHeaderViewModel& headerViewModel() const = 0;
+struct MarketsPlayCreateBidViewModelOutput {
+    rx::Driver<std::string> endDate;
+    const MarketsPlayCreateBidHeaderViewModel headerViewModel;
 };
 
 // What the opening's model works with: its use cases.
@@ -64,10 +62,6 @@ public:
                                   MarketsPlaySmartAuctionCreateResultRelay resultRelay,
                                   MarketsPlaySmartAuctionBidRouter router);
     ~MarketsPlayCreateBidViewModel() override;
-
-    rx::BehaviorRelay<MarketsPlayCreateBidRoundModel> roundModel() const override;
-    rx::Driver<std::string> endDate() const override;
-    const MarketsPlayCreateBidHeaderViewModel& headerViewModel() const override;
 
     struct Impl;
 

@@ -352,22 +352,10 @@ struct MarketsPlaySmartAuctionListViewModel::Impl {
     std::string division;
     std::string marketId;
 
-    rx::PublishRelay<std::string> addAuctionToFavourites;
-    MarketsPlaySmartAuctionRaiseCompletionRelay completeRelay;
-    rx::PublishRelay<std::string> removeAuctionFromFavourites;
-    rx::PublishRelay<std::string> selectedAuction;
-    rx::PublishRelay<rx::Void> refreshData;
-    rx::BehaviorRelay<std::optional<std::string>> searchedText{std::nullopt};
-
     rx::BehaviorRelay<std::optional<SmartAuctionList>> auctions{std::nullopt};
     rx::PublishRelay<bool> refreshing;
     rx::PublishRelay<bool> activity;
     rx::PublishRelay<std::optional<MarketsPlaySmartAuctionListToast>> toast;
-    rx::Driver<std::string> clock;
-    rx::Driver<SmartAuctionSections> dataSource;
-    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel;
-    rx::Driver<bool> isClockHidden;
-    rx::Driver<bool> isRefreshControlEnabled;
     rx::DisposeBag disposeBag;
 
     // The first auction of the current list with that identifier.
@@ -420,7 +408,10 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
                 return std::get<0>(v) == MarketsPlayGenericState::running && !std::get<1>(v);
             })
             .share(1);
-    s.isRefreshControlEnabled = permission.asDriver(true);
+    isRefreshControlEnabled = permission.asDriver(true);
+    isRefreshing = s.refreshing.asObservable().asDriver(false);
+    showActivityIndicator = s.activity.asObservable().asDriver(false);
+    toastMessage = s.toast.asObservable().asDriver(std::nullopt);
     auto purchase = s.refresher->isPurchaseEnabled;
     permission.subscribe([purchase](bool enabled) { purchase.accept(enabled); }).disposed(s.disposeBag);
 
@@ -438,7 +429,7 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
         })
         .disposed(s.disposeBag);
     auto external = s.refresher->externalRefresh;
-    s.refreshData.subscribe([external](const rx::Void&) { external.accept({}); }).disposed(s.disposeBag);
+    refreshData.subscribe([external](const rx::Void&) { external.accept({}); }).disposed(s.disposeBag);
 
     const auto userId = s.useCases->userRepository ? s.useCases->userRepository->userId() : 0;
     const auto leagueId = s.useCases->leagueRepository ? s.useCases->leagueRepository->leagueId() : 0;
@@ -450,7 +441,7 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
     auto players = std::make_shared<MarketsPlaySmartAuctionListPlayers>(s.useCases->playersRepository);
     auto league = s.leagueRepository;
     const auto sections =
-        rx::combineLatest(s.auctions.asObservable().unwrap(), favourites, s.searchedText.asObservable())
+        rx::combineLatest(s.auctions.asObservable().unwrap(), favourites, searchedText.asObservable())
             .map([players, league](const std::tuple<SmartAuctionList, std::vector<std::string>,
                                                     std::optional<std::string>>& v) {
                 if (!league) return SmartAuctionSections{};
@@ -458,43 +449,44 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
                                                           std::get<2>(v).value_or(""), *players, *league);
             })
             .share(1);
-    s.dataSource = sections.asDriver(SmartAuctionSections{});
+    dataSource = sections.asDriver(SmartAuctionSections{});
 
-    s.clock = rx::combineLatest(s.refresher->clock, states)
-                  .filter([](const std::tuple<fnd::Date, MarketsPlayGenericState>& v) {
-                      return std::get<1>(v) == MarketsPlayGenericState::running;
+    clock = rx::combineLatest(s.refresher->clock, states)
+                .filter([](const std::tuple<fnd::Date, MarketsPlayGenericState>& v) {
+                    return std::get<1>(v) == MarketsPlayGenericState::running;
                   })
                   .map([](const std::tuple<fnd::Date, MarketsPlayGenericState>& v) {
                       return marketsPlaySmartAuctionClockText(std::get<0>(v));
                   })
                   .asDriver(std::string("-"));
     const auto isEmpty = sections.map([](const SmartAuctionSections& list) { return list.empty(); });
-    s.isClockHidden = rx::combineLatest(permission, isEmpty)
-                          .map([](const std::tuple<bool, bool>& v) { return !std::get<0>(v) || std::get<1>(v); })
-                          .asDriver(true);
-    s.emptyViewModel = rx::combineLatest(states, isEmpty.startWith(false), otherDivision)
-                           .map([](const std::tuple<MarketsPlayGenericState, bool, bool>& v) {
-                               return smartAuctionListEmpty(std::get<0>(v), std::get<1>(v), std::get<2>(v));
+    isClockHidden = rx::combineLatest(permission, isEmpty)
+                        .map([](const std::tuple<bool, bool>& v) { return !std::get<0>(v) || std::get<1>(v); })
+                        .asDriver(true);
+    emptyViewModel = rx::combineLatest(states, isEmpty.startWith(false), otherDivision)
+                         .map([](const std::tuple<MarketsPlayGenericState, bool, bool>& v) {
+                             return smartAuctionListEmpty(std::get<0>(v), std::get<1>(v), std::get<2>(v));
                            })
                            .asDriver(MarketsPlayEmptyViewModel{});
 
-    s.addAuctionToFavourites.subscribe([weak](const std::string& id) {
+    addAuctionToFavourites.subscribe([weak](const std::string& id) {
         if (auto self = weak.lock()) self->follow(id, true);
     }).disposed(s.disposeBag);
-    s.removeAuctionFromFavourites.subscribe([weak](const std::string& id) {
+    removeAuctionFromFavourites.subscribe([weak](const std::string& id) {
         if (auto self = weak.lock()) self->follow(id, false);
     }).disposed(s.disposeBag);
 
     // Opening: a newer tap replaces a detail still loading.
     auto listUseCases = s.useCases;
-    s.selectedAuction.asObservable()
+    selectedAuction.asObservable()
         .doOnNext([weak](const std::string&) {
             if (auto self = weak.lock()) self->activity.accept(true);
         })
         .flatMapLatest([listUseCases, division, marketId](const std::string& id) {
             return listUseCases->auctionDetail(division, marketId, id);
         })
-        .subscribe([weak](const fnd::Result<MarketsPlaySmartAuctionListUseCases::AuctionDetail>& result) {
+        .subscribe([weak, complete = completeRelay](
+                       const fnd::Result<MarketsPlaySmartAuctionListUseCases::AuctionDetail>& result) {
             auto self = weak.lock();
             if (!self) return;
             self->activity.accept(false);
@@ -503,13 +495,13 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
                                                                     marketsErrorMessage(result.error())});
                 return;
             }
-            marketsPlayRouteOnMain(weak, [detail = result.value()](const auto& me) {
-                return MarketsPlaySmartAuctionRoute::raise({detail.first, detail.second, me.completeRelay});
+            marketsPlayRouteOnMain(weak, [detail = result.value(), complete](const auto&) {
+                return MarketsPlaySmartAuctionRoute::raise({detail.first, detail.second, complete});
             });
         })
         .disposed(s.disposeBag);
 
-    s.completeRelay.subscribe([weak](MarketsPlaySmartAuctionRaiseCompleteReason reason) {
+    completeRelay.subscribe([weak, refresh = refreshData](MarketsPlaySmartAuctionRaiseCompleteReason reason) {
         auto self = weak.lock();
         if (!self) return;
         if (reason == MarketsPlaySmartAuctionRaiseCompleteReason::done)
@@ -518,48 +510,12 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
         else
             self->toast.accept(MarketsPlaySmartAuctionListToast{ToastView::ToastType::marketsError,
                                                                 localizedString("markets.smart_auction.auction_ended")});
-        self->refreshData.accept({});
+        refresh.accept({});
     }).disposed(s.disposeBag);
 }
 
 MarketsPlaySmartAuctionListViewModel::~MarketsPlaySmartAuctionListViewModel() = default;
 
-rx::PublishRelay<std::string> MarketsPlaySmartAuctionListViewModel::addAuctionToFavourites() const {
-    return impl_->addAuctionToFavourites;
-}
-MarketsPlaySmartAuctionRaiseCompletionRelay MarketsPlaySmartAuctionListViewModel::completeRelay() const {
-    return impl_->completeRelay;
-}
-rx::PublishRelay<std::string> MarketsPlaySmartAuctionListViewModel::removeAuctionFromFavourites() const {
-    return impl_->removeAuctionFromFavourites;
-}
-rx::PublishRelay<rx::Void> MarketsPlaySmartAuctionListViewModel::refreshData() const { return impl_->refreshData; }
-rx::BehaviorRelay<std::optional<std::string>> MarketsPlaySmartAuctionListViewModel::searchedText() const {
-    return impl_->searchedText;
-}
-rx::PublishRelay<std::string> MarketsPlaySmartAuctionListViewModel::selectedAuction() const {
-    return impl_->selectedAuction;
-}
-rx::Driver<std::string> MarketsPlaySmartAuctionListViewModel::clock() const { return impl_->clock; }
-rx::Driver<std::vector<MarketsPlaySmartAuctionListSection>> MarketsPlaySmartAuctionListViewModel::dataSource() const {
-    return impl_->dataSource;
-}
-rx::Driver<MarketsPlayEmptyViewModel> MarketsPlaySmartAuctionListViewModel::emptyViewModel() const {
-    return impl_->emptyViewModel;
-}
-rx::Driver<bool> MarketsPlaySmartAuctionListViewModel::isClockHidden() const { return impl_->isClockHidden; }
-rx::Driver<bool> MarketsPlaySmartAuctionListViewModel::isRefreshing() const {
-    return impl_->refreshing.asObservable().asDriver(false);
-}
-rx::Driver<bool> MarketsPlaySmartAuctionListViewModel::isRefreshControlEnabled() const {
-    return impl_->isRefreshControlEnabled;
-}
-rx::Driver<bool> MarketsPlaySmartAuctionListViewModel::showActivityIndicator() const {
-    return impl_->activity.asObservable().asDriver(false);
-}
-rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> MarketsPlaySmartAuctionListViewModel::toastMessage() const {
-    return impl_->toast.asObservable().asDriver(std::nullopt);
-}
 MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
@@ -662,7 +618,7 @@ struct MarketsPlaySmartAuctionListController::Rows : SmartListSource,
         table.deselectRow(path, true);
         const auto* item = row(path);
         if (!item || !item->model) return;
-        if (auto m = model.lock()) m->selectedAuction().accept(item->model->auctionId);
+        if (auto m = model.lock()) m->selectedAuction.accept(item->model->auctionId);
     }
     // Follow or stop following: one action, by the row's current state.
     std::optional<ui::SwipeActionsConfiguration> trailingSwipeActionsConfiguration(ui::TableView&, ui::IndexPath path) override {
@@ -675,8 +631,8 @@ struct MarketsPlaySmartAuctionListController::Rows : SmartListSource,
             ui::ContextualActionStyle::normal, std::string(),
             [weak, followed, auctionId](ui::ContextualAction&, ui::View&, ui::ContextualAction::Completion done) {
                 if (auto m = weak.lock()) {
-                    if (followed) m->removeAuctionFromFavourites().accept(auctionId);
-                    else m->addAuctionToFavourites().accept(auctionId);
+                    if (followed) m->removeAuctionFromFavourites.accept(auctionId);
+                    else m->addAuctionToFavourites.accept(auctionId);
                 }
                 done(true);
             });
@@ -698,7 +654,7 @@ struct MarketsPlaySmartAuctionListController::Rows : SmartListSource,
 MarketsPlaySmartAuctionListController::MarketsPlaySmartAuctionListController(
     std::shared_ptr<MarketsPlaySmartAuctionListViewModel> model)
     : MarketsPlayKindRunningListController(
-          typeName, [refresh = model->refreshData()] { refresh.accept(rx::Void{}); }, ui::Notifications::didBecomeActive),
+          typeName, [refresh = model->refreshData] { refresh.accept(rx::Void{}); }, ui::Notifications::didBecomeActive),
       viewModel(std::move(model)), rows_(std::make_shared<Rows>()) {
     rows_->model = viewModel;
 }
@@ -733,18 +689,18 @@ void MarketsPlaySmartAuctionListController::viewDidLoad() {
 
 void MarketsPlaySmartAuctionListController::bindOutputs() {
     std::weak_ptr<ui::Label> clock = clockLabel;
-    viewModel->clock()
+    viewModel->clock
         .drive([clock](const std::string& text) {
             if (auto label = clock.lock()) label->setText(text);
         })
         .disposed(disposeBag);
-    viewModel->isClockHidden().drive(ui::reactive::hiddenBinder(clockLabel)).disposed(disposeBag);
-    ui::bindSections(viewModel->dataSource().asObservable(), tableView, rows_).disposed(disposeBag);
-    marketsPlayBindRunningList(viewModel->isRefreshControlEnabled().asObservable(), viewModel->isRefreshing().asObservable(),
-                               viewModel->emptyViewModel().asObservable(), viewModel->showActivityIndicator().asObservable(),
+    viewModel->isClockHidden.drive(ui::reactive::hiddenBinder(clockLabel)).disposed(disposeBag);
+    ui::bindSections(viewModel->dataSource.asObservable(), tableView, rows_).disposed(disposeBag);
+    marketsPlayBindRunningList(viewModel->isRefreshControlEnabled.asObservable(), viewModel->isRefreshing.asObservable(),
+                               viewModel->emptyViewModel.asObservable(), viewModel->showActivityIndicator.asObservable(),
                                tableView, refreshControl, emptyView, disposeBag);
     std::weak_ptr<ui::View> host = view();
-    viewModel->toastMessage()
+    viewModel->toastMessage
         .drive([host](const std::optional<MarketsPlaySmartAuctionListToast>& toast) {
             if (toast) ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), host.lock());
         })
@@ -753,7 +709,7 @@ void MarketsPlaySmartAuctionListController::bindOutputs() {
 
 void MarketsPlaySmartAuctionListController::bindInputs() {
     MarketsPlayKindRunningListController::bindInputs();
-    auto search = viewModel->searchedText();
+    auto search = viewModel->searchedText;
     ui::reactive::text(searchBar)
         .debounce(std::chrono::milliseconds(200), rx::MainScheduler::asyncInstance())
         .subscribe([search](const std::optional<std::string>& text) mutable { search.accept(text); })

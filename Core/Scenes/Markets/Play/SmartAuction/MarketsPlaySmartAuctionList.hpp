@@ -24,8 +24,7 @@
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/Forward.hpp"
-#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Coordinator.hpp"
@@ -213,28 +212,24 @@ public:
 
 using MarketsPlaySmartAuctionListToast = std::pair<ToastView::ToastType, std::string>;
 
-class MarketsPlaysmartAuctionListViewModelInput {
-public:
-    virtual ~MarketsPlaysmartAuctionListViewModelInput() = default;
-    virtual rx::PublishRelay<std::string> addAuctionToFavourites() const = 0;
-    virtual MarketsPlaySmartAuctionRaiseCompletionRelay completeRelay() const = 0;
-    virtual rx::PublishRelay<std::string> removeAuctionFromFavourites() const = 0;
-    virtual rx::PublishRelay<rx::Void> refreshData() const = 0;
-    virtual rx::BehaviorRelay<std::optional<std::string>> searchedText() const = 0;
-    virtual rx::PublishRelay<std::string> selectedAuction() const = 0;
+struct MarketsPlaysmartAuctionListViewModelInput {
+    rx::PublishRelay<std::string> addAuctionToFavourites;
+    MarketsPlaySmartAuctionRaiseCompletionRelay completeRelay;
+    rx::PublishRelay<std::string> removeAuctionFromFavourites;
+    rx::PublishRelay<rx::Void> refreshData;
+    rx::BehaviorRelay<std::optional<std::string>> searchedText{std::nullopt};
+    rx::PublishRelay<std::string> selectedAuction;
 };
 
-class MarketsPlaysmartAuctionListViewModelOutput {
-public:
-    virtual ~MarketsPlaysmartAuctionListViewModelOutput() = default;
-    virtual rx::Driver<std::string> clock() const = 0;
-    virtual rx::Driver<std::vector<MarketsPlaySmartAuctionListSection>> dataSource() const = 0;
-    virtual rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel() const = 0;
-    virtual rx::Driver<bool> isClockHidden() const = 0;
-    virtual rx::Driver<bool> isRefreshing() const = 0;
-    virtual rx::Driver<bool> isRefreshControlEnabled() const = 0;
-    virtual rx::Driver<bool> showActivityIndicator() const = 0;
-    virtual rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> toastMessage() const = 0;
+struct MarketsPlaysmartAuctionListViewModelOutput {
+    rx::Driver<std::string> clock;
+    rx::Driver<std::vector<MarketsPlaySmartAuctionListSection>> dataSource;
+    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel;
+    rx::Driver<bool> isClockHidden;
+    rx::Driver<bool> isRefreshing;
+    rx::Driver<bool> isRefreshControlEnabled;
+    rx::Driver<bool> showActivityIndicator;
+    rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> toastMessage;
 };
 
 // What the list's model works with: its use cases.
@@ -249,23 +244,7 @@ public:
                                          ui::StrongRouter<MarketsPlaySmartAuctionRoute> router,
                                          std::shared_ptr<MarketsUserRepository> userRepository,
                                          std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases);
-    ~MarketsPlaySmartAuctionListViewModel() override;
-
-    rx::PublishRelay<std::string> addAuctionToFavourites() const override;
-    MarketsPlaySmartAuctionRaiseCompletionRelay completeRelay() const override;
-    rx::PublishRelay<std::string> removeAuctionFromFavourites() const override;
-    rx::PublishRelay<rx::Void> refreshData() const override;
-    rx::BehaviorRelay<std::optional<std::string>> searchedText() const override;
-    rx::PublishRelay<std::string> selectedAuction() const override;
-
-    rx::Driver<std::string> clock() const override;
-    rx::Driver<std::vector<MarketsPlaySmartAuctionListSection>> dataSource() const override;
-    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel() const override;
-    rx::Driver<bool> isClockHidden() const override;
-    rx::Driver<bool> isRefreshing() const override;
-    rx::Driver<bool> isRefreshControlEnabled() const override;
-    rx::Driver<bool> showActivityIndicator() const override;
-    rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> toastMessage() const override;
+    ~MarketsPlaySmartAuctionListViewModel();
 
     struct Impl;
 

@@ -148,8 +148,13 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
     MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay, MarketsPlaySmartAuctionBidRouter router)
     : MarketsPlayKindBidEntryViewModel(std::make_shared<Impl>(auction, isVelandra, item, std::move(useCases),
                                                               std::move(completionRelay), std::move(router))),
+      MarketsPlaySmartAuctionRaiseViewModelInput{std::static_pointer_cast<Impl>(entry_)->auctionRelay},
       impl_(std::static_pointer_cast<Impl>(entry_)) {
     auto& s = *impl_;
+    headerViewModel = s.headerViewModel.asObservable().asDriver(std::nullopt);
+    timerViewModel = s.smartTimer.timer.map([](double left) { return MarketsPlaySmartAuctionRaiseTimerViewModel::make(left); })
+                         .asDriver(MarketsPlaySmartAuctionRaiseTimerViewModel::make(-1));
+    toastMessage = s.toastMessage.asObservable().asDriver(std::nullopt);
     if (s.useCases.auctionRepository) s.player = s.useCases.auctionRepository->freeAgent(auction.playerId, isVelandra);
     if (s.useCases.leagueRepository)
         if (auto team = s.useCases.leagueRepository->userTeam()) s.userTeamId = team->id;
@@ -200,19 +205,6 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
 
 MarketsPlaySmartAuctionRaiseViewModel::~MarketsPlaySmartAuctionRaiseViewModel() = default;
 
-using RaiseVM = MarketsPlaySmartAuctionRaiseViewModel;
-rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> RaiseVM::auctionRelay() const { return impl_->auctionRelay; }
-rx::Driver<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> RaiseVM::headerViewModel() const {
-    return impl_->headerViewModel.asObservable().asDriver(std::nullopt);
-}
-rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> RaiseVM::timerViewModel() const {
-    return impl_->smartTimer.timer.map([](double left) { return MarketsPlaySmartAuctionRaiseTimerViewModel::make(left); })
-        .asDriver(MarketsPlaySmartAuctionRaiseTimerViewModel::make(-1));
-}
-rx::Driver<std::optional<MarketsPlayToastMessage>> RaiseVM::toastMessage() const {
-    return impl_->toastMessage.asObservable().asDriver(std::nullopt);
-}
-
 namespace {
 
 template <class L>
@@ -235,7 +227,7 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
     bindEntry();
     std::weak_ptr<MarketsPlaySmartAuctionRaiseController> weak =
         std::static_pointer_cast<MarketsPlaySmartAuctionRaiseController>(shared_from_this());
-    disposeBag.insert(viewModel->headerViewModel().drive(
+    disposeBag.insert(viewModel->headerViewModel.drive(
         [weak](const std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>& header) {
             auto self = weak.lock();
             if (!self || !header) return;
@@ -251,7 +243,7 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
             raiseText(self->winningBidCreditsLabel, header->winningBid, content);
             if (auto icon = self->winningBidCreditsIcon.lock()) icon->setTintColor(content);
         }));
-    disposeBag.insert(viewModel->timerViewModel().drive([weak](const MarketsPlaySmartAuctionRaiseTimerViewModel& timer) {
+    disposeBag.insert(viewModel->timerViewModel.drive([weak](const MarketsPlaySmartAuctionRaiseTimerViewModel& timer) {
         auto self = weak.lock();
         if (!self) return;
         if (auto box = self->timerContainer.lock()) box->setBackgroundColor(timer.containerColor);
@@ -262,7 +254,7 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
         raiseText(self->timerLabel, timer.timer, ink);
         if (auto icon = self->timerIcon.lock()) icon->setTintColor(ink);
     }));
-    disposeBag.insert(viewModel->toastMessage().drive([](const std::optional<MarketsPlayToastMessage>& toast) {
+    disposeBag.insert(viewModel->toastMessage.drive([](const std::optional<MarketsPlayToastMessage>& toast) {
         if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
     }));
 }

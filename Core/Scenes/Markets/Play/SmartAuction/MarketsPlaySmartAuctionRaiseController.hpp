@@ -13,6 +13,8 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {
@@ -57,18 +59,14 @@ class MarketsPlaySmartTimer;
 using MarketsPlayToastMessage = std::pair<ToastView::ToastType, std::string>;
 
 // The raise's own inputs and outputs beside every bid entry's (MarketsPlayKindBidEntryViewModel).
-class MarketsPlaySmartAuctionRaiseViewModelInput {
-public:
-    virtual ~MarketsPlaySmartAuctionRaiseViewModelInput() = default;
-    virtual rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> auctionRelay() const = 0;
+struct MarketsPlaySmartAuctionRaiseViewModelInput {
+    rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> auctionRelay;
 };
 
-class MarketsPlaySmartAuctionRaiseViewModelOutput {
-public:
-    virtual ~MarketsPlaySmartAuctionRaiseViewModelOutput() = default;
-    virtual rx::Driver<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> headerViewModel() const = 0;
-    virtual rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> timerViewModel() const = 0;
-    virtual rx::Driver<std::optional<MarketsPlayToastMessage>> toastMessage() const = 0;
+struct MarketsPlaySmartAuctionRaiseViewModelOutput {
+    rx::Driver<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> headerViewModel;
+    rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> timerViewModel;
+    rx::Driver<std::optional<MarketsPlayToastMessage>> toastMessage;
 };
 
 // What the raise's model works with: its use cases.
@@ -85,11 +83,6 @@ public:
                                           MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay,
                                           MarketsPlaySmartAuctionBidRouter router);
     ~MarketsPlaySmartAuctionRaiseViewModel() override;
-
-    rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> auctionRelay() const override;
-    rx::Driver<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> headerViewModel() const override;
-    rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> timerViewModel() const override;
-    rx::Driver<std::optional<MarketsPlayToastMessage>> toastMessage() const override;
 
     // The raise bid model of one detail (the user's team by identifier, none without one).
     static MarketsPlayCreateBidModel bidModel(const MarketsPlaySmartAuctionDetail& auction,

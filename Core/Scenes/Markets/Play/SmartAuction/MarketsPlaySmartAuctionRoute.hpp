@@ -96,14 +96,10 @@ struct MarketsPlaySmartAuctionBidRoute : MarketsPlayKindTrlCases<MarketsPlaySmar
     std::optional<MarketsPlaySmartAuctionRaisePayload> raising;
 
     static MarketsPlaySmartAuctionBidRoute createBid(MarketsPlaySmartAuctionCreatePayload payload) {
-        auto route = of(Kind::create);
-        route.create = std::move(payload);
-        return route;
+        return with(Kind::create, &MarketsPlaySmartAuctionBidRoute::create, std::move(payload));
     }
     static MarketsPlaySmartAuctionBidRoute raise(MarketsPlaySmartAuctionRaisePayload payload) {
-        auto route = of(Kind::raise);
-        route.raising = std::move(payload);
-        return route;
+        return with(Kind::raise, &MarketsPlaySmartAuctionBidRoute::raising, std::move(payload));
     }
     static MarketsPlaySmartAuctionBidRoute dismiss() { return of(Kind::dismiss); }
 };

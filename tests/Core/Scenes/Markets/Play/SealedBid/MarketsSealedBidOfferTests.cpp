@@ -258,7 +258,7 @@ TEST_F(MarketsSealedBidOfferScreen, TheDeletionIsAskedFirstAndSentOnceWhileItRun
 
 TEST_F(MarketsSealedBidOfferScreen, AChangeWithoutEnvelopeIdentifierSendsNoDeletionAndToastsTheError) {
     open(MarketsPlaySealedBidOfferStep::user(30));
-    screen->viewModel->deleteConfirmedRelay().accept({});
+    screen->viewModel->deleteConfirmedRelay.accept({});
     ASSERT_TRUE(pumpUntil([&] { return toastText() == "Si è verificato un errore"; }));
     EXPECT_EQ(server.requestCount(), 0u);
 }

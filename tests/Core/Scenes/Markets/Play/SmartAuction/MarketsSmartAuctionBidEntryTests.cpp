@@ -88,7 +88,7 @@ TEST_F(MarketsSmartAuctionBidEntry, TheLinesAndTheBorderFollowTheAmountAgainstTh
             view->bidTextField->resignFirstResponder();
             settle();
         }
-        EXPECT_EQ(latest(model->error()), c.error);
+        EXPECT_EQ(latest(model->error), c.error);
         EXPECT_EQ(view->bidDescriptionLabel->text(), "Valore minimo 10 crediti\r(Libera)");
         EXPECT_EQ(view->bidDescriptionLabel->textColor, c.description);
         EXPECT_EQ(view->availableCreditsLabel->text(), "Crediti totali: " + std::to_string(c.credits));
@@ -116,7 +116,7 @@ TEST_F(MarketsSmartAuctionBidEntry, TheDescriptionNamesTheStartingRuleOrPromptsF
     view->bidTextField->resignFirstResponder();
     settle();
     EXPECT_EQ(raise->bid.value(), 20);
-    EXPECT_EQ(latest(raise->error()), MarketsPlayBidError::underMinimum) << "the minimum still applies";
+    EXPECT_EQ(latest(raise->error), MarketsPlayBidError::underMinimum) << "the minimum still applies";
     EXPECT_EQ(view->bidDescriptionLabel->text(), "Inserisci il valore del tuo rilancio");
     EXPECT_EQ(view->bidDescriptionLabel->textColor, assetColor("error"));
 }
@@ -197,7 +197,7 @@ TEST_F(MarketsSmartAuctionBidEntry, TheAutomaticBidProposesTheBidPlusOneAndCheck
     EXPECT_FALSE(view->disabledContainer->isHidden());
     EXPECT_TRUE(view->textFieldContainer->isHidden());
     EXPECT_EQ(model->autoBidValue.value(), std::nullopt);
-    EXPECT_EQ(latest(model->error()), MarketsPlayBidError::noValue);
+    EXPECT_EQ(latest(model->error), MarketsPlayBidError::noValue);
     EXPECT_EQ(model->requestValue(), 0);
 
     UIDriver(window).tap("MarketsPlayAutoBidView.checkBox");
@@ -209,7 +209,7 @@ TEST_F(MarketsSmartAuctionBidEntry, TheAutomaticBidProposesTheBidPlusOneAndCheck
     EXPECT_FALSE(view->textFieldContainer->isHidden());
     EXPECT_EQ(view->textField->text(), "16");
     EXPECT_EQ(model->autoBidValue.value(), 16);
-    EXPECT_EQ(latest(model->error()), MarketsPlayBidError::none);
+    EXPECT_EQ(latest(model->error), MarketsPlayBidError::none);
     EXPECT_EQ(view->textFieldContainer->layer().borderColor, ui::Color::clear());
     EXPECT_EQ(view->textFieldContainer->layer().borderWidth, 1);
     EXPECT_EQ(view->textFieldContainer->backgroundColor(), assetColor("surface2")) << "a clear border keeps a visible box";
@@ -231,7 +231,7 @@ TEST_F(MarketsSmartAuctionBidEntry, TheAutomaticBidProposesTheBidPlusOneAndCheck
         while (!field.text().empty()) field.deleteBackward();
         typeAndLeave(field, c.typed);
         EXPECT_EQ(model->autoBidValue.value(), c.value);
-        EXPECT_EQ(latest(model->error()), c.error);
+        EXPECT_EQ(latest(model->error), c.error);
         EXPECT_EQ(view->textFieldContainer->layer().borderColor,
                   c.error == MarketsPlayBidError::none ? ui::Color::clear() : assetColor("error"));
         EXPECT_EQ(model->requestValue(), c.value.value_or(0)) << "an empty ceiling is sent as 0";
@@ -239,7 +239,7 @@ TEST_F(MarketsSmartAuctionBidEntry, TheAutomaticBidProposesTheBidPlusOneAndCheck
 
     typeAndLeave(*view->textField, "50");
     bid.accept(55);
-    EXPECT_EQ(latest(model->error()), MarketsPlayBidError::underMinimum) << "the ceiling is not recomputed";
+    EXPECT_EQ(latest(model->error), MarketsPlayBidError::underMinimum) << "the ceiling is not recomputed";
     UIDriver(window).tap("MarketsPlayAutoBidView.checkBox");
     settle();
     EXPECT_EQ(model->autoBidValue.value(), std::nullopt);
@@ -253,19 +253,19 @@ TEST_F(MarketsSmartAuctionBidEntry, TheAutomaticBidProposesTheBidPlusOneAndCheck
 TEST_F(MarketsSmartAuctionBidEntry, ARecordedCeilingStartsTheBlockOnAndTheBidEntryDrivesItsMinimum) {
     auto bidModel =
         std::make_shared<MarketsPlayBidViewModel>(rx::Observable<std::int64_t>::just(100), 31, bidItem(), true);
-    auto model = std::make_shared<MarketsPlayAutoBidViewModel>(bidModel->bid, bidModel->availableCredits(), 40);
+    auto model = std::make_shared<MarketsPlayAutoBidViewModel>(bidModel->bid, bidModel->availableCredits, 40);
     showBid(bidModel);
     auto view = showAutoBid(model);
     EXPECT_TRUE(view->checkBox->isChecked());
     EXPECT_EQ(view->textField->text(), "40");
     EXPECT_EQ(model->autoBidValue.value(), 40);
-    EXPECT_EQ(latest(model->error()), MarketsPlayBidError::none);
+    EXPECT_EQ(latest(model->error), MarketsPlayBidError::none);
     typeAndLeave(*bidView->bidTextField, "0"); // 310
-    EXPECT_EQ(latest(model->error()), MarketsPlayBidError::underMinimum);
-    EXPECT_FALSE(marketsPlayBidAllowsConfirm(latest(bidModel->error()), latest(model->error())));
+    EXPECT_EQ(latest(model->error), MarketsPlayBidError::underMinimum);
+    EXPECT_FALSE(marketsPlayBidAllowsConfirm(latest(bidModel->error), latest(model->error)));
     for (int i = 0; i < 3; ++i) view->textField->deleteBackward();
     typeAndLeave(*view->textField, "");
-    EXPECT_TRUE(marketsPlayBidAllowsConfirm(MarketsPlayBidError::none, latest(model->error())))
+    EXPECT_TRUE(marketsPlayBidAllowsConfirm(MarketsPlayBidError::none, latest(model->error)))
         << "an empty ceiling does not block";
 }
 

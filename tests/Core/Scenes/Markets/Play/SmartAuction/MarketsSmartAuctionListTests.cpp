@@ -192,13 +192,13 @@ protected:
         model = std::make_shared<MarketsPlaySmartAuctionListViewModel>(
             *itemRelay, leagueRepository, std::make_shared<MarketsPlaySmartAuctionListRefresher>(),
             ui::StrongRouter<MarketsPlaySmartAuctionRoute>(router), users, useCases);
-        model->dataSource().drive([this](const auto& s) { shown = s; }).disposed(bag);
-        model->clock().drive([this](const std::string& text) { clocks.push_back(text); }).disposed(bag);
-        model->toastMessage().drive([this](const auto& toast) { if (toast) toasts.push_back(*toast); }).disposed(bag);
-        model->isClockHidden().drive([this](bool hidden) { clockHidden = hidden; }).disposed(bag);
+        model->dataSource.drive([this](const auto& s) { shown = s; }).disposed(bag);
+        model->clock.drive([this](const std::string& text) { clocks.push_back(text); }).disposed(bag);
+        model->toastMessage.drive([this](const auto& toast) { if (toast) toasts.push_back(*toast); }).disposed(bag);
+        model->isClockHidden.drive([this](bool hidden) { clockHidden = hidden; }).disposed(bag);
         // Each load's answer ends its refresh: counted, so a reload can wait for its answer.
-        model->isRefreshing().drive([this](bool refreshing) { answers += refreshing ? 0 : 1; }).disposed(bag);
-        model->emptyViewModel().drive([this](const MarketsPlayEmptyViewModel& e) { empty = e; }).disposed(bag);
+        model->isRefreshing.drive([this](bool refreshing) { answers += refreshing ? 0 : 1; }).disposed(bag);
+        model->emptyViewModel.drive([this](const MarketsPlayEmptyViewModel& e) { empty = e; }).disposed(bag);
     }
     void TearDown() override {
         bag = rx::DisposeBag();
@@ -217,7 +217,7 @@ protected:
     void reload() {
         const auto before = listRequests();
         const auto answered = answers;
-        model->refreshData().accept({});
+        model->refreshData.accept({});
         ASSERT_TRUE(pumpUntil([&] { return listRequests() > before; }));
         ASSERT_TRUE(pumpUntil([&] { return answers > answered; }));
         settle();
@@ -248,15 +248,15 @@ TEST_F(MarketsSmartAuctionListModel, LoadsFollowsAndShowsTheServerClockWhileRunn
     ASSERT_FALSE(clocks.empty());
     EXPECT_EQ(clocks.front(), "01/03/2024 - 10:05:30");
 
-    model->addAuctionToFavourites().accept("a1");
+    model->addAuctionToFavourites.accept("a1");
     settle();
     EXPECT_EQ(ids(shown[0]), (std::vector<std::string>{"a1"})) << "the store's change moves the row";
     EXPECT_EQ(ids(shown[1]), (std::vector<std::string>{"a2"}));
-    model->addAuctionToFavourites().accept("gone");
-    model->removeAuctionFromFavourites().accept("a1");
+    model->addAuctionToFavourites.accept("gone");
+    model->removeAuctionFromFavourites.accept("a1");
     settle();
     EXPECT_EQ(ids(shown[0]), (std::vector<std::string>{"EmptyCell"}));
-    model->searchedText().accept("ROSS");
+    model->searchedText.accept("ROSS");
     settle();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(ids(shown[1]), (std::vector<std::string>{"a2"}));
@@ -272,7 +272,7 @@ TEST_F(MarketsSmartAuctionListModel, LoadsFollowsAndShowsTheServerClockWhileRunn
     EXPECT_TRUE(clockHidden);
     EXPECT_FALSE(empty.isHidden);
     const auto requests = listRequests();
-    model->refreshData().accept({});
+    model->refreshData.accept({});
     settle();
     EXPECT_EQ(listRequests(), requests) << "a paused market is not loaded";
 }
@@ -282,11 +282,11 @@ TEST_F(MarketsSmartAuctionListModel, AFinishedRaiseToastsAndReloadsAndATapOpensT
     fnd::LocalizationTable::main().addTexts({{"markets.toast_success_message", "Operazione riuscita"}});
     auto before = listRequests();
     const auto answered = answers;
-    model->completeRelay().accept(MarketsPlaySmartAuctionRaiseCompleteReason::done);
+    model->completeRelay.accept(MarketsPlaySmartAuctionRaiseCompleteReason::done);
     ASSERT_TRUE(pumpUntil([&] { return listRequests() > before; }));
     ASSERT_TRUE(pumpUntil([&] { return answers > answered; })) << "the next reason must not meet a running load";
     settle();
-    model->completeRelay().accept(MarketsPlaySmartAuctionRaiseCompleteReason::auctionEnded);
+    model->completeRelay.accept(MarketsPlaySmartAuctionRaiseCompleteReason::auctionEnded);
     settle();
     EXPECT_TRUE(pumpUntil([&] { return listRequests() > before + 1; })) << "each reason reloads";
     ASSERT_EQ(toasts.size(), 2u);
@@ -296,7 +296,7 @@ TEST_F(MarketsSmartAuctionListModel, AFinishedRaiseToastsAndReloadsAndATapOpensT
     server.route("/ms/market/v1/smartauction/action/open/detail/A/m1/a2",
                  Route(200, {}, R"({"id":"a2","pid":2,"tid":2,"cost":12,"eDate":"20240301091000"})", "application/json"));
     server.route("/ms/market/v1/smartauction/action/roster/A/m1", Route(200, {}, R"({"plyrs":[],"budg":77})", "application/json"));
-    model->selectedAuction().accept("a2");
+    model->selectedAuction.accept("a2");
     ASSERT_TRUE(pumpUntil([&] { return !router->routes.empty(); }));
     const auto& route = router->routes.back();
     ASSERT_EQ(route.kind, MarketsPlaySmartAuctionRoute::Kind::raise);
@@ -305,7 +305,7 @@ TEST_F(MarketsSmartAuctionListModel, AFinishedRaiseToastsAndReloadsAndATapOpensT
     EXPECT_EQ(route.raising->auction.winningBid, 12);
 
     server.route("/ms/market/v1/smartauction/action/open/detail/A/m1/zz", Route(500, {}, "", "application/json"));
-    model->selectedAuction().accept("zz");
+    model->selectedAuction.accept("zz");
     ASSERT_TRUE(pumpUntil([&] { return toasts.size() == 3; }));
     EXPECT_EQ(toasts[2].first, ToastView::ToastType::marketsError);
     EXPECT_EQ(router->routes.size(), 1u) << "no navigation after a failed detail";

@@ -664,7 +664,7 @@ TEST_F(MarketsSmartAuctionModuleTest, FreeAgentsOfOpenRoundsOnlyTwoQuickTapsOpen
         return flowScreen() != nullptr;
     }));
     auto screen = flowScreen();
-    EXPECT_EQ(screen->viewModel->headerViewModel().playerName, second) << "the newest tap wins";
+    EXPECT_EQ(screen->viewModel->headerViewModel.playerName, second) << "the newest tap wins";
     pumpUntil([] { return false; }, 0.6);
     settle();
     EXPECT_EQ(flowScreen(), screen) << "one bid screen for the two taps";
