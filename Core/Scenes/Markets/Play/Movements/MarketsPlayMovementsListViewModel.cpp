@@ -204,19 +204,14 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
                                         listType) {
     std::weak_ptr<State> weak = state_;
     MarketsPlayMovementsListSource source;
-    source.loadFirstPage = [weak, repository] {
-        return marketsPlayAnswerAs<Sections>(
-            repository->loadFirstPage(), [weak, repository](const std::vector<MarketsPlayMovementDTO>& movements) {
-                auto self = weak.lock();
-                return self ? self->pairedSections(movements, repository->dateKey()) : Sections{};
-            });
+    auto sectionsOf = [weak, repository](const std::vector<MarketsPlayMovementDTO>& records) {
+        auto self = weak.lock();
+        return self ? self->pairedSections(records, repository->dateKey()) : Sections{};
     };
-    source.loadNextPage = [weak, repository] {
-        return repository->loadNextPage().map([weak, repository](const std::vector<MarketsPlayMovementDTO>& all) {
-            auto self = weak.lock();
-            return self ? self->pairedSections(all, repository->dateKey()) : Sections{};
-        });
+    source.loadFirstPage = [repository, sectionsOf] {
+        return marketsPlayAnswerAs<Sections>(repository->loadFirstPage(), sectionsOf);
     };
+    source.loadNextPage = [repository, sectionsOf] { return repository->loadNextPage().map(sectionsOf); };
     source.hasNextPage = [repository] { return repository->hasMore(); };
     source.isLoading = [repository] { return repository->isLoading(); };
     source.subjectMovements = [repository](const std::string& division, const std::string& marketId, bool isTeam,

@@ -41,16 +41,29 @@ struct TokenRows {
     std::optional<rx::BehaviorRelay<MarketsPlayTokenItem>> itemRelay;
     rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteButtons;
 
-    // The purchases' rows, deletable by the item current when they are built.
+    // A row per record whose player, numeric matchday and team are present and whose player and team are
+    // stored (the others left out), in the server's order, deletable by the item current when they are built.
     BuildRows of(TokenPurchases records) const {
         return [rows = *this, records] {
             using Cell = MarketsPlayTokenMovementCellViewModel;
-            const auto item = rows.itemRelay ? std::optional(rows.itemRelay->value()) : std::nullopt;
             MarketsPlayKindSearchPolicy::Rows out;
-            for (const auto& row : marketsPlayTokenPurchaseRows(records, *rows.useCases))
-                out.push_back(item ? std::make_shared<const Cell>(row.player, rows.isVelandra, row.purchaser, *item,
-                                                                  rows.deleteButtons)
-                                   : std::make_shared<const Cell>(row.player, rows.isVelandra, row.purchaser));
+            if (records.empty()) return out;
+            const auto item = rows.itemRelay ? std::optional(rows.itemRelay->value()) : std::nullopt;
+            const auto& cases = *rows.useCases;
+            const bool isAdmin = cases.userRepository->isAdmin();
+            const auto userTeam = cases.userRepository->teamId();
+            for (const auto& record : records) {
+                const auto matchDay = record.mday ? marketsPlayTokenDecimal(*record.mday) : std::nullopt;
+                if (!record.pid || !matchDay || !record.tid) continue;
+                auto player = cases.playRepository->player(*record.pid);
+                if (!player) continue;
+                auto team = cases.leagueRepository->team(*record.tid);
+                if (!team) continue;
+                const MarketsPlayTokenMovementsPurchaser buyer{*record.tid, *matchDay, *record.pid, team->name, isAdmin,
+                                                               userTeam == *record.tid};
+                out.push_back(item ? std::make_shared<const Cell>(*player, rows.isVelandra, buyer, *item, rows.deleteButtons)
+                                   : std::make_shared<const Cell>(*player, rows.isVelandra, buyer));
+            }
             return out;
         };
     }
@@ -161,26 +174,6 @@ MarketsPlayTokenMovementsListViewModel::~MarketsPlayTokenMovementsListViewModel(
 MarketsPlayTokenMovementsListController::MarketsPlayTokenMovementsListController(
     std::shared_ptr<MarketsPlayTokenMovementsListViewModel> model)
     : MarketsPlayKindTeamSearchListController(tokenMovementsScreen(), model), viewModel(std::move(model)) {}
-
-std::vector<MarketsPlayTokenMovementsRow> marketsPlayTokenPurchaseRows(
-    const std::vector<MarketsPlayTokenPurchaseItemDTO>& records, const MarketsPlayTokenMovementsListUseCases& useCases) {
-    std::vector<MarketsPlayTokenMovementsRow> rows;
-    if (records.empty()) return rows;
-    const bool isAdmin = useCases.userRepository->isAdmin();
-    const auto userTeam = useCases.userRepository->teamId();
-    for (const auto& record : records) {
-        if (!record.pid || !record.mday || !record.tid) continue;
-        const auto matchDay = marketsPlayTokenDecimal(*record.mday);
-        if (!matchDay) continue;
-        auto player = useCases.playRepository->player(*record.pid);
-        if (!player) continue;
-        auto team = useCases.leagueRepository->team(*record.tid);
-        if (!team) continue;
-        rows.push_back({std::move(*player),
-                        {*record.tid, *matchDay, *record.pid, team->name, isAdmin, userTeam == *record.tid}});
-    }
-    return rows;
-}
 
 MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(
     const MarketsPlayer& player, bool isVelandra, const MarketsPlayTokenMovementsPurchaser& buyer)
@@ -410,8 +403,7 @@ void MarketsPlayTokenTeamMovementsListController::bindOutputs() {
 }
 
 void MarketsPlayTokenTeamMovementsListController::bindInputs() {
-    auto next = viewModel->loadNext;
-    ui::reachedBottom(tableView).subscribe([next](const rx::Void&) mutable { next.accept(rx::Void{}); }).disposed(disposeBag);
+    ui::reachedBottom(tableView).bind(viewModel->loadNext).disposed(disposeBag);
 }
 
 } // namespace drovo
