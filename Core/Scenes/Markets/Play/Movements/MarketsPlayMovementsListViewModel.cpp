@@ -13,7 +13,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -264,9 +263,7 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
     s.deletion.emplace(state_, MarketsPlayKindDeletionPolicy{
         false, "Sei sicuro di voler eliminare questa asta?",
         "Se nell\u2019asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa.",
-        [weak](const std::shared_ptr<PopupViewModel>& popup) {
-            if (auto self = weak.lock()) self->useCases.router->popup(popup);
-        },
+        [router = s.useCases.router](const std::shared_ptr<PopupViewModel>& popup) { router->popup(popup); },
         [weak]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
             auto self = weak.lock();
             if (!self || !self->pendingDelete) return std::nullopt;
@@ -276,9 +273,7 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
             auto self = weak.lock();
             return self ? self->source.deletionErrorText(error) : marketsPlayDeletionErrorText(error);
         },
-        [weak] {
-            if (auto self = weak.lock()) self->refreshData.accept(rx::Void{});
-        }});
+        [reload = s.refreshData] { reload.accept(rx::Void{}); }});
     s.deleteMovementRelay->subscribe(s.whileAlive([](State& self, const std::string& id) {
             self.pendingDelete = id;
             self.deletion->ask();

@@ -30,7 +30,6 @@ namespace drovo {
 class MarketsPlayTokenDeleteMovementService;
 class MarketsPlayTokenMovementsService;
 class MarketsPlayTokenTeamMovementsListHeader;
-struct MarketsPlayTokenItem;
 struct MarketsPlayTokenMovementsResponse;
 struct MarketsPlayTokenRoute;
 
