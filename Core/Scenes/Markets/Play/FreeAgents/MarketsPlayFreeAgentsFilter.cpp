@@ -674,8 +674,7 @@ void MarketsPlayFreeAgentsFilterView::configure(const std::shared_ptr<MarketsPla
             thirdTapped.accept(rx::Void{});
         });
     }
-    auto purchasable = viewModel->showPurchasable();
-    ui::reactive::isOn(purchasableFilterSwitch).subscribe([purchasable](bool on) { purchasable.accept(on); }).disposed(bag);
+    ui::reactive::isOn(purchasableFilterSwitch).bind(viewModel->showPurchasable()).disposed(bag);
     followScrollView();
 }
 

@@ -168,8 +168,6 @@ CORE_EXPORT MarketsPlayFreeAgentsFilterRoleCellViewModel marketsPlayRoleChip(Mar
                                                                              bool selected, ui::Color roleColor,
                                                                              ui::Color surface, ui::Color ink);
 
-class MarketsPlayFreeAgentsFilterRepository;
-
 // A sorting row's text ("XEV parametrizzato", ...) and the value column's
 // header when the criterion is the default ("XEVp", "Q. Att.", "FM", "PGv", "").
 CORE_EXPORT std::string marketsPlaySortingDescription(MarketsPlayFreeAgentsSortingCriteria criterion);
@@ -248,7 +246,6 @@ private:
 // free-agents filter view model; accessibility identifiers
 // "MarketsPlayFreeAgentsFilterView.<outlet>".
 class MarketsPlayFreeAgentsFilterButton;
-class MarketsPlayFreeAgentsFilterViewModel;
 
 class CORE_EXPORT MarketsPlayFreeAgentsFilterView : public PlayersFilterBar {
 public:

@@ -26,7 +26,6 @@ struct CORE_EXPORT MarketsPlayFreeAgentsShoppingCartButtonViewModel {
     bool operator==(const MarketsPlayFreeAgentsShoppingCartButtonViewModel&) const = default;
 };
 
-class LabelSmall;
 class RoundedView;
 
 // The filter bar's icon buttons' common base; no behaviour of its own.

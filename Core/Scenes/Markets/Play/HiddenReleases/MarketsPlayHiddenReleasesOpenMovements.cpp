@@ -21,22 +21,6 @@
 
 namespace drovo {
 
-std::vector<std::pair<MarketsPlayMovement, MarketsPlayer>> MarketsPlayHiddenReleasesOpenMovementsUseCases::rows(
-    const std::vector<MarketsPlayMovementDTO>& records) const {
-    std::vector<std::pair<MarketsPlayMovement, MarketsPlayer>> out;
-    for (const auto& record : records) {
-        const auto movement = toMovement(record.json, "eDate");
-        const auto* pid = record.json.isObject() ? record.json.find("pid") : nullptr;
-        if (!pid || pid->isNull() || !playRepository) continue;
-        if (auto player = playRepository->player(movement.playerId)) out.emplace_back(movement, *player);
-    }
-    return out;
-}
-
-void MarketsPlayHiddenReleasesOpenMovementsUseCases::showPopup(const std::shared_ptr<PopupViewModel>& popup) {
-    router.trigger(MarketsPlayHiddenReleasesRoute::popup(popup));
-}
-
 struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State {
     State(std::shared_ptr<MarketsPlayMovementsListNetworkRepository> source, MarketsPlayHiddenReleasesOpenMovementsUseCases cases,
           bool velandra)
@@ -57,16 +41,22 @@ struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State {
     rx::Driver<Rows> dataSource;
     rx::Driver<std::string> endDateText;
 
-    // The records as rows with the market's state as it stands when they are shown (the list's
-    // policy holds this state, so it outlives every step it hands the list).
+    // The records in order as rows, with the market's state as it stands when they are shown (the list's
+    // policy holds this state, so it outlives every step it hands the list); those without a player or
+    // whose player is not stored are left out.
     MarketsPlayKindSearchPolicy::BuildRows rowsOf(std::vector<MarketsPlayMovementDTO> records) const {
         return [this, records] {
             const auto state = latestItem ? latestItem->state() : MarketsPlayGenericState::running;
             const auto underAge = useCases.leagueRepository ? useCases.leagueRepository->underLimit() : std::nullopt;
             MarketsPlayKindSearchPolicy::Rows out;
-            for (const auto& [movement, player] : useCases.rows(records))
-                out.push_back(std::make_shared<const MarketsPlayMovementCellViewModel>(movement, player, isVelandra,
-                                                                                      deleteMovementRelay, state, underAge));
+            for (const auto& record : records) {
+                const auto* pid = record.json.isObject() ? record.json.find("pid") : nullptr;
+                if (!pid || pid->isNull() || !useCases.playRepository) continue;
+                const auto movement = toMovement(record.json, "eDate");
+                if (auto player = useCases.playRepository->player(movement.playerId))
+                    out.push_back(std::make_shared<const MarketsPlayMovementCellViewModel>(movement, *player, isVelandra,
+                                                                                          deleteMovementRelay, state, underAge));
+            }
             return out;
         };
     }
@@ -117,7 +107,7 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
     s.deletion.emplace(channels_, MarketsPlayKindDeletionPolicy{
         true, "Attenzione", "Sei sicuro di voler eliminare questo svincolo?",
         [weak](const std::shared_ptr<PopupViewModel>& popup) {
-            if (auto self = weak.lock()) self->useCases.showPopup(popup);
+            if (auto self = weak.lock()) self->useCases.router.trigger(MarketsPlayHiddenReleasesRoute::popup(popup));
         },
         [weak]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
             auto self = weak.lock();

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
@@ -25,10 +24,6 @@ struct CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsUseCases {
     std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
     std::shared_ptr<const MarketsPlayRepository> playRepository;
     ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router;
-
-    // The records in order, those without a player or whose player is not stored left out.
-    std::vector<std::pair<MarketsPlayMovement, MarketsPlayer>> rows(const std::vector<MarketsPlayMovementDTO>& records) const;
-    void showPopup(const std::shared_ptr<PopupViewModel>& popup);
 };
 
 // The kinds' list of its own rows (never searched): the paging, the overlay,

@@ -192,12 +192,10 @@ void MarketsPlayKindTeamSearchListController::bindOutputs() {
 }
 
 void MarketsPlayKindTeamSearchListController::bindInputs() {
-    auto next = model_->loadNext;
-    ui::reachedBottom(tableView).subscribe([next](const rx::Void&) { next.accept(rx::Void{}); }).disposed(disposeBag);
+    ui::reachedBottom(tableView).bind(model_->loadNext).disposed(disposeBag);
     auto texts = ui::reactive::text(searchBar);
     if (screen_.debounce.count() > 0) texts = texts.debounce(screen_.debounce, rx::MainScheduler::asyncInstance());
-    auto search = model_->searchText;
-    texts.subscribe([search](const std::optional<std::string>& text) { search.accept(text); }).disposed(disposeBag);
+    texts.bind(model_->searchText).disposed(disposeBag);
 }
 
 void MarketsPlayKindTeamSearchListController::viewWillAppear(bool animated) {

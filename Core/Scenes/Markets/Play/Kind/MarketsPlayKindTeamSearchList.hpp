@@ -66,8 +66,6 @@ protected:
     const std::shared_ptr<MarketsPlayKindListChannels> channels_;
 };
 
-class PopupViewModel;
-
 // A row's cancellation: asked in a popup, then, on its confirmation, one
 // request at a time behind the overlay, the markets error or the success
 // toast, and the list reloaded. The kind keeps which row was asked.
@@ -133,8 +131,6 @@ CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayMovementsSearchEmpty(bool isLon
 CORE_EXPORT void marketsPlaySearchBegan(ui::SearchBar& bar, const rx::BehaviorRelay<bool>& active);
 CORE_EXPORT void marketsPlaySearchCancelled(ui::SearchBar& bar, const rx::BehaviorRelay<bool>& active,
                                             const std::optional<rx::PublishRelay<std::optional<std::string>>>& cleared = std::nullopt);
-
-class MarketsPlayEmptyView;
 
 enum class MarketsPlayKindSearchSectionType { movements, teams };
 

@@ -52,8 +52,6 @@ private:
 // The rows search results show (a matching player, a matching fantasy team),
 // built in code (identifiers "<Class>.<outlet>") and dequeued under their
 // class names, and the look every market search bar gets.
-class MarketsPlayPlayerView;
-class MarketsPlayUnderView;
 struct MarketsPlayPlayersSearchCellViewModel;
 struct MarketsPlayTeamsSearchCellViewModel;
 
@@ -105,11 +103,6 @@ struct CORE_EXPORT MarketsPlaySearchBarCustomizer {
 // under-age badge) and the two rows, a movement naming its player (a team's
 // detail) or its fantasy team (a player's detail), dequeued under their class
 // names. The trades kind's team movements reuse the header.
-class LabelLarge;
-class LabelMedium;
-class MarketsPlayPlayerView;
-class MarketsPlayUnderView;
-class TitleMedium;
 struct MarketsPlayMovementDetailHeaderViewModel;
 struct MarketsPlayMovementDetailPlayerCellViewModel;
 struct MarketsPlayMovementDetailRowBadge;

@@ -11,7 +11,6 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"

@@ -164,13 +164,8 @@ void MarketsPlayMovementsListController::bindOutputs() {
 }
 
 void MarketsPlayMovementsListController::bindInputs() {
-    std::weak_ptr<MarketsPlayMovementsListViewModel> weakModel = viewModel;
     if (auto table = tableView.lock()) {
-        marketsReachedBottom(table)
-            .subscribe([weakModel](const rx::Void&) {
-                if (auto m = weakModel.lock()) m->loadNext().accept(rx::Void{});
-            })
-            .disposed(disposeBag);
+        marketsReachedBottom(table).bind(viewModel->loadNext()).disposed(disposeBag);
         std::weak_ptr<ui::TableView> weakTable = table;
         std::weak_ptr<MarketsPlayMovementsListController> weak =
             std::static_pointer_cast<MarketsPlayMovementsListController>(shared_from_this());
@@ -193,9 +188,7 @@ void MarketsPlayMovementsListController::bindInputs() {
     if (auto bar = searchBar.lock()) {
         ui::reactive::text(bar)
             .debounce(std::chrono::milliseconds(200), rx::MainScheduler::asyncInstance())
-            .subscribe([weakModel](const std::optional<std::string>& text) {
-                if (auto m = weakModel.lock()) m->searchText().accept(text);
-            })
+            .bind(viewModel->searchText())
             .disposed(disposeBag);
     }
 }
@@ -237,8 +230,6 @@ std::optional<double> MarketsPlayMovementsListController::heightForHeader(ui::Ta
     const auto fitted = header->contentView()->systemLayoutSizeFitting({table.bounds().width(), 0});
     return fitted.height > 0 ? std::optional<double>(fitted.height) : std::nullopt;
 }
-
-std::shared_ptr<ui::View> MarketsPlayMovementsListController::viewForFooter(ui::TableView&, int) { return nullptr; }
 
 std::optional<double> MarketsPlayMovementsListController::heightForFooter(ui::TableView&, int) { return 0.0; }
 

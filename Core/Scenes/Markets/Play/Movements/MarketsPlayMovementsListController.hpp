@@ -73,10 +73,9 @@ public:
     void searchBarSearchButtonClicked(ui::SearchBar& searchBar) override;
 
     // Table: "Squadre" and "Calciatori" over the search sections, a round's
-    // header over its operations (as high as its texts), nothing over others.
+    // header over its operations (as high as its texts), nothing over others; no footers.
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
     std::optional<double> heightForHeader(ui::TableView& table, int section) override;
-    std::shared_ptr<ui::View> viewForFooter(ui::TableView& table, int section) override;
     std::optional<double> heightForFooter(ui::TableView& table, int section) override;
 
     std::weak_ptr<ui::TableView> tableView;

@@ -13,7 +13,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -204,19 +203,14 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
                                         listType) {
     std::weak_ptr<State> weak = state_;
     MarketsPlayMovementsListSource source;
-    source.loadFirstPage = [weak, repository] {
-        return marketsPlayAnswerAs<Sections>(
-            repository->loadFirstPage(), [weak, repository](const std::vector<MarketsPlayMovementDTO>& movements) {
-                auto self = weak.lock();
-                return self ? self->pairedSections(movements, repository->dateKey()) : Sections{};
-            });
+    auto sectionsOf = [weak, repository](const std::vector<MarketsPlayMovementDTO>& records) {
+        auto self = weak.lock();
+        return self ? self->pairedSections(records, repository->dateKey()) : Sections{};
     };
-    source.loadNextPage = [weak, repository] {
-        return repository->loadNextPage().map([weak, repository](const std::vector<MarketsPlayMovementDTO>& all) {
-            auto self = weak.lock();
-            return self ? self->pairedSections(all, repository->dateKey()) : Sections{};
-        });
+    source.loadFirstPage = [repository, sectionsOf] {
+        return marketsPlayAnswerAs<Sections>(repository->loadFirstPage(), sectionsOf);
     };
+    source.loadNextPage = [repository, sectionsOf] { return repository->loadNextPage().map(sectionsOf); };
     source.hasNextPage = [repository] { return repository->hasMore(); };
     source.isLoading = [repository] { return repository->isLoading(); };
     source.subjectMovements = [repository](const std::string& division, const std::string& marketId, bool isTeam,
@@ -269,9 +263,7 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
     s.deletion.emplace(state_, MarketsPlayKindDeletionPolicy{
         false, "Sei sicuro di voler eliminare questa asta?",
         "Se nell\u2019asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa.",
-        [weak](const std::shared_ptr<PopupViewModel>& popup) {
-            if (auto self = weak.lock()) self->useCases.router->popup(popup);
-        },
+        [router = s.useCases.router](const std::shared_ptr<PopupViewModel>& popup) { router->popup(popup); },
         [weak]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
             auto self = weak.lock();
             if (!self || !self->pendingDelete) return std::nullopt;
@@ -281,9 +273,7 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
             auto self = weak.lock();
             return self ? self->source.deletionErrorText(error) : marketsPlayDeletionErrorText(error);
         },
-        [weak] {
-            if (auto self = weak.lock()) self->refreshData.accept(rx::Void{});
-        }});
+        [reload = s.refreshData] { reload.accept(rx::Void{}); }});
     s.deleteMovementRelay->subscribe(s.whileAlive([](State& self, const std::string& id) {
             self.pendingDelete = id;
             self.deletion->ask();

@@ -84,8 +84,6 @@ private:
     void setWinning(bool isUser, std::string teamName, std::string credits);
 };
 
-struct MarketsPlayItem;
-
 // Where a movements list's rows come from: by default the shared records of
 // the list's repository, paired with their teams and players; a kind with
 // rows of its own (the sealed bid's rounds) brings its requests and rows.

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Helper/AssetColor.hpp"
 

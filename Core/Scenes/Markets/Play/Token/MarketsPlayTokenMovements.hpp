@@ -30,7 +30,6 @@ namespace drovo {
 class MarketsPlayTokenDeleteMovementService;
 class MarketsPlayTokenMovementsService;
 class MarketsPlayTokenTeamMovementsListHeader;
-struct MarketsPlayTokenItem;
 struct MarketsPlayTokenMovementsResponse;
 struct MarketsPlayTokenRoute;
 
@@ -73,11 +72,6 @@ struct CORE_EXPORT MarketsPlayTokenMovementCellViewModel {
                                           const MarketsPlayTokenMovementsPurchaser& purchaser);
 };
 
-struct MarketsPlayTokenMovementsRow {
-    MarketsPlayer player;
-    MarketsPlayTokenMovementsPurchaser purchaser;
-};
-
 class CORE_EXPORT MarketsPlayTokenMovementsListUseCases {
 public:
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
@@ -86,11 +80,6 @@ public:
     // Holds the coordinator while a list lives.
     ui::StrongRouter<MarketsPlayTokenRoute> router;
 };
-
-// A row per record whose player, numeric matchday and team are present and
-// whose player and team are stored; the others are left out. Server order.
-CORE_EXPORT std::vector<MarketsPlayTokenMovementsRow> marketsPlayTokenPurchaseRows(
-    const std::vector<MarketsPlayTokenPurchaseItemDTO>& records, const MarketsPlayTokenMovementsListUseCases& useCases);
 
 // A purchase's row holds a MarketsPlayTokenMovementCellViewModel.
 using MarketsPlayTokenMovementsListSectionType = MarketsPlayKindSearchSectionType;

@@ -6,10 +6,10 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
@@ -41,16 +41,29 @@ struct TokenRows {
     std::optional<rx::BehaviorRelay<MarketsPlayTokenItem>> itemRelay;
     rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteButtons;
 
-    // The purchases' rows, deletable by the item current when they are built.
+    // A row per record whose player, numeric matchday and team are present and whose player and team are
+    // stored (the others left out), in the server's order, deletable by the item current when they are built.
     BuildRows of(TokenPurchases records) const {
         return [rows = *this, records] {
             using Cell = MarketsPlayTokenMovementCellViewModel;
-            const auto item = rows.itemRelay ? std::optional(rows.itemRelay->value()) : std::nullopt;
             MarketsPlayKindSearchPolicy::Rows out;
-            for (const auto& row : marketsPlayTokenPurchaseRows(records, *rows.useCases))
-                out.push_back(item ? std::make_shared<const Cell>(row.player, rows.isVelandra, row.purchaser, *item,
-                                                                  rows.deleteButtons)
-                                   : std::make_shared<const Cell>(row.player, rows.isVelandra, row.purchaser));
+            if (records.empty()) return out;
+            const auto item = rows.itemRelay ? std::optional(rows.itemRelay->value()) : std::nullopt;
+            const auto& cases = *rows.useCases;
+            const bool isAdmin = cases.userRepository->isAdmin();
+            const auto userTeam = cases.userRepository->teamId();
+            for (const auto& record : records) {
+                const auto matchDay = record.mday ? marketsPlayTokenDecimal(*record.mday) : std::nullopt;
+                if (!record.pid || !matchDay || !record.tid) continue;
+                auto player = cases.playRepository->player(*record.pid);
+                if (!player) continue;
+                auto team = cases.leagueRepository->team(*record.tid);
+                if (!team) continue;
+                const MarketsPlayTokenMovementsPurchaser buyer{*record.tid, *matchDay, *record.pid, team->name, isAdmin,
+                                                               userTeam == *record.tid};
+                out.push_back(item ? std::make_shared<const Cell>(*player, rows.isVelandra, buyer, *item, rows.deleteButtons)
+                                   : std::make_shared<const Cell>(*player, rows.isVelandra, buyer));
+            }
             return out;
         };
     }
@@ -61,10 +74,8 @@ MarketsPlayKindSearchPolicy tokenMovementsPolicy(TokenRows rows,
                                                  ui::StrongRouter<MarketsPlayTokenRoute> router) {
     MarketsPlayKindSearchPolicy policy;
     policy.loadFirstPage = [rows, repository] {
-        return repository->loadFirstPage().map([rows](const fnd::Result<TokenPurchases>& result) -> fnd::Result<BuildRows> {
-            if (result.isFailure()) return result.error();
-            return rows.of(result.value());
-        });
+        return marketsPlayAnswerAs<BuildRows>(repository->loadFirstPage(),
+                                              [rows](const TokenPurchases& all) { return rows.of(all); });
     };
     policy.loadNextPage = [rows, repository] {
         return repository->loadNextPage().map([rows](const TokenPurchases& all) { return rows.of(all); });
@@ -73,11 +84,9 @@ MarketsPlayKindSearchPolicy tokenMovementsPolicy(TokenRows rows,
     policy.isLoading = [repository] { return repository->isLoading(); };
     auto useCases = rows.useCases;
     policy.loadTeam = [repository, useCases, router](std::int64_t teamId) {
-        using Answer = fnd::Result<std::function<void()>>;
-        return repository->loadTeamMovements(teamId).map(
-            [useCases, router, teamId](const fnd::Result<MarketsPlayTokenMovementsResponse>& result) -> Answer {
-                if (result.isFailure()) return result.error();
-                auto page = std::make_shared<const MarketsPlayTokenMovementsResponse>(result.value());
+        return marketsPlayAnswerAs<std::function<void()>>(
+            repository->loadTeamMovements(teamId), [useCases, router, teamId](const MarketsPlayTokenMovementsResponse& response) {
+                auto page = std::make_shared<const MarketsPlayTokenMovementsResponse>(response);
                 return std::function<void()>([useCases, router, teamId, page]() mutable {
                     if (auto team = useCases->leagueRepository->team(teamId))
                         router.trigger(MarketsPlayTokenRoute::teamMovements(page, std::make_shared<const MarketsTeam>(*team)));
@@ -145,7 +154,7 @@ MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
             const auto purchaser = *self->lastPurchaser;
             return marketsPlayFailureOf(repo->deletePurchase(purchaser.playerId, purchaser.teamId, purchaser.matchDay));
         },
-        [](const fnd::Error& error) { return marketsErrorMessage(error); }, [reload] { reload.accept(rx::Void{}); }, true});
+        marketsErrorMessage, [reload] { reload.accept(rx::Void{}); }, true});
     deleteMovementRelay.asObservable()
         .subscribe([weak](const MarketsPlayTokenMovementsPurchaser& purchaser) {
             if (auto self = weak.lock()) {
@@ -161,26 +170,6 @@ MarketsPlayTokenMovementsListViewModel::~MarketsPlayTokenMovementsListViewModel(
 MarketsPlayTokenMovementsListController::MarketsPlayTokenMovementsListController(
     std::shared_ptr<MarketsPlayTokenMovementsListViewModel> model)
     : MarketsPlayKindTeamSearchListController(tokenMovementsScreen(), model), viewModel(std::move(model)) {}
-
-std::vector<MarketsPlayTokenMovementsRow> marketsPlayTokenPurchaseRows(
-    const std::vector<MarketsPlayTokenPurchaseItemDTO>& records, const MarketsPlayTokenMovementsListUseCases& useCases) {
-    std::vector<MarketsPlayTokenMovementsRow> rows;
-    if (records.empty()) return rows;
-    const bool isAdmin = useCases.userRepository->isAdmin();
-    const auto userTeam = useCases.userRepository->teamId();
-    for (const auto& record : records) {
-        if (!record.pid || !record.mday || !record.tid) continue;
-        const auto matchDay = marketsPlayTokenDecimal(*record.mday);
-        if (!matchDay) continue;
-        auto player = useCases.playRepository->player(*record.pid);
-        if (!player) continue;
-        auto team = useCases.leagueRepository->team(*record.tid);
-        if (!team) continue;
-        rows.push_back({std::move(*player),
-                        {*record.tid, *matchDay, *record.pid, team->name, isAdmin, userTeam == *record.tid}});
-    }
-    return rows;
-}
 
 MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(
     const MarketsPlayer& player, bool isVelandra, const MarketsPlayTokenMovementsPurchaser& buyer)
@@ -248,13 +237,11 @@ namespace token_movements_detail {
 auto pageFetch(std::weak_ptr<MarketsPlayTokenMovementsListNetworkRepository> weak) {
     using Page = CursorPage<MarketsPlayTokenPurchaseItemDTO, std::int64_t>;
     return [weak](const std::optional<std::int64_t>& cursor) {
-        using Answer = fnd::Result<Page>;
         auto self = weak.lock();
-        if (!self) return rx::Observable<Answer>::never();
+        if (!self) return rx::Observable<fnd::Result<Page>>::never();
         self->service().lastId = cursor;
-        return self->fetchPage().map([](const fnd::Result<MarketsPlayTokenMovementsResponse>& result) -> Answer {
-            if (result.isFailure()) return result.error();
-            return Page{result.value().tmktp, result.value().lstid};
+        return marketsPlayAnswerAs<Page>(self->fetchPage(), [](const MarketsPlayTokenMovementsResponse& page) {
+            return Page{page.tmktp, page.lstid};
         });
     };
 }
@@ -274,28 +261,22 @@ MarketsPlayTokenMovementsListNetworkRepository::loadNextPage() {
 rx::Observable<fnd::Result<MarketsPlayTokenMovementsResponse>>
 MarketsPlayTokenMovementsListNetworkRepository::loadTeamMovements(std::int64_t teamId) {
     state_->teamService.teamId = teamId;
-    return state_->teamService.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility),
-                                                       dispatch::Queue::main());
+    return marketsPlayRequest(state_->teamService);
 }
 
 rx::Observable<fnd::Result<MarketsPlayTokenItem>> MarketsPlayTokenMovementsListNetworkRepository::deletePurchase(
     std::int64_t playerId, std::int64_t teamId, std::int64_t matchDay) {
-    using Answer = fnd::Result<MarketsPlayTokenItem>;
     auto& service = state_->deleteMovementService;
     service.playerId = playerId;
     service.teamId = teamId;
     service.matchDay = matchDay;
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-        .map([](const fnd::Result<MarketsPlayTokenItemDTO>& result) -> Answer {
-            if (result.isFailure()) return result.error();
-            return MarketsPlayTokenItem(result.value());
-        });
+    return marketsPlayRequestAs<MarketsPlayTokenItem>(service);
 }
 
 rx::Observable<fnd::Result<MarketsPlayTokenMovementsResponse>>
 DefaultMarketsPlayTokenMovementsListNetworkRepository::fetchPage() {
     setLoading(true);
-    return service().requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
+    return marketsPlayRequest(service());
 }
 
 // ---- one team's purchases
@@ -410,8 +391,7 @@ void MarketsPlayTokenTeamMovementsListController::bindOutputs() {
 }
 
 void MarketsPlayTokenTeamMovementsListController::bindInputs() {
-    auto next = viewModel->loadNext;
-    ui::reachedBottom(tableView).subscribe([next](const rx::Void&) mutable { next.accept(rx::Void{}); }).disposed(disposeBag);
+    ui::reachedBottom(tableView).bind(viewModel->loadNext).disposed(disposeBag);
 }
 
 } // namespace drovo

@@ -20,7 +20,6 @@
 
 namespace drovo {
 
-class MarketsPlayTokenFreeAgentStateView;
 class MarketsPlayTokenPurchaseService;
 class PrimaryLargeButton;
 
