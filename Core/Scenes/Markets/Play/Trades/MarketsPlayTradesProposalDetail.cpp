@@ -367,7 +367,6 @@ MarketPlayTradesProposalDetailPlayersSelectionCell::~MarketPlayTradesProposalDet
 void MarketPlayTradesProposalDetailPlayersSelectionCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
     if (auto image = playerImageView.lock()) image->prepareForReuse();
-    disposeBag_ = rx::DisposeBag();
 }
 
 void MarketPlayTradesProposalDetailPlayersSelectionCell::configure(
