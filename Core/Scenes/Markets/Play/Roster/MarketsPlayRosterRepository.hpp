@@ -2,7 +2,7 @@
 // The roster-info endpoints of the market kinds, behind one interface so a
 // repository can hold any of them. A kind's endpoint derives from
 // MarketsPlayRosterEndpoint<Itself>, a markets service whose reply is
-// MarketsPlayRosterInfoDTO (most kinds name MarketsPlayKindRosterService<Kind>).
+// MarketsPlayRosterInfoDTO; the kinds name theirs as MarketsPlayKindRosterService<Kind>.
 #include <memory>
 
 #include "Core/Network/MarketsService.hpp"
