@@ -1,11 +1,7 @@
 #pragma once
-// The roster market's two carts, over the selection of the list that opened
-// them. The purchase cart takes a cost per free agent, the release cart a
-// release value per roster player (typed, or for everybody at once by a
-// preset); both project the team's roster in the summary strip, send one
-// request for the whole cart (taps while it runs are ignored), and on
-// success empty the selection, reload the roster and the league's teams and
-// show a toast, after which the screen pops. A failure keeps cart and values.
+// The roster market's two carts of typed amounts (Kind/MarketsPlayKindCrtAmountCart.hpp), over the selection
+// of the list that opened them: a cost per free agent, or a release value per roster player (typed, or for
+// everybody at once by a preset), the team's roster projected in the summary strip.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 
@@ -69,15 +70,7 @@ MarketsPlayRosterRepository::MarketsPlayRosterRepository(std::shared_ptr<const M
     : service_(std::move(service)) {}
 
 rx::Observable<fnd::Result<MarketsPlayRosterInfo>> MarketsPlayRosterRepository::getRosterInfo() const {
-    using Element = fnd::Result<MarketsPlayRosterInfo>;
-    return rx::Observable<Element>::create([service = service_](const rx::Observer<Element>& observer) {
-        service->requestRosterInfo(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                                   [observer](fnd::Result<MarketsPlayRosterInfoDTO> result) {
-                                       if (result.isSuccess()) observer.onNext(Element(MarketsPlayRosterInfo(result.value())));
-                                       else observer.onNext(Element(result.error()));
-                                   });
-        return rx::Disposable::empty();
-    });
+    return marketsPlayAnswerAs<MarketsPlayRosterInfo>(service_->rosterInfo());
 }
 
 } // namespace drovo

@@ -57,57 +57,48 @@ MarketsPlayRosterMovementsNetworkRepository::Page marketsRosterPage(const fnd::R
     return result.value().asMovementsResponse();
 }
 
-fnd::Error marketsRosterRefusal() { return fnd::Error("Errore Generico", 1001); }
-
 } // namespace
 
-MarketsPlayRosterMovementsNetworkRepository::MarketsPlayRosterMovementsNetworkRepository(Fetch fetch)
+MarketsPlayRosterMovementsNetworkRepository::MarketsPlayRosterMovementsNetworkRepository(Fetch fetch,
+                                                                                         std::shared_ptr<std::string> division,
+                                                                                         MarketsPlayMovementsListType listType)
     : MarketsPlayPagedMovementsRepository([fetch = std::move(fetch)](const std::optional<std::string>& lastId) {
           return fetch(lastId).map(marketsRosterPage);
-      }) {}
+      }),
+      division_(std::move(division)), listType_(listType) {}
 
 std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> MarketsPlayRosterMovementsNetworkRepository::make(Fetch fetch) {
-    return std::make_shared<MarketsPlayRosterMovementsNetworkRepository>(std::move(fetch));
+    return std::make_shared<MarketsPlayRosterMovementsNetworkRepository>(std::move(fetch), std::make_shared<std::string>(),
+                                                                         MarketsPlayMovementsListType::movements);
 }
 
 std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> MarketsPlayRosterMovementsNetworkRepository::make(
     std::string division, MarketsPlayMovementsListType listType) {
     auto current = std::make_shared<std::string>(std::move(division));
-    auto repository = std::make_shared<MarketsPlayRosterMovementsNetworkRepository>(
+    return std::make_shared<MarketsPlayRosterMovementsNetworkRepository>(
         [current, listType](const std::optional<std::string>& lastId) {
             return marketsPlayRequest(MarketsPlayRosterMovementsService(*current, listType, lastId));
-        });
-    repository->division_ = current;
-    repository->listType_ = listType;
-    repository->teamFetch_ = [listType](const std::string& code, std::int64_t teamId) {
-        return marketsPlayRequest(MarketsPlayRosterTeamMovementsService(code, teamId, listType)).map(marketsRosterPage);
-    };
-    repository->playerFetch_ = [listType](const std::string& code, std::int64_t playerId) {
-        return marketsPlayRequest(MarketsPlayRosterPlayerMovementsService(code, playerId, listType))
-            .map(marketsRosterPage);
-    };
-    return repository;
+        },
+        current, listType);
 }
 
 void MarketsPlayRosterMovementsNetworkRepository::updateDivision(const std::string& division) { *division_ = division; }
 
 rx::Observable<MarketsPlayRosterMovementsNetworkRepository::Page> MarketsPlayRosterMovementsNetworkRepository::teamMovements(
     const std::string& division, const std::string&, std::int64_t teamId) {
-    if (!teamFetch_) return rx::Observable<Page>::just(Page(marketsRosterRefusal()));
-    return teamFetch_(division, teamId);
+    return marketsPlayRequest(MarketsPlayRosterTeamMovementsService(division, teamId, listType_)).map(marketsRosterPage);
 }
 
 rx::Observable<MarketsPlayRosterMovementsNetworkRepository::Page>
 MarketsPlayRosterMovementsNetworkRepository::playerMovements(const std::string& division, const std::string&,
                                                              std::int64_t playerId) {
-    if (!playerFetch_) return rx::Observable<Page>::just(Page(marketsRosterRefusal()));
-    return playerFetch_(division, playerId);
+    return marketsPlayRequest(MarketsPlayRosterPlayerMovementsService(division, playerId, listType_)).map(marketsRosterPage);
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlayRosterMovementsNetworkRepository::deleteMovement(const std::string&,
                                                                                            const std::string&,
                                                                                            const std::string&) {
-    return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(marketsRosterRefusal()));
+    return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(fnd::Error("Errore Generico", 1001)));
 }
 
 std::string smartAuctionOpenDetailPath(const std::string& marketId, const std::string& divisionId,

@@ -92,20 +92,18 @@ struct MarketsPlayRosterMovementsResponse : MarketsNetworkResponse {
     MarketsPlayMovementsResponse asMovementsResponse() const { return {oprs, lstid}; }
 };
 
-class CORE_EXPORT MarketsPlayRosterMovementsNetworkRepository
-    : public MarketsPlayPagedMovementsRepository,
-      public std::enable_shared_from_this<MarketsPlayRosterMovementsNetworkRepository> {
+class CORE_EXPORT MarketsPlayRosterMovementsNetworkRepository : public MarketsPlayPagedMovementsRepository {
 public:
     using Movements = std::vector<MarketsPlayMovementDTO>;
     using Page = fnd::Result<MarketsPlayMovementsResponse>;
-    // One team's or player's first page of the list type, in a division.
-    using OwnerFetch = std::function<rx::Observable<Page>(const std::string& division, std::int64_t ownerId)>;
     // One request for the page after the cursor (none: the first page).
     using Fetch = std::function<rx::Observable<fnd::Result<MarketsPlayRosterMovementsResponse>>(
         const std::optional<std::string>& lastId)>;
 
+    // The pages of `fetch`; a team's or a player's page of that type in the division asked.
+    MarketsPlayRosterMovementsNetworkRepository(Fetch fetch, std::shared_ptr<std::string> division,
+                                                MarketsPlayMovementsListType listType);
     static std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> make(Fetch fetch);
-    explicit MarketsPlayRosterMovementsNetworkRepository(Fetch fetch);
     // The division's list of that type on the roster market's endpoints.
     static std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> make(std::string division,
                                                                              MarketsPlayMovementsListType listType);
@@ -119,13 +117,9 @@ public:
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& movementId) override;
 
-    MarketsPlayMovementsListType listType() const { return listType_; }
-    const std::string& division() const { return *division_; }
-
 private:
-    OwnerFetch teamFetch_, playerFetch_;
-    std::shared_ptr<std::string> division_ = std::make_shared<std::string>();
-    MarketsPlayMovementsListType listType_ = MarketsPlayMovementsListType::movements;
+    const std::shared_ptr<std::string> division_;
+    const MarketsPlayMovementsListType listType_;
 };
 
 // "v1/smartauction/action/open/detail/" then the market, division and auction

@@ -23,10 +23,7 @@ namespace drovo {
 
 class MarketsPlayRosterCartRepository;
 
-// One row of a releasable-players list: the player's badge, name and club,
-// the under-age badge, framed by whether the player is ticked. A roster
-// player, ticked or not, without a value; the under-age badge for a player at
-// most `underAgeLimit` years old (highlighted when ticked), none without a limit.
+// The operations' row: a roster player without a value, on the ticked-list row.
 using MarketsPlayRosterReleasablePlayersCellViewModel = MarketsPlayKindCrtTickRow;
 
 // Built in code (identifiers "<Class>.<outlet>"), dequeued under its class name.

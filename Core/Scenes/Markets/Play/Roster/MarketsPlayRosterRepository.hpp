@@ -1,15 +1,8 @@
 #pragma once
 // The roster-info endpoints of the market kinds, behind one interface so a
 // repository can hold any of them. A kind's endpoint derives from
-// MarketsPlayRosterEndpoint<Itself>: a markets service whose reply is
-// MarketsPlayRosterInfoDTO, run by the ordinary request entry.
-//
-//     struct SealedBidRosterService : MarketsPlayRosterEndpoint<SealedBidRosterService> {
-//         std::string path() const { return "v1/sealedbid/action/roster/" + division + "/" + marketId; }
-//         http::HTTPMethod method() const { return http::HTTPMethod::get; }
-//         std::string division, marketId;
-//     };
-#include <functional>
+// MarketsPlayRosterEndpoint<Itself>, a markets service whose reply is
+// MarketsPlayRosterInfoDTO; the kinds name theirs as MarketsPlayKindRosterService<Kind>.
 #include <memory>
 
 #include "Core/Network/MarketsService.hpp"
@@ -23,28 +16,16 @@ namespace drovo {
 
 class MarketsPlayRosterService {
 public:
-    using ResponseModel = MarketsPlayRosterInfoDTO;
-    using Completion = std::function<void(fnd::Result<MarketsPlayRosterInfoDTO>)>;
-
     virtual ~MarketsPlayRosterService() = default;
-
-    // The request entry of the endpoint: built on the calling thread, handled
-    // on `queue`, the completion once, asynchronously, on `completionQueue`.
-    virtual void requestRosterInfo(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
-                                   Completion completion) const = 0;
+    // One request per subscription, handled on a utility queue, its one answer on main.
+    virtual rx::Observable<fnd::Result<MarketsPlayRosterInfoDTO>> rosterInfo() const = 0;
 };
 
 template <class Derived>
-class MarketsPlayRosterEndpoint : public MarketsService<Derived, MarketsPlayRosterInfoDTO>,
-                                  public MarketsPlayRosterService {
+class MarketsPlayRosterEndpoint : public MarketsService<Derived, MarketsPlayRosterInfoDTO>, public MarketsPlayRosterService {
 public:
-    using ResponseModel = MarketsPlayRosterInfoDTO;
-    using Completion = MarketsPlayRosterService::Completion;
-    using MarketsService<Derived, MarketsPlayRosterInfoDTO>::request;
-
-    void requestRosterInfo(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
-                           Completion completion) const override {
-        this->request(queue, completionQueue, std::move(completion));
+    rx::Observable<fnd::Result<MarketsPlayRosterInfoDTO>> rosterInfo() const override {
+        return this->requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
     }
 };
 

@@ -111,12 +111,8 @@ public:
                                              std::shared_ptr<MarketsPlayTradesProposalsListController> incoming);
 };
 
-// The trades market's "Movimenti" tab: every accepted trade of the market as
-// a card, on the kinds' team-search list (its first page at every
-// appearance, the division's teams found from 3 characters, the text settled
-// for 200 ms). Choosing a team loads its first page of accepted trades and
-// opens its movements; choosing a card opens that proposal. A failed first
-// page shows in the empty state, a failed team request as a toast.
+// The trades market's "Movimenti" tab: every accepted trade of the market as a card on the kinds' team-search
+// list (the typed text settled for 200 ms); a chosen team opens its accepted trades, a chosen card its proposal.
 using MarketsPlayTradesMovementsListSectionType = MarketsPlayKindSearchSectionType;
 // A card's row holds a MarketsPlayTradesProposalTableCellViewModel.
 using MarketsPlayTradesMovementsListCellType = MarketsPlayKindSearchRow;
@@ -194,12 +190,8 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-// One team's accepted trades in a trades market, opened from the "Movimenti"
-// tab with the first page that tab loaded: the shared movement header (logo,
-// name, manager), then the trades as cards in the server's order. The list
-// repository starts at that page and its cursor, so the bottom of the table
-// asks for older trades (one ask at a time); a tapped card opens its
-// proposal. Read-only; everything runs on the main thread.
+// One team's accepted trades as cards on the kinds' team page, opened from the "Movimenti" tab with the
+// page it loaded: older trades follow that page's cursor, a tapped card opens its proposal. Read-only.
 // Built in code (identifiers "MarketsPlayTradesTeamMovements.<outlet>").
 class CORE_EXPORT MarketsPlayTradesTeamMovementsController : public MarketsPlayKindMovementPageController {
 public:

@@ -150,7 +150,6 @@ MarketsTradesPlayersSelectionCell::~MarketsTradesPlayersSelectionCell() = defaul
 void MarketsTradesPlayersSelectionCell::prepareForReuse() {
     ui::TableViewCell::prepareForReuse();
     if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
-    disposeBag = rx::DisposeBag();
 }
 
 void MarketsTradesPlayersSelectionCell::configure(const MarketsTradesPlayersSelectionCellViewModel& model) {

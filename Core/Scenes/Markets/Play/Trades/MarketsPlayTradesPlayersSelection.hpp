@@ -83,7 +83,6 @@ public:
     std::shared_ptr<ui::Label> thirdValue;
     std::shared_ptr<ui::View> thirdValueContainer;
     std::shared_ptr<MarketsPlayUnderView> underView;
-    rx::DisposeBag disposeBag;
 };
 
 class CORE_EXPORT MarketsTradesPlayersSelectionViewModel {

@@ -198,8 +198,7 @@ MarketsPlayTradesProposalView::MarketsPlayTradesProposalView(ui::Rect frame) : u
     date->alignment = ui::StackView::Alignment::center;
     layout::pin(date, *dateContainer, {6, 8, 6, 8});
     for (const auto& side : {senderView, receiverView}) layout::fixSize(*side, -1, 112);
-    auto sides = layout::row(0, {senderView, receiverView});
-    sides->distribution = ui::StackView::Distribution::fillEqually;
+    auto sides = ::drovo::layout::evenRow(0, {senderView, receiverView});
     auto stateRow = layout::atLeadingEdge(stateContainer);
     ui::LayoutConstraint::activate({stateRow->heightAnchor().constraintGreaterThanOrEqualToConstant(24)});
     layout::pin(layout::column(8, {stateRow, sides, dateContainer}), *container, {8, 8, 8, 8});

@@ -367,7 +367,6 @@ MarketPlayTradesProposalDetailPlayersSelectionCell::~MarketPlayTradesProposalDet
 void MarketPlayTradesProposalDetailPlayersSelectionCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
     if (auto image = playerImageView.lock()) image->prepareForReuse();
-    disposeBag_ = rx::DisposeBag();
 }
 
 void MarketPlayTradesProposalDetailPlayersSelectionCell::configure(
@@ -1067,8 +1066,7 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             owner.arrowUpImage = up;
             auto arrows = layout::row(6, {down, up});
             auto arrowsRow = std::make_shared<ui::View>();
-            arrowsRow->addSubview(arrows);
-            arrows->translatesAutoresizingMaskIntoConstraints = false;
+            layout::adopt(arrows, *arrowsRow);
             ::drovo::layout::activate({
                 ::drovo::layout::edgesTo(*arrows, *arrowsRow, {}, ::drovo::layout::edges::top | ::drovo::layout::edges::centerX),
                 arrowsRow->bottomAnchor().constraintEqualTo(arrows->bottomAnchor()),
@@ -1094,8 +1092,7 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             owner.rejectProposalButton = reject;
             owner.acceptProposalButton = accept;
             layout::fixSize(*reject, -1, 50);
-            auto answers = layout::row(16, {reject, accept});
-            answers->distribution = ui::StackView::Distribution::fillEqually;
+            auto answers = ::drovo::layout::evenRow(16, {reject, accept});
             layout::pin(answers, *respond, {5, 0, 5, 0});
             layout::pin(layout::column(0, {sendContainer, respond}), *buttons);
             auto content = layout::column(8, {layout::boxed(banner, {8, 16, 0, 16}), sender, arrowsRow, receiver,
@@ -1135,8 +1132,7 @@ void MarketsPlayTradesProposalPopupController::loadView() {
     sentPlayersView = marketsTradesPopupOutlet<MarketsPlayTradesProposalPlayersView>(*root, "sentPlayersView", {});
     receivedPlayersView = marketsTradesPopupOutlet<MarketsPlayTradesProposalPlayersView>(*root, "receivedPlayersView", {});
     for (const auto& side : {sentPlayersView, receivedPlayersView}) layout::fixSize(*side, -1, 64);
-    auto sides = layout::row(8, {sentPlayersView, receivedPlayersView});
-    sides->distribution = ui::StackView::Distribution::fillEqually;
+    auto sides = ::drovo::layout::evenRow(8, {sentPlayersView, receivedPlayersView});
     closeButton = marketsTradesPopupOutlet<ui::Button>(*root, "closeButton", {});
     closeButton->setTitle("Chiudi", ui::controlStateNormal);
     closeButton->setTitleColor(assetColor("primary"));

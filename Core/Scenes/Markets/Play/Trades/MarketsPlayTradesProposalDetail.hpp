@@ -169,7 +169,7 @@ public:
     ~MarketPlayTradesProposalDetailPlayersSelectionCell() override;
     std::string className() const override { return typeName; }
     void configure(const MarketPlayTradesProposalDetailPlayersSelectionCellViewModel& model);
-    // The previous player's image and remove binding go.
+    // The previous player's image goes (configure replaces the remove binding).
     void prepareForReuse() override;
 
     std::weak_ptr<pictoran::DownloadableImageView> playerImageView;
@@ -178,9 +178,6 @@ public:
     std::weak_ptr<ui::View> removeButtonContainer;
     std::weak_ptr<ui::Button> removeButton;
     std::weak_ptr<MarketsPlayUnderView> underView;
-
-private:
-    rx::DisposeBag disposeBag_;
 };
 
 // Leads the players while composing: it opens the players selection.

@@ -54,7 +54,6 @@ public:
     std::shared_ptr<ui::View> summaryContainer;
     std::shared_ptr<DefaultMarketsPlayFreeAgentsFilterButton> summaryButton;
     std::shared_ptr<MarketsPlaySummaryView> summaryView;
-    rx::DisposeBag disposeBag;
 
 private:
     class FieldDelegate;

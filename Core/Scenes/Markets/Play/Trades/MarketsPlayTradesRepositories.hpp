@@ -61,9 +61,7 @@ public:
 
 // Paged on the markets' paging helper: an answer to an older first page, or a
 // next page asked before the latest first page, changes nothing.
-class CORE_EXPORT DefaultMarketsPlayTradesProposalsListRepository
-    : public virtual MarketsPlayTradesProposalsListRepository,
-      public std::enable_shared_from_this<DefaultMarketsPlayTradesProposalsListRepository> {
+class CORE_EXPORT DefaultMarketsPlayTradesProposalsListRepository : public virtual MarketsPlayTradesProposalsListRepository {
 public:
     // Two constructors, not a default argument: the records are only declared here.
     explicit DefaultMarketsPlayTradesProposalsListRepository(std::shared_ptr<MarketsPlayTradesProposalsListService> service);
