@@ -274,24 +274,21 @@ AnnouncementsCenterOpenTradeProposalUseCase::execute(const Announcement& announc
 
 std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> AnnouncementsCenterTapOnMessageUseCase::make() {
     auto bundle = std::make_shared<AnnouncementsCenterTapOnMessageUseCase>();
-    MarketsPlayMovementDetailUseCases bidDetail{std::make_shared<DefaultMarketsLeagueRepository>(),
-                                                std::make_shared<DefaultMarketsUserRepository>(),
-                                                std::make_shared<RealmMarketsPlayRepository>()};
+    // The league's, the user's and the stored players' readers hold nothing: the openers share them.
+    auto league = std::make_shared<DefaultMarketsLeagueRepository>();
+    auto user = std::make_shared<DefaultMarketsUserRepository>();
+    auto players = std::make_shared<RealmMarketsPlayRepository>();
     bundle->sealedBidUseCase = std::make_shared<AnnouncementsCenterOpenSealedBidUseCase>(
         std::make_shared<AnnouncementsCenterGetSealedBidUseCase>(std::make_shared<AnnouncementsCenterSealedBidRepository>(),
-                                                                 std::move(bidDetail)),
+                                                                 MarketsPlayMovementDetailUseCases{league, user, players}),
         std::make_shared<AnnouncementsCenterGetSealedBidDetailControllerUseCase>());
     auto trades = std::make_shared<AnnouncementsCenterTradesRepository>();
     bundle->tradesUseCase = std::make_shared<AnnouncementsCenterOpenTradeProposalUseCase>(
-        std::make_shared<AnnouncementsCenterGetTradesProposalUseCase>(trades, std::make_shared<DefaultMarketsLeagueRepository>(),
-                                                                      std::make_shared<RealmMarketsPlayRepository>(),
-                                                                      std::make_shared<DefaultMarketsUserRepository>()),
+        std::make_shared<AnnouncementsCenterGetTradesProposalUseCase>(trades, league, players, user),
         std::make_shared<AnnouncementsCenterGetTradesCoordinatorUseCase>(), trades);
     bundle->auctionUseCase = std::make_shared<AnnouncementsCenterOpenAuctionUseCase>(
         std::make_shared<AnnouncementsCenterGetAuctionUseCase>(std::make_shared<AnnouncementsCenterSmartAuctionRepository>()),
-        std::make_shared<AnnouncementsCenterGetAuctionDetailControllerUseCase>(std::make_shared<DefaultMarketsLeagueRepository>(),
-                                                                               std::make_shared<RealmMarketsPlayRepository>(),
-                                                                               std::make_shared<DefaultMarketsUserRepository>()));
+        std::make_shared<AnnouncementsCenterGetAuctionDetailControllerUseCase>(league, players, user));
     bundle->hiddenReleasesUseCase = std::make_shared<AnnouncementsCenterOpenHiddenReleasesUseCase>(
         std::make_shared<AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase>(),
         std::make_shared<AnnouncementsCenterHiddenReleasesRepository>());
@@ -304,9 +301,9 @@ namespace markets_message_opening_detail {
 // text or the success's action. The overlay goes down with the result, or
 // with the tap when the inbox goes away first (nothing else would take it down).
 template <class T, class Action>
-rx::Disposable open(const std::function<void()>& started,
-                    const std::function<bool(const std::optional<std::string>&)>& answered,
-                    rx::Observable<fnd::Result<T>> opening, Action action) {
+rx::Disposable follow(const std::function<void()>& started,
+                      const std::function<bool(const std::optional<std::string>&)>& answered,
+                      rx::Observable<fnd::Result<T>> opening, Action action) {
     if (started) started();
     auto done = std::make_shared<bool>(false);
     return opening.observeOn(rx::MainScheduler::asyncInstance())
@@ -340,49 +337,43 @@ std::optional<rx::Disposable> DefaultMarketsMessageOpening::open(
     const Announcement& announcement, const std::weak_ptr<ui::ViewController>& inbox, const std::function<void()>& started,
     std::function<bool(const std::optional<std::string>& failure)> answered) const {
     if (!bundle_) return std::nullopt;
+    const auto& b = *bundle_;
     std::weak_ptr<ui::ViewController> reference = inbox;
-    // The opener's result's action; no opener, no tap.
-    const auto run = [&](const auto& opener, auto opening, auto action) -> std::optional<rx::Disposable> {
-        if (!opener) return std::nullopt;
-        return markets_message_opening_detail::open(started, answered, opening(*opener), std::move(action));
-    };
-    // The markets opened on the inbox's stack: without it the tap does nothing at all.
+    // No opener, no tap. The markets opened on the inbox's stack: without it the tap does nothing at all.
     auto screen = reference.lock();
     auto navigation = screen ? screen->navigationController() : nullptr;
     switch (announcement.type) {
     case AnnouncementType::sealedBidMarket:
-        return run(
-            bundle_->sealedBidUseCase, [&](const auto& opener) { return opener.execute(announcement); },
-            [reference](const std::shared_ptr<ui::ViewController>& detail) {
-                auto screen = reference.lock();
-                auto navigation = screen ? screen->navigationController() : nullptr;
-                if (navigation && detail) navigation->pushViewController(detail, true);
-            });
+        if (!b.sealedBidUseCase) return std::nullopt;
+        return follow(started, answered, b.sealedBidUseCase->execute(announcement),
+                      [reference](const std::shared_ptr<ui::ViewController>& detail) {
+                          auto screen = reference.lock();
+                          auto navigation = screen ? screen->navigationController() : nullptr;
+                          if (navigation && detail) navigation->pushViewController(detail, true);
+                      });
     case AnnouncementType::smartAuctionMarket:
-        return run(
-            bundle_->auctionUseCase, [&](const auto& opener) { return opener.execute(announcement); },
-            [reference](const std::shared_ptr<ui::ViewController>& detail) {
-                auto screen = reference.lock();
-                if (screen && detail) screen->present(detail, true);
-            });
+        if (!b.auctionUseCase) return std::nullopt;
+        return follow(started, answered, b.auctionUseCase->execute(announcement),
+                      [reference](const std::shared_ptr<ui::ViewController>& detail) {
+                          auto screen = reference.lock();
+                          if (screen && detail) screen->present(detail, true);
+                      });
     case AnnouncementType::hiddenReleasesMarket:
-        if (!navigation) return std::nullopt;
-        return run(
-            bundle_->hiddenReleasesUseCase, [&](const auto& opener) { return opener.execute(announcement, navigation); },
-            [](const std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>& coordinator) {
-                if (coordinator) coordinator->trigger(MarketsPlayHiddenReleasesRoute::main());
-            });
+        if (!navigation || !b.hiddenReleasesUseCase) return std::nullopt;
+        return follow(started, answered, b.hiddenReleasesUseCase->execute(announcement, navigation),
+                      [](const std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>& coordinator) {
+                          if (coordinator) coordinator->trigger(MarketsPlayHiddenReleasesRoute::main());
+                      });
     case AnnouncementType::tradeProposal:
     case AnnouncementType::tradeAccepted:
     case AnnouncementType::tradeDeleted:
     case AnnouncementType::tradeRejected:
-        if (!navigation) return std::nullopt;
-        return run(
-            bundle_->tradesUseCase, [&](const auto& opener) { return opener.execute(announcement, navigation); },
-            [](const AnnouncementsCenterOpenTradeProposalUseCase::Opened& opened) {
-                // The proposal alone, without the market's tabs.
-                if (opened.first) opened.first->trigger(MarketsPlayTradesRoute::proposalDetail(opened.second));
-            });
+        if (!navigation || !b.tradesUseCase) return std::nullopt;
+        return follow(started, answered, b.tradesUseCase->execute(announcement, navigation),
+                      [](const AnnouncementsCenterOpenTradeProposalUseCase::Opened& opened) {
+                          // The proposal alone, without the market's tabs.
+                          if (opened.first) opened.first->trigger(MarketsPlayTradesRoute::proposalDetail(opened.second));
+                      });
     default: return std::nullopt;
     }
 }

@@ -113,7 +113,6 @@ void MarketsListContainerController::viewDidLoad() {
     if (auto label = ipadTitleLabel.lock()) label->setText(title);
     navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::always;
     if (auto navigation = navigationController()) navigation->navigationBar()->prefersLargeTitles = true;
-    if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad) navigationItem().hidesBackButton = true;
 
     auto self = std::static_pointer_cast<MarketsListContainerController>(shared_from_this());
     controller->scrollDelegate = std::static_pointer_cast<MarketsListScrollDelegate>(self);

@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRwsSponsorPicture.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -20,7 +21,6 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
-#include "Platform/UI/Application.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
@@ -240,9 +240,7 @@ void MarketsListController::loadSponsor() {
 
 void MarketsListController::navigationBarTapped() {
     const auto& item = state_->currentSponsorItem;
-    if (!item || !item->tap || item->tap->route != AppRoute::url || !item->tap->link) return;
-    ui::Application::shared().open(*item->tap->link);
-    logSponsorTag(item->tap->analyticsTag);
+    if (item && item->tap && item->tap->route == AppRoute::url) marketsPlayOpenSponsor(item);
 }
 
 // The list fills the screen, its rows as tall as their content and as wide
@@ -281,8 +279,6 @@ void registerMarketsListResources() {
                            "markets_standard_contextIcon", "markets_trades_contextIcon", "markets_smartAuction_contextIcon",
                            "markets_sealedBid_contextIcon", "markets_hiddenReleases_contextIcon"},
                           24, 24);
-    if (!ui::Color::lookup("onPrimaryContainer"))
-        ui::Color::registerNamed("onPrimaryContainer", ui::RGBA{0.0, 0.16, 0.37, 1}, ui::RGBA{0.86, 0.91, 1, 1});
     if (!ui::Color::lookup("outline")) ui::Color::registerNamed("outline", ui::RGBA{0.45, 0.47, 0.5, 1},
                                                                          ui::RGBA{0.55, 0.57, 0.6, 1});
 }

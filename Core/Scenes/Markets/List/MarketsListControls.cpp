@@ -129,10 +129,8 @@ MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : ui::Control(frame) {
     onOwnEdges([=, this] { return layout::edgesTo(*row, *this, {6, 8, 6, 8}); });
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const int index = static_cast<int>(i);
-        ui::Control* self = this;
-        items_[i]->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([self, index](ui::GestureRecognizer&) {
-            static_cast<MarketsListToolbar*>(self)->handleTap(index);
-        }));
+        items_[i]->addGestureRecognizer(
+            std::make_shared<ui::TapGestureRecognizer>([this, index](ui::GestureRecognizer&) { handleTap(index); }));
     }
     currentItem->isSelected = true;
     currentItem->updateAppearance();

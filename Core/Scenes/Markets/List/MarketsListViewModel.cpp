@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 
-
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -304,26 +303,12 @@ bool isDestructive(MarketsListCellAction action) {
     return action == MarketsListCellAction::closeMarket || action == MarketsListCellAction::deleteMarket;
 }
 
-struct MarketsListCellActionUseCase::Relays {
-    rx::PublishRelay<rx::Void> showActivityIndicator;
-    rx::PublishRelay<rx::Void> confirmActionRelay;
-};
-
 MarketsListCellActionUseCase::MarketsListCellActionUseCase(std::shared_ptr<MarketsListCellActionRepository> repo,
                                                            ui::StrongRouter<MarketsRoute> strongRouter)
-    : repository(std::move(repo)), router(std::move(strongRouter)), relays_(std::make_unique<Relays>()) {}
-
-MarketsListCellActionUseCase::~MarketsListCellActionUseCase() = default;
-
-const rx::PublishRelay<rx::Void>& MarketsListCellActionUseCase::showActivityIndicator() const {
-    return relays_->showActivityIndicator;
-}
-const rx::PublishRelay<rx::Void>& MarketsListCellActionUseCase::confirmActionRelay() const {
-    return relays_->confirmActionRelay;
-}
+    : repository(std::move(repo)), router(std::move(strongRouter)) {}
 
 rx::Observable<MarketsCreateItemResult> MarketsListCellActionUseCase::getMarket(const MarketsListCellActionData& data) {
-    relays_->showActivityIndicator.accept(rx::Void{});
+    showActivityIndicator_.accept(rx::Void{});
     return repository->getMarket(createItemType(data.type), data.type, data.marketId, data.division);
 }
 
@@ -342,7 +327,7 @@ rx::Observable<fnd::VoidResult> MarketsListCellActionUseCase::execute(MarketsLis
         return rx::Observable<fnd::VoidResult>::just(fnd::Error(localizedString("failure.markets_description"), 0));
     case MarketsListCellAction::restartMarket:
     case MarketsListCellAction::pauseMarket:
-        relays_->showActivityIndicator.accept(rx::Void{});
+        showActivityIndicator_.accept(rx::Void{});
         return marketsPlayDone(repository->itemRequest(action == MarketsListCellAction::pauseMarket ? R::pause : R::restart,
                                                        itemType, data.type, data.marketId, data.division));
     case MarketsListCellAction::cancelMarket:
@@ -351,7 +336,7 @@ rx::Observable<fnd::VoidResult> MarketsListCellActionUseCase::execute(MarketsLis
     }
     showConfirmation(action, data.type);
     std::weak_ptr<MarketsListCellActionUseCase> weak = weak_from_this();
-    return relays_->confirmActionRelay.asObservable().flatMapLatest(
+    return confirmActionRelay_.asObservable().flatMapLatest(
         [weak, action, itemType, data](const rx::Void&) -> rx::Observable<fnd::VoidResult> {
             auto self = weak.lock();
             if (!self) return rx::Observable<fnd::VoidResult>::just(fnd::Error("Errore Generico", 1001));
@@ -381,8 +366,8 @@ std::shared_ptr<PopupViewModel> MarketsListCellActionUseCase::confirmationPopup(
                                                  [weak] {
                                                      auto self = weak.lock();
                                                      if (!self) return;
-                                                     self->relays_->showActivityIndicator.accept(rx::Void{});
-                                                     self->relays_->confirmActionRelay.accept(rx::Void{});
+                                                     self->showActivityIndicator_.accept(rx::Void{});
+                                                     self->confirmActionRelay_.accept(rx::Void{});
                                                  },
                                                  nullptr};
     return std::make_shared<PopupViewModel>(configuration);

@@ -25,6 +25,7 @@
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
@@ -167,7 +168,6 @@ class CORE_EXPORT MarketsListCellActionUseCase : public std::enable_shared_from_
 public:
     MarketsListCellActionUseCase(std::shared_ptr<MarketsListCellActionRepository> repository,
                                  ui::StrongRouter<MarketsRoute> router);
-    ~MarketsListCellActionUseCase();
 
     // Signals the activity, then fetches the market's record as its wizard item.
     rx::Observable<MarketsCreateItemResult> getMarket(const MarketsListCellActionData& data);
@@ -182,12 +182,12 @@ public:
 
     const std::shared_ptr<MarketsListCellActionRepository> repository;
     ui::StrongRouter<MarketsRoute> router;
-    const rx::PublishRelay<rx::Void>& showActivityIndicator() const;
-    const rx::PublishRelay<rx::Void>& confirmActionRelay() const;
+    const rx::PublishRelay<rx::Void>& showActivityIndicator() const { return showActivityIndicator_; }
+    const rx::PublishRelay<rx::Void>& confirmActionRelay() const { return confirmActionRelay_; }
 
 private:
-    struct Relays;
-    std::unique_ptr<Relays> relays_;
+    rx::PublishRelay<rx::Void> showActivityIndicator_;
+    rx::PublishRelay<rx::Void> confirmActionRelay_;
 };
 
 class MarketsLeagueRepository;

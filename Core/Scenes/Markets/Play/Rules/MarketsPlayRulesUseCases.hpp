@@ -115,7 +115,6 @@ CORE_EXPORT std::string marketsPlayRulesDate(const fnd::Date& date);
 template <class Item>
 class MarketsPlayRulesRepository {
 public:
-    using ItemType = Item;
     virtual ~MarketsPlayRulesRepository() = default;
     virtual fnd::Date startDate(const Item& item) const = 0;
 };

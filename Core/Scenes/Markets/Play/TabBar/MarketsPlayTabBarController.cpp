@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRwsSponsorPicture.hpp"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@
 #include "Core/View/Layout.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -227,11 +227,8 @@ MarketsPlayTabBarBannerViewModel::MarketsPlayTabBarBannerViewModel(
                       .share(1);
     image = images.asDriver(ui::ImagePtr());
     height = images.map([](const ui::ImagePtr& picture) { return picture ? picture->size().height : 0.0; }).asDriver(0.0);
-    disposeBag->insert(tapOnLink.asObservable().withLatestFrom(items).subscribe([](const SectionSponsorItem& item) {
-        if (!item.tap || !item.tap->link) return;
-        logSponsorTag(item.tap->analyticsTag);
-        ui::Application::shared().open(*item.tap->link);
-    }));
+    disposeBag->insert(tapOnLink.asObservable().withLatestFrom(items).subscribe(
+        [](const SectionSponsorItem& item) { marketsPlayOpenSponsor(item); }));
 }
 
 std::shared_ptr<MarketsPlayTabBarController> MarketsPlayTabBarBuilder::build(

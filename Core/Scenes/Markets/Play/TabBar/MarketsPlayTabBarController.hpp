@@ -32,8 +32,8 @@ namespace drovo {
 // The sponsor banner above a market's tab bar: the latest sponsor's picture
 // (its small light picture on a phone, its large one elsewhere) fetched once
 // for the image and the height, its view tag logged when it arrives, and the
-// taps, which open the sponsor's link after logging its tap tag. Included by
-// .cpp files only.
+// taps, which open the sponsor's link and log its tap tag. Included by .cpp
+// files only.
 struct CORE_EXPORT MarketsPlayTabBarBannerViewModel {
     rx::Driver<ui::ImagePtr> image;
     rx::Driver<double> height;

@@ -19,26 +19,9 @@ class Control;
 
 namespace drovo::markets_layout {
 
-// The shapes every screen shares (Core/View/Layout.hpp), under the names the
-// markets' screens use.
-using layout::Insets;
-using layout::Views;
-namespace edges = layout::edges;
-using layout::adopt;
-using layout::atLeadingEdge;
-using layout::atTrailingEdge;
-using layout::boxed;
-using layout::center;
-using layout::centerX;
-using layout::centerY;
-using layout::contentHolder;
-using layout::fixSize;
-using layout::pin;
-using layout::pinContent;
-using layout::pinToSafeArea;
-using layout::selfSizingRows;
-using layout::Align;
-using layout::column;
+// The shapes every screen shares (Core/View/Layout.hpp), named here too; `row`
+// is said again so that the markets' own overloads add to the shared ones.
+using namespace layout;
 using layout::row;
 
 // A play screen's root view: the app's background colour; its container
