@@ -274,21 +274,24 @@ AnnouncementsCenterOpenTradeProposalUseCase::execute(const Announcement& announc
 
 std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> AnnouncementsCenterTapOnMessageUseCase::make() {
     auto bundle = std::make_shared<AnnouncementsCenterTapOnMessageUseCase>();
-    // The league's, the user's and the stored players' readers hold nothing: the openers share them.
-    auto league = std::make_shared<DefaultMarketsLeagueRepository>();
-    auto user = std::make_shared<DefaultMarketsUserRepository>();
-    auto players = std::make_shared<RealmMarketsPlayRepository>();
+    MarketsPlayMovementDetailUseCases bidDetail{std::make_shared<DefaultMarketsLeagueRepository>(),
+                                                std::make_shared<DefaultMarketsUserRepository>(),
+                                                std::make_shared<RealmMarketsPlayRepository>()};
     bundle->sealedBidUseCase = std::make_shared<AnnouncementsCenterOpenSealedBidUseCase>(
         std::make_shared<AnnouncementsCenterGetSealedBidUseCase>(std::make_shared<AnnouncementsCenterSealedBidRepository>(),
-                                                                 MarketsPlayMovementDetailUseCases{league, user, players}),
+                                                                 std::move(bidDetail)),
         std::make_shared<AnnouncementsCenterGetSealedBidDetailControllerUseCase>());
     auto trades = std::make_shared<AnnouncementsCenterTradesRepository>();
     bundle->tradesUseCase = std::make_shared<AnnouncementsCenterOpenTradeProposalUseCase>(
-        std::make_shared<AnnouncementsCenterGetTradesProposalUseCase>(trades, league, players, user),
+        std::make_shared<AnnouncementsCenterGetTradesProposalUseCase>(trades, std::make_shared<DefaultMarketsLeagueRepository>(),
+                                                                      std::make_shared<RealmMarketsPlayRepository>(),
+                                                                      std::make_shared<DefaultMarketsUserRepository>()),
         std::make_shared<AnnouncementsCenterGetTradesCoordinatorUseCase>(), trades);
     bundle->auctionUseCase = std::make_shared<AnnouncementsCenterOpenAuctionUseCase>(
         std::make_shared<AnnouncementsCenterGetAuctionUseCase>(std::make_shared<AnnouncementsCenterSmartAuctionRepository>()),
-        std::make_shared<AnnouncementsCenterGetAuctionDetailControllerUseCase>(league, players, user));
+        std::make_shared<AnnouncementsCenterGetAuctionDetailControllerUseCase>(std::make_shared<DefaultMarketsLeagueRepository>(),
+                                                                               std::make_shared<RealmMarketsPlayRepository>(),
+                                                                               std::make_shared<DefaultMarketsUserRepository>()));
     bundle->hiddenReleasesUseCase = std::make_shared<AnnouncementsCenterOpenHiddenReleasesUseCase>(
         std::make_shared<AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase>(),
         std::make_shared<AnnouncementsCenterHiddenReleasesRepository>());
