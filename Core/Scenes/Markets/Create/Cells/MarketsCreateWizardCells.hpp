@@ -39,10 +39,8 @@ namespace drovo {
 
 class LoaderButton;
 class MarketsCreateWizardCellContainer;
-class MarketsCreateWizardCellDelegate;
 class RoundedView;
 class SurfaceLargeButton;
-struct MarketsCreateWizardCellContainerViewModel;
 
 // ---- view models
 
