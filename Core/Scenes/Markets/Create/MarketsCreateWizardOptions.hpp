@@ -274,7 +274,6 @@ public:
     Case value;
 };
 
-// A selection item holding a copy of an option.
 template <class Option>
 MarketsCreateWizardSelectionItem marketsCreateSelection(const Option& option,
                                                         std::optional<std::int64_t> value = std::nullopt) {

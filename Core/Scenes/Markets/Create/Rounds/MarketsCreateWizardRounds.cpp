@@ -842,7 +842,6 @@ MarketsCreateWizardSealedBidRoundsListEmptyCell::MarketsCreateWizardSealedBidRou
     label = roundsCellEmpty<TitleMedium>(*this, "markets_wizard.sealedBid.empty_cell_title", ui::Rect{});
 }
 
-
 using SealedRoundsSource = RoundsTableSource<MarketsCreateWizardSealedBidRoundsListItemCellType,
                                              MarketsCreateWizardSealedBidRoundsListItemCell,
                                              MarketsCreateWizardSealedBidRoundsListEmptyCell>;
@@ -956,8 +955,6 @@ MarketsRoleSelectorController::MarketsRoleSelectorController(std::shared_ptr<Mar
     popoverPresentationController().permittedArrowDirections = 0;
     link_->selectedRole = viewModel->selectedRole;
 }
-
-MarketsRoleSelectorController::~MarketsRoleSelectorController() = default;
 
 void MarketsRoleSelectorController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 280, viewModel->prefferedHeight});

@@ -49,7 +49,6 @@ public:
     // As wide as its badges and their spacing, as high as a badge: placed at
     // its own size, the equal badges keep their 22 points.
     ui::Size intrinsicContentSize() const override;
-    // The badges' texts, in order.
     std::vector<std::string> badgeTexts() const;
 
     std::shared_ptr<ui::StackView> stackView;
@@ -213,7 +212,6 @@ private:
 class CORE_EXPORT MarketsRoleSelectorController : public BaseViewController {
 public:
     explicit MarketsRoleSelectorController(std::shared_ptr<MarketsRoleSelectorViewModel> viewModel);
-    ~MarketsRoleSelectorController() override;
 
     std::weak_ptr<ui::CollectionView> collectionView;
     const std::shared_ptr<MarketsRoleSelectorViewModel> viewModel;

@@ -262,7 +262,6 @@ void MarketsCreateWizardController::setupCollectionView() {
         });
     if (auto content = contentContainerView.lock()) {
         content->addSubview(collectionView);
-        // The list fills the content area.
         collectionView->translatesAutoresizingMaskIntoConstraints = false;
         layout::activate({
             layout::edgesTo(*collectionView, *content),
