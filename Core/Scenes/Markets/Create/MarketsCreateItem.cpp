@@ -35,12 +35,35 @@ MarketsPromiseFreeAgency marketsCreateItemPromise(const std::optional<std::int64
     return MarketsPromiseFreeAgency::none;
 }
 
+// A round's roles: codes outside 1 to 19 dropped.
 std::set<MarketsPlayerRole> marketsCreateItemRoles(const std::optional<std::vector<std::int64_t>>& codes) {
     std::set<MarketsPlayerRole> roles;
     if (codes)
         for (auto code : *codes)
             if (auto role = marketsPlayerRoleFromRaw(code)) roles.insert(*role);
     return roles;
+}
+
+// The token exclusion of a record's "plys" (none: no player excluded).
+MarketsCreateTokenExcludedType marketsCreateTokenExcludedType(const std::optional<MarketsTokenPlayerListDTO>& list) {
+    if (!list) return MarketsCreateTokenExcludedType::noPlayersExcluded();
+    MarketsCreateTokenExcludedData data;
+    data.customPlayers = list->plyrs.value_or(std::vector<std::int64_t>{});
+    switch (list->lply) {
+    case 3:
+        data.isXEVpActive = true;
+        data.xevpValue = list->value;
+        return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
+    case 2:
+        data.isQuotationActive = true;
+        data.quotationValue = list->value;
+        return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
+    case 1:
+        if (!data.customPlayers.empty()) return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
+        break;
+    default: break;
+    }
+    return MarketsCreateTokenExcludedType::noPlayersExcluded();
 }
 
 } // namespace
@@ -93,45 +116,6 @@ MarketsCreateQuotationPurchasesType marketsCreateQuotationPurchasesType(
     for (const auto& [tid, purchases] : customTeams)
         if (auto id = tid ? marketsCreateWholeNumber(*tid) : std::nullopt) teams.push_back({*id, purchases.value_or(0)});
     return MarketsCreateQuotationPurchasesType::fixed(value, std::move(teams));
-}
-
-MarketsCreateTokenExcludedType marketsCreateTokenExcludedType(const std::optional<MarketsTokenPlayerListDTO>& list) {
-    if (!list) return MarketsCreateTokenExcludedType::noPlayersExcluded();
-    MarketsCreateTokenExcludedData data;
-    data.customPlayers = list->plyrs.value_or(std::vector<std::int64_t>{});
-    switch (list->lply) {
-    case 3:
-        data.isXEVpActive = true;
-        data.xevpValue = list->value;
-        return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
-    case 2:
-        data.isQuotationActive = true;
-        data.quotationValue = list->value;
-        return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
-    case 1:
-        if (!data.customPlayers.empty()) return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
-        break;
-    default: break;
-    }
-    return MarketsCreateTokenExcludedType::noPlayersExcluded();
-}
-
-MarketsCreateAuctionManagerType marketsCreateAuctionManager(const std::optional<std::string>& aid) {
-    if (auto id = aid ? marketsCreateWholeNumber(*aid) : std::nullopt)
-        return MarketsCreateAuctionManagerType::managerAdded(*id);
-    return MarketsCreateAuctionManagerType::noManager();
-}
-
-MarketsCreateSealedBidRound marketsCreateSealedBidRound(const std::optional<std::string>& id,
-                                                        const std::optional<std::string>& sDate,
-                                                        const std::optional<std::string>& eDate,
-                                                        const std::optional<std::vector<std::int64_t>>& roles) {
-    return {id.value_or(""), marketsCreateItemDate(sDate), marketsCreateItemDate(eDate), marketsCreateItemRoles(roles)};
-}
-
-MarketsCreateSmartAuctionRound marketsCreateSmartAuctionRound(const std::optional<std::string>& eDate,
-                                                              const std::optional<std::vector<std::int64_t>>& roles) {
-    return {marketsCreateItemDate(eDate), marketsCreateItemRoles(roles)};
 }
 
 MarketsCreateStandardItem::MarketsCreateStandardItem(const DTO& dto) {
@@ -190,14 +174,15 @@ MarketsCreateSmartAuctionItem::MarketsCreateSmartAuctionItem(const DTO& dto) {
     unavailablePlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(dto.frews);
     startingBid = MarketsStartingBid::make(dto.iauvs);
     if (dto.rnds)
-        for (const auto& round : *dto.rnds) rounds.push_back(marketsCreateSmartAuctionRound(round.eDate, round.roles));
+        for (const auto& round : *dto.rnds)
+            rounds.push_back({marketsCreateItemDate(round.eDate), marketsCreateItemRoles(round.roles)});
 }
 
 MarketsCreateLiveAuctionItem::MarketsCreateLiveAuctionItem(const DTO& dto) {
     marketsCreateItemReadShared(*this, dto, {"", "", MarketsType::standard, MarketsType::liveAuction});
     participants = dto.tmsis ? MarketsCreateParticipantsType::participantsAdded({dto.tmsis->begin(), dto.tmsis->end()})
                              : MarketsCreateParticipantsType::noParticipants();
-    auctionManager = marketsCreateAuctionManager(dto.aid);
+    auctionManager.teamId = dto.aid ? marketsCreateWholeNumber(*dto.aid) : std::nullopt;
     auctionMode = marketsCreateAuctionModeFromRaw(dto.tmky.value_or(7)).value_or(MarketsCreateAuctionModeType::quotation);
 }
 
@@ -205,7 +190,8 @@ MarketsCreateSealedBidItem::MarketsCreateSealedBidItem(const DTO& dto) {
     marketsCreateItemReadShared(*this, dto, {"-", "", MarketsType::standard, MarketsType::standard});
     if (dto.rnds)
         for (const auto& round : *dto.rnds)
-            rounds.push_back(marketsCreateSealedBidRound(round.id, round.sDate, round.eDate, round.roles));
+            rounds.push_back({round.id.value_or(""), marketsCreateItemDate(round.sDate), marketsCreateItemDate(round.eDate),
+                              marketsCreateItemRoles(round.roles)});
     startingBid = MarketsStartingBid::make(dto.iauvs);
     playerReleaseValue = MarketsReleasedPlayersRecoveryValue::make(dto.frees);
     unavailablePlayerReleaseValue = MarketsReleasedPlayersRecoveryValue::make(dto.frews);

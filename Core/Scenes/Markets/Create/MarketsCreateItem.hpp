@@ -32,9 +32,6 @@ struct MarketsPlaySealedBidMarketOf;
 using MarketsSealedBidDTO = MarketsPlaySealedBidMarketOf<true>;
 struct MarketsTokenDTO;
 struct MarketsHiddenReleasesDTO;
-struct MarketsLiveAuctionDTO;
-struct MarketsItemLabelDTO;
-struct MarketsTokenPlayerListDTO;
 
 struct MarketsNewStandardRequest;
 struct MarketsModifyStandardRequest;
@@ -221,19 +218,6 @@ public:
 CORE_EXPORT MarketsCreateQuotationPurchasesType marketsCreateQuotationPurchasesType(
     const std::optional<std::int64_t>& pType, const std::optional<std::int64_t>& value,
     const std::vector<std::pair<std::optional<std::string>, std::optional<std::int64_t>>>& customTeams);
-// The token exclusion of a record's "plys" (none: no player excluded).
-CORE_EXPORT MarketsCreateTokenExcludedType marketsCreateTokenExcludedType(
-    const std::optional<MarketsTokenPlayerListDTO>& playerList);
-// The manager of a live-auction record's "aid".
-CORE_EXPORT MarketsCreateAuctionManagerType marketsCreateAuctionManager(const std::optional<std::string>& aid);
-// Rounds of a record: dates read in UTC (now when unreadable), role codes
-// outside 1 to 19 dropped.
-CORE_EXPORT MarketsCreateSealedBidRound marketsCreateSealedBidRound(const std::optional<std::string>& id,
-                                                                    const std::optional<std::string>& sDate,
-                                                                    const std::optional<std::string>& eDate,
-                                                                    const std::optional<std::vector<std::int64_t>>& roles);
-CORE_EXPORT MarketsCreateSmartAuctionRound marketsCreateSmartAuctionRound(
-    const std::optional<std::string>& eDate, const std::optional<std::vector<std::int64_t>>& roles);
 // A market date "yyyyMMddHHmm" in UTC; now when missing or unreadable.
 CORE_EXPORT fnd::Date marketsCreateItemDate(const std::optional<std::string>& text);
 

@@ -260,8 +260,6 @@ MarketsCreateKindListController::MarketsCreateKindListController(ClassName name,
                                                         ui::BarButtonItem::Style::plain, nullptr);
 }
 
-MarketsCreateKindListController::~MarketsCreateKindListController() = default;
-
 void MarketsCreateKindListController::loadView() {
     auto parts = markets_create_lists::listScreen(className() + ".", look_.placeholderOutlet);
     look_.registerCell(*parts.table);

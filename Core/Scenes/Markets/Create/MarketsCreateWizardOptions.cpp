@@ -114,18 +114,9 @@ MarketsCreateWizardSelectionItemType MarketsCreateWizardReleaseRecovery::type() 
     return SelectionType::percentage(defaultValue);
 }
 
-std::vector<MarketsCreateTradesReleaseRecovery> MarketsCreateTradesReleaseRecovery::allCases() {
-    return {MarketsCreateTradesReleaseRecovery(Case::zero), MarketsCreateTradesReleaseRecovery(Case::one)};
-}
-
 std::string MarketsCreateTradesReleaseRecovery::description() const {
     return localizedString(value == Case::one ? "markets_wizard.release_recovery.one_description"
                                               : "markets_wizard.release_recovery.zero_description");
-}
-
-std::vector<MarketsCreateWizardStartingBid> MarketsCreateWizardStartingBid::allCases() {
-    return {MarketsCreateWizardStartingBid(Case::free), MarketsCreateWizardStartingBid(Case::quotationPercentage),
-            MarketsCreateWizardStartingBid(Case::xevPercentage)};
 }
 
 namespace {
@@ -151,10 +142,6 @@ std::string MarketsCreateWizardStartingBid::shortDescription() const {
 
 MarketsCreateWizardSelectionItemType MarketsCreateWizardStartingBid::type() const {
     return value == Case::free ? SelectionType::simple() : SelectionType::percentage(50);
-}
-
-std::vector<MarketsCreateWizardPromiseFreeAgency> MarketsCreateWizardPromiseFreeAgency::allCases() {
-    return {MarketsCreateWizardPromiseFreeAgency(Case::basic), MarketsCreateWizardPromiseFreeAgency(Case::plus)};
 }
 
 std::string MarketsCreateWizardPromiseFreeAgency::description() const {

@@ -153,6 +153,21 @@ std::optional<Option> marketsCreateOptionOfCode(std::int64_t raw, const std::vec
     return std::nullopt;
 }
 
+// An option (of `Interface`) whose code is its case, offered in the order of `cases`.
+template <class Self, class Interface, class CaseType, CaseType... cases>
+class MarketsCreateCaseOption : public Interface {
+public:
+    using Case = CaseType;
+    explicit MarketsCreateCaseOption(Case value) : value(value) {}
+    static std::optional<Self> fromRaw(std::int64_t raw) { return marketsCreateOptionOfCode(raw, allCases()); }
+    static std::vector<Self> allCases() { return {Self(cases)...}; }
+
+    std::int64_t id() const override { return static_cast<std::int64_t>(value); }
+    bool operator==(const MarketsCreateCaseOption& other) const { return value == other.value; }
+
+    Case value;
+};
+
 // The administrator's choice: an option and the number entered with it.
 struct CORE_EXPORT MarketsCreateWizardSelectionItem {
     MarketsCreateWizardSelectionStructurePtr structure;
@@ -241,40 +256,32 @@ public:
 };
 
 // The trades kind's recovery: zero (5) and one (4), no number.
-class CORE_EXPORT MarketsCreateTradesReleaseRecovery final : public MarketsCreateWizardSelectionStructure {
+enum class MarketsCreateTradesRecoveryCase { zero = 5, one = 4 };
+class CORE_EXPORT MarketsCreateTradesReleaseRecovery final
+    : public MarketsCreateCaseOption<MarketsCreateTradesReleaseRecovery, MarketsCreateWizardSelectionStructure,
+                                     MarketsCreateTradesRecoveryCase, MarketsCreateTradesRecoveryCase::zero,
+                                     MarketsCreateTradesRecoveryCase::one> {
 public:
-    enum class Case { zero = 5, one = 4 };
-    explicit MarketsCreateTradesReleaseRecovery(Case value) : value(value) {}
-    static std::optional<MarketsCreateTradesReleaseRecovery> fromRaw(std::int64_t raw) { return marketsCreateOptionOfCode(raw, allCases()); }
-    static std::vector<MarketsCreateTradesReleaseRecovery> allCases();
-
-    std::int64_t id() const override { return static_cast<std::int64_t>(value); }
+    using MarketsCreateCaseOption::MarketsCreateCaseOption;
     std::string description() const override;
     std::string shortDescription() const override { return description(); }
     MarketsCreateWizardSelectionItemType type() const override { return MarketsCreateWizardSelectionItemType::simple(); }
-    bool operator==(const MarketsCreateTradesReleaseRecovery& other) const { return value == other.value; }
-
-    Case value;
 };
 
 // Where bidding starts: free 1, quotation percentage 2, XEV percentage 3.
-class CORE_EXPORT MarketsCreateWizardStartingBid final : public MarketsCreateWizardSelectionStructure {
+enum class MarketsCreateStartingBidCase { free = 1, quotationPercentage = 2, xevPercentage = 3 };
+class CORE_EXPORT MarketsCreateWizardStartingBid final
+    : public MarketsCreateCaseOption<MarketsCreateWizardStartingBid, MarketsCreateWizardSelectionStructure,
+                                     MarketsCreateStartingBidCase, MarketsCreateStartingBidCase::free,
+                                     MarketsCreateStartingBidCase::quotationPercentage,
+                                     MarketsCreateStartingBidCase::xevPercentage> {
 public:
-    enum class Case { free = 1, quotationPercentage = 2, xevPercentage = 3 };
-    explicit MarketsCreateWizardStartingBid(Case value) : value(value) {}
-    static std::optional<MarketsCreateWizardStartingBid> fromRaw(std::int64_t raw) { return marketsCreateOptionOfCode(raw, allCases()); }
-    static std::vector<MarketsCreateWizardStartingBid> allCases();
-
-    std::int64_t id() const override { return static_cast<std::int64_t>(value); }
+    using MarketsCreateCaseOption::MarketsCreateCaseOption;
     std::string description() const override;
     std::string shortDescription() const override;
     MarketsCreateWizardSelectionItemType type() const override;
-    bool operator==(const MarketsCreateWizardStartingBid& other) const { return value == other.value; }
-
-    Case value;
 };
 
-// A selection item holding a copy of an option.
 template <class Option>
 MarketsCreateWizardSelectionItem marketsCreateSelection(const Option& option,
                                                         std::optional<std::int64_t> value = std::nullopt) {
@@ -291,18 +298,14 @@ std::vector<MarketsCreateWizardSelectionStructurePtr> marketsCreateSelectionOpti
 }
 
 // The release-promise levels: basic 2, plus 3.
-class CORE_EXPORT MarketsCreateWizardPromiseFreeAgency final : public MarketsCreateWizardBoolSelectionStructure {
+enum class MarketsCreatePromiseCase { basic = 2, plus = 3 };
+class CORE_EXPORT MarketsCreateWizardPromiseFreeAgency final
+    : public MarketsCreateCaseOption<MarketsCreateWizardPromiseFreeAgency, MarketsCreateWizardBoolSelectionStructure,
+                                     MarketsCreatePromiseCase, MarketsCreatePromiseCase::basic, MarketsCreatePromiseCase::plus> {
 public:
-    enum class Case { basic = 2, plus = 3 };
-    explicit MarketsCreateWizardPromiseFreeAgency(Case value) : value(value) {}
-    static std::optional<MarketsCreateWizardPromiseFreeAgency> fromRaw(std::int64_t raw) { return marketsCreateOptionOfCode(raw, allCases()); }
-    static std::vector<MarketsCreateWizardPromiseFreeAgency> allCases();
-
-    std::int64_t id() const override { return static_cast<std::int64_t>(value); }
+    using MarketsCreateCaseOption::MarketsCreateCaseOption;
     std::string description() const override;
     std::string info() const override;
-
-    Case value;
 };
 
 // ---- colours, name field, menu entries

@@ -267,8 +267,6 @@ MarketsCreateWizardTextCell::MarketsCreateWizardTextCell(ui::Rect frame)
     textField->delegate = link_;
 }
 
-MarketsCreateWizardTextCell::~MarketsCreateWizardTextCell() = default;
-
 void MarketsCreateWizardTextCell::configure(const MarketsCreateWizardTextCellViewModel& model,
                                             const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
     configureFrame(model.containerViewModel, delegate);
@@ -391,8 +389,6 @@ MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
     collectionView = swatches;
 }
 
-MarketsCreateWizardColorCell::~MarketsCreateWizardColorCell() = default;
-
 void MarketsCreateWizardColorCell::configure(const MarketsCreateWizardColorCellViewModel& model) {
     if (auto title = titleLabel.lock()) title->setText(model.title);
     link_->show(model, collectionView);
@@ -469,8 +465,6 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame) : Marke
     datePicker = picker;
 }
 
-MarketsCreateWizardDateView::~MarketsCreateWizardDateView() = default;
-
 void MarketsCreateWizardDateView::configure(const MarketsCreateWizardDateViewModel& model) {
     if (auto picker = datePicker.lock()) {
         picker->minimumDate = model.minimumDate;
@@ -502,8 +496,6 @@ MarketsCreateWizardDateCell::MarketsCreateWizardDateCell(ui::Rect frame)
         });
     }
 }
-
-MarketsCreateWizardDateCell::~MarketsCreateWizardDateCell() = default;
 
 void MarketsCreateWizardDateCell::configure(const MarketsCreateWizardDateCellViewModel& model,
                                             const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {

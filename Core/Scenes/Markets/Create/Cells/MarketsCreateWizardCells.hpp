@@ -39,10 +39,8 @@ namespace drovo {
 
 class LoaderButton;
 class MarketsCreateWizardCellContainer;
-class MarketsCreateWizardCellDelegate;
 class RoundedView;
 class SurfaceLargeButton;
-struct MarketsCreateWizardCellContainerViewModel;
 
 // ---- view models
 
@@ -339,7 +337,6 @@ public:
     // input; else the description (the line hidden without one) in
     // "onSurface" at 0.7 and no border. Then the delegate lays out again.
     void showInfo(const MarketsCreateWizardCellState& state, const std::optional<std::string>& description);
-    // Pins a cell's input view inside the input area.
     void setInputView(std::shared_ptr<ui::View> view);
 };
 
@@ -358,7 +355,6 @@ std::shared_ptr<View> MarketsCreateWizardFramedCell::holdInput() {
 class CORE_EXPORT MarketsCreateWizardTextCell : public MarketsCreateWizardFramedCell {
 public:
     explicit MarketsCreateWizardTextCell(ui::Rect frame = {});
-    ~MarketsCreateWizardTextCell() override;
 
     std::shared_ptr<ui::TextField> textField;
     std::optional<MarketsCreateWizardTextCellViewModel> viewModel;
@@ -395,7 +391,6 @@ public:
 class CORE_EXPORT MarketsCreateWizardColorCell : public ui::CollectionViewCell {
 public:
     explicit MarketsCreateWizardColorCell(ui::Rect frame = {});
-    ~MarketsCreateWizardColorCell() override;
     std::string className() const override { return "MarketsCreateWizardColorCell"; }
 
     std::weak_ptr<ui::CollectionView> collectionView;
@@ -415,7 +410,6 @@ class CORE_EXPORT MarketsCreateWizardDateView : public MarketsCreateKindCellView
 public:
     static constexpr double hiddenPickerAlpha = 0.01000001;
     explicit MarketsCreateWizardDateView(ui::Rect frame = {});
-    ~MarketsCreateWizardDateView() override;
 
     std::weak_ptr<ui::DatePicker> datePicker;
     std::weak_ptr<TitleMedium> titleLabel;
@@ -435,7 +429,6 @@ private:
 class CORE_EXPORT MarketsCreateWizardDateCell : public MarketsCreateWizardFramedCell {
 public:
     explicit MarketsCreateWizardDateCell(ui::Rect frame = {});
-    ~MarketsCreateWizardDateCell() override;
 
     std::shared_ptr<MarketsCreateWizardDateView> dateView;
     std::optional<MarketsCreateWizardDateCellViewModel> viewModel;
@@ -634,7 +627,6 @@ CORE_EXPORT void marketsCreateShowField(const std::weak_ptr<ui::TextField>& fiel
 CORE_EXPORT void marketsCreateShowLine(const std::weak_ptr<ui::Label>& label, bool hidden, const std::optional<std::string>& text);
 // A stack without its arranged views, which leave the view tree too.
 CORE_EXPORT void marketsCreateEmptyStack(ui::StackView& stack);
-// Labels showing the localised texts of their keys.
 CORE_EXPORT void marketsCreateLocalizedTexts(std::initializer_list<std::pair<std::weak_ptr<ui::Label>, const char*>> texts);
 
 // The text with the edit applied; none when the range does not fall within it.

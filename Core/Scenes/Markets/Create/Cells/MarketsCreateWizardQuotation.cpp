@@ -186,8 +186,6 @@ MarketsCreateQuotationTeamsSelectionsListViewModel::MarketsCreateQuotationTeamsS
         }));
 }
 
-MarketsCreateQuotationTeamsSelectionsListViewModel::~MarketsCreateQuotationTeamsSelectionsListViewModel() = default;
-
 void MarketsCreateQuotationTeamsSelectionsListViewModel::commit() const {
     actionRelay.accept({MarketWizardCreateDataAction::setPurchases(
                             MarketsCreateQuotationPurchasesType::fixed(defaultNumberOfPurchases, selectedTeams.value())),
@@ -215,8 +213,6 @@ MarketsCreateQuotationTeamsSearchViewModel::MarketsCreateQuotationTeamsSearchVie
                                   relay = std::move(actionRelay)](const std::optional<std::string>& text, const auto& entries) {
                                      return marketsCreateSearchRows(marketsCreateMatchingTeams(*teams, text), entries, relay);
                                  }) {}
-
-MarketsCreateQuotationTeamsSearchViewModel::~MarketsCreateQuotationTeamsSearchViewModel() = default;
 
 namespace {
 
@@ -552,8 +548,6 @@ MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeams
     if (!viewModel) std::abort();
 }
 
-MarketsCreateQuotationTeamsSelectionsListController::~MarketsCreateQuotationTeamsSelectionsListController() = default;
-
 void MarketsCreateQuotationTeamsSelectionsListController::viewDidLoad() {
     MarketsCreateKindListController::viewDidLoad();
     setTitle("Acquisti per squadra");
@@ -601,8 +595,6 @@ MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchCo
     searchController->hidesNavigationBarDuringPresentation = false;
     searchController->setActive(true);
 }
-
-MarketsCreateQuotationTeamsSearchController::~MarketsCreateQuotationTeamsSearchController() = default;
 
 void MarketsCreateQuotationTeamsSearchController::viewDidLoad() {
     MarketsCreateKindListController::viewDidLoad();

@@ -142,7 +142,6 @@ public:
                                                        std::int64_t defaultNumberOfPurchases,
                                                        MarketsCreateWizardActionRelay actionRelay,
                                                        std::vector<MarketsTeam> allTeams);
-    ~MarketsCreateQuotationTeamsSelectionsListViewModel();
 
     // `setPurchases` of fixed with the default number and the current entries.
     void commit() const;
@@ -175,7 +174,6 @@ public:
     MarketsCreateQuotationTeamsSearchViewModel(
         rx::BehaviorRelay<std::vector<MarketsCreateQuotationPurchasesCustomTeam>> selectedTeams,
         std::vector<MarketsTeam> allTeams, MarketsCreateQuotationTeamsActionRelay actionRelay);
-    ~MarketsCreateQuotationTeamsSearchViewModel();
 };
 
 // ---- the screens, built in code; outlets "<View>.<outlet>"
@@ -270,7 +268,6 @@ class CORE_EXPORT MarketsCreateQuotationTeamsSelectionsListController : public M
 public:
     explicit MarketsCreateQuotationTeamsSelectionsListController(
         std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> viewModel);
-    ~MarketsCreateQuotationTeamsSelectionsListController() override;
 
     std::weak_ptr<ui::StackView>& placeHolderStackView = placeholder;
     const std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> viewModel;
@@ -286,7 +283,6 @@ private:
 class CORE_EXPORT MarketsCreateQuotationTeamsSearchController : public MarketsCreateKindListController {
 public:
     explicit MarketsCreateQuotationTeamsSearchController(std::shared_ptr<MarketsCreateQuotationTeamsSearchViewModel> viewModel);
-    ~MarketsCreateQuotationTeamsSearchController() override;
 
     std::weak_ptr<ui::StackView>& placeHolderView = placeholder;
     std::shared_ptr<ui::SearchController> searchController;

@@ -27,7 +27,6 @@
 
 namespace drovo {
 
-// A generic holder of one value.
 template <class T>
 struct MarketsCreateWizardDataItem {
     T value;
@@ -201,7 +200,6 @@ using MarketsCreateWizardPageItemPtr = std::shared_ptr<const MarketsCreateWizard
 using MarketsCreateWizardActionPair = std::pair<MarketWizardCreateDataAction, MarketsCreateWizardPageItemPtr>;
 using MarketsCreateWizardActionRelay = rx::PublishRelay<MarketsCreateWizardActionPair>;
 
-// A shared copy of a kind's page item.
 template <class Item>
 MarketsCreateWizardPageItemPtr marketsCreatePageItem(const Item& item) {
     return std::make_shared<const Item>(item);

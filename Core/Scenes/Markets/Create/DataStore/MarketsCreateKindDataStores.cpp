@@ -133,10 +133,6 @@ using LiveOwn = MarketsCreateLiveAuctionPageItemTag::Own;
 
 namespace {
 
-std::string marketsCreateLiveManagerText(const MarketsCreateAuctionManagerType& manager) {
-    return manager.teamId ? std::to_string(*manager.teamId) : std::string("0");
-}
-
 MarketsCreateWizardContextualItem marketsCreateLiveModeEntry(MarketsCreateAuctionModeType mode) {
     const auto title = marketsCreateAuctionModeTitle(mode);
     return {title, title, std::nullopt};
@@ -208,7 +204,7 @@ MarketsCreateWizardStructureType MarketsCreateLiveAuctionDataStore::customStruct
 std::optional<MarketsNewLiveAuctionRequest> MarketsCreateLiveAuctionDataStore::newRequest() const {
     return MarketsNewLiveAuctionRequest{openBodyHead(),
                                         toRaw(auctionMode),
-                                        marketsCreateLiveManagerText(auctionManager),
+                                        auctionManager.teamId ? std::to_string(*auctionManager.teamId) : "0",
                                         participants.participantIdentifierTexts()};
 }
 

@@ -242,7 +242,6 @@ public:
 class CORE_EXPORT MarketsCreateHiddenReleasesDataStore final
     : public MarketsCreateKindStore<MarketsCreateHiddenReleasesPage, MarketsCreateHiddenReleasesItem> {
 public:
-    // A fixed limit without a number.
     using MarketsCreateKindStore::MarketsCreateKindStore;
     MarketsCreateHiddenReleasesDataStore(const MarketsCreateHiddenReleasesItem& item,
                                          std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state);

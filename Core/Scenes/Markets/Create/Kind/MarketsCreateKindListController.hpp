@@ -121,7 +121,6 @@ class MarketsCreateKindWizSearch {
 public:
     using MakeRows = std::function<std::vector<Row>(const std::optional<std::string>& text, const Chosen& chosen)>;
 
-    // The rows of the latest text and choice.
     std::vector<Row> rows() const { return makeRows_(searchedText.value(), chosen.value()); }
     rx::Observable<std::vector<Row>> data() const {
         return rx::combineLatest(makeRows_, searchedText.asObservable(), chosen.asObservable()).catchAndReturn({});
@@ -163,7 +162,6 @@ struct MarketsCreateKindListLook {
 
 class CORE_EXPORT MarketsCreateKindListController : public BaseViewController {
 public:
-    ~MarketsCreateKindListController() override;
 
     std::weak_ptr<ui::TableView> tableView;
     std::weak_ptr<ui::StackView> placeholder;

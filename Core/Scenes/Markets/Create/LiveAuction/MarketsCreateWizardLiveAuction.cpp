@@ -147,7 +147,6 @@ void MarketsCreateWizardAuctionManagerListViewModel::commitSelection() const {
 
 // ==== the screens
 
-
 namespace {
 
 // A wizard row of the live auction: its title over its rounded box (at least
@@ -306,8 +305,6 @@ MarketsCreateWizardTeamsListController::MarketsCreateWizardTeamsListController(C
                                       std::make_shared<Link>(Cell::typeName)) {
     if (!model) std::abort();
 }
-
-MarketsCreateWizardTeamsListController::~MarketsCreateWizardTeamsListController() = default;
 
 void MarketsCreateWizardTeamsListController::viewWillAppear(bool animated) {
     MarketsCreateKindListController::viewWillAppear(animated);

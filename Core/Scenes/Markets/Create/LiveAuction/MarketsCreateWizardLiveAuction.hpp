@@ -190,7 +190,6 @@ public:
 // A list of team rows; its choice goes to the wizard each time the screen is about to disappear.
 class CORE_EXPORT MarketsCreateWizardTeamsListController : public MarketsCreateKindListController {
 public:
-    ~MarketsCreateWizardTeamsListController() override;
     // Its bar, with the way back, even where the screen under it hides the bar (a tablet's wizard).
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;

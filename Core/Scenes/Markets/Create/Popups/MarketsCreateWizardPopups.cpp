@@ -279,8 +279,6 @@ MarketsCreateWizardSelectionPopupController::MarketsCreateWizardSelectionPopupCo
     if (!viewModel) std::abort();
 }
 
-MarketsCreateWizardSelectionPopupController::~MarketsCreateWizardSelectionPopupController() = default;
-
 std::vector<ui::ViewPtr> MarketsCreateWizardSelectionPopupController::makeRows() {
     auto table = marketsPlayNamed<ui::TableView>("MarketsCreateWizardSelectionPopupController.tableView", ui::Rect{},
                                                  ui::TableViewStyle::plain);

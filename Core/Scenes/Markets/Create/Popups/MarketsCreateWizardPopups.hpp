@@ -155,7 +155,6 @@ protected:
 class CORE_EXPORT MarketsCreateWizardSelectionPopupController : public MarketsCreateWizardPopupController {
 public:
     explicit MarketsCreateWizardSelectionPopupController(std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> viewModel);
-    ~MarketsCreateWizardSelectionPopupController() override;
 
     std::weak_ptr<ui::TableView> tableView;
     const std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> viewModel;

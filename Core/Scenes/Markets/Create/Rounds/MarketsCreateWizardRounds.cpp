@@ -43,6 +43,19 @@ namespace drovo {
 
 namespace {
 
+// The most rounds a smart auction or a sealed-bid market may have.
+constexpr std::size_t marketsCreateMaxRounds = 24;
+
+// "dd MMM - HH:mm" in the device's zone, with English months.
+std::string marketsCreateRoundDateText(const fnd::Date& date) {
+    return dateString(date, "dd MMM - HH:mm", fnd::TimeZone::current());
+}
+
+// The market-start line of both forms.
+std::string marketsCreateFormattedMarketStart(const fnd::Date& start) {
+    return localizedString("markets.smart_auction_newRound.market_start_date", {marketsCreateRoundDateText(start)});
+}
+
 template <class Round>
 fnd::Date marketsCreateLatestEnd(const std::vector<Round>& rounds, fnd::Date fallback) {
     if (rounds.empty()) return fallback;
@@ -66,7 +79,7 @@ template <class Row, class Round, class MakeRow>
 void marketsCreateFillRoundsList(MarketsCreateWizardRoundsList<Row>& list, const std::vector<Round>& rounds,
                                  const std::vector<Round>& savedRounds, const MakeRow& row) {
     using Kind = typename MarketsCreateWizardRoundsListRow<Row>::Kind;
-    list.counter = marketsCreateRoundsCounter(rounds.size());
+    list.counter = std::to_string(rounds.size()) + " / max " + std::to_string(marketsCreateMaxRounds);
     if (rounds.empty()) list.rows.push_back({Kind::empty, std::nullopt});
     for (const auto& round : marketsCreateLatestFirst(rounds)) {
         const bool saved = std::find(savedRounds.begin(), savedRounds.end(), round) != savedRounds.end();
@@ -87,22 +100,6 @@ void marketsCreateOpenRolesOnTap(const rx::PublishRelay<std::shared_ptr<ui::View
 }
 
 } // namespace
-
-std::string marketsCreateRoundDateText(const fnd::Date& date) {
-    return dateString(date, "dd MMM - HH:mm", fnd::TimeZone::current());
-}
-
-std::vector<MarketsPlayerRole> marketsCreateSortedRoles(const std::set<MarketsPlayerRole>& roles) {
-    return {roles.begin(), roles.end()};
-}
-
-std::string marketsCreateRoundsCounter(std::size_t count) {
-    return std::to_string(count) + " / max " + std::to_string(marketsCreateMaxRounds);
-}
-
-std::string marketsCreateFormattedMarketStart(const fnd::Date& start) {
-    return localizedString("markets.smart_auction_newRound.market_start_date", {marketsCreateRoundDateText(start)});
-}
 
 // The page items the rounds pages send with.
 using SmartRounds = MarketsCreateSmartAuctionPageItem;
@@ -557,7 +554,7 @@ void MarketsCreateWizardRoundRowCell::prepareForReuse() {
 
 void MarketsCreateWizardRoundRowCell::showRound(const std::set<MarketsPlayerRole>& roles, bool removable,
                                                std::function<void()> remove) {
-    if (auto badges = rolesView.lock()) badges->configure(marketsCreateSortedRoles(roles));
+    if (auto badges = rolesView.lock()) badges->configure({roles.begin(), roles.end()});
     if (auto separator = verticalSeparator.lock()) separator->setHidden(!removable);
     auto removeButton = button.lock();
     if (!removeButton) return;
@@ -599,7 +596,7 @@ void MarketsCreateWizardNewRoundFormCell::showRoles(const rx::BehaviorRelay<std:
     std::weak_ptr<MarketsCreateWizardRoundsRolesView> badges = rolesView;
     roles.asObservable()
         .subscribe([badges](const std::set<MarketsPlayerRole>& set) {
-            if (auto view = badges.lock()) view->configure(marketsCreateSortedRoles(set));
+            if (auto view = badges.lock()) view->configure({set.begin(), set.end()});
         })
         .disposed(disposeBag);
 }
@@ -845,7 +842,6 @@ MarketsCreateWizardSealedBidRoundsListEmptyCell::MarketsCreateWizardSealedBidRou
     label = roundsCellEmpty<TitleMedium>(*this, "markets_wizard.sealedBid.empty_cell_title", ui::Rect{});
 }
 
-
 using SealedRoundsSource = RoundsTableSource<MarketsCreateWizardSealedBidRoundsListItemCellType,
                                              MarketsCreateWizardSealedBidRoundsListItemCell,
                                              MarketsCreateWizardSealedBidRoundsListEmptyCell>;
@@ -959,8 +955,6 @@ MarketsRoleSelectorController::MarketsRoleSelectorController(std::shared_ptr<Mar
     popoverPresentationController().permittedArrowDirections = 0;
     link_->selectedRole = viewModel->selectedRole;
 }
-
-MarketsRoleSelectorController::~MarketsRoleSelectorController() = default;
 
 void MarketsRoleSelectorController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 280, viewModel->prefferedHeight});

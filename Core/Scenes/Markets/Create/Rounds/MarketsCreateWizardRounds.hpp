@@ -6,7 +6,6 @@
 // have), and the role selector the forms open. Lists are values built anew
 // at every change of the page: a row only sends its removal, and the wizard
 // builds the list again.
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,25 +36,7 @@ class TableViewDataSource;
 
 namespace drovo {
 
-class MarketsCreateWizardNewRoundCellViewModel;
-class MarketsCreateWizardNewSealedBidRoundCellViewModel;
 class PrimaryLargeButton;
-struct MarketsCreateWizardRoundsListCellViewModel;
-struct MarketsCreateWizardRoundsListItemCellViewModel;
-struct MarketsCreateWizardSealedBidRoundsListCellViewModel;
-struct MarketsCreateWizardSealedBidRoundsListItemCellViewModel;
-
-// The most rounds a smart auction or a sealed-bid market may have.
-inline constexpr std::size_t marketsCreateMaxRounds = 24;
-
-// "dd MMM - HH:mm" in the device's zone, with English months.
-CORE_EXPORT std::string marketsCreateRoundDateText(const fnd::Date& date);
-// The roles in the order of their cases.
-CORE_EXPORT std::vector<MarketsPlayerRole> marketsCreateSortedRoles(const std::set<MarketsPlayerRole>& roles);
-// "3 / max 24".
-CORE_EXPORT std::string marketsCreateRoundsCounter(std::size_t count);
-// The market-start line of both forms.
-CORE_EXPORT std::string marketsCreateFormattedMarketStart(const fnd::Date& start);
 
 // The roles of a round as a row of 22-point role badges (the role's colour,
 // its short label in "onPrimary", or dark ink on a light fill), 6 points apart,
@@ -68,7 +49,6 @@ public:
     // As wide as its badges and their spacing, as high as a badge: placed at
     // its own size, the equal badges keep their 22 points.
     ui::Size intrinsicContentSize() const override;
-    // The badges' texts, in order.
     std::vector<std::string> badgeTexts() const;
 
     std::shared_ptr<ui::StackView> stackView;
@@ -232,7 +212,6 @@ private:
 class CORE_EXPORT MarketsRoleSelectorController : public BaseViewController {
 public:
     explicit MarketsRoleSelectorController(std::shared_ptr<MarketsRoleSelectorViewModel> viewModel);
-    ~MarketsRoleSelectorController() override;
 
     std::weak_ptr<ui::CollectionView> collectionView;
     const std::shared_ptr<MarketsRoleSelectorViewModel> viewModel;

@@ -69,8 +69,6 @@ rx::Observable<fnd::VoidResult> MockMarketsCreateWizardNetworkRepository::valida
 MarketsPlayRosterOpenStateNetworkRepository::MarketsPlayRosterOpenStateNetworkRepository()
     : service(std::make_shared<MarketsCreateStartDateValidationService>("", MarketsType::admin)) {}
 
-MarketsPlayRosterOpenStateNetworkRepository::~MarketsPlayRosterOpenStateNetworkRepository() = default;
-
 rx::Observable<bool> MarketsPlayRosterOpenStateNetworkRepository::checkOpenState(const std::string& division) {
     service->update(marketsCreateDateText(fnd::Date::now() + 60), division);
     auto check = service;

@@ -91,7 +91,6 @@ class CORE_EXPORT MarketsPlayRosterOpenStateNetworkRepository final : public Mar
 public:
     // One check object (empty division, kind `admin`), updated by each check.
     MarketsPlayRosterOpenStateNetworkRepository();
-    ~MarketsPlayRosterOpenStateNetworkRepository() override;
 
     rx::Observable<bool> checkOpenState(const std::string& division) override;
 

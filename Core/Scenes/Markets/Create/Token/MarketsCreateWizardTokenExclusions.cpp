@@ -207,7 +207,6 @@ MarketsCreateWizardPlayersSearchViewModel::MarketsCreateWizardPlayersSearchViewM
 
 // ==== the screens
 
-
 // ---- the wizard cell
 
 MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame)
@@ -447,8 +446,6 @@ MarketsCreateWizardPlayersSearchController::MarketsCreateWizardPlayersSearchCont
     if (!viewModel) std::abort();
 }
 
-MarketsCreateWizardPlayersSearchController::~MarketsCreateWizardPlayersSearchController() = default;
-
 // ---- the list
 
 class MarketsCreateWizardPlayersSelectionsListController::Link final
@@ -490,8 +487,6 @@ MarketsCreateWizardPlayersSelectionsListController::MarketsCreateWizardPlayersSe
     rowsSource<Link>()->search = searchViewModel;
     searchController->searchResultsUpdater = rowsSource<Link>();
 }
-
-MarketsCreateWizardPlayersSelectionsListController::~MarketsCreateWizardPlayersSelectionsListController() = default;
 
 void MarketsCreateWizardPlayersSelectionsListController::viewDidLoad() {
     MarketsCreateKindListController::viewDidLoad();

@@ -216,7 +216,6 @@ class CORE_EXPORT MarketsCreateWizardPlayersSelectionsListController : public Ma
 public:
     explicit MarketsCreateWizardPlayersSelectionsListController(
         std::shared_ptr<MarketsCreateWizardPlayersSelectionsListViewModel> viewModel);
-    ~MarketsCreateWizardPlayersSelectionsListController() override;
 
     std::weak_ptr<ui::StackView>& placeHolderStackView = placeholder;
     const std::shared_ptr<MarketsCreateWizardPlayersSelectionsListViewModel> viewModel;
@@ -236,7 +235,6 @@ private:
 class CORE_EXPORT MarketsCreateWizardPlayersSearchController : public MarketsCreateKindListController {
 public:
     explicit MarketsCreateWizardPlayersSearchController(std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> viewModel);
-    ~MarketsCreateWizardPlayersSearchController() override;
 
     std::weak_ptr<ui::StackView>& placeHolderView = placeholder;
     const std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> viewModel;

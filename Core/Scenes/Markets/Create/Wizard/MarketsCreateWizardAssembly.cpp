@@ -24,6 +24,20 @@ std::shared_ptr<MarketsCreateWizardController> marketsCreateWizard(std::shared_p
     return std::make_shared<MarketsCreateWizardController>(std::move(model));
 }
 
+// The store of each kind's item (declarations only: read by type).
+struct MarketsCreateStores {
+    static MarketsCreateStandardDataStore of(const MarketsCreateStandardItem&);
+    static MarketsCreateQuotationDataStore of(const MarketsCreateQuotationItem&);
+    static MarketsCreateTradesDataStore of(const MarketsCreateTradesItem&);
+    static MarketsCreateSmartAuctionDataStore of(const MarketsCreateSmartAuctionItem&);
+    static MarketsCreateLiveAuctionDataStore of(const MarketsCreateLiveAuctionItem&);
+    static MarketsCreateSealedBidDataStore of(const MarketsCreateSealedBidItem&);
+    static MarketsCreateTokenDataStore of(const MarketsCreateTokenItem&);
+    static MarketsCreateHiddenReleasesDataStore of(const MarketsCreateHiddenReleasesItem&);
+};
+template <class Item>
+using MarketsCreateStoreOf = decltype(MarketsCreateStores::of(std::declval<const Item&>()));
+
 // None for an item of another kind than the store's.
 template <class Store>
 std::shared_ptr<MarketsCreateWizardController> marketsCreateModifyWizard(const MarketsCreateDIContainer& container,
@@ -40,42 +54,22 @@ std::shared_ptr<MarketsCreateWizardController> marketsCreateModifyWizard(const M
 std::shared_ptr<MarketsCreateWizardController> MarketsCreateDIContainer::makeNewMarketWizard(MarketsType type,
                                                                                             const std::string& division,
                                                                                             MarketsCreateRouter router) {
-    switch (type) {
-    case MarketsType::standard: return marketsCreateWizard(makeNewDataSource<MarketsCreateStandardDataStore>(division), router);
-    case MarketsType::trades: return marketsCreateWizard(makeNewDataSource<MarketsCreateTradesDataStore>(division), router);
-    case MarketsType::smartAuction:
-        return marketsCreateWizard(makeNewDataSource<MarketsCreateSmartAuctionDataStore>(division), router);
-    case MarketsType::liveAuction:
-        return marketsCreateWizard(makeNewDataSource<MarketsCreateLiveAuctionDataStore>(division), router);
-    case MarketsType::sealedBid: return marketsCreateWizard(makeNewDataSource<MarketsCreateSealedBidDataStore>(division), router);
-    case MarketsType::token: return marketsCreateWizard(makeNewDataSource<MarketsCreateTokenDataStore>(division), router);
-    case MarketsType::hiddenReleases:
-        return marketsCreateWizard(makeNewDataSource<MarketsCreateHiddenReleasesDataStore>(division), router);
-    default: break;
-    }
     // Quotation, draft and the administrator's market: the quotation wizard, always in division "A".
-    return marketsCreateWizard(makeNewDataSource<MarketsCreateQuotationDataStore>("A"), router);
+    const auto kind = createItemType(type);
+    const std::string wizardDivision = kind == MarketsCreateItemType::quotation ? "A" : division;
+    return visitCreateItemType(kind, [&]<class Item>(std::type_identity<Item>) {
+        return marketsCreateWizard(makeNewDataSource<MarketsCreateStoreOf<Item>>(wizardDivision), router);
+    });
 }
 
 std::shared_ptr<MarketsCreateWizardController> MarketsCreateDIContainer::makeModifyMarketWizard(const MarketsCreateItem& item,
                                                                                                MarketsCreateWizardState state,
                                                                                                MarketsCreateRouter router) {
-    switch (item.marketsType()) {
-    case MarketsType::standard: return marketsCreateModifyWizard<MarketsCreateStandardDataStore>(*this, item, state, router);
-    case MarketsType::playerQuotation:
-        return marketsCreateModifyWizard<MarketsCreateQuotationDataStore>(*this, item, state, router);
-    case MarketsType::trades: return marketsCreateModifyWizard<MarketsCreateTradesDataStore>(*this, item, state, router);
-    case MarketsType::smartAuction:
-        return marketsCreateModifyWizard<MarketsCreateSmartAuctionDataStore>(*this, item, state, router);
-    case MarketsType::liveAuction:
-        return marketsCreateModifyWizard<MarketsCreateLiveAuctionDataStore>(*this, item, state, router);
-    case MarketsType::sealedBid:
-        return marketsCreateModifyWizard<MarketsCreateSealedBidDataStore>(*this, item, state, router);
-    case MarketsType::token: return marketsCreateModifyWizard<MarketsCreateTokenDataStore>(*this, item, state, router);
-    case MarketsType::hiddenReleases:
-        return marketsCreateModifyWizard<MarketsCreateHiddenReleasesDataStore>(*this, item, state, router);
-    default: return nullptr;
-    }
+    const auto type = item.marketsType();
+    if (type == MarketsType::draft || type == MarketsType::admin) return nullptr;
+    return visitCreateItemType(createItemType(type), [&]<class Item>(std::type_identity<Item>) {
+        return marketsCreateModifyWizard<MarketsCreateStoreOf<Item>>(*this, item, state, router);
+    });
 }
 
 } // namespace drovo

@@ -177,10 +177,6 @@ ui::LayoutSection MarketsCreateWizardLayoutProvider::makeSection(const ui::Layou
 
 using MarketsCreateWizardDataSourceView = ui::CollectionViewSectionedReloadDataSource<MarketsCreateWizardSection>;
 
-struct MarketsCreateWizardController::State {
-    std::shared_ptr<MarketsCreateWizardDataSourceView> dataSource;
-};
-
 MarketsCreateWizardController::MarketsCreateWizardController(std::shared_ptr<MarketsCreateWizardViewModelType> model)
     : MarketsSplitController(ClassName("MarketsCreateWizardController")),
       progressBar(std::make_shared<MarketsCreateWizardProgressBar>()),
@@ -188,12 +184,10 @@ MarketsCreateWizardController::MarketsCreateWizardController(std::shared_ptr<Mar
       collectionView(std::make_shared<ui::CollectionView>(
           ui::Rect{}, std::make_shared<ui::CollectionViewCompositionalLayout>(
                           [](int, const ui::LayoutEnvironment&) { return std::optional<ui::LayoutSection>(); }))),
-      viewModel(std::move(model)), state_(std::make_unique<State>()) {
+      viewModel(std::move(model)) {
     if (!viewModel) std::abort();
     collectionView->accessibilityIdentifier = "MarketsCreateWizardController.collectionView";
 }
-
-MarketsCreateWizardController::~MarketsCreateWizardController() = default;
 
 std::optional<std::string> MarketsCreateWizardController::screenName() const { return viewModel->analyticsIdentifier(); }
 
@@ -254,7 +248,7 @@ void MarketsCreateWizardController::setupCollectionView() {
     const double top = regular_ ? 40 : (viewModel->showsProgressBar ? 80 : 0);
     collectionView->contentInset = {top, 0, 0, 0};
     collectionView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
-    state_->dataSource = std::make_shared<MarketsCreateWizardDataSourceView>(
+    dataSource_ = std::make_shared<MarketsCreateWizardDataSourceView>(
         [weak](MarketsCreateWizardDataSourceView&, ui::CollectionView& cv, ui::IndexPath path,
                const MarketsCreateWizardCellType& cell) {
             std::shared_ptr<MarketsCreateWizardCellDelegate> delegate = weak.lock();
@@ -262,7 +256,6 @@ void MarketsCreateWizardController::setupCollectionView() {
         });
     if (auto content = contentContainerView.lock()) {
         content->addSubview(collectionView);
-        // The list fills the content area.
         collectionView->translatesAutoresizingMaskIntoConstraints = false;
         layout::activate({
             layout::edgesTo(*collectionView, *content),
@@ -329,7 +322,8 @@ void MarketsCreateWizardController::bindOutputs() {
     if (back) back->setHidden(!viewModel->showsBackButton);
     std::weak_ptr<MarketsCreateWizardController> weak =
         std::static_pointer_cast<MarketsCreateWizardController>(shared_from_this());
-    ui::bindSections(viewModel->sectionsData(), collectionView, state_->dataSource).disposed(disposeBag);
+    auto source = std::static_pointer_cast<MarketsCreateWizardDataSourceView>(dataSource_);
+    ui::bindSections(viewModel->sectionsData(), collectionView, source).disposed(disposeBag);
     if (forward) viewModel->isForwardButtonLoading().bind(isLoadingBinder(forward)).disposed(disposeBag);
     std::weak_ptr<MarketsCreateWizardButtonsView> buttons = buttonsView;
     viewModel->forwardButtonState()

@@ -69,7 +69,6 @@ class CORE_EXPORT MarketsCreateWizardController : public MarketsSplitController,
                                                   public ui::PopoverPresentationControllerDelegate {
 public:
     explicit MarketsCreateWizardController(std::shared_ptr<MarketsCreateWizardViewModelType> viewModel);
-    ~MarketsCreateWizardController() override;
 
     const std::shared_ptr<MarketsCreateWizardProgressBar> progressBar;
     const std::shared_ptr<MarketsCreateWizardButtonsView> buttonsView;
@@ -100,8 +99,8 @@ private:
     void setupProgressBar();
     void setupRegularButtons();
     void setupCompactButtons();
-    struct State;
-    std::unique_ptr<State> state_;
+    // The cells' source, which the list holds only weakly.
+    std::shared_ptr<ui::CollectionViewDataSource> dataSource_;
     bool regular_ = false;
 };
 

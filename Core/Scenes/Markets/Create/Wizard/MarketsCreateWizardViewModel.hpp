@@ -36,13 +36,7 @@
 #include "Platform/UI/IndexPath.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
-namespace ui {
-class CollectionViewCell;
-} // namespace ui
-
 namespace drovo {
-
-class MarketsCreateWizardCellDelegate;
 
 // What a wizard page lists: one of seventeen cells, each with the view model
 // it shows, and the one builder that turns a page item of any kind into its
