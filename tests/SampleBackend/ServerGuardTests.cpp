@@ -10,6 +10,18 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define DROVO_TEST_SANITIZED_HEAP 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define DROVO_TEST_SANITIZED_HEAP 1
+#endif
+#ifdef DROVO_TEST_SANITIZED_HEAP
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <fstream>
@@ -78,6 +90,18 @@ std::size_t residentBytes() {
     std::size_t pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The heap's bytes in use now. Unlike the resident size it leaves out what a
+// sanitizer's quarantine and the allocator's caches still hold, so it does not
+// move with how busy the machine is.
+std::size_t liveHeapBytes() {
+#ifdef DROVO_TEST_SANITIZED_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
 }
 
 TEST(SampleBackendSessions, EachLoginHasATokenOfItsOwnAndTheOldConstantOneOpensNothing) {
@@ -244,11 +268,11 @@ TEST(SampleBackendRequests, UploadsAreLetGoAndBodiesOverTheLimitRefused) {
         ASSERT_TRUE(reply) << i;
         ASSERT_EQ(errorId(json::parse(reply->body, nullptr, false)), "") << i << ": " << reply->body;
     };
-    // The first half lets the allocator (and a sanitizer's quarantine) settle.
+    // The first half lets the server's own buffers and records reach their size.
     for (int i = 0; i < 50; ++i) upload(i);
-    const auto settled = residentBytes();
+    const auto settled = liveHeapBytes();
     for (int i = 50; i < 100; ++i) upload(i);
-    const auto after = residentBytes();
+    const auto after = liveHeapBytes();
     // Fifty more megabytes uploaded: kept for good, they would be tens of megabytes more.
     EXPECT_LT(after, settled + 12 * 1024 * 1024) << "from " << settled / 1024 / 1024 << " MB to " << after / 1024 / 1024 << " MB";
     EXPECT_LE(backend.server().requests().size(), 4096u);
