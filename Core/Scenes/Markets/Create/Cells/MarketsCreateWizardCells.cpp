@@ -756,6 +756,8 @@ void MarketsCreateWizardBoolCellView::configure(const MarketsCreateWizardBoolCel
 }
 
 void MarketsCreateWizardBoolCellView::bind(const MarketsCreateWizardBoolCellViewModel& model) {
+    // A cell configured again without a reuse answers once, for its latest model.
+    disposeBag_ = rx::DisposeBag();
     auto toggle = stateSwitch.lock();
     if (!toggle) return;
     std::weak_ptr<MarketsCreateWizardCellDelegate> weakDelegate = delegate;

@@ -221,6 +221,8 @@ void MarketsCreateWizardParticipantsCell::setupTexts() {
 
 void MarketsCreateWizardParticipantsCell::configure(const MarketsCreateWizardParticipantsCellViewModel& model) {
     viewModel = model;
+    // Configured again without a reuse, the button answers once, for this model.
+    disposeBag = rx::DisposeBag();
     if (auto counter = counterLabel.lock())
         counter->setText(model.counterValue ? std::optional<std::string>(std::to_string(*model.counterValue)) : std::nullopt);
     if (auto counter = participantCounterContainer.lock()) counter->setHidden(model.isCounterHidden);
@@ -260,6 +262,8 @@ MarketsCreateWizardAuctionManagerCell::MarketsCreateWizardAuctionManagerCell(ui:
 
 void MarketsCreateWizardAuctionManagerCell::configure(const MarketsCreateWizardAuctionManagerCellViewModel& model) {
     viewModel = model;
+    // Configured again without a reuse, the button answers once, for this model.
+    disposeBag = rx::DisposeBag();
     if (auto button = auctionManagerButton.lock())
         ui::reactive::tap(button)
             .subscribe([model](const rx::Void&) {

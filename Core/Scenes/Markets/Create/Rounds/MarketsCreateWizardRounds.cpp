@@ -636,6 +636,8 @@ void MarketsCreateWizardNewRoundCell::setupTexts() {
 void MarketsCreateWizardNewRoundCell::configure(
     const std::shared_ptr<MarketsCreateWizardNewRoundCellViewModel>& model) {
     if (!model) return;
+    // Configured again without a reuse, the form binds to this model alone: one tap, one round.
+    disposeBag = rx::DisposeBag();
     if (auto label = startDateLabel.lock()) label->setText(model->formattedMarketsStartDate);
     bindOutputs(*model);
     bindInputs(*model);
@@ -772,6 +774,7 @@ void MarketsCreateWizardNewSealedBidRoundCell::setupTexts() {
 void MarketsCreateWizardNewSealedBidRoundCell::configure(
     const std::shared_ptr<MarketsCreateWizardNewSealedBidRoundCellViewModel>& model) {
     if (!model) return;
+    disposeBag = rx::DisposeBag();
     if (auto label = startMarketLabel.lock()) label->setText(model->formattedMarketsStartDate);
     setupTexts();
     bindInputs(*model);

@@ -254,4 +254,16 @@ TEST_F(MarketsCreateWizardValueCellsTest, TheBoolCellSendsOnlyWhatThePersonChang
     auto other = MarketsCreateWizardBoolCellViewModel::make(MarketsCreateWizardDataItemType::text("x"), containerModel("x"),
                                                             variants, relay, item);
     EXPECT_EQ(other.state, MarketsCreateWizardBoolCellViewState::off());
+
+    // A reload of the wizard's list may configure a shown cell again, with no reuse in between.
+    cell->configure(withVariants, nullptr);
+    cell->configure(withVariants, nullptr);
+    const auto before = sent.size();
+    auto again = std::static_pointer_cast<MarketsCreateWizardBoolCellItem>(rows->arrangedSubviews()[0]);
+    ASSERT_TRUE(again->button.lock()->tap());
+    ASSERT_EQ(sent.size(), before + 1) << "configured twice, one tap on a row sends one action";
+    EXPECT_EQ(sent.back().first.payload<MarketsCreateWizardBoolSelectionItem>()->structureId(), 2);
+    ASSERT_TRUE(toggle->tap());
+    ASSERT_EQ(sent.size(), before + 2) << "configured twice, one tap on the switch sends one action";
+    EXPECT_FALSE(sent.back().first.payload<MarketsCreateWizardBoolSelectionItem>()->isOn);
 }

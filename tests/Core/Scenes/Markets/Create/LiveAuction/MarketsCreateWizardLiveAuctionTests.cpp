@@ -130,6 +130,13 @@ TEST_F(MarketsCreateLiveAuctionTest, TheParticipantsCellCountsTheChoiceAndFlagsI
     EXPECT_EQ(opened[0].participants, some(5));
     EXPECT_EQ(opened[0].division, "B");
     EXPECT_TRUE(sent.empty());
+
+    // A reload may configure a shown cell again with no reuse in between: still one route per tap, the latest choice's.
+    cell->configure(MarketsCreateWizardParticipantsCellViewModel::make(some(6), routes, relay, "C", false));
+    cell->configure(MarketsCreateWizardParticipantsCellViewModel::make(some(7), routes, relay, "C", false));
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardParticipantsCell.participantButton"));
+    ASSERT_EQ(opened.size(), 2u) << "configured twice, one tap opens the list once";
+    EXPECT_EQ(opened[1].participants, some(7));
 }
 
 TEST_F(MarketsCreateLiveAuctionTest, TheParticipantsListSortsByNameTogglesRowsAndCommitsEachTimeItGoesAway) {
@@ -193,6 +200,13 @@ TEST_F(MarketsCreateLiveAuctionTest, TheManagerCellShowsTheChosenTeamOrAsksForOn
     EXPECT_EQ(opened[0].kind, MarketsCreateWizardRoute::Kind::managerSelection);
     EXPECT_EQ(opened[0].manager, Manager::managerAdded(2));
     EXPECT_EQ(opened[0].division, "C");
+
+    // Configured again with no reuse in between (a reload): one route per tap, the latest manager's.
+    cell->configure({relay, routes, Manager::managerAdded(3), std::string("Borgo"), "C", true});
+    cell->configure({relay, routes, Manager::managerAdded(4), std::string("Riva"), "C", true});
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardAuctionManagerCell.auctionManagerButton"));
+    ASSERT_EQ(opened.size(), 2u) << "configured twice, one tap opens the list once";
+    EXPECT_EQ(opened[1].manager, Manager::managerAdded(4));
 }
 
 TEST_F(MarketsCreateLiveAuctionTest, TheManagerListKeepsOneTeamASecondTapClearsItAndLeavingCommits) {

@@ -303,6 +303,32 @@ TEST_F(MarketsCreateRoundsTest, TheSealedFormWaitsForAnEndPickedByAPersonAndNeed
     EXPECT_EQ(cell->rolesView.lock()->badgeTexts(), (std::vector<std::string>{abbreviation(R::Portiere)}));
 }
 
+// A reload of the wizard's list may configure a shown form again with no reuse
+// in between: each form then still adds one round per tap on create.
+TEST_F(MarketsCreateRoundsTest, FormsConfiguredAgainWithoutAReuseAddOneRoundPerTap) {
+    auto smart = std::make_shared<MarketsCreateWizardNewRoundCellViewModel>(
+        std::vector<MarketsCreateSmartAuctionRound>{}, MarketsCreateSmartAuctionRoundStructure{{}, classic, utc("202603010900"), 60},
+        relay, routes, false);
+    auto smartCell = show(std::make_shared<MarketsCreateWizardNewRoundCell>());
+    smartCell->configure(smart);
+    smartCell->configure(smart);
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardNewRoundCell.button"));
+    ASSERT_EQ(sent.size(), 1u) << "the smart form, configured twice";
+    EXPECT_EQ(sent[0].first.kind(), MarketWizardCreateDataAction::Kind::addRound);
+    smartCell->removeFromSuperview();
+
+    auto sealed = std::make_shared<MarketsCreateWizardNewSealedBidRoundCellViewModel>(
+        std::vector<MarketsCreateSealedBidRound>{}, MarketsCreateSealedBidRoundStructure{{}, classic, utc("202603010900")}, relay,
+        routes, false);
+    auto sealedCell = show(std::make_shared<MarketsCreateWizardNewSealedBidRoundCell>());
+    sealedCell->configure(sealed);
+    sealedCell->configure(sealed);
+    ASSERT_TRUE(sealedCell->endDatePicker.lock()->pick(utc("202603011300")));
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardNewSealedBidRoundCell.button"));
+    ASSERT_EQ(sent.size(), 2u) << "the sealed form, configured twice";
+    EXPECT_EQ(sent[1].first.kind(), MarketWizardCreateDataAction::Kind::addSealedBidRound);
+}
+
 // A tap where "Giorno" and "Ora" show opens the end's wheels on the proposed
 // end: from then on the box shows that end, not the placeholders, and it is
 // the end a round is made with, even when the wheels are closed untouched.
