@@ -23,9 +23,10 @@ const char* wizardOptionsRecoveryName(MarketsCreateWizardReleaseRecovery::Case v
     return names[static_cast<std::size_t>(value)];
 }
 
-const char* wizardOptionsCodedRecoveryName(MarketsCreateCodedReleaseRecovery::Case value) {
-    return value == MarketsCreateCodedReleaseRecovery::Case::purchasePercentage ? "purchasePercentage"
-                                                                                : "quotationPercentage";
+using CodedRecovery = MarketsCreateCodedRecoveryCase;
+
+const char* wizardOptionsCodedRecoveryName(CodedRecovery value) {
+    return value == CodedRecovery::purchasePercentage ? "purchasePercentage" : "quotationPercentage";
 }
 
 } // namespace
@@ -69,18 +70,20 @@ std::string MarketsCreateWizardSelectionItem::displayText() const {
 }
 
 std::string MarketsCreateCodedReleaseRecovery::description() const {
-    if (value == Case::fixedValue) return localizedString(fixedValueTitleKey_);
+    const auto value = static_cast<CodedRecovery>(id());
+    if (value == CodedRecovery::fixedValue) return localizedString(fixedValueTitleKey());
     return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsCodedRecoveryName(value), "_description");
 }
 
 std::string MarketsCreateCodedReleaseRecovery::shortDescription() const {
-    if (value == Case::fixedValue) return localizedString("markets.quotation_fixed_value.short_title");
+    const auto value = static_cast<CodedRecovery>(id());
+    if (value == CodedRecovery::fixedValue) return localizedString("markets.quotation_fixed_value.short_title");
     return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsCodedRecoveryName(value),
                             "_short_description");
 }
 
 MarketsCreateWizardSelectionItemType MarketsCreateCodedReleaseRecovery::type() const {
-    if (value == Case::fixedValue) return SelectionType::value(0, 0, 999);
+    if (static_cast<CodedRecovery>(id()) == CodedRecovery::fixedValue) return SelectionType::value(0, 0, 999);
     return SelectionType::percentage(100);
 }
 

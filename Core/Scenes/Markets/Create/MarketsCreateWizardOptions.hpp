@@ -184,27 +184,6 @@ struct CORE_EXPORT MarketsCreateWizardSelectionItem {
     }
 };
 
-// The standard and quotation kinds' recovery options; the raw value is the
-// code. The two sets differ only in the full text of `fixedValue`.
-class CORE_EXPORT MarketsCreateCodedReleaseRecovery : public MarketsCreateWizardSelectionStructure {
-public:
-    enum class Case { purchasePercentage = 1, quotationPercentage = 2, fixedValue = 3 };
-
-    std::int64_t id() const override { return static_cast<std::int64_t>(value); }
-    std::string description() const override;
-    std::string shortDescription() const override;
-    MarketsCreateWizardSelectionItemType type() const override;
-
-    Case value;
-
-protected:
-    MarketsCreateCodedReleaseRecovery(Case value, const char* fixedValueTitleKey)
-        : value(value), fixedValueTitleKey_(fixedValueTitleKey) {}
-
-private:
-    const char* fixedValueTitleKey_;
-};
-
 // A text given as a template argument (a localisation key, a wire key).
 template <std::size_t N>
 struct MarketsCreateKeyText {
@@ -213,19 +192,31 @@ struct MarketsCreateKeyText {
     constexpr std::string_view view() const { return {text, N - 1}; }
 };
 
+// The standard and quotation kinds' recovery options; the raw value is the
+// code. The two sets differ only in the full text of `fixedValue`.
+enum class MarketsCreateCodedRecoveryCase { purchasePercentage = 1, quotationPercentage = 2, fixedValue = 3 };
+class CORE_EXPORT MarketsCreateCodedReleaseRecovery : public MarketsCreateWizardSelectionStructure {
+public:
+    std::string description() const override;
+    std::string shortDescription() const override;
+    MarketsCreateWizardSelectionItemType type() const override;
+
+private:
+    virtual const char* fixedValueTitleKey() const = 0;
+};
+
 // One set of coded recoveries, its `fixedValue` titled by `FixedValueTitleKey`.
 template <MarketsCreateKeyText FixedValueTitleKey>
-class MarketsCreateCodedRecoverySet final : public MarketsCreateCodedReleaseRecovery {
+class MarketsCreateCodedRecoverySet final
+    : public MarketsCreateCaseOption<MarketsCreateCodedRecoverySet<FixedValueTitleKey>, MarketsCreateCodedReleaseRecovery,
+                                     MarketsCreateCodedRecoveryCase, MarketsCreateCodedRecoveryCase::purchasePercentage,
+                                     MarketsCreateCodedRecoveryCase::quotationPercentage,
+                                     MarketsCreateCodedRecoveryCase::fixedValue> {
 public:
-    explicit MarketsCreateCodedRecoverySet(Case value) : MarketsCreateCodedReleaseRecovery(value, FixedValueTitleKey.text) {}
-    static std::optional<MarketsCreateCodedRecoverySet> fromRaw(std::int64_t raw) {
-        return marketsCreateOptionOfCode(raw, allCases());
-    }
-    static std::vector<MarketsCreateCodedRecoverySet> allCases() {
-        return {MarketsCreateCodedRecoverySet(Case::purchasePercentage),
-                MarketsCreateCodedRecoverySet(Case::quotationPercentage), MarketsCreateCodedRecoverySet(Case::fixedValue)};
-    }
-    bool operator==(const MarketsCreateCodedRecoverySet& other) const { return value == other.value; }
+    using MarketsCreateCodedRecoverySet::MarketsCreateCaseOption::MarketsCreateCaseOption;
+
+private:
+    const char* fixedValueTitleKey() const override { return FixedValueTitleKey.text; }
 };
 using MarketsCreateStandardReleaseRecovery =
     MarketsCreateCodedRecoverySet<"markets_wizard.release_recovery.fixed_value.title">;
