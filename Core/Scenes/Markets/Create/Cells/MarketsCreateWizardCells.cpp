@@ -1,7 +1,6 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -1162,16 +1161,9 @@ std::string marketsCreateDigits(std::string_view text) {
 }
 
 std::optional<std::int64_t> marketsCreateDigitsNumber(std::string_view digits) {
-    if (digits.empty()) return std::nullopt;
-    constexpr auto max = std::numeric_limits<std::int64_t>::max();
-    std::int64_t value = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        auto digit = static_cast<std::int64_t>(c - '0');
-        if (value > (max - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
+    // Digits only: a sign is none.
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    return marketsCreateWholeNumber(digits);
 }
 
 bool marketsCreateTextEditFits(std::string_view text, const MarketsCreateTextEdit& edit,
