@@ -258,7 +258,7 @@ public:
 };
 
 MarketsCreateWizardTextCell::MarketsCreateWizardTextCell(ui::Rect frame)
-    : MarketsCreateWizardFramedCell(frame, "MarketsCreateWizardTextCell"), link_(std::make_shared<Link>(*this)) {
+    : MarketsCreateKindModelCell(frame, "MarketsCreateWizardTextCell"), link_(std::make_shared<Link>(*this)) {
     textField = marketsPlayNamed<ui::TextField>("MarketsCreateWizardTextCell.textField");
     if (auto input = container->inputContainer.lock()) layout::fill(textField, *input, {0, 16, 0, 16});
     textField->textColor = assetColor("onPrimaryContainer");
@@ -276,15 +276,9 @@ void MarketsCreateWizardTextCell::configure(const MarketsCreateWizardTextCellVie
     if (first) bindText();
 }
 
-void MarketsCreateWizardTextCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    disposeBag_ = rx::DisposeBag();
-    viewModel.reset();
-}
-
 void MarketsCreateWizardTextCell::bindText() {
     std::weak_ptr<Link> weak = link_;
-    disposeBag_.insert(ui::reactive::text(textField).distinctUntilChanged().subscribe(
+    disposeBag.insert(ui::reactive::text(textField).distinctUntilChanged().subscribe(
         [weak](const std::optional<std::string>& text) {
             if (auto link = weak.lock()) link->cell.updateValidation(text);
         }));
@@ -943,7 +937,7 @@ MarketsCreateWizardMaxNumberCellViewModelPtr MarketsCreateWizardMaxNumberCellVie
         MarketWizardCreateDataAction::setNumberOfReleases(MarketsCreateHiddenReleasesLimitType::free()));
 }
 
-MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect frame) : MarketsCreateKindModelCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell";
     const double width = frame.width() - 32;
     auto title =
@@ -1023,12 +1017,6 @@ void MarketsCreateWizardMaxNumberCell::configure(const MarketsCreateWizardMaxNum
         bottom += lineHeight;
     }
     if (height_) height_->setConstant(std::max(168.0, bottom + 8));
-}
-
-void MarketsCreateWizardMaxNumberCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    viewModel = nullptr;
-    disposeBag_ = rx::DisposeBag();
 }
 
 // ---- typing rules

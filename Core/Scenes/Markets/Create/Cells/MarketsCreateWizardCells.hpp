@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
@@ -352,23 +353,21 @@ std::shared_ptr<View> MarketsCreateWizardFramedCell::holdInput() {
 // A one-line field: edits past the limit are refused, the validator's message
 // shows while typing (when the page shows errors and the item's errors show
 // then), and the end of editing sends `setString` of the text.
-class CORE_EXPORT MarketsCreateWizardTextCell : public MarketsCreateWizardFramedCell {
+class CORE_EXPORT MarketsCreateWizardTextCell
+    : public MarketsCreateKindModelCell<std::optional<MarketsCreateWizardTextCellViewModel>, MarketsCreateWizardFramedCell> {
 public:
     explicit MarketsCreateWizardTextCell(ui::Rect frame = {});
 
     std::shared_ptr<ui::TextField> textField;
-    std::optional<MarketsCreateWizardTextCellViewModel> viewModel;
 
     void configure(const MarketsCreateWizardTextCellViewModel& model,
                    const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate);
-    void prepareForReuse() override;
     void updateValidation(const std::optional<std::string>& text);
 
 private:
     class Link;
     void bindText();
     std::shared_ptr<Link> link_;
-    rx::DisposeBag disposeBag_;
 };
 
 // ---- colour
@@ -557,7 +556,8 @@ public:
     void prepareForReuse() override;
 };
 
-class CORE_EXPORT MarketsCreateWizardMaxNumberCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardMaxNumberCell
+    : public MarketsCreateKindModelCell<MarketsCreateWizardMaxNumberCellViewModelPtr, ui::CollectionViewCell> {
 public:
     explicit MarketsCreateWizardMaxNumberCell(ui::Rect frame = {0, 0, 390, 160});
     std::string className() const override { return "MarketsCreateWizardMaxNumberCell"; }
@@ -571,16 +571,13 @@ public:
     std::weak_ptr<LabelLarge> errorLabel;
     std::weak_ptr<ui::View> descriptionLabelContainer;
     std::weak_ptr<LabelLarge> descriptionLabel;
-    MarketsCreateWizardMaxNumberCellViewModelPtr viewModel;
 
     void configure(const MarketsCreateWizardMaxNumberCellViewModelPtr& model);
-    void prepareForReuse() override;
 
     // The height of the error's and the description's lines under the box.
     static constexpr double lineHeight = 24;
 
 private:
-    rx::DisposeBag disposeBag_;
     std::shared_ptr<ui::LayoutConstraint> height_;
 };
 

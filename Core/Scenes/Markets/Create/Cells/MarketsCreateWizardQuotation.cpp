@@ -241,7 +241,7 @@ std::shared_ptr<ui::View> quotationBox(const std::string& identifier) {
 // its field, its error, and the box of the teams with a number of their own
 // (its text, the plus or their count at the end).
 MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
+    : MarketsCreateKindModelCell(frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     link_->typing = [](const ui::TextField& field, const MarketsCreateTextEdit& edit) {
         return marketsCreatePurchasesTyping(field.text(), edit);
     };
@@ -333,17 +333,11 @@ void MarketsCreateWizardPurchasesCell::configure(const std::shared_ptr<MarketsCr
     if (auto label = customTeamsDescriptionLabel.lock()) label->textColor = model->customTeamsColor;
     if (auto counter = customTeamsNumberLabelContainer.lock()) counter->setHidden(model->isCustomTeamsNumberLabelContainerHidden);
     if (auto counter = customTeamsNumberLabel.lock()) counter->setText(model->customTeamsNumber);
-    disposeBag_ = rx::DisposeBag();
+    disposeBag = rx::DisposeBag();
     if (auto button = customTeamsButton.lock())
-        disposeBag_.insert(ui::reactive::tap(button).subscribe([weak](const rx::Void&) {
+        disposeBag.insert(ui::reactive::tap(button).subscribe([weak](const rx::Void&) {
             if (auto alive = weak.lock()) alive->openCustomTeams();
         }));
-}
-
-void MarketsCreateWizardPurchasesCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    viewModel = nullptr;
-    disposeBag_ = rx::DisposeBag();
 }
 
 // ---- players availability
@@ -352,7 +346,7 @@ void MarketsCreateWizardPurchasesCell::prepareForReuse() {
 // button over the line), then the limit's field under the texts and its
 // error. The field stays a subview of the content, where touches are read.
 MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabilityCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
+    : MarketsCreateKindModelCell(frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     link_->endingEditing = [this] { textFieldShouldBecomeFirstResponder = false; };
     link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
         if (!viewModel) return std::nullopt;
@@ -461,8 +455,8 @@ void MarketsCreateWizardPlayersAvailabilityCell::bindAvailabilityButtons() {
     using Type = MarketsCreateQuotationPlayersAvailabilityType;
     auto model = viewModel;
     // One binding per configuration: the taps go to the latest model only.
-    disposeBag_ = rx::DisposeBag();
-    disposeBag_.insert(rx::merge(ui::reactive::tap(all).map([](const rx::Void&) { return Type::all(); }),
+    disposeBag = rx::DisposeBag();
+    disposeBag.insert(rx::merge(ui::reactive::tap(all).map([](const rx::Void&) { return Type::all(); }),
                                  ui::reactive::tap(free).map([](const rx::Void&) { return Type::free(); }),
                                  ui::reactive::tap(limited).map([](const rx::Void&) { return Type::limited(std::nullopt); }))
                            .subscribe([model](const Type& type) { model->send(type); }));
@@ -487,12 +481,6 @@ void MarketsCreateWizardPlayersAvailabilityCell::touchBegan(ui::Point point) {
 void MarketsCreateWizardPlayersAvailabilityCell::beginEditingIfRequested() {
     if (!textFieldShouldBecomeFirstResponder) return;
     if (auto field = textField.lock()) field->becomeFirstResponder();
-}
-
-void MarketsCreateWizardPlayersAvailabilityCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    viewModel = nullptr;
-    disposeBag_ = rx::DisposeBag();
 }
 
 // ---- per-team rows

@@ -12,6 +12,7 @@
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
@@ -178,7 +179,8 @@ public:
 
 // ---- the screens, built in code; outlets "<View>.<outlet>"
 
-class CORE_EXPORT MarketsCreateWizardPurchasesCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardPurchasesCell
+    : public MarketsCreateKindModelCell<std::shared_ptr<MarketsCreateWizardPurchasesCellViewModel>, ui::CollectionViewCell> {
 public:
     explicit MarketsCreateWizardPurchasesCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardPurchasesCell"; }
@@ -197,17 +199,16 @@ public:
     std::weak_ptr<ui::ImageView> customPlusImage;
     std::weak_ptr<ui::View> fixedPurchasesContainer;
     std::weak_ptr<ui::View> customTeamsContainer;
-    std::shared_ptr<MarketsCreateWizardPurchasesCellViewModel> viewModel;
 
     void configure(const std::shared_ptr<MarketsCreateWizardPurchasesCellViewModel>& model);
-    void prepareForReuse() override;
 
 private:
     std::shared_ptr<MarketsCreateNumberFieldLink> link_;
-    rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsCreateWizardPlayersAvailabilityCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardPlayersAvailabilityCell
+    : public MarketsCreateKindModelCell<std::shared_ptr<MarketsCreateWizardPlayersAvailabilityCellViewModel>,
+                                        ui::CollectionViewCell> {
 public:
     explicit MarketsCreateWizardPlayersAvailabilityCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardPlayersAvailabilityCell"; }
@@ -217,12 +218,10 @@ public:
     std::weak_ptr<ui::Button> allPlayersButton, freePlayersButton, limitedRostersButton;
     std::weak_ptr<MarketsCheckView> allPlayersCheckView, freePlayersCheckView, limitedRostersCheckView;
     std::weak_ptr<MarketsCreateWizardSelectionPopupCellTextField> textField;
-    std::shared_ptr<MarketsCreateWizardPlayersAvailabilityCellViewModel> viewModel;
     // The limit is to start editing when the wizard shows the cell again.
     bool textFieldShouldBecomeFirstResponder = false;
 
     void configure(const std::shared_ptr<MarketsCreateWizardPlayersAvailabilityCellViewModel>& model);
-    void prepareForReuse() override;
     // A touch begins at a point of the cell: on the field it switches to a
     // limit (then edits on the rebuilt cell) or edits at once.
     void touchBegan(ui::Point point);
@@ -232,7 +231,6 @@ public:
 private:
     void bindAvailabilityButtons();
     std::shared_ptr<MarketsCreateNumberFieldLink> link_;
-    rx::DisposeBag disposeBag_;
 };
 
 // A customised team: its number of purchases and the remove button.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
@@ -118,21 +119,13 @@ public:
 // A team choice's wizard cell: its box, its error line and the model it shows
 // (none once the cell is reused, its bindings gone with it).
 template <class Model>
-class MarketsCreateWizardTeamChoiceCell : public ui::CollectionViewCell {
+class MarketsCreateWizardTeamChoiceCell : public MarketsCreateKindModelCell<std::optional<Model>, ui::CollectionViewCell> {
 public:
     std::weak_ptr<ui::View> containerView;
     std::weak_ptr<LabelSmall> errorLabel;
-    std::optional<Model> viewModel;
-    rx::DisposeBag disposeBag;
-
-    void prepareForReuse() override {
-        ui::CollectionViewCell::prepareForReuse();
-        viewModel.reset();
-        disposeBag = rx::DisposeBag();
-    }
 
 protected:
-    using ui::CollectionViewCell::CollectionViewCell;
+    using MarketsCreateKindModelCell<std::optional<Model>, ui::CollectionViewCell>::MarketsCreateKindModelCell;
 };
 
 class CORE_EXPORT MarketsCreateWizardParticipantsCell

@@ -547,11 +547,6 @@ std::vector<std::string> MarketsCreateWizardRoundsRolesView::badgeTexts() const 
 
 // ---- both lists
 
-void MarketsCreateWizardRoundRowCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
-}
-
 void MarketsCreateWizardRoundRowCell::showRound(const std::set<MarketsPlayerRole>& roles, bool removable,
                                                std::function<void()> remove) {
     if (auto badges = rolesView.lock()) badges->configure({roles.begin(), roles.end()});
@@ -564,19 +559,9 @@ void MarketsCreateWizardRoundRowCell::showRound(const std::set<MarketsPlayerRole
 
 MarketsCreateWizardRoundsTableCell::MarketsCreateWizardRoundsTableCell(ui::Rect frame,
                                                                        std::shared_ptr<ui::TableViewDataSource> rows)
-    : ui::CollectionViewCell(frame), rows_(std::move(rows)) {}
-
-void MarketsCreateWizardRoundsTableCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
-}
+    : MarketsCreateKindBoundCell(frame), rows_(std::move(rows)) {}
 
 // ---- both forms
-
-void MarketsCreateWizardNewRoundFormCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
-}
 
 std::pair<std::shared_ptr<ui::View>, std::shared_ptr<PrimaryLargeButton>>
 MarketsCreateWizardNewRoundFormCell::makeRolesAndButton(ui::View& holder) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
@@ -252,14 +253,11 @@ CORE_EXPORT std::shared_ptr<MarketsRoleSelectorController> marketsRoleSelectorPo
 
 // A round's row: its role badges, the separator and the remove button, which
 // a round the started market already had shows locked.
-class CORE_EXPORT MarketsCreateWizardRoundRowCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsCreateWizardRoundRowCell : public MarketsCreateKindBoundCell<ui::TableViewCell> {
 public:
     std::weak_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
     std::weak_ptr<ui::View> verticalSeparator;
     std::weak_ptr<ui::Button> button;
-    rx::DisposeBag disposeBag;
-
-    void prepareForReuse() override;
 
 protected:
     // The badges of `roles`; while `removable`, a tap on the button calls `remove`.
@@ -267,14 +265,11 @@ protected:
 };
 
 // A list of rounds: the caption and count over the rows' table, which grows with its rows.
-class CORE_EXPORT MarketsCreateWizardRoundsTableCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardRoundsTableCell : public MarketsCreateKindBoundCell<ui::CollectionViewCell> {
 public:
     std::weak_ptr<ui::TableView> tableView;
     std::weak_ptr<ui::Label> descriptionLabel, roundsNumberLabel;
     std::shared_ptr<ui::LayoutConstraint> tableViewHeightConstraint;
-    rx::DisposeBag disposeBag;
-
-    void prepareForReuse() override;
 
 protected:
     MarketsCreateWizardRoundsTableCell(ui::Rect frame, std::shared_ptr<ui::TableViewDataSource> rows);
@@ -284,19 +279,16 @@ protected:
 
 // A form that adds a round: its roles (caption, badges, the edit button in
 // their container) and the create button; the forms add their dates.
-class CORE_EXPORT MarketsCreateWizardNewRoundFormCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardNewRoundFormCell : public MarketsCreateKindBoundCell<ui::CollectionViewCell> {
 public:
     std::weak_ptr<ui::Label> rolesDescriptionLabel;
     std::weak_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
     std::weak_ptr<ui::Button> rolesButton;
     std::weak_ptr<ui::View> rolesContainer;
     std::weak_ptr<PrimaryLargeButton> button;
-    rx::DisposeBag disposeBag;
-
-    void prepareForReuse() override;
 
 protected:
-    using ui::CollectionViewCell::CollectionViewCell;
+    using MarketsCreateKindBoundCell::MarketsCreateKindBoundCell;
     // The form's roles area and create button, made in `holder`.
     std::pair<std::shared_ptr<ui::View>, std::shared_ptr<PrimaryLargeButton>> makeRolesAndButton(ui::View& holder);
     // The badges follow the roles chosen.

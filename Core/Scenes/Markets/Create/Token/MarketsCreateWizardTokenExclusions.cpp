@@ -210,7 +210,7 @@ MarketsCreateWizardPlayersSearchViewModel::MarketsCreateWizardPlayersSearchViewM
 // ---- the wizard cell
 
 MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
+    : MarketsCreateKindModelCell(frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     auto isFirst = [this](const ui::TextField& field) { return firstCheckBoxTextField.lock().get() == &field; };
     link_->typing = [isFirst](const ui::TextField& field, const MarketsCreateTextEdit& edit) {
         const bool first = isFirst(field);
@@ -383,12 +383,6 @@ void MarketsCreateWizardPlayersToExcludeCell::bind(const std::shared_ptr<Markets
                 alive->routeRelay.accept(MarketsCreateWizardRoute::playersSelection(alive->dataItem, alive->actionRelay));
             })
             .disposed(disposeBag);
-}
-
-void MarketsCreateWizardPlayersToExcludeCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    viewModel.reset();
-    disposeBag = rx::DisposeBag();
 }
 
 // ---- list rows

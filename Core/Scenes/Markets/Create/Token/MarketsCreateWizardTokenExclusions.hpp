@@ -12,6 +12,7 @@
 
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
@@ -145,7 +146,9 @@ private:
 
 // ---- the screens, built in code; outlets "<class>.<outlet>"
 
-class CORE_EXPORT MarketsCreateWizardPlayersToExcludeCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardPlayersToExcludeCell
+    : public MarketsCreateKindModelCell<std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>,
+                                        ui::CollectionViewCell> {
 public:
     explicit MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardPlayersToExcludeCell"; }
@@ -168,13 +171,10 @@ public:
     std::weak_ptr<ui::Button> excludePlayerButton;
     std::weak_ptr<ui::View> excludeSpecificPlayerContainer;
     std::weak_ptr<LabelLarge> excludeSpecificPlayerLabel;
-    std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel> viewModel;
-    rx::DisposeBag disposeBag;
     static constexpr std::int64_t quotationLower = 1, quotationUpper = 99;
     static constexpr std::int64_t xevpLower = 0, xevpUpper = 9999;
 
     void configure(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model);
-    void prepareForReuse() override;
 
 private:
     void bind(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model);
