@@ -244,8 +244,7 @@ void MarketsCreateKindWizRowCell::show(MarketsCreateKindWizRowShown shown) {
 }
 
 void MarketsCreateKindWizRowCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
+    MarketsCreateKindBoundCell::prepareForReuse();
     if (auto image = picture.lock()) image->prepareForReuse();
     numberEnded_ = nullptr;
 }

@@ -480,7 +480,7 @@ public:
 };
 
 MarketsCreateWizardDateCell::MarketsCreateWizardDateCell(ui::Rect frame)
-    : MarketsCreateWizardFramedCell(frame, "MarketsCreateWizardDateCell"), dateView(holdInput<MarketsCreateWizardDateView>()),
+    : MarketsCreateKindModelCell(frame, "MarketsCreateWizardDateCell"), dateView(holdInput<MarketsCreateWizardDateView>()),
       link_(std::make_shared<Link>(*this)) {
     if (auto picker = dateView->datePicker.lock()) {
         std::weak_ptr<Link> weak = link_;
@@ -510,11 +510,6 @@ void MarketsCreateWizardDateCell::datePickerValueChanged() {
     auto picker = dateView->datePicker.lock();
     if (!viewModel || !picker) return;
     viewModel->actionRelay.accept({MarketWizardCreateDataAction::setDate(picker->date()), viewModel->pageItem});
-}
-
-void MarketsCreateWizardDateCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    viewModel.reset();
 }
 
 // ---- contextual menu

@@ -425,17 +425,16 @@ private:
 
 // Sends `setDate` when the picker's editor closes (also unchanged); a reused
 // cell without a view model sends nothing.
-class CORE_EXPORT MarketsCreateWizardDateCell : public MarketsCreateWizardFramedCell {
+class CORE_EXPORT MarketsCreateWizardDateCell
+    : public MarketsCreateKindModelCell<std::optional<MarketsCreateWizardDateCellViewModel>, MarketsCreateWizardFramedCell> {
 public:
     explicit MarketsCreateWizardDateCell(ui::Rect frame = {});
 
     std::shared_ptr<MarketsCreateWizardDateView> dateView;
-    std::optional<MarketsCreateWizardDateCellViewModel> viewModel;
 
     void configure(const MarketsCreateWizardDateCellViewModel& model,
                    const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate);
     void datePickerValueChanged();
-    void prepareForReuse() override;
 
 private:
     class Link;

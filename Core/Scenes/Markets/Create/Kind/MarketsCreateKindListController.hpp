@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
@@ -65,7 +66,7 @@ struct MarketsCreateKindWizRowShown {
     std::function<void(const std::string&)> numberEnded;
 };
 
-class CORE_EXPORT MarketsCreateKindWizRowCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsCreateKindWizRowCell : public MarketsCreateKindBoundCell<ui::TableViewCell> {
 public:
     explicit MarketsCreateKindWizRowCell(const MarketsCreateKindWizRowLook& look);
     std::string className() const override { return typeName_; }
@@ -77,7 +78,6 @@ public:
     std::weak_ptr<CheckBoxButton> checkBox;
     std::weak_ptr<ui::Button> tappableButton, cancelButton;
     std::weak_ptr<ui::TextField> textField;
-    rx::DisposeBag disposeBag;
 
     void show(MarketsCreateKindWizRowShown shown);
     void prepareForReuse() override;
