@@ -138,6 +138,19 @@ void showLines(const rx::Driver<MarketsPlayColoredText>& lines, const std::share
         .disposed(bag);
 }
 
+// The box's border in the model's colour, `width` wide, while the box lives.
+void showBorder(const rx::Driver<ui::Color>& colors, const std::shared_ptr<ui::View>& box, double width, rx::DisposeBag& bag) {
+    std::weak_ptr<ui::View> weak = box;
+    colors
+        .drive([weak, width](const ui::Color& color) {
+            if (auto shown = weak.lock()) {
+                shown->layer().borderColor = color;
+                shown->layer().borderWidth = width;
+            }
+        })
+        .disposed(bag);
+}
+
 template <class V>
 std::shared_ptr<V> bidOutlet(ui::View& holder, const std::string& id) {
     auto view = std::make_shared<V>();
@@ -258,15 +271,7 @@ void MarketsPlayBidView::configure(const std::shared_ptr<MarketsPlayBidViewModel
     bidTitleLabel->setText(model->bidTitle);
     bidTextField->setText(std::to_string(model->bid.value()));
     showLines(model->bidDescription, bidDescriptionLabel, disposeBag_);
-    std::weak_ptr<ui::View> container = bidContainer;
-    model->bidContainerBorderColor
-        .drive([container](const ui::Color& color) {
-            if (auto box = container.lock()) {
-                box->layer().borderColor = color;
-                box->layer().borderWidth = 2;
-            }
-        })
-        .disposed(disposeBag_);
+    showBorder(model->bidContainerBorderColor, bidContainer, 2, disposeBag_);
     showLines(model->availableCreditsDescription, availableCreditsLabel, disposeBag_);
 }
 
@@ -336,15 +341,7 @@ void MarketsPlayAutoBidView::configure(const std::shared_ptr<MarketsPlayAutoBidV
     if (!model) return;
     model->isDisabledContainerHidden.drive(ui::reactive::hiddenBinder(disabledContainer)).disposed(disposeBag_);
     model->isTextFieldContainerHidden.drive(ui::reactive::hiddenBinder(textFieldContainer)).disposed(disposeBag_);
-    std::weak_ptr<ui::View> container = textFieldContainer;
-    model->textFieldContainerBorderColor
-        .drive([container](const ui::Color& color) {
-            if (auto v = container.lock()) {
-                v->layer().borderColor = color;
-                v->layer().borderWidth = 1;
-            }
-        })
-        .disposed(disposeBag_);
+    showBorder(model->textFieldContainerBorderColor, textFieldContainer, 1, disposeBag_);
     std::weak_ptr<ui::TextField> field = textField;
     model->initialValue
         .subscribe([field](std::int64_t value) {
