@@ -102,18 +102,10 @@ std::vector<MarketsPlaySealedBidListSection> MarketsPlaySealedBidListUseCases::s
 MarketsPlayEmptyViewModel marketsPlaySealedBidListEmptyViewModel(const std::optional<fnd::Error>& error,
                                                                  MarketsPlaySealedBidState state, bool isEmpty,
                                                                  bool otherDivision) {
-    using S = MarketsPlaySealedBidState;
     if (error) return {marketsErrorMessage(*error), "markets_placeholder_error", false};
-    switch (state) {
-    case S::noCurrentRound: return {"Nessuna tornata in corso", "markets_placeholder_envelope", false};
-    case S::paused:
-    case S::closed:
-        return MarketsPlayEmptyViewModel::cart(state == S::paused ? MarketsPlayGenericState::paused : MarketsPlayGenericState::closed,
-                                               otherDivision, localizedString("markets_play.empty.closed_generic"));
-    case S::running: break;
-    }
-    if (isEmpty) return {"Nessuna busta da visualizzare", "markets_placeholder_envelope", false};
-    return {"", "", true};
+    return marketsPlayKindBidEmpty(state, {"Nessuna tornata in corso", "markets_placeholder_envelope", false}, otherDivision,
+                                   localizedString("markets_play.empty.closed_generic"), isEmpty,
+                                   {"Nessuna busta da visualizzare", "markets_placeholder_envelope", false});
 }
 
 struct MarketsPlaySealedBidListViewModel::State : MarketsPlayRequests<State> {

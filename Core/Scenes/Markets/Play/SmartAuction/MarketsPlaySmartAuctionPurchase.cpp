@@ -81,17 +81,9 @@ rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionReleasePlayersRepository:
 
 MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state,
                                                                         bool isOtherDivision, bool isListEmpty) {
-    using S = MarketsPlaySmartAuctionState;
-    switch (state) {
-    case S::noRemainingRounds: return {"Nessuna tornata in programma", "markets_placeholder_cart", false};
-    case S::paused:
-    case S::closed:
-        return MarketsPlayEmptyViewModel::cart(state == S::paused ? MarketsPlayGenericState::paused : MarketsPlayGenericState::closed,
-                                               isOtherDivision, localizedString("markets_play.empty.closed_generic"));
-    case S::running: break;
-    }
-    if (isListEmpty) return {localizedString("markets.search.no_results"), "markets_placeholder_search", false};
-    return {"", "", true};
+    return marketsPlayKindBidEmpty(state, {"Nessuna tornata in programma", "markets_placeholder_cart", false}, isOtherDivision,
+                                   localizedString("markets_play.empty.closed_generic"), isListEmpty,
+                                   {localizedString("markets.search.no_results"), "markets_placeholder_search", false});
 }
 
 struct MarketsPlaySmartAuctionPurchaseViewModel::State
