@@ -60,10 +60,6 @@ std::optional<MarketsPlaySealedBidOffer> MarketsPlaySealedBidListUseCases::offer
     return offer;
 }
 
-rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySealedBidListUseCases::rosterInfo() const {
-    return marketsPlayKindBidRosterInfo(*rosterRepository);
-}
-
 // g++ 12 at -O3 takes the comparison of the two optional team numbers for a read of an
 // uninitialised value: a false warning.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -165,10 +161,11 @@ struct MarketsPlaySealedBidListViewModel::State : MarketsPlayRequests<State> {
         if (!active) return;
         showActivityIndicator.onNext(true);
         const auto item = owner->itemRelay.value();
-        request(rosterRequest, owner->useCases->rosterInfo(), [](State& self, const std::optional<MarketsPlayRosterInfo>& info) {
-            self.rosterInfo.onNext(info);
-            if (info) self.credits = info->availableCredits;
-        });
+        request(rosterRequest, marketsPlayKindBidRosterInfo(*owner->useCases->rosterRepository),
+                [](State& self, const std::optional<MarketsPlayRosterInfo>& info) {
+                    self.rosterInfo.onNext(info);
+                    if (info) self.credits = info->availableCredits;
+                });
         request(listRequest, owner->useCases->getSealedBids(item),
                 [](State& self, const fnd::Result<std::vector<MarketsPlaySealedBidDTO>>& result) {
                     self.isRefreshing.onNext(false);

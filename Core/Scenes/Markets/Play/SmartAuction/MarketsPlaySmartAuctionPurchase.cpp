@@ -65,10 +65,6 @@ rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> MarketsPlaySmartAuct
         freeAgent, isVelandra, [&](MarketsPlayerRole role) { return repository->getRound(division, marketId, role); });
 }
 
-rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySmartAuctionPurchaseUseCase::rosterInfo() const {
-    return marketsPlayKindBidRosterInfo(*rosterRepository);
-}
-
 rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionReleasePlayersRepository::releasePlayers(
     const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division,
     const std::string& marketId) const {

@@ -67,8 +67,6 @@ public:
                                                                          const std::string& marketId,
                                                                          const MarketsPlayGenericFreeAgent& freeAgent,
                                                                          bool isVelandra) const;
-    // The team's roster; none after a failure.
-    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
 
     const std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repository;
     const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
