@@ -4,9 +4,11 @@
 // the market's bid rules (the starting bid, the release promise, the two
 // release recoveries, the repurchase after a release).
 #include <cstdint>
+#include <string>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "CoreExport.hpp"
 
@@ -37,6 +39,20 @@ void readMarketsPlayKindBidKindRules(MarketsPlayKindBidKindItem& item, const Mar
     item.releasedPlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(market.frees);
     item.unavailablePlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(market.frews);
     item.allowRepurchaseAfterRelease = market.paftw.value_or(false);
+}
+
+// A bid kind's empty view by its tab's state: the cart's while paused or closed (`closedText`), `idle` while
+// no round can be played, else `empty` over an empty list, or hidden.
+template <class KindState>
+MarketsPlayEmptyViewModel marketsPlayKindBidEmpty(KindState state, MarketsPlayEmptyViewModel idle, bool isOtherDivision,
+                                                  const std::string& closedText, bool isListEmpty,
+                                                  MarketsPlayEmptyViewModel empty) {
+    if (state == KindState::paused || state == KindState::closed)
+        return MarketsPlayEmptyViewModel::cart(state == KindState::paused ? MarketsPlayGenericState::paused
+                                                                          : MarketsPlayGenericState::closed,
+                                               isOtherDivision, closedText);
+    if (state != KindState::running) return idle;
+    return isListEmpty ? empty : MarketsPlayEmptyViewModel{};
 }
 
 } // namespace drovo

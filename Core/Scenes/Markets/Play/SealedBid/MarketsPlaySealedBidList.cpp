@@ -60,10 +60,6 @@ std::optional<MarketsPlaySealedBidOffer> MarketsPlaySealedBidListUseCases::offer
     return offer;
 }
 
-rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySealedBidListUseCases::rosterInfo() const {
-    return marketsPlayKindBidRosterInfo(*rosterRepository);
-}
-
 // g++ 12 at -O3 takes the comparison of the two optional team numbers for a read of an
 // uninitialised value: a false warning.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -102,18 +98,10 @@ std::vector<MarketsPlaySealedBidListSection> MarketsPlaySealedBidListUseCases::s
 MarketsPlayEmptyViewModel marketsPlaySealedBidListEmptyViewModel(const std::optional<fnd::Error>& error,
                                                                  MarketsPlaySealedBidState state, bool isEmpty,
                                                                  bool otherDivision) {
-    using S = MarketsPlaySealedBidState;
     if (error) return {marketsErrorMessage(*error), "markets_placeholder_error", false};
-    switch (state) {
-    case S::noCurrentRound: return {"Nessuna tornata in corso", "markets_placeholder_envelope", false};
-    case S::paused:
-    case S::closed:
-        return MarketsPlayEmptyViewModel::cart(state == S::paused ? MarketsPlayGenericState::paused : MarketsPlayGenericState::closed,
-                                               otherDivision, localizedString("markets_play.empty.closed_generic"));
-    case S::running: break;
-    }
-    if (isEmpty) return {"Nessuna busta da visualizzare", "markets_placeholder_envelope", false};
-    return {"", "", true};
+    return marketsPlayKindBidEmpty(state, {"Nessuna tornata in corso", "markets_placeholder_envelope", false}, otherDivision,
+                                   localizedString("markets_play.empty.closed_generic"), isEmpty,
+                                   {"Nessuna busta da visualizzare", "markets_placeholder_envelope", false});
 }
 
 struct MarketsPlaySealedBidListViewModel::State : MarketsPlayRequests<State> {
@@ -173,10 +161,11 @@ struct MarketsPlaySealedBidListViewModel::State : MarketsPlayRequests<State> {
         if (!active) return;
         showActivityIndicator.onNext(true);
         const auto item = owner->itemRelay.value();
-        request(rosterRequest, owner->useCases->rosterInfo(), [](State& self, const std::optional<MarketsPlayRosterInfo>& info) {
-            self.rosterInfo.onNext(info);
-            if (info) self.credits = info->availableCredits;
-        });
+        request(rosterRequest, marketsPlayKindBidRosterInfo(*owner->useCases->rosterRepository),
+                [](State& self, const std::optional<MarketsPlayRosterInfo>& info) {
+                    self.rosterInfo.onNext(info);
+                    if (info) self.credits = info->availableCredits;
+                });
         request(listRequest, owner->useCases->getSealedBids(item),
                 [](State& self, const fnd::Result<std::vector<MarketsPlaySealedBidDTO>>& result) {
                     self.isRefreshing.onNext(false);

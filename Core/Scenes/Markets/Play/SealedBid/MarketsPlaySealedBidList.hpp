@@ -66,8 +66,6 @@ public:
     // A change of the user's envelope, a new one for another team's; none when the player is not stored.
     std::optional<MarketsPlaySealedBidOffer> offer(const MarketsPlaySealedBid& sealedBid,
                                                    const MarketsCreateSealedBidRound& round, std::int64_t startingCredits) const;
-    // The team's roster; none after a failure.
-    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
     // "Le tue buste" (the user's team's records, or those without team for a
     // user without one), then "Tutte le buste" when the market shows them;
     // an info row for a section without envelopes; no sections for no records.

@@ -53,17 +53,9 @@ MarketsPlaySealedBidOffer MarketsPlaySealedBidPurchaseUseCase::offer(const Marke
 
 MarketsPlayEmptyViewModel marketsPlaySealedBidPurchaseEmptyViewModel(MarketsPlaySealedBidState state, bool isOtherDivision,
                                                                      bool isListEmpty) {
-    using S = MarketsPlaySealedBidState;
-    switch (state) {
-    case S::noCurrentRound: return {"Nessuna tornata in corso", "markets_placeholder_envelope", false};
-    case S::paused:
-    case S::closed:
-        return MarketsPlayEmptyViewModel::cart(state == S::paused ? MarketsPlayGenericState::paused : MarketsPlayGenericState::closed,
-                                               isOtherDivision, localizedString("markets_play.empty.closed_purchase"));
-    case S::running: break;
-    }
-    if (isListEmpty) return {localizedString("markets.search.no_results"), "markets_placeholder_search", false};
-    return {"", "", true};
+    return marketsPlayKindBidEmpty(state, {"Nessuna tornata in corso", "markets_placeholder_envelope", false}, isOtherDivision,
+                                   localizedString("markets_play.empty.closed_purchase"), isListEmpty,
+                                   {localizedString("markets.search.no_results"), "markets_placeholder_search", false});
 }
 
 struct MarketsPlaySealedBidPurchaseViewModel::State

@@ -1,12 +1,10 @@
 #pragma once
 // The "Crea" tab of a sealed-bid market: the free players of the round in
-// progress whose roles the round allows, filtered, sorted and searched with
-// the shared filter bar, the team's summary behind the bar's third button,
-// an envelope icon on the players the team already has an envelope on, an
-// empty view for every state, and the road to the offer screen: a tap asks
-// the team's envelope on the player (the newest tap wins), then opens the
-// offer; a new envelope shows its popup and reloads the list. Loads only
-// while a round runs and the tab is on screen.
+// progress whose roles the round allows, an envelope icon on the players the
+// team already has an envelope on; a tap asks the team's envelope on the
+// player (the newest tap wins), then opens the offer; a new envelope shows
+// its popup and reloads the list. Loads only while a round runs and the tab
+// is on screen.
 #include <cstdint>
 #include <memory>
 #include <optional>

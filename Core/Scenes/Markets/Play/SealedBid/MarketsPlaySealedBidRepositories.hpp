@@ -6,13 +6,9 @@
 // own. An offer, deletion or release the server answers `false` is a failure
 // ("general.error", 0): only `true` succeeds.
 //
-// The closed envelopes of a sealed-bid market: the two paged repositories
-// (the closed envelopes, which the movements list holds, and the released
-// players, which serve the shared list), and the list's use cases: grouping
-// by round, finding a movement, building the envelope detail. Repositories
-// number their reloads: an answer to an older first page changes nothing.
-// Requests run on a utility queue and answer on the main queue; the
-// repositories' state lives on the main thread.
+// The closed envelopes of a sealed-bid market: the two paged repositories and
+// the list's use cases (grouping by round, finding a movement, building the
+// envelope detail).
 #include <cstdint>
 #include <memory>
 #include <optional>

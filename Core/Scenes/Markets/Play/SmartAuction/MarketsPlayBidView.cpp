@@ -7,6 +7,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
@@ -138,19 +139,24 @@ void showLines(const rx::Driver<MarketsPlayColoredText>& lines, const std::share
         .disposed(bag);
 }
 
-template <class V>
-std::shared_ptr<V> bidOutlet(ui::View& holder, const std::string& id) {
-    auto view = std::make_shared<V>();
-    view->accessibilityIdentifier = id;
-    holder.addSubview(view);
-    return view;
+// The box's border in the model's colour, `width` wide, while the box lives.
+void showBorder(const rx::Driver<ui::Color>& colors, const std::shared_ptr<ui::View>& box, double width, rx::DisposeBag& bag) {
+    std::weak_ptr<ui::View> weak = box;
+    colors
+        .drive([weak, width](const ui::Color& color) {
+            if (auto shown = weak.lock()) {
+                shown->layer().borderColor = color;
+                shown->layer().borderWidth = width;
+            }
+        })
+        .disposed(bag);
 }
 
 // A number's field in its box (48 high, rounded), typed on the number pad, the keyboard's bar closing it.
 std::shared_ptr<ui::TextField> bidField(ui::View& holder, std::shared_ptr<ui::View>& box, const std::string& boxId,
                                         const std::string& fieldId) {
-    box = bidOutlet<ui::View>(holder, boxId);
-    auto field = bidOutlet<ui::TextField>(*box, fieldId);
+    box = marketsPlayOutlet<ui::View>(holder, boxId);
+    auto field = marketsPlayOutlet<ui::TextField>(*box, fieldId);
     field->keyboardType = ui::KeyboardType::numberPad;
     box->layer().cornerRadius = 8;
     layout::pin(field, *box, {0, 12, 0, 12});
@@ -233,10 +239,10 @@ std::string marketsPlayAutoBidFieldText(const std::string& current, ui::TextRang
 // --- bid entry
 
 MarketsPlayBidView::MarketsPlayBidView(ui::Rect frame) : ui::View(frame) {
-    bidTitleLabel = bidOutlet<TitleMedium>(*this, "MarketsPlayBidView.bidTitleLabel");
-    bidDescriptionLabel = bidOutlet<LabelMedium>(*this, "MarketsPlayBidView.bidDescriptionLabel");
+    bidTitleLabel = marketsPlayOutlet<TitleMedium>(*this, "MarketsPlayBidView.bidTitleLabel");
+    bidDescriptionLabel = marketsPlayOutlet<LabelMedium>(*this, "MarketsPlayBidView.bidDescriptionLabel");
     bidTextField = bidField(*this, bidContainer, "MarketsPlayBidView.bidContainer", "MarketsPlayBidView.bidTextField");
-    availableCreditsLabel = bidOutlet<LabelMedium>(*this, "MarketsPlayBidView.availableCreditsLabel");
+    availableCreditsLabel = marketsPlayOutlet<LabelMedium>(*this, "MarketsPlayBidView.availableCreditsLabel");
     bidDescriptionLabel->numberOfLines = 0;
     availableCreditsLabel->numberOfLines = 0;
     // Pinned to the view once it is owned (didMoveToSuperview).
@@ -258,15 +264,7 @@ void MarketsPlayBidView::configure(const std::shared_ptr<MarketsPlayBidViewModel
     bidTitleLabel->setText(model->bidTitle);
     bidTextField->setText(std::to_string(model->bid.value()));
     showLines(model->bidDescription, bidDescriptionLabel, disposeBag_);
-    std::weak_ptr<ui::View> container = bidContainer;
-    model->bidContainerBorderColor
-        .drive([container](const ui::Color& color) {
-            if (auto box = container.lock()) {
-                box->layer().borderColor = color;
-                box->layer().borderWidth = 2;
-            }
-        })
-        .disposed(disposeBag_);
+    showBorder(model->bidContainerBorderColor, bidContainer, 2, disposeBag_);
     showLines(model->availableCreditsDescription, availableCreditsLabel, disposeBag_);
 }
 
@@ -291,13 +289,13 @@ void MarketsPlayBidView::textFieldDidEndEditing(ui::TextField& field) {
 // --- automatic bid
 
 MarketsPlayAutoBidView::MarketsPlayAutoBidView(ui::Rect frame) : ui::View(frame) {
-    checkBox = bidOutlet<CheckBoxButton>(*this, "MarketsPlayAutoBidView.checkBox");
-    autobidTitleLabel = bidOutlet<TitleMedium>(*this, "MarketsPlayAutoBidView.autobidTitleLabel");
+    checkBox = marketsPlayOutlet<CheckBoxButton>(*this, "MarketsPlayAutoBidView.checkBox");
+    autobidTitleLabel = marketsPlayOutlet<TitleMedium>(*this, "MarketsPlayAutoBidView.autobidTitleLabel");
     autobidTitleLabel->setText("Autobid");
-    autobidDescriptionLabel = bidOutlet<LabelMedium>(*this, "MarketsPlayAutoBidView.autobidDescriptionLabel");
+    autobidDescriptionLabel = marketsPlayOutlet<LabelMedium>(*this, "MarketsPlayAutoBidView.autobidDescriptionLabel");
     autobidDescriptionLabel->setText("Rilancio automatico fino a un valore massimo da te impostato");
-    disabledContainer = bidOutlet<ui::View>(*this, "MarketsPlayAutoBidView.disabledContainer");
-    disabledLabel = bidOutlet<LabelLarge>(*disabledContainer, "MarketsPlayAutoBidView.disabledLabel");
+    disabledContainer = marketsPlayOutlet<ui::View>(*this, "MarketsPlayAutoBidView.disabledContainer");
+    disabledLabel = marketsPlayOutlet<LabelLarge>(*disabledContainer, "MarketsPlayAutoBidView.disabledLabel");
     disabledLabel->setText("Disabilitato");
     textField = bidField(*this, textFieldContainer, "MarketsPlayAutoBidView.textFieldContainer",
                          "MarketsPlayAutoBidView.textField");
@@ -336,15 +334,7 @@ void MarketsPlayAutoBidView::configure(const std::shared_ptr<MarketsPlayAutoBidV
     if (!model) return;
     model->isDisabledContainerHidden.drive(ui::reactive::hiddenBinder(disabledContainer)).disposed(disposeBag_);
     model->isTextFieldContainerHidden.drive(ui::reactive::hiddenBinder(textFieldContainer)).disposed(disposeBag_);
-    std::weak_ptr<ui::View> container = textFieldContainer;
-    model->textFieldContainerBorderColor
-        .drive([container](const ui::Color& color) {
-            if (auto v = container.lock()) {
-                v->layer().borderColor = color;
-                v->layer().borderWidth = 1;
-            }
-        })
-        .disposed(disposeBag_);
+    showBorder(model->textFieldContainerBorderColor, textFieldContainer, 1, disposeBag_);
     std::weak_ptr<ui::TextField> field = textField;
     model->initialValue
         .subscribe([field](std::int64_t value) {

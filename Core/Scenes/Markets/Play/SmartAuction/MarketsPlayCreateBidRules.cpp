@@ -131,11 +131,6 @@ rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> marketsPlaySmartAuct
     return request(roles.front());
 }
 
-rx::Observable<fnd::VoidResult> MarketsPlayCreateBidUseCases::createAuction(
-    const std::string& division, const std::string& marketId, const MarketsPlaySmartAuctionCreateRequest& request) const {
-    return repository->createAuction(division, marketId, request);
-}
-
 MarketsPlaySmartAuctionCreateRequest marketsPlaySmartAuctionCreateRequest(
     std::int64_t playerId, std::int64_t bid, std::optional<std::int64_t> autoBid, const std::string& roundId,
     const std::optional<MarketsPlayReleasablePlayer>& release) {

@@ -162,9 +162,6 @@ public:
                                                                          const std::string& marketId,
                                                                          const MarketsPlayGenericFreeAgent& freeAgent,
                                                                          bool isVelandra) const;
-    rx::Observable<std::vector<MarketsPlayReleasablePlayer>> getReleasablePlayers() const { return releasablePlayers(); }
-    rx::Observable<fnd::VoidResult> createAuction(const std::string& division, const std::string& marketId,
-                                                  const MarketsPlaySmartAuctionCreateRequest& request) const;
 };
 
 // The round a role's auction opens in now, from the market's round endpoint (both the free agents tab and the

@@ -46,7 +46,7 @@ struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::
         const auto request = marketsPlaySmartAuctionCreateRequest(freeAgent.id, amount, autoBid(), roundModel.value().roundId,
                                                                   promise());
         std::weak_ptr<Impl> weak = shared_from_this();
-        opening.set(useCases.createAuction(division, marketId, request)
+        opening.set(useCases.repository->createAuction(division, marketId, request)
                         .subscribe([weak, amount, afterRenewal](const fnd::VoidResult& result) {
                             auto self = weak.lock();
                             if (!self) return;
@@ -117,7 +117,7 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
         s, {.isVelandra = isVelandra,
             .league = s.useCases.leagueRepository.get(),
             .playerAge = freeAgent.age,
-            .releasablePlayers = [players] { return players.getReleasablePlayers(); },
+            .releasablePlayers = [players] { return players.releasablePlayers(); },
             .openPicker = marketsPlayBidEntryPicker<MarketsPlaySmartAuctionBidRoute>(weak),
             .send = marketsPlayBidEntryHook(weak,
                                             [](Impl& self) {

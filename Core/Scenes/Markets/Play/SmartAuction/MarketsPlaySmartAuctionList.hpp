@@ -64,12 +64,6 @@ struct CORE_EXPORT MarketsPlaySmartAuctionListCellViewModel {
     bool operator==(const MarketsPlaySmartAuctionListCellViewModel&) const = default;
 };
 
-// The rows of the running auctions ("In corso") and the rule that puts them
-// into the followed and the other auctions, filtered by the searched player
-// and ordered by end; the clock text above the list; the row of the player
-// released with a winning bid on the ended-auction screens. Colours are
-// named colours resolved for light.
-
 // The stored players of a list that rebuilds every second: each found player
 // is read from the store once (a stored player does not change while the
 // list is open); a player not found is asked again at the next rebuild.

@@ -66,18 +66,6 @@ namespace {
 
 dispatch::QueuePtr marketsPlaySmartAuctionWorkQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
-// One request of the service's page per subscription, with the cursor it holds then.
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsPlaySmartAuctionPageRequest(
-    std::shared_ptr<const MarketsPlaySmartAuctionMovementDetailService> service) {
-    using Page = fnd::Result<MarketsPlayMovementsResponse>;
-    return rx::Observable<Page>::create(
-        [service](const rx::Observer<Page>& observer) {
-            service->requestPage(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main(),
-                                 [observer](Page page) { observer.onNext(page); });
-            return rx::Disposable::empty();
-        });
-}
-
 } // namespace
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
@@ -94,9 +82,9 @@ namespace smart_auction_movements_detail {
 // Each page's request on a copy of the service with that cursor: a page asked later cannot move another's.
 auto listPageFetch(std::shared_ptr<const MarketsPlaySmartAuctionMovementsService> service) {
     return [service](const std::optional<std::string>& cursor) {
-        auto page = std::make_shared<MarketsPlaySmartAuctionMovementsService>(*service);
-        page->setLastId(cursor);
-        return marketsPlaySmartAuctionPageRequest(page);
+        auto page = *service;
+        page.setLastId(cursor);
+        return page.sharedPage();
     };
 }
 

@@ -24,12 +24,6 @@
 
 namespace drovo {
 
-// The movements of a smart-auction market, page by page: one list's ended
-// auctions or released players (with the team and player first pages, the
-// cancel of an ended auction and its detail). It keeps the records received
-// so far and the cursor (in its service too) on the markets' paging helper;
-// answers update them through a weak reference on the main queue. One team's
-// or player's pages are the shared detail's, over the market's page services.
 struct MarketsPlaySmartAuctionMovementsResponse;
 class MarketsPlaySmartAuctionMovementsService;
 
@@ -37,11 +31,8 @@ class MarketsPlaySmartAuctionMovementsService;
 CORE_EXPORT rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
     const std::string& division, const std::string& marketId, const std::string& auctionId);
 
-// Paged on the shared paged list: an answer to an older reload, or to a
-// page asked before the latest reload, changes nothing; records and cursor
-// are forgotten at the call of a first page, and each page is asked with a
-// copy of the service holding its cursor. The shared list reads the market's
-// records as JSON objects ("eDate" the closing moment).
+// One list's ended auctions or released players on the shared paged list: records and cursor are
+// forgotten at the call of a first page, and each page is asked with a copy of the service holding its cursor.
 class CORE_EXPORT MarketsPlaySmartAuctionClosedAuctionsNetworkRepository : public MarketsPlayPagedMovementsRepository {
 public:
     MarketsPlaySmartAuctionClosedAuctionsNetworkRepository(std::shared_ptr<MarketsPlaySmartAuctionMovementsService> service,

@@ -4,13 +4,11 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/TimerManager.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWqsTopPlayersRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -27,17 +25,9 @@ dispatch::QueuePtr marketsPlaySmartAuctionPurchaseQueue() { return dispatch::Que
 
 std::vector<MarketsPlayGenericFreeAgent> NetworkMarketsPlaySmartAuctionPurchaseRepository::storedFreeAgents(
     const std::vector<std::int64_t>& ids, bool isVelandra) {
-    std::vector<MarketsPlayGenericFreeAgent> out;
-    if (ids.empty()) return out;
-    // One handle for the whole answer; a failed opening is logged by the manager.
-    auto realm = RealmManager::shared().realm();
-    if (!realm) return out;
-    const MarketsPlayStoredFreeAgentReader reader(*realm);
-    out.reserve(ids.size());
-    for (auto id : ids)
-        if (auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(static_cast<long long>(id))))
-            reader.fill(out.emplace_back(), *stored, isVelandra);
-    return out;
+    std::vector<MarketsPlayerIdentifier> identifiers(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) identifiers[i].value = ids[i];
+    return marketsPlayKindJoinFreeAgents(identifiers, isVelandra);
 }
 
 rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
@@ -47,10 +37,7 @@ NetworkMarketsPlaySmartAuctionPurchaseRepository::freeAgents(const std::string& 
     return marketsPlayAnswerAs<std::vector<MarketsPlayGenericFreeAgent>>(
         service.requestResultObservable(marketsPlaySmartAuctionPurchaseQueue(), dispatch::Queue::main()),
         [isVelandra](const std::vector<MarketsPlayerIdentifier>& identifiers) {
-            std::vector<std::int64_t> ids;
-            ids.reserve(identifiers.size());
-            for (const auto& id : identifiers) ids.push_back(id.value);
-            return storedFreeAgents(ids, isVelandra);
+            return marketsPlayKindJoinFreeAgents(identifiers, isVelandra);
         });
 }
 
@@ -78,10 +65,6 @@ rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> MarketsPlaySmartAuct
         freeAgent, isVelandra, [&](MarketsPlayerRole role) { return repository->getRound(division, marketId, role); });
 }
 
-rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySmartAuctionPurchaseUseCase::rosterInfo() const {
-    return marketsPlayKindBidRosterInfo(*rosterRepository);
-}
-
 rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionReleasePlayersRepository::releasePlayers(
     const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division,
     const std::string& marketId) const {
@@ -94,17 +77,9 @@ rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionReleasePlayersRepository:
 
 MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state,
                                                                         bool isOtherDivision, bool isListEmpty) {
-    using S = MarketsPlaySmartAuctionState;
-    switch (state) {
-    case S::noRemainingRounds: return {"Nessuna tornata in programma", "markets_placeholder_cart", false};
-    case S::paused:
-    case S::closed:
-        return MarketsPlayEmptyViewModel::cart(state == S::paused ? MarketsPlayGenericState::paused : MarketsPlayGenericState::closed,
-                                               isOtherDivision, localizedString("markets_play.empty.closed_generic"));
-    case S::running: break;
-    }
-    if (isListEmpty) return {localizedString("markets.search.no_results"), "markets_placeholder_search", false};
-    return {"", "", true};
+    return marketsPlayKindBidEmpty(state, {"Nessuna tornata in programma", "markets_placeholder_cart", false}, isOtherDivision,
+                                   localizedString("markets_play.empty.closed_generic"), isListEmpty,
+                                   {localizedString("markets.search.no_results"), "markets_placeholder_search", false});
 }
 
 struct MarketsPlaySmartAuctionPurchaseViewModel::State

@@ -67,8 +67,6 @@ public:
                                                                          const std::string& marketId,
                                                                          const MarketsPlayGenericFreeAgent& freeAgent,
                                                                          bool isVelandra) const;
-    // The team's roster; none after a failure.
-    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
 
     const std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repository;
     const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
@@ -84,12 +82,10 @@ public:
 };
 
 // The "Apri" tab: the free players on whom the user's team may open an
-// auction now (a role called by a round still open), filtered, sorted and
-// searched with the shared filter bar, the team's summary behind the bar's
-// third button, an empty view for every state, and the road to the create
-// screen: a tap asks the player's round (the newest tap wins), then opens
-// the bid flow; a created auction shows its popup and reloads the list.
-// Loads only while the market runs and the tab is on screen.
+// auction now (a role called by a round still open); a tap asks the player's
+// round (the newest tap wins), then opens the bid flow; a created auction
+// shows its popup and reloads the list. Loads only while the market runs and
+// the tab is on screen.
 
 // The empty view of a state: why nothing can be opened, no results, or hidden.
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state,

@@ -49,10 +49,10 @@ TEST_F(MarketsSmartAuctionBidUseCasesTest, OpeningAndRaiseSendTheirBodies) {
     answer("v1/smartauction/action/raise-bid/A/m1/", 200, R"({"id":"a7","tid":5,"pid":101,"cost":31})");
     auto useCases = bidUseCases();
     const auto promise = bidUseCasesReleasable(55, 12, 40);
-    auto opened = first(useCases.createAuction(
+    auto opened = first(useCases.repository->createAuction(
         "A", "m1", marketsPlaySmartAuctionCreateRequest(101, 15, 20, "r3", promise)));
     ASSERT_TRUE(opened && opened->isSuccess());
-    auto unpromised = first(useCases.createAuction(
+    auto unpromised = first(useCases.repository->createAuction(
         "A", "m1", marketsPlaySmartAuctionCreateRequest(101, 15, std::nullopt, "r3", std::nullopt)));
     ASSERT_TRUE(unpromised && unpromised->isSuccess());
 
@@ -75,7 +75,7 @@ TEST_F(MarketsSmartAuctionBidUseCasesTest, OpeningAndRaiseSendTheirBodies) {
 
     // A refusal reaches the caller with the server's code readable.
     answer("v1/smartauction/action/open/A/m1/", 400, R"({"code":"AB033","message":"round"})");
-    auto refused = first(useCases.createAuction(
+    auto refused = first(useCases.repository->createAuction(
         "A", "m1", marketsPlaySmartAuctionCreateRequest(101, 15, std::nullopt, "r3", std::nullopt)));
     ASSERT_TRUE(refused && refused->isFailure());
     EXPECT_TRUE(MarketsPlayCreateBidRules::meansRoundChanged(refused->error()))
@@ -114,7 +114,7 @@ TEST_F(MarketsSmartAuctionBidUseCasesTest, ReleasablePlayersOfTheRoster) {
     storePlayer(2, "Due", "D", 10);
     answer("v1/smartauction/action/roster/A/m1", 200,
            R"({"plyrs":[{"id":2,"cpidf":5,"cost":9},{"id":77,"cpidf":1,"cost":1},{"id":1,"cpidf":3,"cost":4}]})");
-    auto listed = first(bidUseCases().getReleasablePlayers());
+    auto listed = first(bidUseCases().releasablePlayers());
     ASSERT_TRUE(listed);
     ASSERT_EQ(listed->size(), 2u) << "a player not stored is skipped";
     EXPECT_EQ((*listed)[0].playerModel.id, 2);
@@ -129,7 +129,7 @@ TEST_F(MarketsSmartAuctionBidUseCasesTest, ReleasablePlayersOfTheRoster) {
     EXPECT_EQ(*same, *listed);
 
     answer("v1/smartauction/action/roster/A/m1", 500, "");
-    auto none = first(bidUseCases().getReleasablePlayers());
+    auto none = first(bidUseCases().releasablePlayers());
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty()) << "a failed roster lists nobody";
 }

@@ -185,7 +185,7 @@ TEST_F(MarketsSmartAuctionStoreTest, FreeAgentsAndRoundsOfThePurchaseTab) {
     EXPECT_EQ(roleless->error().code(), 0);
     EXPECT_EQ(server.requestCount(), sentBefore) << "nothing asked";
 
-    auto roster = first(useCase.rosterInfo());
+    auto roster = first(marketsPlayKindBidRosterInfo(*useCase.rosterRepository));
     ASSERT_TRUE(roster);
     EXPECT_FALSE(*roster) << "a failed roster is none";
 }
