@@ -394,15 +394,6 @@ MarketsPlayTradesTeamMovementsController::MarketsPlayTradesTeamMovementsControll
 
 MarketsPlayTradesTeamMovementsController::~MarketsPlayTradesTeamMovementsController() = default;
 
-void MarketsPlayTradesTeamMovementsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 760});
-    root->setBackgroundColor(assetColor("surface2"));
-    tableView->setFrame(root->bounds());
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    setView(root);
-}
-
 void MarketsPlayTradesTeamMovementsController::setupRows() {
     tableView->registerClass<MarketsPlayTradesProposalTableCell>(MarketsPlayTradesProposalTableCell::typeName);
     tableView->setDataSource(state_);
