@@ -53,6 +53,7 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -509,11 +510,8 @@ void MarketPlayTradesProposalDetailPlayersSelectionView::configure(
     auto collection = collectionView.lock();
     if (!model || !collection) return;
     disposeBag_.insert(ui::bindSections(model->dataSource(), collection, state_->dataSource));
-    for (auto [view, hidden] : {std::pair{collectionViewContainer, model->isCollectionViewHidden()},
-                                std::pair{selectButtonContainer, model->isSelectButtonHidden()}})
-        disposeBag_.insert(hidden.subscribe([view](bool isHidden) {
-            if (auto v = view.lock()) v->setHidden(isHidden);
-        }));
+    disposeBag_.insert(model->isCollectionViewHidden().bind(ui::reactive::hiddenBinder(collectionViewContainer.lock())));
+    disposeBag_.insert(model->isSelectButtonHidden().bind(ui::reactive::hiddenBinder(selectButtonContainer.lock())));
     const auto tapped = model->selectPlayersTapped;
     const bool isSender = model->isSender;
     std::weak_ptr<MarketsTradesPlayersDataSource> source = state_->dataSource;
@@ -987,19 +985,13 @@ void MarketsPlayTradesProposalDetailController::bindOutputs() {
     if (auto v = respondProposalButtonsContainer.lock()) v->setHidden(model.isRespondProposalHidden);
     if (auto v = acceptProposalButton.lock()) v->setHidden(model.isAcceptButtonHidden);
 
-    std::weak_ptr<PrimaryLargeWithShadowButton> send = sendProposalButton;
-    disposeBag.insert(model.isSendProposalButtonEnabled().subscribe([send](bool enabled) {
-        if (auto b = send.lock()) b->setEnabled(enabled);
-    }));
+    disposeBag.insert(model.isSendProposalButtonEnabled().bind(ui::reactive::enabledBinder(sendProposalButton.lock())));
     // The answers' buttons wait while one runs.
-    std::weak_ptr<MarketsPlayTradeProposalDetailAcceptButton> accept = acceptProposalButton;
-    std::weak_ptr<MarketsPlayTradeProposalDetailRejectButton> reject = rejectProposalButton;
-    const bool composing = model.isComposing;
-    disposeBag.insert(model.isAnswering().subscribe([accept, reject, composing](bool answering) {
-        if (composing) return;
-        if (auto b = accept.lock()) b->setEnabled(!answering);
-        if (auto b = reject.lock()) b->setEnabled(!answering);
-    }));
+    if (!model.isComposing) {
+        const auto idle = model.isAnswering().map([](bool answering) { return !answering; });
+        disposeBag.insert(idle.bind(ui::reactive::enabledBinder(acceptProposalButton.lock())));
+        disposeBag.insert(idle.bind(ui::reactive::enabledBinder(rejectProposalButton.lock())));
+    }
     marketsPlayBindOverlay(model.showActivityIndicator().distinctUntilChanged(), disposeBag);
     std::weak_ptr<MarketsPlayTradesProposalDetailViewModel> weakModel = viewModel;
     disposeBag.insert(model.toastMessage().subscribe([weakModel](const MarketsPlayTradesProposalDetailViewModel::Toast& toast) {
