@@ -86,13 +86,13 @@ void MarketsPlayRosterMovementsNetworkRepository::updateDivision(const std::stri
 
 rx::Observable<MarketsPlayRosterMovementsNetworkRepository::Page> MarketsPlayRosterMovementsNetworkRepository::teamMovements(
     const std::string& division, const std::string&, std::int64_t teamId) {
-    return marketsPlayRequest(MarketsPlayRosterTeamMovementsService(division, teamId, listType_)).map(marketsRosterPage);
+    return marketsPlayMovementsPage(MarketsPlayRosterTeamMovementsService(division, teamId, listType_));
 }
 
 rx::Observable<MarketsPlayRosterMovementsNetworkRepository::Page>
 MarketsPlayRosterMovementsNetworkRepository::playerMovements(const std::string& division, const std::string&,
                                                              std::int64_t playerId) {
-    return marketsPlayRequest(MarketsPlayRosterPlayerMovementsService(division, playerId, listType_)).map(marketsRosterPage);
+    return marketsPlayMovementsPage(MarketsPlayRosterPlayerMovementsService(division, playerId, listType_));
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlayRosterMovementsNetworkRepository::deleteMovement(const std::string&,

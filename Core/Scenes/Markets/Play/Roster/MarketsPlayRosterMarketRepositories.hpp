@@ -83,14 +83,8 @@ public:
 // division and a list type, it follows the division it is given and asks one
 // team's or player's page; the roster market cancels nothing and opens no
 // auction detail, so those two fail at once ("Errore Generico", 1001).
-struct MarketsPlayRosterMovementsResponse : MarketsNetworkResponse {
-    std::optional<std::vector<MarketsPlayMovementDTO>> oprs;
-    // The next page's cursor.
-    std::optional<std::string> lstid;
-    DROVO_MARKETS_FIELDS(MarketsPlayRosterMovementsResponse, optional("oprs", &Self::oprs),
-                         optional("lstid", &Self::lstid))
-    MarketsPlayMovementsResponse asMovementsResponse() const { return {oprs, lstid}; }
-};
+// Its pages are the movements' pages of every kind.
+using MarketsPlayRosterMovementsResponse = MarketsPlayMovementsPageDTO;
 
 class CORE_EXPORT MarketsPlayRosterMovementsNetworkRepository : public MarketsPlayPagedMovementsRepository {
 public:

@@ -107,7 +107,7 @@ inline std::string marketsRosterMovementsPath(MarketsPlayMovementsListType listT
                                                                                  : "v1/admin/purchases/closed/";
     path += owner + marketsPathSegment(division);
     if (ownerId) path += "/" + std::to_string(*ownerId);
-    return path + "?lastId=" + (lastId ? marketsPathSegment(*lastId) : std::string());
+    return path + marketsCursorQuery(lastId);
 }
 
 class MarketsPlayRosterMovementsService
@@ -123,32 +123,18 @@ public:
     std::optional<std::string> lastId;
 };
 
-// One team's ("team/") or one player's ("player/") page of a list.
+// One team's ("team/") or one player's ("player/") page of a list; the roster market has no market identifier.
 template <MarketsCreateKeyText OwnerWord>
 class MarketsPlayRosterOwnerMovementsService
-    : public MarketsService<MarketsPlayRosterOwnerMovementsService<OwnerWord>, MarketsPlayRosterMovementsResponse>,
-      public MarketsPlayMovementDetailService {
+    : public MarketsPlayMovementDetailEndpoint<MarketsPlayRosterOwnerMovementsService<OwnerWord>> {
 public:
     MarketsPlayRosterOwnerMovementsService(std::string division, std::int64_t ownerId, MarketsPlayMovementsListType listType,
                                            std::optional<std::string> lastId = std::nullopt)
-        : division(std::move(division)), ownerId(ownerId), listType(listType), cursor(std::move(lastId)) {}
-    std::string path() const { return marketsRosterMovementsPath(listType, OwnerWord.text, division, ownerId, cursor); }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    const std::optional<std::string>& lastId() const override { return cursor; }
-    void setLastId(std::optional<std::string> value) override { cursor = std::move(value); }
-    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
-                     MarketsPlayMovementDetailService::Completion completion) const override {
-        this->request(queue, completionQueue, [completion](fnd::Result<MarketsPlayRosterMovementsResponse> page) {
-            if (page.isFailure()) return completion(page.error());
-            completion(page.value().asMovementsResponse());
-        });
+        : MarketsPlayMovementDetailEndpoint<MarketsPlayRosterOwnerMovementsService>({}, std::move(division), ownerId, listType,
+                                                                                    std::move(lastId)) {}
+    std::string path() const {
+        return marketsRosterMovementsPath(this->listType, OwnerWord.text, this->division, this->ownerId, this->cursor);
     }
-    using MarketsService<MarketsPlayRosterOwnerMovementsService, MarketsPlayRosterMovementsResponse>::request;
-
-    std::string division;
-    std::int64_t ownerId;
-    MarketsPlayMovementsListType listType;
-    std::optional<std::string> cursor;
 };
 
 using MarketsPlayRosterTeamMovementsService = MarketsPlayRosterOwnerMovementsService<"team/">;

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
@@ -29,22 +30,12 @@
 
 namespace drovo {
 
-// A table's source over proposal cards, one 216-point row each: a tap
-// deselects the row and hands its proposal to `selected` (the proposals and a
-// team's movements).
+// A table's source over proposal cards, one 216-point row each, a tapped card handing its proposal on (the
+// proposals and a team's movements).
 struct MarketsPlayTradesProposalCardsSource
-    : RowsDataSource<MarketsPlayTradesProposalTableCell, MarketsPlayTradesProposalTableCellViewModel>, ui::TableViewDelegate {
-    rx::PublishRelay<MarketsPlayTradesProposal> selected;
-
-    MarketsPlayTradesProposalCardsSource()
-        : RowsDataSource([](MarketsPlayTradesProposalTableCell& cell, const MarketsPlayTradesProposalTableCellViewModel& row) {
-              cell.proposalView->configure(row.proposalViewModel);
-          }) {}
+    : PickedRowsDataSource<MarketsPlayTradesProposalTableCell, MarketsPlayTradesProposalTableCellViewModel,
+                           &MarketsPlayTradesProposalTableCellViewModel::proposal> {
     std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return 216.0; }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (const auto* picked = row(path)) selected.accept(picked->proposal);
-    }
 };
 
 namespace {
@@ -306,14 +297,10 @@ MarketsPlayKindTeamSearchScreen tradesMovementsScreen() {
     screen.movementHeight = 216;
     screen.debounce = std::chrono::milliseconds(200);
     screen.clearsTabBar = true;
-    screen.registerMovementCell = [](ui::TableView& table) {
-        table.registerClass<MarketsPlayTradesProposalTableCell>(MarketsPlayTradesProposalTableCell::typeName);
-    };
+    screen.registerMovementCell = marketsPlayRegisterRows<MarketsPlayTradesProposalTableCell>;
     screen.movementCell = [](ui::TableView& table, ui::IndexPath path,
                              const MarketsPlayKindSearchRow& row) -> std::shared_ptr<ui::TableViewCell> {
-        auto cell = table.dequeue<MarketsPlayTradesProposalTableCell>(MarketsPlayTradesProposalTableCell::typeName, path);
-        if (const auto* card = row.as<TradesMovementRow>(); cell && card) cell->proposalView->configure(card->proposalViewModel);
-        return cell;
+        return marketsPlayConfiguredRow<MarketsPlayTradesProposalTableCell>(table, path, row.as<TradesMovementRow>());
     };
     return screen;
 }
@@ -393,15 +380,6 @@ MarketsPlayTradesTeamMovementsController::MarketsPlayTradesTeamMovementsControll
       viewModel(std::move(model)), state_(std::make_shared<State>()) {}
 
 MarketsPlayTradesTeamMovementsController::~MarketsPlayTradesTeamMovementsController() = default;
-
-void MarketsPlayTradesTeamMovementsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 760});
-    root->setBackgroundColor(assetColor("surface2"));
-    tableView->setFrame(root->bounds());
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    setView(root);
-}
 
 void MarketsPlayTradesTeamMovementsController::setupRows() {
     tableView->registerClass<MarketsPlayTradesProposalTableCell>(MarketsPlayTradesProposalTableCell::typeName);

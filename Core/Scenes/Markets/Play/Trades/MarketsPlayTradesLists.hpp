@@ -200,7 +200,6 @@ public:
     ~MarketsPlayTradesTeamMovementsController() override;
     std::optional<std::string> screenName() const override { return "mkt_tra_mov_closed_by_ft"; }
 
-    void loadView() override;
     void bindOutputs() override;
     void bindInputs() override;
 

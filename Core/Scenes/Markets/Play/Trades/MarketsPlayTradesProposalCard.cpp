@@ -247,4 +247,8 @@ void MarketsPlayTradesProposalTableCell::prepareForReuse() {
     proposalView->prepareForReuse();
 }
 
+void MarketsPlayTradesProposalTableCell::configure(const MarketsPlayTradesProposalTableCellViewModel& row) {
+    proposalView->configure(row.proposalViewModel);
+}
+
 } // namespace drovo

@@ -147,6 +147,7 @@ public:
     MarketsPlayTradesProposalTableCell();
     std::string className() const override { return typeName; }
     void prepareForReuse() override;
+    void configure(const MarketsPlayTradesProposalTableCellViewModel& row);
     std::shared_ptr<MarketsPlayTradesProposalView> proposalView;
 };
 

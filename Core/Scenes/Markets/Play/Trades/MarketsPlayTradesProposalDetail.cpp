@@ -53,6 +53,7 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -509,11 +510,8 @@ void MarketPlayTradesProposalDetailPlayersSelectionView::configure(
     auto collection = collectionView.lock();
     if (!model || !collection) return;
     disposeBag_.insert(ui::bindSections(model->dataSource(), collection, state_->dataSource));
-    for (auto [view, hidden] : {std::pair{collectionViewContainer, model->isCollectionViewHidden()},
-                                std::pair{selectButtonContainer, model->isSelectButtonHidden()}})
-        disposeBag_.insert(hidden.subscribe([view](bool isHidden) {
-            if (auto v = view.lock()) v->setHidden(isHidden);
-        }));
+    disposeBag_.insert(model->isCollectionViewHidden().bind(ui::reactive::hiddenBinder(collectionViewContainer.lock())));
+    disposeBag_.insert(model->isSelectButtonHidden().bind(ui::reactive::hiddenBinder(selectButtonContainer.lock())));
     const auto tapped = model->selectPlayersTapped;
     const bool isSender = model->isSender;
     std::weak_ptr<MarketsTradesPlayersDataSource> source = state_->dataSource;
@@ -893,15 +891,6 @@ rx::Observable<bool> MarketsPlayTradesProposalDetailViewModel::isSendProposalBut
         .observeOn(rx::MainScheduler::instance());
 }
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> proposalDetailOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
-    return marketsPlayFramedOutlet<V>(holder, MarketsPlayTradesProposalDetailController::typeName, outlet, frame);
-}
-
-} // namespace
-
 MarketsPlayTradeProposalDetailGradientButton::MarketsPlayTradeProposalDetailGradientButton(ui::Rect frame, std::string first,
                                                                                            std::string second)
     : ui::Button(frame), firstColor_(std::move(first)), secondColor_(std::move(second)) {}
@@ -996,19 +985,13 @@ void MarketsPlayTradesProposalDetailController::bindOutputs() {
     if (auto v = respondProposalButtonsContainer.lock()) v->setHidden(model.isRespondProposalHidden);
     if (auto v = acceptProposalButton.lock()) v->setHidden(model.isAcceptButtonHidden);
 
-    std::weak_ptr<PrimaryLargeWithShadowButton> send = sendProposalButton;
-    disposeBag.insert(model.isSendProposalButtonEnabled().subscribe([send](bool enabled) {
-        if (auto b = send.lock()) b->setEnabled(enabled);
-    }));
+    disposeBag.insert(model.isSendProposalButtonEnabled().bind(ui::reactive::enabledBinder(sendProposalButton.lock())));
     // The answers' buttons wait while one runs.
-    std::weak_ptr<MarketsPlayTradeProposalDetailAcceptButton> accept = acceptProposalButton;
-    std::weak_ptr<MarketsPlayTradeProposalDetailRejectButton> reject = rejectProposalButton;
-    const bool composing = model.isComposing;
-    disposeBag.insert(model.isAnswering().subscribe([accept, reject, composing](bool answering) {
-        if (composing) return;
-        if (auto b = accept.lock()) b->setEnabled(!answering);
-        if (auto b = reject.lock()) b->setEnabled(!answering);
-    }));
+    if (!model.isComposing) {
+        const auto idle = model.isAnswering().map([](bool answering) { return !answering; });
+        disposeBag.insert(idle.bind(ui::reactive::enabledBinder(acceptProposalButton.lock())));
+        disposeBag.insert(idle.bind(ui::reactive::enabledBinder(rejectProposalButton.lock())));
+    }
     marketsPlayBindOverlay(model.showActivityIndicator().distinctUntilChanged(), disposeBag);
     std::weak_ptr<MarketsPlayTradesProposalDetailViewModel> weakModel = viewModel;
     disposeBag.insert(model.toastMessage().subscribe([weakModel](const MarketsPlayTradesProposalDetailViewModel::Toast& toast) {
@@ -1040,17 +1023,17 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             namespace layout = markets_layout;
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(assetColor("background"));
-            auto scroll = proposalDetailOutlet<ui::ScrollView>(*root, "scrollView", {});
+            auto scroll = marketsPlayFramedOutlet<ui::ScrollView>(*root, typeName, "scrollView", {});
             owner.scrollView = scroll;
             layout::pinToSafeArea(scroll, *root);
-            auto banner = proposalDetailOutlet<ui::View>(*root, "stateViewContainer", {});
+            auto banner = marketsPlayFramedOutlet<ui::View>(*root, typeName, "stateViewContainer", {});
             banner->layer().cornerRadius = 8;
             banner->setClipsToBounds(true);
             owner.stateViewContainer = banner;
-            auto gradient = proposalDetailOutlet<GradientView>(*banner, "stateView", {});
+            auto gradient = marketsPlayFramedOutlet<GradientView>(*banner, typeName, "stateView", {});
             layout::pin(gradient, *banner);
             owner.stateView = gradient;
-            auto state = proposalDetailOutlet<LabelLarge>(*banner, "stateLabel", {});
+            auto state = marketsPlayFramedOutlet<LabelLarge>(*banner, typeName, "stateLabel", {});
             state->numberOfLines = 0;
             layout::pin(state, *banner, {10, 12, 10, 12});
             owner.stateLabel = state;
@@ -1058,8 +1041,8 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
                 "MarketsPlayTradesProposalDetailController.senderView", ui::Rect{});
             layout::pinContent(*sender, {0, 0, 8, 0});
             owner.senderView = sender;
-            auto down = proposalDetailOutlet<ui::ImageView>(*root, "arrowDownImage", {});
-            auto up = proposalDetailOutlet<ui::ImageView>(*root, "arrowUpImage", {});
+            auto down = marketsPlayFramedOutlet<ui::ImageView>(*root, typeName, "arrowDownImage", {});
+            auto up = marketsPlayFramedOutlet<ui::ImageView>(*root, typeName, "arrowUpImage", {});
             layout::fixSize(*down, 32, 32);
             layout::fixSize(*up, 32, 32);
             owner.arrowDownImage = down;
@@ -1075,9 +1058,9 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
                 "MarketsPlayTradesProposalDetailController.receiverView", ui::Rect{});
             layout::pinContent(*receiver, {0, 0, 8, 0});
             owner.receiverView = receiver;
-            auto buttons = proposalDetailOutlet<ui::View>(*root, "buttonsContainer", {});
+            auto buttons = marketsPlayFramedOutlet<ui::View>(*root, typeName, "buttonsContainer", {});
             owner.buttonsContainer = buttons;
-            auto sendContainer = proposalDetailOutlet<ui::View>(*buttons, "sendProposalButtonContainer", {});
+            auto sendContainer = marketsPlayFramedOutlet<ui::View>(*buttons, typeName, "sendProposalButtonContainer", {});
             owner.sendProposalButtonContainer = sendContainer;
             auto send = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
             send->accessibilityIdentifier = std::string(typeName) + ".sendProposalButton";
@@ -1085,10 +1068,12 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             layout::pin(send, *sendContainer, {4, 0, 4, 0});
             layout::fixSize(*send, -1, 52);
             owner.sendProposalButton = send;
-            auto respond = proposalDetailOutlet<ui::View>(*buttons, "respondProposalButtonsContainer", {});
+            auto respond = marketsPlayFramedOutlet<ui::View>(*buttons, typeName, "respondProposalButtonsContainer", {});
             owner.respondProposalButtonsContainer = respond;
-            auto reject = proposalDetailOutlet<MarketsPlayTradeProposalDetailRejectButton>(*respond, "rejectProposalButton", {});
-            auto accept = proposalDetailOutlet<MarketsPlayTradeProposalDetailAcceptButton>(*respond, "acceptProposalButton", {});
+            auto reject =
+                marketsPlayFramedOutlet<MarketsPlayTradeProposalDetailRejectButton>(*respond, typeName, "rejectProposalButton", {});
+            auto accept =
+                marketsPlayFramedOutlet<MarketsPlayTradeProposalDetailAcceptButton>(*respond, typeName, "acceptProposalButton", {});
             owner.rejectProposalButton = reject;
             owner.acceptProposalButton = accept;
             layout::fixSize(*reject, -1, 50);
@@ -1103,15 +1088,6 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
         });
 }
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> marketsTradesPopupOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
-    return marketsPlayOutlet<V>(parent, std::string(MarketsPlayTradesProposalPopupController::typeName) + "." + name, frame);
-}
-
-} // namespace
-
 MarketsPlayTradesProposalPopupController::MarketsPlayTradesProposalPopupController(
     std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> model)
     : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {
@@ -1124,16 +1100,16 @@ MarketsPlayTradesProposalPopupController::~MarketsPlayTradesProposalPopupControl
 void MarketsPlayTradesProposalPopupController::loadView() {
     namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
-    sponsorImageView = marketsTradesPopupOutlet<pictoran::DownloadableImageView>(*root, "sponsorImageView", {});
+    sponsorImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*root, typeName, "sponsorImageView");
     sponsorImageView->setUserInteractionEnabled(true);
-    titleLabel = marketsTradesPopupOutlet<TitleMedium>(*root, "titleLabel", {});
+    titleLabel = marketsPlayOutlet<TitleMedium>(*root, typeName, "titleLabel");
     titleLabel->textAlignment = ui::TextAlignment::center;
     titleLabel->numberOfLines = 0;
-    sentPlayersView = marketsTradesPopupOutlet<MarketsPlayTradesProposalPlayersView>(*root, "sentPlayersView", {});
-    receivedPlayersView = marketsTradesPopupOutlet<MarketsPlayTradesProposalPlayersView>(*root, "receivedPlayersView", {});
+    sentPlayersView = marketsPlayOutlet<MarketsPlayTradesProposalPlayersView>(*root, typeName, "sentPlayersView");
+    receivedPlayersView = marketsPlayOutlet<MarketsPlayTradesProposalPlayersView>(*root, typeName, "receivedPlayersView");
     for (const auto& side : {sentPlayersView, receivedPlayersView}) layout::fixSize(*side, -1, 64);
     auto sides = ::drovo::layout::evenRow(8, {sentPlayersView, receivedPlayersView});
-    closeButton = marketsTradesPopupOutlet<ui::Button>(*root, "closeButton", {});
+    closeButton = marketsPlayOutlet<ui::Button>(*root, typeName, "closeButton");
     closeButton->setTitle("Chiudi", ui::controlStateNormal);
     closeButton->setTitleColor(assetColor("primary"));
     layout::fixSize(*closeButton, -1, 44);

@@ -245,21 +245,11 @@ MarketsPlayTradesProposeTeamCell::MarketsPlayTradesProposeTeamCell()
 
 // ---- screen
 
-struct MarketsPlayTradesProposeController::State : RowsDataSource<MarketsPlayTradesProposeTeamCell, Rows::value_type>,
-                                                   ui::TableViewDelegate {
-    std::weak_ptr<MarketsPlayTradesProposeViewModel> model;
-
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        auto viewModel = model.lock();
-        if (const auto* picked = row(path); viewModel && picked) viewModel->selectedTeam.accept(picked->teamId);
-    }
-};
+struct MarketsPlayTradesProposeController::State
+    : PickedRowsDataSource<MarketsPlayTradesProposeTeamCell, Rows::value_type, &Rows::value_type::teamId> {};
 
 MarketsPlayTradesProposeController::MarketsPlayTradesProposeController(std::shared_ptr<MarketsPlayTradesProposeViewModel> model)
-    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {
-    state_->model = viewModel;
-}
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
 
 MarketsPlayTradesProposeController::~MarketsPlayTradesProposeController() = default;
 
@@ -332,6 +322,7 @@ void MarketsPlayTradesProposeController::bindOutputs() {
 }
 
 void MarketsPlayTradesProposeController::bindInputs() {
+    disposeBag.insert(state_->selected.asObservable().bind(viewModel->selectedTeam));
     auto searched = viewModel->searchedText;
     disposeBag.insert(searchView->searchBar->textChanged().subscribe(
         [searched](const std::string& text) { searched.accept(std::optional<std::string>(text)); }));
