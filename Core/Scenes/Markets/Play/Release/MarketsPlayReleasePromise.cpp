@@ -3,6 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -124,11 +125,7 @@ void MarketsPlayReleasePromiseView::configure(const std::shared_ptr<MarketsPlayR
                 if (auto name = weakName.lock()) name->setText(row->playerName);
                 if (auto team = weakTeam.lock()) team->setText(row->teamAbbreviation);
             }
-            if (auto under = weakUnder.lock()) {
-                const bool shows = row && row->underViewModel;
-                under->setHidden(!shows);
-                if (shows) under->configure(*row->underViewModel);
-            }
+            if (auto under = weakUnder.lock()) marketsPlayKindBidShowUnder(*under, row ? row->underViewModel : std::nullopt);
         }));
     disposeBag.insert(model->isPlayerContainerHidden().drive(ui::reactive::hiddenBinder(playerContainer)));
     disposeBag.insert(model->isButtonHidden().drive(ui::reactive::hiddenBinder(buttonContainer)));
