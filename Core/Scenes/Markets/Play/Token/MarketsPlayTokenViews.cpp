@@ -180,34 +180,6 @@ void MarketsPlayTokenPurchaseCell::configure(const MarketsPlayTokenPurchaseCellV
     thirdStatisticsLabel->setText(model.thirdStatisticsText);
 }
 
-MarketsPlayTokenPlayerCell::MarketsPlayTokenPlayerCell() {
-    namespace layout = markets_layout;
-    auto& content = *contentView();
-    const std::string p = "MarketsPlayTokenPlayerCell.";
-    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, p + "playerView");
-    playerNameLabel = marketsPlayOutlet<ui::Label>(content, p + "playerNameLabel");
-    playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    teamLabel = marketsPlayOutlet<ui::Label>(content, p + "teamLabel");
-    matchDayLabel = marketsPlayOutlet<ui::Label>(content, p + "matchDayLabel");
-    teamLabel->font = matchDayLabel->font = ui::Font::system(13);
-    for (const auto& label : {playerNameLabel, teamLabel, matchDayLabel}) label->textColor = assetColor("onSurface");
-    layout::row(content, playerView, 64, {playerNameLabel, teamLabel, matchDayLabel}, {});
-}
-
-MarketsPlayTokenPlayerCell::~MarketsPlayTokenPlayerCell() = default;
-
-void MarketsPlayTokenPlayerCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    playerView->playerImageView->prepareForReuse();
-}
-
-void MarketsPlayTokenPlayerCell::configure(const MarketsPlayTokenPlayerCellViewModel& model) {
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamLabel->setText(model.teamName);
-    matchDayLabel->setText(model.matchDayText);
-}
-
 MarketsPlayTokenMovementCell::MarketsPlayTokenMovementCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
