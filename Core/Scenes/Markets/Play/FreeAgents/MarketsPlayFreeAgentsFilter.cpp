@@ -489,15 +489,11 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
             if (auto st = weak.lock()) ((*st).*relay).accept(value);
         };
     };
+    auto choice = [](const auto& relay, auto action) { return relay.asObservable().distinctUntilChanged().map(action); };
     auto actions = rx::merge(
-        s.selectedSorting.asObservable().distinctUntilChanged().map([](Sorting c) { return A::sort(c); }),
-        s.selectedTeamsId.asObservable().distinctUntilChanged().map([](const std::set<std::int64_t>& v) { return A::team(v); }),
-        s.selectedChampionshipsId.asObservable().distinctUntilChanged().map(
-            [](const std::set<std::int64_t>& v) { return A::championship(v); }),
-        s.selectedRoles.asObservable().distinctUntilChanged().map(
-            [](const std::set<MarketsPlayerRole>& v) { return A::role(v); }),
-        s.selectedAge.asObservable().distinctUntilChanged().map([](std::int64_t v) { return A::age(v); }),
-        s.selectedRange.asObservable().distinctUntilChanged().map([weak](PlayersListFilterRange v) {
+        choice(s.selectedSorting, &A::sort), choice(s.selectedTeamsId, &A::team),
+        choice(s.selectedChampionshipsId, &A::championship), choice(s.selectedRoles, &A::role), choice(s.selectedAge, &A::age),
+        choice(s.selectedRange, [weak](PlayersListFilterRange v) {
             // An end left at the stored bounds limits nothing: a reloaded
             // player's value may lie beyond what was stored when the bar opened.
             if (auto st = weak.lock()) {
@@ -507,9 +503,7 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
             }
             return A::range(v);
         }),
-        s.showPurchasable.asObservable().distinctUntilChanged().map([](bool v) { return A::purchasable(v); }),
-        s.searchedText.asObservable().distinctUntilChanged().map(
-            [](const std::optional<std::string>& v) { return A::search(v); }));
+        choice(s.showPurchasable, &A::purchasable), choice(s.searchedText, &A::search));
     rx::buffer(actions, rx::Duration(0.3), 10, rx::MainScheduler::asyncInstance())
         .distinctUntilChanged()
         .subscribe(into(&State::actionsRelay))

@@ -141,59 +141,25 @@ MarketsPlayHiddenReleasesHubCell::MarketsPlayHiddenReleasesHubCell() : MarketsPl
     const std::string owner = typeName;
     summaryView = marketsPlayOutlet<MarketsPlaySummaryView>(content, owner, "summaryView");
     infoContainer = marketsPlayOutlet<ui::View>(content, owner, "infoContainer");
-    // Under the summary three columns, each a caption over its value: the
-    // closing date, the releases made, the releases left (a hidden column
-    // keeps its place).
-    auto column = [&](const std::string& text, ui::View& parent) {
-        auto label = std::make_shared<LabelMedium>();
-        label->setText(text);
-        parent.addSubview(label);
-        return label;
+    // Under the summary three columns of one width, each a caption over its
+    // value: the closing date, the releases made, the releases left (a hidden
+    // column keeps its place).
+    auto column = [&](const std::string& text, std::shared_ptr<LabelLarge>& value, const std::string& name) {
+        auto caption = std::make_shared<LabelMedium>();
+        caption->setText(text);
+        value = marketsPlayOutlet<LabelLarge>(*infoContainer, owner, name);
+        return markets_layout::column(2, {caption, value});
     };
-    auto closeCaption = column("Chiusura", *infoContainer);
-    closeDateLabel = marketsPlayOutlet<LabelLarge>(*infoContainer, owner, "closeDateLabel");
-    auto activeCaption = column("Svincoli", *infoContainer);
-    activeOperationsLabel = marketsPlayOutlet<LabelLarge>(*infoContainer, owner, "activeOperationsLabel");
+    auto closeColumn = column("Chiusura", closeDateLabel, "closeDateLabel");
+    auto activeColumn = column("Svincoli", activeOperationsLabel, "activeOperationsLabel");
     remainingOperationsContainer = marketsPlayOutlet<ui::View>(*infoContainer, owner, "remainingOperationsContainer");
-    auto remainingCaption = column("Rimanenti", *remainingOperationsContainer);
-    remainingOperationsLabel =
-        marketsPlayOutlet<LabelLarge>(*remainingOperationsContainer, owner, "remainingOperationsLabel");
+    markets_layout::pin(column("Rimanenti", remainingOperationsLabel, "remainingOperationsLabel"), *remainingOperationsContainer);
     markets_layout::hubHead(content, {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton,
                                        summaryView});
     markets_layout::pin(infoContainer, content, {0, 16, 16, 16}, markets_layout::edges::sides | markets_layout::edges::bottom);
-    markets_layout::pin(remainingOperationsContainer, *infoContainer, {}, markets_layout::edges::top | markets_layout::edges::bottom);
-    std::vector<ui::LayoutConstraintPtr> constraints{
-        infoContainer->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8),
-    };
-    const std::pair<ui::View*, std::pair<ui::View*, ui::View*>> columns[] = {
-        {infoContainer.get(), {closeCaption.get(), closeDateLabel.get()}},
-        {infoContainer.get(), {activeCaption.get(), activeOperationsLabel.get()}},
-        {remainingOperationsContainer.get(), {remainingCaption.get(), remainingOperationsLabel.get()}}};
-    // The columns equally wide.
-    ui::View* previousCaption = nullptr;
-    for (std::size_t i = 0; i < 3; ++i) {
-        auto* caption = columns[i].second.first;
-        auto* value = columns[i].second.second;
-        auto* holder = columns[i].first;
-        if (i < 2) {
-            constraints.push_back(previousCaption
-                                      ? caption->leadingAnchor().constraintEqualTo(previousCaption->trailingAnchor(), 8)
-                                      : caption->leadingAnchor().constraintEqualTo(holder->leadingAnchor()));
-            constraints.push_back(caption->widthAnchor().constraintEqualTo(remainingOperationsContainer->widthAnchor()));
-        } else {
-            constraints.push_back(remainingOperationsContainer->leadingAnchor().constraintEqualTo(previousCaption->trailingAnchor(), 8));
-            constraints.push_back(remainingOperationsContainer->trailingAnchor().constraintEqualTo(infoContainer->trailingAnchor()));
-            constraints.push_back(caption->leadingAnchor().constraintEqualTo(holder->leadingAnchor()));
-            constraints.push_back(caption->trailingAnchor().constraintEqualTo(holder->trailingAnchor()));
-        }
-        constraints.push_back(caption->topAnchor().constraintEqualTo(holder->topAnchor()));
-        constraints.push_back(value->topAnchor().constraintEqualTo(caption->bottomAnchor(), 2));
-        constraints.push_back(value->leadingAnchor().constraintEqualTo(caption->leadingAnchor()));
-        constraints.push_back(value->trailingAnchor().constraintEqualTo(caption->trailingAnchor()));
-        constraints.push_back(value->bottomAnchor().constraintEqualTo(holder->bottomAnchor()));
-        previousCaption = caption;
-    }
-    ui::LayoutConstraint::activate(constraints);
+    auto remainingColumn = markets_layout::boxed(remainingOperationsContainer, {});
+    markets_layout::pin(markets_layout::evenRow(8, {closeColumn, activeColumn, remainingColumn}), *infoContainer);
+    ui::LayoutConstraint::activate({infoContainer->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8)});
     // The kind's icon and name are the card's own.
     marketIcon->image = ui::Image::named(iconName(MarketsType::hiddenReleases));
     marketTypeLabel->setText(localizedDescription(MarketsType::hiddenReleases));

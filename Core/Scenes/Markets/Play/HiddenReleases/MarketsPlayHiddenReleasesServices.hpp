@@ -6,10 +6,6 @@
 // and the cursor a query value, all percent-encoded; the first page sends an
 // empty "lastId=". Changes never use a stored reply (MarketsService).
 // Included by .cpp files only.
-// Its records: the market as the user's team sees it ("mkt" with the team's
-// keys beside it), a page of pending or executed releases, and one element of
-// a release's answer. Every key is optional but those of the answer; unknown
-// keys are ignored.
 #include <cstdint>
 #include <optional>
 #include <tuple>
@@ -45,10 +41,8 @@ using MarketsPlayHiddenReleasesMovementsResponse = MarketsPlayMovementsPageDTO;
 // One element of a release's answer ("id", "cost", both required).
 using MarketsPlayHiddenReleasesReleasePlayerResponseItem = MarketsPlayKindPlayerValueAnswer;
 
-// The item request ("v1/hiddenrelease/action/" + division + "/" + market) and its record.
 using MarketsPlayHiddenReleasesItemService =
     MarketsPlayKindItemService<"v1/hiddenrelease/action/", MarketsPlayHiddenReleasesItemDTO>;
-// The playing team's roster in a market of this kind (GET "v1/hiddenrelease/action/roster/" + division + "/" + market).
 using MarketsPlayHiddenReleasesRosterService = MarketsPlayKindRosterService<MarketsType::hiddenReleases>;
 
 // The pending ("releasedPlayers": "releases/open/") or executed ("movements":

@@ -4,6 +4,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -23,15 +24,11 @@ constexpr double emptyViewTop = 116;
 
 MarketsPlayKindMovementPageController::MarketsPlayKindMovementPageController(MarketsPlayKindMovementPageScreen screen)
     : BaseXIBController(ClassName(screen.typeName)),
-      tableView(std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain)),
-      emptyView(std::make_shared<MarketsPlayEmptyView>(ui::Rect{})),
-      activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
-      tableViewHeader(std::make_shared<MarketsPlayMovementDetailHeader>(screen.headerFrame)), screen_(std::move(screen)) {
-    const std::string p = screen_.outletPrefix + ".";
-    tableView->accessibilityIdentifier = p + "tableView";
-    emptyView->accessibilityIdentifier = p + "emptyView";
-    activityIndicator->accessibilityIdentifier = p + "activityIndicator";
-}
+      tableView(marketsPlayNamed<ui::TableView>(screen.outletPrefix + ".tableView", ui::Rect{}, ui::TableViewStyle::plain)),
+      emptyView(marketsPlayNamed<MarketsPlayEmptyView>(screen.outletPrefix + ".emptyView", ui::Rect{})),
+      activityIndicator(marketsPlayNamed<ui::ActivityIndicatorView>(screen.outletPrefix + ".activityIndicator",
+                                                                     ui::ActivityIndicatorView::Style::medium)),
+      tableViewHeader(std::make_shared<MarketsPlayMovementDetailHeader>(screen.headerFrame)), screen_(std::move(screen)) {}
 
 MarketsPlayKindMovementPageController::~MarketsPlayKindMovementPageController() = default;
 

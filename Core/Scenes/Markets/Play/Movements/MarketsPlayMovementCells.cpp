@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
@@ -47,11 +48,9 @@ void configureDetailBid(ui::View& container, ui::Label& label, ui::ImageView& ic
 MarketsPlayMovementCell::MarketsPlayMovementCell() {
     auto& content = *contentView();
     makePlayer(typeName, true);
-    endingTimeStackView = std::make_shared<ui::StackView>();
-    endingTimeStackView->accessibilityIdentifier = "MarketsPlayMovementCell.endingTimeStackView";
+    endingTimeStackView = marketsPlayNamed<ui::StackView>("MarketsPlayMovementCell.endingTimeStackView");
     content.addSubview(endingTimeStackView);
-    endingTimeLabel = std::make_shared<LabelMedium>();
-    endingTimeLabel->accessibilityIdentifier = "MarketsPlayMovementCell.endingTimeLabel";
+    endingTimeLabel = marketsPlayNamed<LabelMedium>("MarketsPlayMovementCell.endingTimeLabel");
     endingTimeStackView->addArrangedSubview(endingTimeLabel);
     winningBidContainer = marketsPlayFramedOutlet<ui::View>(content, typeName, "winningBidContainer", {0, 0, 104, 52});
     winningBidContainer->layer().cornerRadius = 8;

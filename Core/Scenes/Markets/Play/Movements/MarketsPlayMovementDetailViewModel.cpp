@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsPaging.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
@@ -34,16 +35,15 @@ MarketsPlayMovementDetailRowBadge::MarketsPlayMovementDetailRowBadge(const Marke
 }
 
 std::optional<std::string> movementDetailAnalyticsName(MarketsType marketType, const MarketsPlayMovementDetailType& detailType) {
-    const char* base = nullptr;
+    const std::string subject = std::holds_alternative<MarketsTeam>(detailType) ? "ft" : "sp";
     switch (marketType) {
-    case MarketsType::standard: base = "mkt_sta_mov_closed_by_"; break;
-    case MarketsType::playerQuotation: base = "mkt_quo_mov_closed_by_"; break;
-    case MarketsType::sealedBid: base = "mkt_bid_mov_closed_by_"; break;
-    case MarketsType::admin: base = "mkt_adm_mov_closed_by_"; break;
-    case MarketsType::hiddenReleases: base = "mkt_hfa_mov_freeagency_by_"; break;
+    case MarketsType::admin: return "mkt_adm_mov_closed_by_" + subject;
+    case MarketsType::hiddenReleases: return marketsPlayKindScreenName(marketType, "mov_freeagency_by_" + subject);
+    case MarketsType::standard:
+    case MarketsType::playerQuotation:
+    case MarketsType::sealedBid: return marketsPlayKindScreenName(marketType, "mov_closed_by_" + subject);
     default: return std::nullopt;
     }
-    return std::string(base) + (std::holds_alternative<MarketsTeam>(detailType) ? "ft" : "sp");
 }
 
 std::vector<MarketsPlayMovementDetailSection> movementDetailSections(const std::vector<MarketsPlayMovementDTO>& movements,

@@ -81,8 +81,6 @@ struct CORE_EXPORT MarketsPlayMovementDetailTeamCellViewModel : MarketsPlayMovem
 // team), the header above the rows, and one row per movement naming the team
 // (a player's detail) or the player (a team's detail). Colours are resolved
 // for the light appearance.
-
-// The detail of one player (rows are teams) or of one team (rows are players).
 using MarketsPlayMovementDetailType = std::variant<MarketsPlayer, MarketsTeam>;
 
 enum class MarketsPlayMovementDetailSectionType { teams, players };
@@ -174,7 +172,7 @@ public:
     // Input: the table reached its bottom.
     rx::PublishRelay<rx::Void>& loadNext() const;
 
-    // "mkt_<kind>_mov_closed_by_ft" / "..._by_sp"; none for the kinds without one.
+    // `movementDetailAnalyticsName` of the market's kind and the subject.
     const std::optional<std::string>& analyticsIdentifier() const;
     rx::Observable<Sections> dataSource() const;
     const MarketsPlayMovementDetailHeaderViewModel& tableHeaderViewModel() const;

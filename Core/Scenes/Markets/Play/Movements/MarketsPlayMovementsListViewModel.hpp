@@ -32,9 +32,8 @@ namespace drovo {
 // One row of a market's movements list: the player, when the operation
 // closed, a box with the fantasy team and the credits (or the cancellation
 // mark), the delete button where the operation can still be cancelled, and
-// the under-age badge. Four rules build it: the shared list's, the roster
-// market's (no deletion), the sealed-bid rounds' and the hidden releases'
-// pending releases. Colours are resolved for the light appearance.
+// the under-age badge, each constructor by one list's rule. Colours are
+// resolved for the light appearance.
 class MarketsPlaySealedBidMovement;
 
 class CORE_EXPORT MarketsPlayMovementCellViewModel {

@@ -1,7 +1,6 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -17,6 +16,7 @@
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
@@ -42,23 +42,13 @@ MarketsPlayReleaseRowColors::MarketsPlayReleaseRowColors(bool isSelected)
       valueBackground(assetColor(isSelected ? "secondary" : "primaryContainer")),
       valueText(assetColor(isSelected ? "onSecondary" : "primary")) {}
 
-namespace {
-
-std::string marketsReleaseLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-} // namespace
-
 std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePlayers(
     const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
     bool isVelandra) {
     std::vector<MarketsPlayReleasablePlayer> kept;
-    const std::string needle = searchText ? marketsReleaseLower(*searchText) : std::string();
+    const std::string needle = searchText ? fnd::lowercased(*searchText) : std::string();
     for (const auto& player : players)
-        if (needle.empty() || marketsReleaseLower(player.playerModel.name).find(needle) != std::string::npos)
+        if (needle.empty() || fnd::lowercased(player.playerModel.name).find(needle) != std::string::npos)
             kept.push_back(player);
     return marketsPlayInRoleOrder(kept, [](const MarketsPlayReleasablePlayer& player) { return player.playerModel; }, isVelandra);
 }

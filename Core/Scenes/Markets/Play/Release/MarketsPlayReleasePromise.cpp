@@ -3,6 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -124,11 +125,7 @@ void MarketsPlayReleasePromiseView::configure(const std::shared_ptr<MarketsPlayR
                 if (auto name = weakName.lock()) name->setText(row->playerName);
                 if (auto team = weakTeam.lock()) team->setText(row->teamAbbreviation);
             }
-            if (auto under = weakUnder.lock()) {
-                const bool shows = row && row->underViewModel;
-                under->setHidden(!shows);
-                if (shows) under->configure(*row->underViewModel);
-            }
+            if (auto under = weakUnder.lock()) marketsPlayKindBidShowUnder(*under, row ? row->underViewModel : std::nullopt);
         }));
     disposeBag.insert(model->isPlayerContainerHidden().drive(ui::reactive::hiddenBinder(playerContainer)));
     disposeBag.insert(model->isButtonHidden().drive(ui::reactive::hiddenBinder(buttonContainer)));
@@ -214,21 +211,12 @@ void MarketsPlayReleasePromiseListCell::configure(const MarketsPlayReleasePromis
 // ---- screen
 
 struct MarketsPlayReleasePromiseListController::State
-    : RowsDataSource<MarketsPlayReleasePromiseListCell, MarketsPlayReleasePromiseListViewModel::Rows::value_type>,
-      ui::TableViewDelegate {
-    std::weak_ptr<MarketsPlayReleasePromiseListViewModel> model;
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        auto viewModel = model.lock();
-        if (const auto* picked = row(path); viewModel && picked) viewModel->toggle(picked->releaseablePlayerViewModel.player);
-    }
-};
+    : PickedRowsDataSource<MarketsPlayReleasePromiseListCell, MarketsPlayReleasePromiseListCellViewModel,
+                           &MarketsPlayReleasePromiseListCellViewModel::releaseablePlayerViewModel> {};
 
 MarketsPlayReleasePromiseListController::MarketsPlayReleasePromiseListController(
     std::shared_ptr<MarketsPlayReleasePromiseListViewModel> model)
-    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {
-    state_->model = viewModel;
-}
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
 
 MarketsPlayReleasePromiseListController::~MarketsPlayReleasePromiseListController() = default;
 
@@ -275,6 +263,9 @@ void MarketsPlayReleasePromiseListController::bindInputs() {
     std::weak_ptr<MarketsPlayReleasePromiseListController> weak =
         std::static_pointer_cast<MarketsPlayReleasePromiseListController>(shared_from_this());
     auto model = viewModel;
+    // A tapped row toggles its player as the list's choice.
+    disposeBag.insert(state_->selected.asObservable().subscribe(
+        [model](const MarketsPlayReleasablePlayerViewModel& row) { model->toggle(row.player); }));
     disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(button)).subscribe([weak, model](const rx::Void&) {
         // The write happens within the tap; the closing runs after it, on a screen still there.
         if (!model->confirm()) return;

@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlaySmartTimer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
@@ -289,6 +290,27 @@ void MarketsPlayTokenHubStateCell::configure(const MarketsPlayTokenHubStateCellV
             if (auto view = container.lock()) view->setBackgroundColor(colour);
         })
         .disposed(disposeBag);
+}
+
+MarketsPlayTokenPlayerCell::MarketsPlayTokenPlayerCell() {
+    namespace layout = markets_layout;
+    auto& content = *contentView();
+    const std::string p = "MarketsPlayTokenPlayerCell.";
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, p + "playerView");
+    playerNameLabel = marketsPlayOutlet<ui::Label>(content, p + "playerNameLabel");
+    playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
+    teamLabel = marketsPlayOutlet<ui::Label>(content, p + "teamLabel");
+    matchDayLabel = marketsPlayOutlet<ui::Label>(content, p + "matchDayLabel");
+    teamLabel->font = matchDayLabel->font = ui::Font::system(13);
+    for (const auto& label : {playerNameLabel, teamLabel, matchDayLabel}) label->textColor = assetColor("onSurface");
+    layout::row(content, playerView, 64, {playerNameLabel, teamLabel, matchDayLabel}, {});
+}
+
+void MarketsPlayTokenPlayerCell::configure(const MarketsPlayTokenPlayerCellViewModel& model) {
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    teamLabel->setText(model.teamName);
+    matchDayLabel->setText(model.matchDayText);
 }
 
 MarketsPlayTokenHubController::MarketsPlayTokenHubController(std::shared_ptr<MarketsPlayTokenHubViewModel> model)

@@ -37,6 +37,16 @@ struct CORE_EXPORT MarketsPlayTokenPlayerCellViewModel {
     MarketsPlayTokenPlayerCellViewModel(const MarketsPlayer& player, std::int64_t matchDay, bool isVelandra);
 };
 
+class CORE_EXPORT MarketsPlayTokenPlayerCell : public MarketsPlayHubPlayerCell {
+public:
+    static constexpr const char* typeName = "MarketsPlayTokenPlayerCell";
+    MarketsPlayTokenPlayerCell();
+    std::string className() const override { return typeName; }
+    void configure(const MarketsPlayTokenPlayerCellViewModel& model);
+
+    std::shared_ptr<ui::Label> matchDayLabel;
+};
+
 struct CORE_EXPORT MarketsPlayTokenHubStateCellViewModel {
     ui::Color iconContainerColor;
     std::string iconImageName;

@@ -144,14 +144,11 @@ public:
 };
 
 // The token market's third tab on the kinds' team-search list: every team's
-// purchases, newest first (the first page at every appearance and after
-// every deletion, further pages at the bottom of the list); an
+// purchases, newest first (the first page again after every deletion), and an
 // administrator's cancellation of a purchase of the current matchday after a
-// confirmation; and a search of the division's fantasy teams whose tap opens
-// that team's purchases.
+// confirmation; a found team's tap opens that team's purchases.
 class CORE_EXPORT MarketsPlayTokenMovementsListViewModel : public MarketsPlayKindTeamSearchListViewModel {
 public:
-    // Nothing is asked before `refreshData`.
     MarketsPlayTokenMovementsListViewModel(
         rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
         std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,

@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -307,16 +308,12 @@ struct MarketsPlayTokenTeamMovementsListController::State
 MarketsPlayTokenTeamMovementsListController::MarketsPlayTokenTeamMovementsListController(
     std::shared_ptr<MarketsPlayTokenTeamMovementsListViewModel> model)
     : BaseViewController(ClassName(typeName)),
-      tableView(std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain)),
-      emptyView(std::make_shared<MarketsPlayEmptyView>()),
-      activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
+      tableView(marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain)),
+      emptyView(marketsPlayNamed<MarketsPlayEmptyView>(std::string(typeName) + ".emptyView")),
+      activityIndicator(marketsPlayNamed<ui::ActivityIndicatorView>(std::string(typeName) + ".activityIndicator",
+                                                                     ui::ActivityIndicatorView::Style::medium)),
       tableViewHeader(std::make_shared<MarketsPlayTokenTeamMovementsListHeader>()), viewModel(std::move(model)),
-      state_(std::make_shared<State>()) {
-    const std::string p = std::string(typeName) + ".";
-    tableView->accessibilityIdentifier = p + "tableView";
-    emptyView->accessibilityIdentifier = p + "emptyView";
-    activityIndicator->accessibilityIdentifier = p + "activityIndicator";
-}
+      state_(std::make_shared<State>()) {}
 
 MarketsPlayTokenTeamMovementsListController::~MarketsPlayTokenTeamMovementsListController() = default;
 

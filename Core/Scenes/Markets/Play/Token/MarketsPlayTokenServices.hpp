@@ -6,11 +6,6 @@
 // query value written into the path beside "order=desc". The movements and
 // deletion services are shared objects their repository rewrites between
 // runs. Included by .cpp files only.
-// Its records: the item (the market definition as "mkt", the team's
-// purchases and credits left, the matchday's start and the team's purchase on
-// it), one recorded purchase, the purchase body and answer, a page of
-// purchases ("tmktp" required) and a free agent with his line-up for the
-// matchday. Every other key is optional.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -145,7 +140,6 @@ public:
     http::HTTPMethod httpMethod;
 };
 
-// The item request of this kind ("v1/token/action/" + division + "/" + market) and its record.
 using MarketsPlayTokenItemService = MarketsPlayKindItemService<"v1/token/action/", MarketsPlayTokenItemDTO>;
 
 } // namespace drovo

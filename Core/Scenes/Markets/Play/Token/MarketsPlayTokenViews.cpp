@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
@@ -179,34 +180,6 @@ void MarketsPlayTokenPurchaseCell::configure(const MarketsPlayTokenPurchaseCellV
     thirdStatisticsLabel->setText(model.thirdStatisticsText);
 }
 
-MarketsPlayTokenPlayerCell::MarketsPlayTokenPlayerCell() {
-    namespace layout = markets_layout;
-    auto& content = *contentView();
-    const std::string p = "MarketsPlayTokenPlayerCell.";
-    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, p + "playerView");
-    playerNameLabel = marketsPlayOutlet<ui::Label>(content, p + "playerNameLabel");
-    playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    teamLabel = marketsPlayOutlet<ui::Label>(content, p + "teamLabel");
-    matchDayLabel = marketsPlayOutlet<ui::Label>(content, p + "matchDayLabel");
-    teamLabel->font = matchDayLabel->font = ui::Font::system(13);
-    for (const auto& label : {playerNameLabel, teamLabel, matchDayLabel}) label->textColor = assetColor("onSurface");
-    layout::row(content, playerView, 64, {playerNameLabel, teamLabel, matchDayLabel}, {});
-}
-
-MarketsPlayTokenPlayerCell::~MarketsPlayTokenPlayerCell() = default;
-
-void MarketsPlayTokenPlayerCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    playerView->playerImageView->prepareForReuse();
-}
-
-void MarketsPlayTokenPlayerCell::configure(const MarketsPlayTokenPlayerCellViewModel& model) {
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamLabel->setText(model.teamName);
-    matchDayLabel->setText(model.matchDayText);
-}
-
 MarketsPlayTokenMovementCell::MarketsPlayTokenMovementCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
@@ -275,30 +248,17 @@ void MarketsPlayTokenTeamMovementsListHeader::configure(const MarketsPlayTokenTe
     managerNameLabel->setText(model.managerName);
 }
 
-namespace {
-
-ui::RGBA marketsTokenRGBA(unsigned rgb) {
-    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1};
-}
-
-} // namespace
-
 void registerMarketsPlayTokenResources() {
-    // name, light, dark
-    const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
-        {"starterTokenHigh", {0x2E9E48, 0x5CC873}},       {"starterTokenMedium", {0xF5A524, 0xFFBE55}},
-        {"starterTokenLow", {0x8A93A3, 0xA7AFBD}},        {"starterTokenUnavailable", {0xD93A2B, 0xFF7466}},
-        {"secondaryContainer", {0xFFF1CC, 0x5A4300}},     {"surface5", {0xDCE3EE, 0x3A4049}},
-        {"inversePrimary", {0xA8C7FF, 0x1257C9}},         {"errorContainer", {0xFFDAD6, 0x93000A}},
-    };
-    for (const auto& [name, variants] : colors)
-        if (!ui::Color::lookup(name))
-            ui::Color::registerNamed(name, marketsTokenRGBA(variants.first), marketsTokenRGBA(variants.second));
-    for (const char* name : {"markets_play_token_injured_icon", "markets_play_token_redcard_icon",
-                             "markets_play_token_house_icon", "markets_play_token_bench_icon",
-                             "markets_play_hub_tabbar_icon", "markets_play_purchase_tabbar_icon",
-                             "markets_play_movements_tabbar_icon", "markets_play_credits_icon"})
-        if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
+    registerMarketsImages({"markets_play_token_injured_icon", "markets_play_token_redcard_icon", "markets_play_token_house_icon",
+                           "markets_play_token_bench_icon", "markets_play_hub_tabbar_icon", "markets_play_purchase_tabbar_icon",
+                           "markets_play_movements_tabbar_icon", "markets_play_credits_icon"},
+                          24, 24);
+    registerMarketsColors({
+        {"starterTokenHigh", 0x2E9E48, 0x5CC873},       {"starterTokenMedium", 0xF5A524, 0xFFBE55},
+        {"starterTokenLow", 0x8A93A3, 0xA7AFBD},        {"starterTokenUnavailable", 0xD93A2B, 0xFF7466},
+        {"secondaryContainer", 0xFFF1CC, 0x5A4300},     {"surface5", 0xDCE3EE, 0x3A4049},
+        {"inversePrimary", 0xA8C7FF, 0x1257C9},         {"errorContainer", 0xFFDAD6, 0x93000A},
+    });
 }
 
 } // namespace drovo

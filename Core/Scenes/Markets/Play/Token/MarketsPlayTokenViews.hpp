@@ -1,9 +1,8 @@
 #pragma once
 // The token market's views, built in code (accessibility identifiers
 // "<Class>.<outlet>"): the line-up row, the avatar with its ring, the
-// purchase list's row, the hub's card of the bought player, a purchase of the
-// movements lists and one team's header there. Cells are
-// registered and dequeued under their class names.
+// purchase list's row, a purchase of the movements lists and one team's
+// header there. Cells are registered and dequeued under their class names.
 #include <memory>
 #include <string>
 
@@ -11,7 +10,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
@@ -21,7 +19,6 @@ namespace drovo {
 class CircleRingView;
 struct MarketsPlayTokenFreeAgentStateViewModel;
 struct MarketsPlayTokenMovementCellViewModel;
-struct MarketsPlayTokenPlayerCellViewModel;
 struct MarketsPlayTokenPlayerViewModel;
 struct MarketsPlayTokenPurchaseCellViewModel;
 struct MarketsPlayTokenTeamMovementsListHeaderViewModel;
@@ -88,21 +85,6 @@ public:
     std::shared_ptr<LabelLarge> firstStatisticsLabel;
     std::shared_ptr<LabelLarge> secondStatisticsLabel;
     std::shared_ptr<LabelLarge> thirdStatisticsLabel;
-};
-
-class CORE_EXPORT MarketsPlayTokenPlayerCell : public ui::CollectionViewCell {
-public:
-    static constexpr const char* typeName = "MarketsPlayTokenPlayerCell";
-    MarketsPlayTokenPlayerCell();
-    ~MarketsPlayTokenPlayerCell() override;
-    std::string className() const override { return typeName; }
-    void prepareForReuse() override;
-    void configure(const MarketsPlayTokenPlayerCellViewModel& model);
-
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<ui::Label> playerNameLabel;
-    std::shared_ptr<ui::Label> teamLabel;
-    std::shared_ptr<ui::Label> matchDayLabel;
 };
 
 // A purchase of the movements lists: its delete button sends the row's

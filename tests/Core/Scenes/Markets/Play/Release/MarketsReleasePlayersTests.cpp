@@ -179,6 +179,26 @@ TEST_F(MarketsReleasePlayersTest, SearchSelectAndReleaseInRosterOrder) {
     EXPECT_FALSE(screen->releaseButton->isEnabled());
 }
 
+// A name that starts with an accented capital is found by its lower-cased
+// letters, and the typed capitals find it too, as in the other markets' searches.
+TEST_F(MarketsReleasePlayersTest, SearchIgnoresTheCaseOfAccentedLetters) {
+    storePlayer(40, "Çalhanoğlu", "C", 15);
+    server.route(hiddenRosterPath, Route(200, {}, R"({"plyrs":[{"id":10,"cpidf":5,"cost":1},{"id":40,"cpidf":4,"cost":1}]})",
+                                         "application/json"));
+    showHidden(market());
+    ASSERT_TRUE(waitForRows(2));
+    ASSERT_TRUE(screen->searchBar->type("çal"));
+    settle(0.1);
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Çalhanoğlu"}));
+    screen->searchBar->setText("");
+    ASSERT_TRUE(screen->searchBar->type("OĞLU"));
+    settle(0.1);
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Çalhanoğlu"}));
+    ASSERT_TRUE(driver().tap("Çalhanoğlu"));
+    settle(0.1);
+    EXPECT_TRUE(screen->releaseButton->isEnabled()) << "the found player is ticked by a tap";
+}
+
 TEST_F(MarketsReleasePlayersTest, ASecondConfirmationSendsNothingAndAFailureKeepsTheSelection) {
     server.route("/ms/market/v1/smartauction/purchases/freeagency/A/m1",
                  Route(200, {}, R"({"safal":[{"id":10}]})", "application/json"));
