@@ -273,15 +273,11 @@ MarketsPlayTabletToolBar::MarketsPlayTabletToolBar(ui::Rect frame) : ui::View(fr
         items_.push_back(item);
         views.push_back(item);
     }
-    // The shown items share the bar's width equally, whatever the bar's width,
-    // 8 points apart and from its four sides, as the markets list's toolbar:
-    // the bar of 64 leaves its items their 48.
+    // The shown items share the bar's width equally, 8 points apart (the
+    // frame in layoutSubviews), as the markets list's toolbar.
     stackView = std::make_shared<ui::StackView>(views);
     stackView->distribution = ui::StackView::Distribution::fillEqually;
     stackView->spacing = 8;
-    const auto area = bounds();
-    stackView->setFrame({8, 8, std::max(0.0, area.width() - 16), std::max(0.0, area.height() - 16)});
-    stackView->autoresizingMask = ui::flexibleSize;
     addSubview(stackView);
     auto* self = this;
     tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>(
@@ -290,8 +286,8 @@ MarketsPlayTabletToolBar::MarketsPlayTabletToolBar(ui::Rect frame) : ui::View(fr
 
 void MarketsPlayTabletToolBar::layoutSubviews() {
     ui::View::layoutSubviews();
-    // 8 points in from every side at whatever width the bar is given (a bar
-    // made before its width would otherwise carry its first margins along).
+    // 8 points in from every side at whatever size the bar is given: the bar
+    // of 64 leaves its items their 48.
     const auto area = bounds();
     stackView->setFrame({8, 8, std::max(0.0, area.width() - 16), std::max(0.0, area.height() - 16)});
 }
