@@ -133,8 +133,7 @@ void MarketsListContainerController::viewDidLoad() {
 void MarketsListContainerController::setUpToolbar() {
     auto area = toolbarContainerView.lock();
     if (!area) return;
-    area->addSubview(toolBar);
-    toolBar->translatesAutoresizingMaskIntoConstraints = false;
+    layout::adopt(toolBar, *area);
     layout::activate({
         layout::edgesTo(*toolBar, *area, {}, layout::edges::top | layout::edges::leading | layout::edges::centerX),
         toolBar->bottomAnchor().constraint(area->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
@@ -144,8 +143,7 @@ void MarketsListContainerController::setUpToolbar() {
 
 void MarketsListContainerController::setUpCreateButton() {
     auto root = view();
-    root->addSubview(createButton);
-    createButton->translatesAutoresizingMaskIntoConstraints = false;
+    layout::adopt(createButton, *root);
     layout::activate({
         layout::edgesTo(*createButton, *root, {0, 0, 114, 16}, layout::edges::trailing | layout::edges::bottom),
         createButton->heightAnchor().constraintEqualToConstant(50),

@@ -270,8 +270,6 @@ void MarketsPlayRulesController::registerLayout() {
             auto table = marketsPlayNamed<ui::TableView>("MarketsPlayRules.tableView", ui::Rect{}, ui::TableViewStyle::grouped);
             table->setBackgroundColor(ui::Color::clear());
             markets_layout::selfSizingRows(*table, 72);
-            root->addSubview(header);
-            root->addSubview(table);
             // The header under the bars, the rules below it down to the screen's bottom.
             namespace e = markets_layout::edges;
             markets_layout::pinToSafeArea(header, *root, {}, e::top | e::sides);
