@@ -73,13 +73,9 @@ std::vector<ui::MenuAction> MarketsListContainerViewModel::newMarketActions() co
     std::weak_ptr<const MarketsListContainerViewModel> weak = weak_from_this();
     for (auto kind : offeredKinds()) {
         const MarketsListContainerActions action{kind};
-        ui::MenuAction entry;
-        entry.title = action.title();
-        entry.image = ui::Image::named(action.imageName());
-        entry.handler = [weak, kind] {
+        actions.push_back({.title = action.title(), .image = ui::Image::named(action.imageName()), .handler = [weak, kind] {
             if (auto self = weak.lock()) std::const_pointer_cast<MarketsListContainerViewModel>(self)->newMarket(kind);
-        };
-        actions.push_back(std::move(entry));
+        }});
     }
     return actions;
 }
@@ -101,9 +97,7 @@ void MarketsListContainerController::bindInputs() {
     toolBar->addAction(ui::valueChanged, [weakToolbar, list](ui::Control&) {
         if (auto toolbar = weakToolbar.lock()) list.accept(toolbar->selectedListType());
     });
-    auto mirror = viewModel->selectedDivision();
-    disposeBag.insert(controller->viewModel->selectedDivision().asObservable().subscribe(
-        [mirror](const MarketsListDivisionSelectorItem& item) { mirror.accept(item); }));
+    disposeBag.insert(controller->viewModel->selectedDivision().asObservable().bind(viewModel->selectedDivision()));
 }
 
 void MarketsListContainerController::viewDidLoad() {

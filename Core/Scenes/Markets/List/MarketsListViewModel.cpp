@@ -102,12 +102,10 @@ std::vector<MarketsListSection> MarketsListViewModel::Impl::makeSections(const s
         std::vector<ui::MenuAction> menu;
         const MarketsListCellActionData target{item.division, item.id, item.marketsType, listType};
         for (auto action : MarketsListViewModel::actions(listType, item)) {
-            ui::MenuAction entry;
-            entry.title = title(action, item.marketsType);
-            entry.systemImageName = systemImageName(action, item.marketsType);
-            entry.isDestructive = isDestructive(action);
-            entry.handler = [relay, action, target] { relay.accept({action, target}); };
-            menu.push_back(std::move(entry));
+            menu.push_back({.title = title(action, item.marketsType),
+                            .systemImageName = systemImageName(action, item.marketsType),
+                            .isDestructive = isDestructive(action),
+                            .handler = [relay, action, target] { relay.accept({action, target}); }});
         }
         cells.push_back(Cell::with(Cell::Kind::item, &Cell::item,
                                    MarketsListCellViewModel(item, listType == MarketsListType::current, std::move(menu))));

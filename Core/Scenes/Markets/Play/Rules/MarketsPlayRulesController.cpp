@@ -254,11 +254,8 @@ void MarketsPlayRulesController::bindOutputs() {
 }
 
 void MarketsPlayRulesController::bindInputs() {
-    auto table = tableView.lock();
-    if (!table) return;
-    auto relay = viewModel->selectedCell();
-    disposeBag.insert(table->modelSelected<MarketsPlayRulesCellType>().subscribe(
-        [relay](const MarketsPlayRulesCellType& cell) { relay.accept(cell); }));
+    if (auto table = tableView.lock())
+        disposeBag.insert(table->modelSelected<MarketsPlayRulesCellType>().bind(viewModel->selectedCell()));
 }
 
 void MarketsPlayRulesController::registerLayout() {

@@ -97,8 +97,7 @@ void MarketsPlayTabBarBannerView::configure(std::shared_ptr<MarketsPlayTabBarBan
     disposeBag.insert(viewModel->image.drive([image](const ui::ImagePtr& picture) {
         if (auto view = image.lock()) view->image = picture;
     }));
-    auto relay = viewModel->tapOnLink;
-    disposeBag.insert(taps_.asObservable().subscribe([relay](const rx::Void&) { relay.accept(rx::Void{}); }));
+    disposeBag.insert(taps_.asObservable().bind(viewModel->tapOnLink));
     std::weak_ptr<ui::LayoutConstraint> constraint = heightConstraint;
     auto* self = this;
     disposeBag.insert(viewModel->height.drive([constraint, self](double height) {
@@ -271,11 +270,15 @@ MarketsPlayTabletToolBar::MarketsPlayTabletToolBar(ui::Rect frame) : ui::View(fr
         items_.push_back(item);
         views.push_back(item);
     }
-    // The shown items share the bar's width equally, 8 points apart (the
-    // frame in layoutSubviews), as the markets list's toolbar.
+    // The shown items share the bar's width equally, whatever the bar's width,
+    // 8 points apart and from its four sides, as the markets list's toolbar:
+    // the bar of 64 leaves its items their 48.
     stackView = std::make_shared<ui::StackView>(views);
     stackView->distribution = ui::StackView::Distribution::fillEqually;
     stackView->spacing = 8;
+    const auto area = bounds();
+    stackView->setFrame({8, 8, std::max(0.0, area.width() - 16), std::max(0.0, area.height() - 16)});
+    stackView->autoresizingMask = ui::flexibleSize;
     addSubview(stackView);
     auto* self = this;
     tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>(
@@ -284,8 +287,8 @@ MarketsPlayTabletToolBar::MarketsPlayTabletToolBar(ui::Rect frame) : ui::View(fr
 
 void MarketsPlayTabletToolBar::layoutSubviews() {
     ui::View::layoutSubviews();
-    // 8 points in from every side at whatever size the bar is given: the bar
-    // of 64 leaves its items their 48.
+    // 8 points in from every side at whatever width the bar is given (a bar
+    // made before its width would otherwise carry its first margins along).
     const auto area = bounds();
     stackView->setFrame({8, 8, std::max(0.0, area.width() - 16), std::max(0.0, area.height() - 16)});
 }
