@@ -4,7 +4,6 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
@@ -298,7 +297,7 @@ std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> AnnouncementsCenterTapOn
     return bundle;
 }
 
-namespace markets_message_opening_detail {
+namespace {
 
 // One tap's chain: the overlay while the opener loads, then the failure's
 // text or the success's action. The overlay goes down with the result, or
@@ -323,47 +322,34 @@ rx::Disposable follow(const std::function<void()>& started,
         });
 }
 
-class DefaultMarketsMessageOpening final : public MarketsMessageOpening {
-public:
-    explicit DefaultMarketsMessageOpening(std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> bundle)
-        : bundle_(std::move(bundle)) {}
+} // namespace
 
-    std::optional<rx::Disposable> open(const Announcement& announcement, const std::weak_ptr<ui::ViewController>& inbox,
-                                       const std::function<void()>& started,
-                                       std::function<bool(const std::optional<std::string>& failure)> answered) const override;
-
-private:
-    std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> bundle_;
-};
-
-std::optional<rx::Disposable> DefaultMarketsMessageOpening::open(
+std::optional<rx::Disposable> AnnouncementsCenterTapOnMessageUseCase::open(
     const Announcement& announcement, const std::weak_ptr<ui::ViewController>& inbox, const std::function<void()>& started,
     std::function<bool(const std::optional<std::string>& failure)> answered) const {
-    if (!bundle_) return std::nullopt;
-    const auto& b = *bundle_;
     std::weak_ptr<ui::ViewController> reference = inbox;
     // No opener, no tap. The markets opened on the inbox's stack: without it the tap does nothing at all.
     auto screen = reference.lock();
     auto navigation = screen ? screen->navigationController() : nullptr;
     switch (announcement.type) {
     case AnnouncementType::sealedBidMarket:
-        if (!b.sealedBidUseCase) return std::nullopt;
-        return follow(started, answered, b.sealedBidUseCase->execute(announcement),
+        if (!sealedBidUseCase) return std::nullopt;
+        return follow(started, answered, sealedBidUseCase->execute(announcement),
                       [reference](const std::shared_ptr<ui::ViewController>& detail) {
                           auto screen = reference.lock();
                           auto navigation = screen ? screen->navigationController() : nullptr;
                           if (navigation && detail) navigation->pushViewController(detail, true);
                       });
     case AnnouncementType::smartAuctionMarket:
-        if (!b.auctionUseCase) return std::nullopt;
-        return follow(started, answered, b.auctionUseCase->execute(announcement),
+        if (!auctionUseCase) return std::nullopt;
+        return follow(started, answered, auctionUseCase->execute(announcement),
                       [reference](const std::shared_ptr<ui::ViewController>& detail) {
                           auto screen = reference.lock();
                           if (screen && detail) screen->present(detail, true);
                       });
     case AnnouncementType::hiddenReleasesMarket:
-        if (!navigation || !b.hiddenReleasesUseCase) return std::nullopt;
-        return follow(started, answered, b.hiddenReleasesUseCase->execute(announcement, navigation),
+        if (!navigation || !hiddenReleasesUseCase) return std::nullopt;
+        return follow(started, answered, hiddenReleasesUseCase->execute(announcement, navigation),
                       [](const std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>& coordinator) {
                           if (coordinator) coordinator->trigger(MarketsPlayHiddenReleasesRoute::main());
                       });
@@ -371,8 +357,8 @@ std::optional<rx::Disposable> DefaultMarketsMessageOpening::open(
     case AnnouncementType::tradeAccepted:
     case AnnouncementType::tradeDeleted:
     case AnnouncementType::tradeRejected:
-        if (!navigation || !b.tradesUseCase) return std::nullopt;
-        return follow(started, answered, b.tradesUseCase->execute(announcement, navigation),
+        if (!navigation || !tradesUseCase) return std::nullopt;
+        return follow(started, answered, tradesUseCase->execute(announcement, navigation),
                       [](const AnnouncementsCenterOpenTradeProposalUseCase::Opened& opened) {
                           // The proposal alone, without the market's tabs.
                           if (opened.first) opened.first->trigger(MarketsPlayTradesRoute::proposalDetail(opened.second));
@@ -381,10 +367,6 @@ std::optional<rx::Disposable> DefaultMarketsMessageOpening::open(
     }
 }
 
-} // namespace markets_message_opening_detail
-
-std::shared_ptr<MarketsMessageOpening> makeMarketsMessageOpening() {
-    return std::make_shared<markets_message_opening_detail::DefaultMarketsMessageOpening>(AnnouncementsCenterTapOnMessageUseCase::make());
-}
+std::shared_ptr<MarketsMessageOpening> makeMarketsMessageOpening() { return AnnouncementsCenterTapOnMessageUseCase::make(); }
 
 } // namespace drovo

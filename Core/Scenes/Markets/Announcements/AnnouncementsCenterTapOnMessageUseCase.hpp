@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -201,16 +201,19 @@ public:
     std::shared_ptr<const AnnouncementsCenterTradesRepository> repository;
 };
 
-// The bundle the inbox's view model routes taps to. An opener left empty
-// opens nothing.
-struct AnnouncementsCenterTapOnMessageUseCase {
+// The bundle the inbox's view model routes taps to, by the message's kind. An
+// opener left empty opens nothing.
+struct CORE_EXPORT AnnouncementsCenterTapOnMessageUseCase final : MarketsMessageOpening {
     std::shared_ptr<AnnouncementsCenterOpenSealedBidUseCase> sealedBidUseCase;
     std::shared_ptr<AnnouncementsCenterOpenTradeProposalUseCase> tradesUseCase;
     std::shared_ptr<AnnouncementsCenterOpenAuctionUseCase> auctionUseCase;
     std::shared_ptr<AnnouncementsCenterOpenHiddenReleasesUseCase> hiddenReleasesUseCase;
 
     // A fresh bundle over new markets repositories, as every opening of the inbox builds it.
-    CORE_EXPORT static std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> make();
+    static std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> make();
+    std::optional<rx::Disposable> open(const Announcement& announcement, const std::weak_ptr<ui::ViewController>& inbox,
+                                       const std::function<void()>& started,
+                                       std::function<bool(const std::optional<std::string>& failure)> answered) const override;
 };
 
 } // namespace drovo

@@ -65,8 +65,19 @@ bool marketsCoordinatorOnPhone() {
     return !window || window->windowTraits().userInterfaceIdiom == ui::UserInterfaceIdiom::phone;
 }
 
-void marketsCoordinatorEmptyBackTitle(ui::NavigationController& navigation) {
-    if (auto top = navigation.topViewController()) top->navigationItem().backButtonTitle = "";
+// The root stack's bar (none without a stack), the top screen's back title emptied: `edge` its look at the
+// scroll edge, `standard` elsewhere.
+std::shared_ptr<ui::NavigationBar> marketsCoordinatorStyleBar(const std::shared_ptr<ui::ViewController>& root,
+                                                              const ui::BarAppearance& standard, const ui::BarAppearance& edge) {
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(root);
+    if (!navigation) return nullptr;
+    if (auto top = navigation->topViewController()) top->navigationItem().backButtonTitle = "";
+    auto bar = navigation->navigationBar();
+    bar->standardAppearance = standard;
+    bar->compactAppearance = standard;
+    bar->scrollEdgeAppearance = edge;
+    bar->compactScrollEdgeAppearance = edge;
+    return bar;
 }
 
 } // namespace
@@ -84,18 +95,12 @@ MarketsCoordinator::MarketsCoordinator(std::shared_ptr<ui::ViewController> root,
 MarketsCoordinator::~MarketsCoordinator() { Logger::log("**** MarketsCoordinator deinit", "Core/Scenes/Markets/List/MarketsCoordinator"); }
 
 void MarketsCoordinator::applyMarketsNavigationBar() {
-    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(rootViewController());
-    if (!navigation) return;
-    marketsCoordinatorEmptyBackTitle(*navigation);
     auto picture = ui::Image::named("markets_nav_bar_image");
     ui::ImagePtr resizable;
     if (picture) {
         const auto size = picture->size();
         resizable = picture->resizable({0, 0, size.height - 1, size.width - 1});
     }
-    auto& bar = navigation->navigationBar();
-    bar->isTranslucent = false;
-    bar->prefersLargeTitles = true;
     ui::BarAppearance appearance;
     appearance.background = ui::BarAppearance::Background::opaque;
     appearance.backgroundImage = resizable;
@@ -110,28 +115,20 @@ void MarketsCoordinator::applyMarketsNavigationBar() {
     appearance.setBackIndicatorImage(back, back);
     ui::BarAppearance plain = appearance;
     plain.backgroundImage = nullptr;
-    bar->standardAppearance = plain;
-    bar->compactAppearance = plain;
-    bar->scrollEdgeAppearance = appearance;
-    bar->compactScrollEdgeAppearance = appearance;
+    if (auto bar = marketsCoordinatorStyleBar(rootViewController(), plain, appearance)) {
+        bar->isTranslucent = false;
+        bar->prefersLargeTitles = true;
+    }
 }
 
 void MarketsCoordinator::applyTransparentNavigationBar() {
-    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(rootViewController());
-    if (!navigation) return;
-    marketsCoordinatorEmptyBackTitle(*navigation);
-    auto& bar = navigation->navigationBar();
-    bar->isTranslucent = true;
     ui::BarAppearance appearance;
     appearance.background = ui::BarAppearance::Background::transparent;
     appearance.largeTitleTextAttributes.foregroundColor = ui::Color::clear();
     appearance.titleTextAttributes.foregroundColor = ui::Color::clear();
     auto empty = ui::Image::named("markets_empty_image");
     appearance.setBackIndicatorImage(empty, empty);
-    bar->standardAppearance = appearance;
-    bar->scrollEdgeAppearance = appearance;
-    bar->compactAppearance = appearance;
-    bar->compactScrollEdgeAppearance = appearance;
+    if (auto bar = marketsCoordinatorStyleBar(rootViewController(), appearance, appearance)) bar->isTranslucent = true;
 }
 
 ui::Transition MarketsCoordinator::prepareTransition(MarketsRoute route) {

@@ -73,13 +73,9 @@ std::vector<ui::MenuAction> MarketsListContainerViewModel::newMarketActions() co
     std::weak_ptr<const MarketsListContainerViewModel> weak = weak_from_this();
     for (auto kind : offeredKinds()) {
         const MarketsListContainerActions action{kind};
-        ui::MenuAction entry;
-        entry.title = action.title();
-        entry.image = ui::Image::named(action.imageName());
-        entry.handler = [weak, kind] {
+        actions.push_back({.title = action.title(), .image = ui::Image::named(action.imageName()), .handler = [weak, kind] {
             if (auto self = weak.lock()) std::const_pointer_cast<MarketsListContainerViewModel>(self)->newMarket(kind);
-        };
-        actions.push_back(std::move(entry));
+        }});
     }
     return actions;
 }
@@ -101,9 +97,7 @@ void MarketsListContainerController::bindInputs() {
     toolBar->addAction(ui::valueChanged, [weakToolbar, list](ui::Control&) {
         if (auto toolbar = weakToolbar.lock()) list.accept(toolbar->selectedListType());
     });
-    auto mirror = viewModel->selectedDivision();
-    disposeBag.insert(controller->viewModel->selectedDivision().asObservable().subscribe(
-        [mirror](const MarketsListDivisionSelectorItem& item) { mirror.accept(item); }));
+    disposeBag.insert(controller->viewModel->selectedDivision().asObservable().bind(viewModel->selectedDivision()));
 }
 
 void MarketsListContainerController::viewDidLoad() {
@@ -133,8 +127,7 @@ void MarketsListContainerController::viewDidLoad() {
 void MarketsListContainerController::setUpToolbar() {
     auto area = toolbarContainerView.lock();
     if (!area) return;
-    area->addSubview(toolBar);
-    toolBar->translatesAutoresizingMaskIntoConstraints = false;
+    layout::adopt(toolBar, *area);
     layout::activate({
         layout::edgesTo(*toolBar, *area, {}, layout::edges::top | layout::edges::leading | layout::edges::centerX),
         toolBar->bottomAnchor().constraint(area->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
@@ -144,8 +137,7 @@ void MarketsListContainerController::setUpToolbar() {
 
 void MarketsListContainerController::setUpCreateButton() {
     auto root = view();
-    root->addSubview(createButton);
-    createButton->translatesAutoresizingMaskIntoConstraints = false;
+    layout::adopt(createButton, *root);
     layout::activate({
         layout::edgesTo(*createButton, *root, {0, 0, 114, 16}, layout::edges::trailing | layout::edges::bottom),
         createButton->heightAnchor().constraintEqualToConstant(50),

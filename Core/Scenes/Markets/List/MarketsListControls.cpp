@@ -258,13 +258,8 @@ MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : ui::V
 
 void MarketsListDivisionSelector::configure(const MarketsListDivisionSelectorViewModel& model) {
     ui::Menu menu;
-    for (const auto& item : model.items) {
-        ui::MenuAction action;
-        action.title = item.description;
-        auto relay = model.relay;
-        action.handler = [relay, item] { relay.accept(item); };
-        menu.children.push_back(std::move(action));
-    }
+    for (const auto& item : model.items)
+        menu.children.push_back({.title = item.description, .handler = [relay = model.relay, item] { relay.accept(item); }});
     button->menu = std::move(menu);
     std::weak_ptr<TitleSmall> weakLabel = label;
     disposeBag.insert(model.relay.asObservable().subscribe([weakLabel](const MarketsListDivisionSelectorItem& item) {

@@ -102,12 +102,10 @@ std::vector<MarketsListSection> MarketsListViewModel::Impl::makeSections(const s
         std::vector<ui::MenuAction> menu;
         const MarketsListCellActionData target{item.division, item.id, item.marketsType, listType};
         for (auto action : MarketsListViewModel::actions(listType, item)) {
-            ui::MenuAction entry;
-            entry.title = title(action, item.marketsType);
-            entry.systemImageName = systemImageName(action, item.marketsType);
-            entry.isDestructive = isDestructive(action);
-            entry.handler = [relay, action, target] { relay.accept({action, target}); };
-            menu.push_back(std::move(entry));
+            menu.push_back({.title = title(action, item.marketsType),
+                            .systemImageName = systemImageName(action, item.marketsType),
+                            .isDestructive = isDestructive(action),
+                            .handler = [relay, action, target] { relay.accept({action, target}); }});
         }
         cells.push_back(Cell::with(Cell::Kind::item, &Cell::item,
                                    MarketsListCellViewModel(item, listType == MarketsListType::current, std::move(menu))));
@@ -436,9 +434,10 @@ rx::Observable<fnd::VoidResult> MockMarketsListCellActionRepository::deleteMarke
 
 namespace {
 
-// A kind the list does not open: the words its toast shows.
-fnd::Error::UserInfo notPlayedHere(const char* text) {
-    return {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string(text))}};
+// A kind the list does not open: its failure at once, with the words its toast shows.
+rx::Observable<MarketsPlayRouteResult> notPlayedHere(const char* domain, const char* text) {
+    return rx::Observable<MarketsPlayRouteResult>::just(
+        fnd::Error(domain, 0, {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string(text))}}));
 }
 
 // Runs the kind's item request and wraps its item, read from the whole record (every kind's module reads it), in
@@ -476,15 +475,11 @@ rx::Observable<MarketsPlayRouteResult> NetworkMarketsListPlayRepository::playRou
                                                                                                            id, division);
     case MarketsType::liveAuction:
         // The domain as it has always read, misspelling included; the toast says what a person can do.
-        return rx::Observable<MarketsPlayRouteResult>::just(
-            fnd::Error("Non ancora implememntato", 0, notPlayedHere("L'asta live si svolge dal vivo, non nell'app")));
-    case MarketsType::admin:
-        return rx::Observable<MarketsPlayRouteResult>::just(
-            fnd::Error("Non ancora implementato", 0, notPlayedHere("La Gestione rose si apre dal menu laterale")));
+        return notPlayedHere("Non ancora implememntato", "L'asta live si svolge dal vivo, non nell'app");
+    case MarketsType::admin: return notPlayedHere("Non ancora implementato", "La Gestione rose si apre dal menu laterale");
     case MarketsType::draft: break;
     }
-    return rx::Observable<MarketsPlayRouteResult>::just(
-        fnd::Error("Non ancora implementato", 0, notPlayedHere("Questo mercato non si gioca nell'app")));
+    return notPlayedHere("Non ancora implementato", "Questo mercato non si gioca nell'app");
 }
 
 } // namespace drovo

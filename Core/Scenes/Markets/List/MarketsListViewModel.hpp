@@ -49,21 +49,18 @@ public:
     std::string id;
 };
 
+template <class Item, MarketsServiceEndpoints Endpoint, http::HTTPMethod Method>
+using MarketsListItemEndpoint = MarketsListMarketEndpoint<typename Item::DTO, Endpoint, Method>;
 template <class Item>
-using MarketsListGetMarketService =
-    MarketsListMarketEndpoint<typename Item::DTO, MarketsServiceEndpoints::get, http::HTTPMethod::get>;
+using MarketsListGetMarketService = MarketsListItemEndpoint<Item, MarketsServiceEndpoints::get, http::HTTPMethod::get>;
 template <class Item>
-using MarketsListCloseMarketService =
-    MarketsListMarketEndpoint<typename Item::DTO, MarketsServiceEndpoints::close, http::HTTPMethod::delete_>;
+using MarketsListCloseMarketService = MarketsListItemEndpoint<Item, MarketsServiceEndpoints::close, http::HTTPMethod::delete_>;
 template <class Item>
-using MarketsListRestartMarketService =
-    MarketsListMarketEndpoint<typename Item::DTO, MarketsServiceEndpoints::restart, http::HTTPMethod::put>;
+using MarketsListRestartMarketService = MarketsListItemEndpoint<Item, MarketsServiceEndpoints::restart, http::HTTPMethod::put>;
 template <class Item>
-using MarketsListPauseMarketService =
-    MarketsListMarketEndpoint<typename Item::DTO, MarketsServiceEndpoints::pause, http::HTTPMethod::put>;
+using MarketsListPauseMarketService = MarketsListItemEndpoint<Item, MarketsServiceEndpoints::pause, http::HTTPMethod::put>;
 template <class Item>
-using MarketsListCancelMarketService =
-    MarketsListMarketEndpoint<typename Item::DTO, MarketsServiceEndpoints::cancel, http::HTTPMethod::delete_>;
+using MarketsListCancelMarketService = MarketsListItemEndpoint<Item, MarketsServiceEndpoints::cancel, http::HTTPMethod::delete_>;
 using MarketsListDeleteMarketService = MarketsListMarketEndpoint<bool, MarketsServiceEndpoints::delete_, http::HTTPMethod::delete_>;
 
 // The administrator's actions on one market of the list. The item type

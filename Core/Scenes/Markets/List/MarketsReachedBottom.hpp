@@ -14,11 +14,9 @@ namespace drovo {
 
 inline constexpr ui::ReachedBottomOptions marketsPaging{.offset = 0, .beforeBottomInset = true, .repeatEvery = 0.5};
 
-inline rx::Observable<rx::Void> marketsReachedBottom(const std::shared_ptr<ui::CollectionView>& view) {
-    return ui::reachedBottom(view, marketsPaging);
-}
-
-inline rx::Observable<rx::Void> marketsReachedBottom(const std::shared_ptr<ui::TableView>& view) {
+// A table's or a collection's.
+template <class List>
+rx::Observable<rx::Void> marketsReachedBottom(const std::shared_ptr<List>& view) {
     return ui::reachedBottom(view, marketsPaging);
 }
 

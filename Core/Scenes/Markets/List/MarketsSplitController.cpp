@@ -107,10 +107,8 @@ void MarketsSplitController::registerLayout() {
             auto toolbar = marketsPlayNamed<ui::View>("MarketsSplit.toolbarContainerView", ui::fromNib, ui::Rect{});
             auto content = marketsPlayNamed<ui::View>("MarketsSplit.contentContainerView", ui::fromNib, ui::Rect{});
             content->setClipsToBounds(true);
-            for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(back), ui::ViewPtr(content), ui::ViewPtr(toolbar)}) {
-                v->translatesAutoresizingMaskIntoConstraints = false;
-                root->addSubview(v);
-            }
+            for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(back), ui::ViewPtr(content), ui::ViewPtr(toolbar)})
+                layout::adopt(v, *root);
             const auto safe = root->safeAreaLayoutGuide();
             auto height = toolbar->heightAnchor().constraintEqualToConstant(60);
             // Below required: a toolbar bottom placed below the top stretches the area.

@@ -254,11 +254,8 @@ void MarketsPlayRulesController::bindOutputs() {
 }
 
 void MarketsPlayRulesController::bindInputs() {
-    auto table = tableView.lock();
-    if (!table) return;
-    auto relay = viewModel->selectedCell();
-    disposeBag.insert(table->modelSelected<MarketsPlayRulesCellType>().subscribe(
-        [relay](const MarketsPlayRulesCellType& cell) { relay.accept(cell); }));
+    if (auto table = tableView.lock())
+        disposeBag.insert(table->modelSelected<MarketsPlayRulesCellType>().bind(viewModel->selectedCell()));
 }
 
 void MarketsPlayRulesController::registerLayout() {
@@ -270,8 +267,6 @@ void MarketsPlayRulesController::registerLayout() {
             auto table = marketsPlayNamed<ui::TableView>("MarketsPlayRules.tableView", ui::Rect{}, ui::TableViewStyle::grouped);
             table->setBackgroundColor(ui::Color::clear());
             markets_layout::selfSizingRows(*table, 72);
-            root->addSubview(header);
-            root->addSubview(table);
             // The header under the bars, the rules below it down to the screen's bottom.
             namespace e = markets_layout::edges;
             markets_layout::pinToSafeArea(header, *root, {}, e::top | e::sides);

@@ -58,12 +58,9 @@ std::vector<MarketsPlayRulesCellType> marketsPlayBidRulesRows(const MarketsPlayK
 }
 
 MarketsPlayRulesCellType marketsPlayBidRulesRow(const char* titleKey, std::string value, const char* descriptionKey) {
-    MarketsPlayRulesBasicCellViewModel model;
-    model.title = localizedString(titleKey);
-    model.value = std::move(value);
-    model.isDescriptionHidden = descriptionKey == nullptr;
-    if (descriptionKey) model.description = localizedString(descriptionKey);
-    return MarketsPlayRulesCellType::basic(std::move(model));
+    return MarketsPlayRulesCellType::basic(
+        {localizedString(titleKey), std::move(value), descriptionKey == nullptr,
+         descriptionKey ? std::optional<std::string>(localizedString(descriptionKey)) : std::nullopt});
 }
 
 } // namespace drovo

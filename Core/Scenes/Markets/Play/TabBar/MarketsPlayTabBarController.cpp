@@ -97,8 +97,7 @@ void MarketsPlayTabBarBannerView::configure(std::shared_ptr<MarketsPlayTabBarBan
     disposeBag.insert(viewModel->image.drive([image](const ui::ImagePtr& picture) {
         if (auto view = image.lock()) view->image = picture;
     }));
-    auto relay = viewModel->tapOnLink;
-    disposeBag.insert(taps_.asObservable().subscribe([relay](const rx::Void&) { relay.accept(rx::Void{}); }));
+    disposeBag.insert(taps_.asObservable().bind(viewModel->tapOnLink));
     std::weak_ptr<ui::LayoutConstraint> constraint = heightConstraint;
     auto* self = this;
     disposeBag.insert(viewModel->height.drive([constraint, self](double height) {
@@ -154,15 +153,13 @@ void MarketsPlayTabBarController::viewDidLayoutSubviews() {
     const double barHeight = marketsPlayRaiseTabBar(*this, defaultTabBarHeight_);
     const auto insets = root->safeAreaInsets();
     if (!bannerBottom_) {
-        bannerView->translatesAutoresizingMaskIntoConstraints = false;
-        root->addSubview(bannerView);
-        bannerBottom_ = bannerView->bottomAnchor().constraint(root->safeAreaBottomAnchor(), -(barHeight - insets.bottom));
+        layout::adopt(bannerView, *root);
+        bannerBottom_ = bannerView->bottomAnchor().constraint(root->safeAreaBottomAnchor());
         ui::LayoutConstraint::activate({bannerBottom_,
                                         bannerView->leadingAnchor().constraint(root->safeAreaLeadingAnchor()),
                                         bannerView->trailingAnchor().constraint(root->safeAreaTrailingAnchor())});
-    } else {
-        bannerBottom_->setConstant(-(barHeight - insets.bottom));
     }
+    bannerBottom_->setConstant(-(barHeight - insets.bottom));
     // No solver: the frame the three constraints describe.
     const double height = bannerView->heightConstraint ? bannerView->heightConstraint->constant() : 0;
     const double bottom = root->bounds().height() - insets.bottom + bannerBottom_->constant();
@@ -381,9 +378,6 @@ void MarketsPlayTabletContainerController::registerLayout() {
             back->accessibilityLabel = "Indietro";
             back->setImage(ui::Image::named("markets_nav_bar_back_icon"), ui::controlStateNormal);
             back->setTintColor(assetColor("primary"));
-            root->addSubview(back);
-            root->addSubview(bar);
-            root->addSubview(area);
             // The back button and the bar under the status bar across the screen, the content below them to the bottom.
             namespace e = markets_layout::edges;
             markets_layout::pinToSafeArea(back, *root, {10, 8, 0, 0}, e::top | e::leading);

@@ -71,16 +71,11 @@ std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::shared_ptr<u
     layout::activate({
         layout::safeEdgesTo(*scroll, root, {}, layout::edges::top | layout::edges::sides),
         confirm->topAnchor().constraintEqualTo(scroll->bottomAnchor(), 12),
-        confirm->leadingAnchor().constraintEqualTo(root.safeAreaLeadingAnchor(), screenMargin),
-        root.safeAreaTrailingAnchor().constraintEqualTo(confirm->trailingAnchor(), screenMargin),
-        root.safeAreaBottomAnchor().constraintEqualTo(confirm->bottomAnchor(), screenMargin),
+        layout::safeEdgesTo(*confirm, root, {0, screenMargin, screenMargin, screenMargin}, edges::sides | edges::bottom),
         confirm->heightAnchor().constraintEqualToConstant(52),
         // The content's edges give the scrolled size (not the scroll view's
         // own height, which would squeeze the sheet); its width the scroll view's.
-        content->topAnchor().constraintEqualTo(scroll->contentLayoutGuide().topAnchor(), screenMargin),
-        content->leadingAnchor().constraintEqualTo(scroll->contentLayoutGuide().leadingAnchor(), screenMargin),
-        content->bottomAnchor().constraintEqualTo(scroll->contentLayoutGuide().bottomAnchor(), -screenMargin),
-        content->trailingAnchor().constraintEqualTo(scroll->contentLayoutGuide().trailingAnchor(), -screenMargin),
+        layout::edgesTo(*content, scroll->contentLayoutGuide(), {screenMargin, screenMargin, screenMargin, screenMargin}),
         content->widthAnchor().constraintEqualTo(scroll->frameLayoutGuide().widthAnchor(), -2 * screenMargin),
     });
     return content;
