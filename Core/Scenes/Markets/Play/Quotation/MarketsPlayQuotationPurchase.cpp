@@ -97,7 +97,6 @@ MarketsPlayQuotationPurchaseCartCell::MarketsPlayQuotationPurchaseCartCell() {
 
 void MarketsPlayQuotationPurchaseCartCell::prepareForReuse() {
     ui::TableViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
     tappableButton->removeAllActions();
     playerView->playerImageView->prepareForReuse();
 }

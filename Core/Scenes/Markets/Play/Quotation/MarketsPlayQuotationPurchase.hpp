@@ -24,7 +24,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
@@ -72,7 +71,6 @@ public:
     std::shared_ptr<LabelLarge> playerValue;
     std::shared_ptr<ui::Button> tappableButton;
     std::shared_ptr<MarketsPlayUnderView> underView;
-    rx::DisposeBag disposeBag;
 };
 
 using MarketsPlayQuotationPurchaseViewModel =
