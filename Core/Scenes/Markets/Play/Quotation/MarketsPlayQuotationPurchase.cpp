@@ -125,7 +125,6 @@ MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewM
     auto removals = removedPlayer;
     const bool isV = isVelandra;
     auto items = itemRelay;
-    outputs->summary.accept(MarketsPlaySummaryViewModel(items.value().remainingCredits, items.value().rosterOptions, isV, {}));
 
     rx::combineLatest(selectedPlayers.asObservable(), itemRelay.asObservable())
         .subscribe([outputs, removals, isV](const std::tuple<MarketsPlayQuotationSelection, MarketsPlayQuotationItem>& input) {
