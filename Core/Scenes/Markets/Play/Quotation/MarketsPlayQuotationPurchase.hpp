@@ -2,10 +2,8 @@
 // The quotation market's purchase tab (the cart kinds' tab, its selection a
 // list in the order of the taps) and its cart. The cart sums the quotations
 // against the item's credits and roster rules, removes players, and buys them
-// all in one request: the returned item replaces the module's, the selection
-// empties, the league's teams are refreshed and a success toast shows (the
-// cart pops when it goes, on a phone). Taps on "Acquista" while its request
-// runs are ignored, and the button reads disabled meanwhile.
+// all in one request (confirmed as every market cart is): the returned item
+// replaces the module's and the selection empties.
 #include <cstdint>
 #include <memory>
 #include <optional>
