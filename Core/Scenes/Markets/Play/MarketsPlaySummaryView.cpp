@@ -78,15 +78,12 @@ MarketsPlaySummaryView::MarketsPlaySummaryView(ui::Rect frame) : ui::View(frame)
     });
     ui::LayoutConstraint::activate(constraints);
 
-    auto rules = rulesTaps_;
-    rulesGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([rules](ui::GestureRecognizer&) {
-        rules.accept(rx::Void{});
-    });
+    auto tapsInto = [](const rx::PublishRelay<rx::Void>& taps) {
+        return std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) { taps.accept(rx::Void{}); });
+    };
+    rulesGestureRecognizer = tapsInto(rulesTaps_);
     rosterSummaryView->addGestureRecognizer(rulesGestureRecognizer);
-    auto roster = rosterTaps_;
-    rosterGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([roster](ui::GestureRecognizer&) {
-        roster.accept(rx::Void{});
-    });
+    rosterGestureRecognizer = tapsInto(rosterTaps_);
     playersCountContainer->addGestureRecognizer(rosterGestureRecognizer);
 }
 
