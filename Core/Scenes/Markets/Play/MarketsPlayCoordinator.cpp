@@ -24,22 +24,17 @@ namespace drovo {
 
 namespace {
 
-// The roster repository of this market: its division and identifier, not the league's current division.
-template <class Service>
-std::shared_ptr<MarketsPlayRosterRepository> marketsPlayRosterRepository(const MarketsPlayItem& item) {
-    return std::make_shared<MarketsPlayRosterRepository>(std::make_shared<const Service>(item.division, item.id));
-}
-
 // A kind's container over the shared services, the kind's repository, the
 // stored players (the kind's repository itself where it is one) and the
-// roster repository of this market.
+// roster repository of this market: its division and identifier, not the
+// league's current division.
 template <class Container, class RosterService, class Repository, class Item>
 std::shared_ptr<Container> marketsPlayKindContainer(const MarketsPlayDIContainer& shared, const Item& item,
                                                     std::shared_ptr<Repository> repository,
                                                     std::shared_ptr<MarketsPlayRepository> players) {
+    auto roster = std::make_shared<MarketsPlayRosterRepository>(std::make_shared<const RosterService>(item.division, item.id));
     return std::make_shared<Container>(shared.leagueRepository, shared.userRepository, std::move(repository),
-                                       std::move(players), marketsPlayRosterRepository<RosterService>(item),
-                                       shared.sponsorUseCase, item);
+                                       std::move(players), std::move(roster), shared.sponsorUseCase, item);
 }
 
 // The kind's coordinator on the same stack over the container made for the

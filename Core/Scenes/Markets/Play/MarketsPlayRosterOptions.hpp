@@ -6,7 +6,6 @@
 // item record carries.
 #include <cstdint>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"

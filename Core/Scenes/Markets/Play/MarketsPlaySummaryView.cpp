@@ -78,15 +78,12 @@ MarketsPlaySummaryView::MarketsPlaySummaryView(ui::Rect frame) : ui::View(frame)
     });
     ui::LayoutConstraint::activate(constraints);
 
-    auto rules = rulesTaps_;
-    rulesGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([rules](ui::GestureRecognizer&) {
-        rules.accept(rx::Void{});
-    });
+    auto tapsInto = [](const rx::PublishRelay<rx::Void>& taps) {
+        return std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) { taps.accept(rx::Void{}); });
+    };
+    rulesGestureRecognizer = tapsInto(rulesTaps_);
     rosterSummaryView->addGestureRecognizer(rulesGestureRecognizer);
-    auto roster = rosterTaps_;
-    rosterGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([roster](ui::GestureRecognizer&) {
-        roster.accept(rx::Void{});
-    });
+    rosterGestureRecognizer = tapsInto(rosterTaps_);
     playersCountContainer->addGestureRecognizer(rosterGestureRecognizer);
 }
 
@@ -294,24 +291,13 @@ bool marketsStripSlot(MarketsPlayRosterSummaryViewModel::Slot& slot, MarketsPlay
     slot.isHidden = false;
     slot.color = color(role);
     slot.text = abbreviation(role);
-    slot.playersNumberText = std::to_string(count);
-    bool error = false;
-    double alpha = 1;
+    slot.playersNumberText = marketsSummaryPlayersText(constraint, count);
+    const bool error = showsErrors && marketsSummaryPlayersError(constraint, count);
+    // A count that meets its rule reads at half strength.
     using K = MarketsPlayRosterConstraint::Kind;
-    switch (constraint.kind) {
-    case K::range:
-        error = count > constraint.upper;
-        alpha = count >= constraint.lower && count <= constraint.upper ? 0.5 : 1.0;
-        break;
-    case K::fixed:
-        slot.playersNumberText += "/" + std::to_string(constraint.lower);
-        error = count > constraint.lower;
-        alpha = count == constraint.lower ? 0.5 : 1.0;
-        break;
-    case K::none: break;
-    }
-    if (!showsErrors) error = false;
-    slot.playersNumberColor = marketsStripColor(error ? "error" : "onSurface", alpha);
+    const bool met = constraint.kind == K::range ? count >= constraint.lower && count <= constraint.upper
+                                                 : constraint.kind == K::fixed && count == constraint.lower;
+    slot.playersNumberColor = marketsStripColor(error ? "error" : "onSurface", met ? 0.5 : 1.0);
     return error;
 }
 

@@ -34,10 +34,6 @@ namespace drovo {
 
 namespace {
 
-bool marketsHubPlayable(MarketsPlayGenericState state, bool isOtherDivision) {
-    return state == MarketsPlayGenericState::running && !isOtherDivision;
-}
-
 // The credits and roster of an item of `Item`'s kind, and its counter after
 // `prefix` while its operations are limited; false for another kind.
 template <class Item>
@@ -70,22 +66,17 @@ MarketsPlayGenericHubStateCellViewModel::kindValues(const MarketsPlayItem& item)
 }
 
 MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
-    const MarketsPlayItem& item, bool playable, const KindValues& values, bool isVelandra,
+    const MarketsPlayItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
     rx::PublishRelay<MarketsPlayHubAction> relay)
     : iconContainerColor(colorFromHex(item.color, 1)), iconImageName(iconName(item.type)), marketName(item.name),
-      marketTypeText(localizedDescription(item.type)), actionRelay(relay),
-      summaryViewModel(playable ? MarketsPlaySummaryViewModel(values.credits, values.options, isVelandra, relay)
-                                : MarketsPlaySummaryViewModel()),
-      isInfoContainerHidden(!playable) {
-    if (!playable) return;
+      marketTypeText(localizedDescription(item.type)), actionRelay(relay) {
+    if (state != MarketsPlayGenericState::running || other) return;
+    const auto values = kindValues(item);
+    summaryViewModel = MarketsPlaySummaryViewModel(values.credits, values.options, isVelandra, relay);
+    isInfoContainerHidden = false;
     operationsText = values.counter;
     isOperationsContainerHidden = !operationsText;
 }
-
-MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
-    const MarketsPlayItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
-    rx::PublishRelay<MarketsPlayHubAction> relay)
-    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), kindValues(item), isVelandra, relay) {}
 
 MarketsPlaySponsorTopCellViewModel::MarketsPlaySponsorTopCellViewModel(const std::optional<SectionSponsorItem>& sponsor,
                                                                        rx::PublishRelay<MarketsPlayHubAction> relay,

@@ -61,8 +61,6 @@ private:
         std::optional<std::string> counter;
     };
     static KindValues kindValues(const MarketsPlayItem& item);
-    MarketsPlayGenericHubStateCellViewModel(const MarketsPlayItem& item, bool playable, const KindValues& values,
-                                            bool isVelandra, rx::PublishRelay<MarketsPlayHubAction> actionRelay);
 };
 
 // A hub's information line: the lists' framed info row's model ("onSurface" on "surface5", bordered "inversePrimary").

@@ -90,8 +90,8 @@ protected:
 template <class Kind>
 ui::Transition MarketsPlayKindCrtCartContainer<Kind>::movementDetail(const Route& route) const {
     using M = typename Kind::Movements;
-    return flow().template movementDetailOf<typename M::TeamService, typename M::PlayerService, typename M::DetailRepository>(
-        route, this->relay.value());
+    return flow().template movementDetailOf<typename M::TeamService, typename M::PlayerService,
+                                            DefaultMarketsPlayMovementDetailNetworkRepository>(route, this->relay.value());
 }
 
 template <class Kind>

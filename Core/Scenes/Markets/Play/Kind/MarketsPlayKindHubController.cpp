@@ -152,7 +152,7 @@ std::vector<MarketsPlayHubSection> MarketsPlayKindHubController::hubSections() c
     return state_->dataSource->sectionModels();
 }
 
-MarketsPlayHubSectionKind MarketsPlayKindHubController::sectionKind(int index) const {
+MarketsPlayHubSectionKind MarketsPlayKindHubController::sectionType(int index) const {
     const auto& sections = state_->dataSource->sectionModels();
     if (index < 0 || index >= static_cast<int>(sections.size())) return MarketsPlayHubSectionKind::info;
     return sections[static_cast<std::size_t>(index)].model;

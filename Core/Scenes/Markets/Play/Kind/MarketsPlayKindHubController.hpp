@@ -152,8 +152,7 @@ public:
     void viewDidLayoutSubviews() override;
     std::optional<std::string> screenName() const override;
     // The kind of the section drawn at `index`; information outside them.
-    MarketsPlayHubSectionKind sectionKind(int index) const;
-    MarketsPlayHubSectionKind sectionType(int index) const override { return sectionKind(index); }
+    MarketsPlayHubSectionKind sectionType(int index) const override;
     std::vector<MarketsPlayHubSection> hubSections() const;
 
     std::shared_ptr<ui::CollectionView> collectionView;

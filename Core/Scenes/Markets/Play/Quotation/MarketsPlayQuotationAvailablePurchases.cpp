@@ -33,27 +33,18 @@
 
 namespace drovo {
 
-namespace {
-
-bool marketsQuotationSearchIsLong(const std::optional<std::string>& text) {
-    return text && fnd::characterCount(*text) >= 3;
-}
-
-} // namespace
-
 std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel>
 MarketsPlayQuotationRulesAvailablePurchasesGetCellsUseCase::execute(const std::optional<std::string>& searchText) const {
     std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel> rows;
-    if (!marketsQuotationSearchIsLong(searchText) || !repository) return rows;
-    // Plain code-point order of the composed names (capitals first).
-    std::vector<std::pair<std::string, MarketsTeam>> keyed;
+    if (!marketsPlayMovementsQuery(searchText) || !repository) return rows;
     for (const auto& team : repository->teams())
         if (fnd::containsIgnoringCaseAndDiacritics(team.name, *searchText) ||
             fnd::containsIgnoringCaseAndDiacritics(team.managerName, *searchText))
-            keyed.emplace_back(fnd::normalizedNFC(team.name), team);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [key, team] : keyed)
-        rows.push_back({team.name, team.managerName, fnd::URL::fromString(team.logoURL), team.id});
+            rows.push_back({team.name, team.managerName, fnd::URL::fromString(team.logoURL), team.id});
+    // Plain code-point order of the composed names (capitals first).
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return fnd::normalizedNFC(a.teamName) < fnd::normalizedNFC(b.teamName);
+    });
     return rows;
 }
 
@@ -73,7 +64,7 @@ MarketsPlayQuotationRulesAvailablePurchasesViewModel::MarketsPlayQuotationRulesA
     searchText.asObservable()
         .subscribe([channels, shown, cells](const std::optional<std::string>& text) {
             auto rows = cells ? cells->execute(text) : Rows{};
-            if (!marketsQuotationSearchIsLong(text))
+            if (!marketsPlayMovementsQuery(text))
                 channels->emptyViewModel.onNext({localizedString("markets_play.rules.search.purchases.minimum_characters"),
                                                  "markets_placeholder_cart", false});
             else if (rows.empty())

@@ -60,7 +60,6 @@ MarketsPlayQuotationRulesViewModel::MarketsPlayQuotationRulesViewModel(
 struct MarketsPlayQuotationCartKind::Movements {
     using TeamService = MarketsPlayQuotationTeamMovementsService;
     using PlayerService = MarketsPlayQuotationPlayerMovementsService;
-    using DetailRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
     using ListRepository = MarketsPlayQuotationMovementsNetworkRepository;
     using ListService = MarketsPlayQuotationMovementsService;
 };

@@ -97,7 +97,6 @@ MarketsPlayQuotationPurchaseCartCell::MarketsPlayQuotationPurchaseCartCell() {
 
 void MarketsPlayQuotationPurchaseCartCell::prepareForReuse() {
     ui::TableViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
     tappableButton->removeAllActions();
     playerView->playerImageView->prepareForReuse();
 }
@@ -126,7 +125,6 @@ MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewM
     auto removals = removedPlayer;
     const bool isV = isVelandra;
     auto items = itemRelay;
-    outputs->summary.accept(MarketsPlaySummaryViewModel(items.value().remainingCredits, items.value().rosterOptions, isV, {}));
 
     rx::combineLatest(selectedPlayers.asObservable(), itemRelay.asObservable())
         .subscribe([outputs, removals, isV](const std::tuple<MarketsPlayQuotationSelection, MarketsPlayQuotationItem>& input) {
@@ -195,12 +193,9 @@ MarketsPlaySummaryLiveModel MarketsPlayQuotationPurchaseCart::liveSummary(
 std::vector<MarketsPlayGenericFreeAgent>
 MarketsPlayQuotationPurchaseCart::cartOrder(std::vector<MarketsPlayGenericFreeAgent> selection) {
     // Composed names, so a name typed decomposed sorts where it reads.
-    std::vector<std::pair<std::string, MarketsPlayGenericFreeAgent>> keyed;
-    keyed.reserve(selection.size());
-    for (auto& agent : selection) keyed.emplace_back(fnd::normalizedNFC(agent.playerName), std::move(agent));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    selection.clear();
-    for (auto& entry : keyed) selection.push_back(std::move(entry.second));
+    std::stable_sort(selection.begin(), selection.end(), [](const auto& a, const auto& b) {
+        return fnd::normalizedNFC(a.playerName) < fnd::normalizedNFC(b.playerName);
+    });
     return selection;
 }
 

@@ -2,10 +2,8 @@
 // The quotation market's purchase tab (the cart kinds' tab, its selection a
 // list in the order of the taps) and its cart. The cart sums the quotations
 // against the item's credits and roster rules, removes players, and buys them
-// all in one request: the returned item replaces the module's, the selection
-// empties, the league's teams are refreshed and a success toast shows (the
-// cart pops when it goes, on a phone). Taps on "Acquista" while its request
-// runs are ignored, and the button reads disabled meanwhile.
+// all in one request (confirmed as every market cart is): the returned item
+// replaces the module's and the selection empties.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,7 +22,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
@@ -72,7 +69,6 @@ public:
     std::shared_ptr<LabelLarge> playerValue;
     std::shared_ptr<ui::Button> tappableButton;
     std::shared_ptr<MarketsPlayUnderView> underView;
-    rx::DisposeBag disposeBag;
 };
 
 using MarketsPlayQuotationPurchaseViewModel =

@@ -7,18 +7,6 @@
 
 namespace drovo {
 
-namespace {
-
-std::vector<MarketsPlayQuotationReleasePlayerRequestItem>
-marketsQuotationPurchaseBody(const std::vector<MarketsPlayGenericFreeAgent>& players) {
-    std::vector<MarketsPlayQuotationReleasePlayerRequestItem> body;
-    body.reserve(players.size());
-    for (const auto& player : players) body.push_back({player.id, player.currentQuotation});
-    return body;
-}
-
-} // namespace
-
 DefaultMarketsPlayQuotationRepository::DefaultMarketsPlayQuotationRepository()
     : DefaultMarketsPlayKindTopPlayersRepository(
           [](const std::string& division, const std::string& marketId) {
@@ -30,7 +18,10 @@ DefaultMarketsPlayQuotationRepository::DefaultMarketsPlayQuotationRepository()
 
 rx::Observable<fnd::Result<MarketsPlayQuotationItem>> DefaultMarketsPlayQuotationPurchaseCartRepository::purchase(
     const std::vector<MarketsPlayGenericFreeAgent>& players, const std::string& division, const std::string& marketId) const {
-    MarketsPlayQuotationPurchaseService service(division, marketId, marketsQuotationPurchaseBody(players), http::HTTPMethod::post);
+    MarketsPlayQuotationPurchaseService::Body body;
+    body.reserve(players.size());
+    for (const auto& player : players) body.push_back({player.id, player.currentQuotation});
+    MarketsPlayQuotationPurchaseService service(division, marketId, std::move(body), http::HTTPMethod::post);
     return marketsPlayRequestAs<MarketsPlayQuotationItem>(service);
 }
 

@@ -12,7 +12,6 @@ namespace drovo {
 struct MarketsPlayStandardCartKind::Movements {
     using TeamService = MarketsPlayStandardTeamMovementsService;
     using PlayerService = MarketsPlayStandardPlayerMovementsService;
-    using DetailRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
     using ListRepository = MarketsPlayStandardMovementsNetworkRepository;
     using ListService = MarketsPlayStandardMovementsService;
 };

@@ -53,12 +53,7 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
     MarketsPlayStandardValues start;
     for (const auto& player : selectedPlayers.value()) start.emplace(player.id, std::nullopt);
     playersValue.accept(start);
-    {
-        const auto& item = itemRelay.value();
-        roster->base = MarketsPlayQuotationPurchaseCart::rosterCounts(item);
-        outputs->summary.accept(MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, isV, 0,
-                                                            roster->base.playersInRoster, roster->base.playersPerRole));
-    }
+    roster->base = MarketsPlayQuotationPurchaseCart::rosterCounts(itemRelay.value());
 
     // Rows, empty view, credits, summary and button from the latest of everything.
     auto redraw = [outputs, roster, items, selected, values, actions, isV] {
@@ -73,8 +68,7 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
         std::int64_t spent = 0;
         bool allPriced = true;
         for (const auto& player : ordered) {
-            auto entry = prices.find(player.id);
-            const auto price = entry == prices.end() ? std::nullopt : entry->second;
+            const auto price = marketsRosterValue(prices, player.id);
             if (price) spent += *price;
             else allPriced = false;
             rows.emplace_back(player, price, isV, actions, limit);

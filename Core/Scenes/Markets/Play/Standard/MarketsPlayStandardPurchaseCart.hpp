@@ -4,11 +4,9 @@
 // live summary of the typed prices against the item's credits and roster
 // rules, and "Acquista", enabled once every player has a price (0 counts) and
 // no role is above its maximum; an overrun of the credits or of the roster
-// size is only coloured. One request buys them all; taps while it runs are
-// ignored. A success reloads the team's roster, empties the selection,
-// refreshes the league's teams and shows a toast (the cart pops when it goes,
-// where it was pushed); a failure shows the markets error and keeps rows and
-// prices.
+// size is only coloured. One request buys them all, confirmed as every market
+// cart is: a success reloads the team's roster and empties the selection, a
+// failure keeps rows and prices.
 #include <memory>
 #include <optional>
 #include <string>

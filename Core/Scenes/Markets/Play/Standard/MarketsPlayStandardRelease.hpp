@@ -6,10 +6,9 @@
 // selection by player id; "Svincola" opens the cart over that very
 // selection. The cart takes a typed value for every player (0 counts; the
 // button waits for every value and for the first roster), shows the roster
-// left after the release, and sends them all in one request (taps while it
-// runs are ignored). A success reloads the roster, empties the selection and
-// shows a toast (the cart pops when it goes, where it was pushed); a failure
-// shows the markets error and keeps rows and values.
+// left after the release, and sends them all in one request, confirmed as
+// every market cart is: a success reloads the roster and empties the
+// selection, a failure keeps rows and values.
 #include <memory>
 #include <optional>
 #include <string>

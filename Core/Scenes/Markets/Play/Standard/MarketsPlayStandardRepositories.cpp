@@ -36,17 +36,12 @@ DefaultMarketsPlayStandardRepository::DefaultMarketsPlayStandardRepository()
               return marketsPlayRequest(MarketsPlayStandardFreeAgentsService(division, marketId));
           }) {}
 
-std::vector<MarketsPlayStandardPurchasePlayerRequest>
-DefaultMarketsPlayStandardPurchaseCartRepository::body(const MarketsPlayStandardSelection& players,
-                                                       const MarketsPlayStandardValues& values) {
-    return marketsStandardBody(players, values, [](const MarketsPlayGenericFreeAgent& player) { return player.id; });
-}
-
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayStandardPurchaseCartRepository::purchase(
     const MarketsPlayStandardSelection& players, const MarketsPlayStandardValues& values, const std::string& division,
     const std::string& marketId) const {
+    auto body = marketsStandardBody(players, values, [](const MarketsPlayGenericFreeAgent& player) { return player.id; });
     return marketsPlayDone(
-        marketsPlayRequest(MarketsPlayStandardPurchaseService(division, marketId, body(players, values), http::HTTPMethod::post)));
+        marketsPlayRequest(MarketsPlayStandardPurchaseService(division, marketId, std::move(body), http::HTTPMethod::post)));
 }
 
 rx::Observable<std::optional<MarketsPlayRosterInfo>>
@@ -60,17 +55,12 @@ MarketsPlayStandardReleaseNetworkRepository::rosterInfo(const std::string& divis
         MarketsPlayStandardRosterMarketInfoService(division, marketId));
 }
 
-std::vector<MarketsPlayQuotationReleasePlayerRequestItem>
-MarketsPlayStandardReleaseNetworkRepository::body(const MarketsPlayStandardReleaseSelection& players,
-                                                  const MarketsPlayStandardValues& values) {
-    return marketsStandardBody(players, values, [](const MarketsPlayReleasablePlayer& player) { return player.playerModel.id; });
-}
-
 rx::Observable<fnd::VoidResult> MarketsPlayStandardReleaseNetworkRepository::releasePlayers(
     const MarketsPlayStandardReleaseSelection& players, const MarketsPlayStandardValues& values, const std::string& division,
     const std::string& marketId) const {
+    auto body = marketsStandardBody(players, values, [](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id; });
     return marketsPlayDone(marketsPlayRequest(
-        MarketsPlayStandardReleasePlayersService(http::HTTPMethod::put, body(players, values), division, marketId)));
+        MarketsPlayStandardReleasePlayersService(http::HTTPMethod::put, std::move(body), division, marketId)));
 }
 
 MarketsPlayStandardMovementsNetworkRepository::MarketsPlayStandardMovementsNetworkRepository(

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWqsTopPlayersRepository.hpp"
@@ -21,8 +20,6 @@
 #include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
-
-struct MarketsPlayKindPlayerValue;
 
 using MarketsPlayStandardRepository = MarketsPlayKindTopPlayersRepository<MarketsPlayStandardItem>;
 
@@ -51,9 +48,6 @@ public:
                                              const std::string& marketId) const override;
     rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo(const std::string& division,
                                                                     const std::string& marketId) const override;
-    // One element per player id with a price, in the set's order.
-    static std::vector<MarketsPlayKindPlayerValue> body(const MarketsPlayStandardSelection& players,
-                                                                      const MarketsPlayStandardValues& values);
 };
 
 class MarketsPlayStandardReleaseRepository {
@@ -75,9 +69,6 @@ public:
     rx::Observable<fnd::VoidResult> releasePlayers(const MarketsPlayStandardReleaseSelection& players,
                                                    const MarketsPlayStandardValues& values, const std::string& division,
                                                    const std::string& marketId) const override;
-    // One element per player id with a value, in the set's order.
-    static std::vector<MarketsPlayKindPlayerValue> body(const MarketsPlayStandardReleaseSelection& players,
-                                                                          const MarketsPlayStandardValues& values);
 };
 
 using MarketsPlayStandardMovementDetailNetworkRepository = DefaultMarketsPlayMovementDetailNetworkRepository;

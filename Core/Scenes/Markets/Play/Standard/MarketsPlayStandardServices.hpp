@@ -11,7 +11,6 @@
 // records is optional; a value of another JSON type, or a "frees", "frews" or
 // "brks" object without its required keys, fails the whole payload.
 #include <optional>
-#include <tuple>
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
