@@ -62,21 +62,6 @@ MarketsPlayTokenPurchasePopupViewModel::MarketsPlayTokenPurchasePopupViewModel(
 
 MarketsPlayTokenPurchasePopupViewModel::~MarketsPlayTokenPurchasePopupViewModel() = default;
 
-namespace {
-
-// The avatar's box: it places the parts at each layout, as the list's avatar does.
-class MarketsPlayTokenPopupAvatar : public ui::View {
-public:
-    MarketsPlayTokenAvatar parts;
-
-    void layoutSubviews() override {
-        ui::View::layoutSubviews();
-        parts.layOutAvatar(bounds().size);
-    }
-};
-
-} // namespace
-
 MarketsPlayTokenPurchasePopupController::MarketsPlayTokenPurchasePopupController(
     std::shared_ptr<MarketsPlayTokenPurchasePopupViewModel> model)
     : BaseViewController(ClassName(typeName)), viewModel(std::move(model)) {
@@ -89,10 +74,9 @@ MarketsPlayTokenPurchasePopupController::~MarketsPlayTokenPurchasePopupControlle
 void MarketsPlayTokenPurchasePopupController::loadView() {
     namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
-    // The avatar's parts in a box of their own, placed as the list's avatar places them.
-    auto avatar = std::make_shared<MarketsPlayTokenPopupAvatar>();
-    avatar->parts.makeAvatar(*avatar, typeName, ui::Font::system(11, ui::FontWeight::semibold));
-    static_cast<MarketsPlayTokenAvatar&>(*this) = avatar->parts;
+    // The avatar's parts in a box of the list's avatar, named after the popup.
+    auto avatar = std::make_shared<MarketsPlayTokenPlayerView>(typeName, ui::Font::system(11, ui::FontWeight::semibold));
+    static_cast<MarketsPlayTokenAvatar&>(*this) = *avatar;
     layout::fixSize(*avatar, 80, 80);
     nameLabel = marketsPlayOutlet<TitleLarge>(*root, std::string(typeName) + ".nameLabel");
     nameLabel->textAlignment = ui::TextAlignment::center;

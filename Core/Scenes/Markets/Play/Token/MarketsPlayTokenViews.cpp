@@ -136,6 +136,10 @@ MarketsPlayTokenPlayerView::MarketsPlayTokenPlayerView(ui::Rect frame) : ui::Vie
     makeAvatar(*this, "MarketsPlayTokenPlayerView", ui::Font::system(10, ui::FontWeight::bold));
 }
 
+MarketsPlayTokenPlayerView::MarketsPlayTokenPlayerView(const std::string& owner, const ui::Font& roleFont) {
+    makeAvatar(*this, owner, roleFont);
+}
+
 void MarketsPlayTokenPlayerView::layoutSubviews() {
     ui::View::layoutSubviews();
     layOutAvatar(bounds().size);

@@ -65,6 +65,8 @@ struct CORE_EXPORT MarketsPlayTokenAvatar : MarketsPlayRoleBadgeOutlets {
 class CORE_EXPORT MarketsPlayTokenPlayerView : public ui::View, public MarketsPlayTokenAvatar {
 public:
     explicit MarketsPlayTokenPlayerView(ui::Rect frame = {});
+    // Its parts named after another owner, the role letters in that font.
+    MarketsPlayTokenPlayerView(const std::string& owner, const ui::Font& roleFont);
     ~MarketsPlayTokenPlayerView() override;
     void configure(const MarketsPlayTokenPlayerViewModel& model) { configureAvatar(model); }
     void layoutSubviews() override;
