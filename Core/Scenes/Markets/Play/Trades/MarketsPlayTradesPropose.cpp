@@ -7,8 +7,6 @@
 #include <utility>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -280,7 +278,7 @@ void MarketsPlayTradesProposeController::viewDidLoad() {
 
 void MarketsPlayTradesProposeController::viewWillAppear(bool animated) {
     viewModel->refreshData.accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+    if (marketsPlayIsPhone())
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
     BaseXIBController::viewWillAppear(animated);
 }
