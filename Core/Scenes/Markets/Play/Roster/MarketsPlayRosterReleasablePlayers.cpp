@@ -6,10 +6,8 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
