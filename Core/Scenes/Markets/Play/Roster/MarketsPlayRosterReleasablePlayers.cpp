@@ -69,9 +69,7 @@ rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::isSearchBarHid
     return rx::Observable<bool>::just(false);
 }
 rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::showActivityIndicator() const {
-    return overlay_.asObservable()
-        .compactMap([](const std::optional<bool>& show) { return show; })
-        .observeOn(rx::MainScheduler::instance());
+    return overlay().observeOn(rx::MainScheduler::instance());
 }
 rx::Observable<MarketsPlayReleaseToast> MarketsPlayRosterReleasablePlayersViewModel::toastMessage() const {
     return rx::Observable<MarketsPlayReleaseToast>::just(MarketsPlayReleaseToast{});
