@@ -11,7 +11,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Font.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationController.hpp"
 

@@ -6,10 +6,8 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
@@ -71,9 +69,7 @@ rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::isSearchBarHid
     return rx::Observable<bool>::just(false);
 }
 rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::showActivityIndicator() const {
-    return overlay_.asObservable()
-        .compactMap([](const std::optional<bool>& show) { return show; })
-        .observeOn(rx::MainScheduler::instance());
+    return overlay().observeOn(rx::MainScheduler::instance());
 }
 rx::Observable<MarketsPlayReleaseToast> MarketsPlayRosterReleasablePlayersViewModel::toastMessage() const {
     return rx::Observable<MarketsPlayReleaseToast>::just(MarketsPlayReleaseToast{});

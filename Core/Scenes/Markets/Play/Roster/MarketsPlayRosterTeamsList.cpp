@@ -339,10 +339,7 @@ void MarketsPlayRosterTeamsListController::bindInputs() {
         if (auto model = weakModel.lock()) model->refreshData().accept(rx::Void{});
     });
     emptyView->addGestureRecognizer(retry);
-    auto importRoster = viewModel->importRoster();
-    disposeBag.insert(ui::reactive::controlEvent(importRosterButton, ui::touchUpInside).subscribe([importRoster](const rx::Void&) mutable {
-        importRoster.accept(rx::Void{});
-    }));
+    disposeBag.insert(ui::reactive::controlEvent(importRosterButton, ui::touchUpInside).bind(viewModel->importRoster()));
 }
 
 } // namespace drovo

@@ -6,7 +6,6 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
@@ -222,11 +221,10 @@ void MarketsPlayTradesProposalsListController::bindOutputs() {
 }
 
 void MarketsPlayTradesProposalsListController::bindInputs() {
-    auto next = viewModel->loadNext;
     // At most one page ask per half second, however the table bounces.
     ui::reachedBottom(tableView)
         .throttle(std::chrono::milliseconds(500), rx::MainScheduler::instance(), false)
-        .subscribe([next](const rx::Void&) { next.accept(rx::Void{}); })
+        .bind(viewModel->loadNext)
         .disposed(disposeBag);
     auto refresh = viewModel->refreshData;
     if (refreshControl)

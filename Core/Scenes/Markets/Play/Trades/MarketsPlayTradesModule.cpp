@@ -5,11 +5,10 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesRows.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
@@ -181,10 +180,7 @@ std::shared_ptr<ui::TabBarController> MarketsPlayTradesCoordinator::makeTabs() {
 std::optional<ui::Transition> MarketsPlayTradesCoordinator::kindTransition(const MarketsPlayTradesRoute& route) {
     using K = MarketsPlayTradesRoute::Kind;
     // A screen the module opened through the adaptive rule closes the same way.
-    const auto close = [] {
-        return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone ? ui::Transition::pop()
-                                                                                         : ui::Transition::dismiss();
-    };
+    const auto close = [] { return marketsPlayIsPhone() ? ui::Transition::pop() : ui::Transition::dismiss(); };
     switch (route.kind) {
     case K::closeProposal: return close();
     case K::proposalPopup:

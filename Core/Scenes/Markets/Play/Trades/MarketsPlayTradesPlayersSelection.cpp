@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -276,7 +274,7 @@ void MarketsPlayTradesPlayersSelectionController::bindInputs() {
     disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(selectButton)).subscribe([weak, tapped](const rx::Void&) {
         auto screen = weak.lock();
         if (!screen) return;
-        if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone) {
+        if (marketsPlayIsPhone()) {
             if (auto navigation = screen->navigationController()) navigation->popViewController(true);
             tapped.accept(rx::Void{});
             return;

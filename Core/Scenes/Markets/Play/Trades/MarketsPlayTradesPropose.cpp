@@ -7,8 +7,6 @@
 #include <utility>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -17,10 +15,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Layout.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
-#include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
@@ -280,7 +275,7 @@ void MarketsPlayTradesProposeController::viewDidLoad() {
 
 void MarketsPlayTradesProposeController::viewWillAppear(bool animated) {
     viewModel->refreshData.accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+    if (marketsPlayIsPhone())
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
     BaseXIBController::viewWillAppear(animated);
 }
