@@ -10,6 +10,7 @@
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -229,10 +230,7 @@ MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : ui::V
     accessibilityIdentifier = "MarketsListDivisionSelector";
     container = marketsPlayNamed<ui::View>("MarketsListDivisionSelector.container", ui::Rect{});
     container->layer().cornerRadius = 22;
-    container->layer().shadowColor = ui::Color::black().withAlpha(0.2);
-    container->layer().shadowOffset = {0, 4};
-    container->layer().shadowRadius = 8;
-    container->layer().shadowOpacity = 1;
+    applyShadow(*container, ui::Color::black().withAlpha(0.2), 8, 1, {0, 4});
     container->setBackgroundColor(assetColor("surface"));
     label = marketsPlayNamed<TitleSmall>("MarketsListDivisionSelector.label", ui::Rect{});
     label->textColor = assetColor("onSurface");
