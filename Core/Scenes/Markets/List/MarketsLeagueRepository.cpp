@@ -66,9 +66,7 @@ std::vector<MarketsPlayer> marketsLeaguePlayers(const std::vector<std::shared_pt
 }
 
 std::string marketsUserDivision() {
-    auto realm = RealmManager::shared().realm();
-    if (!realm) return "A";
-    auto team = RLM_Fantasquadre::current(realm);
+    auto team = RLM_Fantasquadre::current();
     if (!team) return "A";
     const std::string division = team->divisione();
     return division.empty() ? "A" : division;
@@ -110,16 +108,13 @@ std::vector<MarketsTeam> DefaultMarketsLeagueRepository::otherTeams(const std::s
     return all;
 }
 
+// The finders read the store themselves: none without it.
 std::optional<MarketsTeam> DefaultMarketsLeagueRepository::team(std::int64_t id) const {
-    auto realm = RealmManager::shared().realm();
-    if (!realm) return std::nullopt;
-    return marketsLeagueStoredTeam(RLM_Fantasquadre::find(id, realm));
+    return marketsLeagueStoredTeam(RLM_Fantasquadre::find(id));
 }
 
 std::optional<MarketsTeam> DefaultMarketsLeagueRepository::userTeam() const {
-    auto realm = RealmManager::shared().realm();
-    if (!realm) return std::nullopt;
-    return marketsLeagueStoredTeam(RLM_Fantasquadre::current(realm));
+    return marketsLeagueStoredTeam(RLM_Fantasquadre::current());
 }
 
 std::int64_t DefaultMarketsLeagueRepository::teamsCount() const {

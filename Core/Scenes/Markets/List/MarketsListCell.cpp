@@ -129,26 +129,14 @@ void MarketsListCell::registerLayout() {
         pause->numberOfLines = 0;
         auto pauseContainer =
             marketsPlayNamed<ui::StackView>("MarketsListCell.pauseLabelContainer", std::vector<ui::ViewPtr>{pause});
-        // Two texts one above the other.
-        auto column = [](ui::ViewPtr above, ui::ViewPtr below) {
-            auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{std::move(above), std::move(below)});
-            stack->axis = ui::StackView::Axis::vertical;
-            stack->spacing = 2;
-            return stack;
-        };
         // The name above the kind, left of the more button.
-        auto info = column(titleLabel, typeLabel);
+        auto info = layout::column(2, {titleLabel, typeLabel});
         info->accessibilityIdentifier = "MarketsListCell.infoStackView";
         // Two columns, each a date under its caption.
-        auto dates = std::make_shared<ui::StackView>(
-            std::vector<ui::ViewPtr>{column(startTitle, startDate), column(endTitle, endDate)});
-        dates->distribution = ui::StackView::Distribution::fillEqually;
-        dates->spacing = 12;
+        auto dates = layout::evenRow(12, {layout::column(2, {startTitle, startDate}), layout::column(2, {endTitle, endDate})});
         dates->accessibilityIdentifier = "MarketsListCell.dateStackView";
         // The dates and the pause reason, which collapses out when hidden.
-        auto lower = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{dates, pauseContainer});
-        lower->axis = ui::StackView::Axis::vertical;
-        lower->spacing = 8;
+        auto lower = layout::column(8, {dates, pauseContainer});
         for (ui::ViewPtr v : {ui::ViewPtr(color), ui::ViewPtr(icon), ui::ViewPtr(info), ui::ViewPtr(more), ui::ViewPtr(lower)})
             layout::adopt(v, *container);
         layout::adopt(container, content);

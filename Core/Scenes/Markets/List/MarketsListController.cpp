@@ -49,8 +49,8 @@ namespace {
 // The device's idiom (the key window's), known before the screen is in a window.
 bool marketsListOnPad() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad; }
 
-std::shared_ptr<ui::CollectionViewCell> marketsListMakeCell(ui::CollectionView& collection, ui::IndexPath path,
-                                                            const MarketsListCellType& row) {
+std::shared_ptr<ui::CollectionViewCell> marketsListMakeCell(MarketsListDataSource&, ui::CollectionView& collection,
+                                                            ui::IndexPath path, const MarketsListCellType& row) {
     switch (row.kind) {
     case MarketsListCellType::Kind::item: {
         return marketsPlayConfiguredRow<MarketsListCell>(collection, path, row.item);
@@ -78,10 +78,7 @@ MarketsListController::MarketsListController(std::shared_ptr<MarketsListViewMode
                                              std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor)
     : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), sponsorUseCase(std::move(sponsor)),
       state_(std::make_unique<State>()) {
-    state_->dataSource = std::make_shared<MarketsListDataSource>(
-        [](MarketsListDataSource&, ui::CollectionView& collection, ui::IndexPath path, const MarketsListCellType& row) {
-            return marketsListMakeCell(collection, path, row);
-        });
+    state_->dataSource = std::make_shared<MarketsListDataSource>(marketsListMakeCell);
 }
 
 MarketsListController::~MarketsListController() = default;

@@ -10,6 +10,7 @@
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -38,9 +39,7 @@ MarketsListToolbarItem::MarketsListToolbarItem(std::string identifier, std::stri
     label->adjustsFontSizeToFitWidth = true;
     label->minimumScaleFactor = 0.7;
     // The icon before the text, the pair centred on the highlight that fills the item.
-    auto pair = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{iconImageView, label});
-    pair->spacing = 6;
-    pair->alignment = ui::StackView::Alignment::center;
+    auto pair = layout::row(6, {iconImageView, label}, layout::Align::center);
     for (ui::ViewPtr v : {ui::ViewPtr(selectedView), ui::ViewPtr(pair)}) layout::adopt(v, *this);
     onOwnEdges([=, this] {
         return layout::join({
@@ -121,9 +120,7 @@ MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : ui::Control(frame) {
     items_ = {currentItem, scheduledItem, expiredItem};
     // Three equal items across the toolbar (down it on a tablet), 8 points
     // apart and from its sides.
-    auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>(items_.begin(), items_.end()));
-    row->distribution = ui::StackView::Distribution::fillEqually;
-    row->spacing = 8;
+    auto row = layout::evenRow(8, layout::Views(items_.begin(), items_.end()));
     row_ = row;
     layout::adopt(row, *this);
     onOwnEdges([=, this] { return layout::edgesTo(*row, *this, {6, 8, 6, 8}); });
@@ -233,10 +230,7 @@ MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : ui::V
     accessibilityIdentifier = "MarketsListDivisionSelector";
     container = marketsPlayNamed<ui::View>("MarketsListDivisionSelector.container", ui::Rect{});
     container->layer().cornerRadius = 22;
-    container->layer().shadowColor = ui::Color::black().withAlpha(0.2);
-    container->layer().shadowOffset = {0, 4};
-    container->layer().shadowRadius = 8;
-    container->layer().shadowOpacity = 1;
+    applyShadow(*container, ui::Color::black().withAlpha(0.2), 8, 1, {0, 4});
     container->setBackgroundColor(assetColor("surface"));
     label = marketsPlayNamed<TitleSmall>("MarketsListDivisionSelector.label", ui::Rect{});
     label->textColor = assetColor("onSurface");
@@ -307,9 +301,7 @@ MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : ui::View(fram
     marketLabel->setText(localizedString("add_market.button_title"));
     marketLabel->numberOfLines = 2;
     marketLabel->textColor = assetColor("onPrimary");
-    stackViewMarketAndPLus = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{buttonImage, marketLabel});
-    stackViewMarketAndPLus->spacing = 8;
-    stackViewMarketAndPLus->alignment = ui::StackView::Alignment::center;
+    stackViewMarketAndPLus = layout::row(8, {buttonImage, marketLabel}, layout::Align::center);
     button = marketsPlayNamed<CustomButton>("MarketsListCreateButton.button", ui::Rect{});
     button->titleLabel()->setText(localizedString("add_market.button_title"));
     button->titleLabel()->setHidden(true);

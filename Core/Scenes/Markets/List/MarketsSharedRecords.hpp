@@ -5,11 +5,9 @@
 // setting, the live-auction market record and the plain team and
 // championship values of the market screens.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 

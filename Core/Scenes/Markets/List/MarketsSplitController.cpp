@@ -49,22 +49,18 @@ void MarketsSplitController::updateContentCornerRadius() {
 }
 
 void MarketsSplitController::applyToolbarMode() {
-    switch (toolbarMode()) {
-    case SplitToolbarMode::asLaidOut: return;
-    case SplitToolbarMode::belowTop: {
-        if (toolbarBottomContainerConstraint) ui::LayoutConstraint::deactivate({toolbarBottomContainerConstraint});
-        auto toolbar = toolbarContainerView.lock();
-        if (!toolbar) return;
-        toolbarBottomContainerConstraint =
-            toolbar->bottomAnchor().constraintEqualTo(view()->safeAreaTopAnchor(), 99);
-        ui::LayoutConstraint::activate({toolbarBottomContainerConstraint});
-        return;
-    }
-    case SplitToolbarMode::hidden:
-        if (toolbarBottomContainerConstraint) ui::LayoutConstraint::deactivate({toolbarBottomContainerConstraint});
+    const auto mode = toolbarMode();
+    if (mode == SplitToolbarMode::asLaidOut) return;
+    // Either way the toolbar's bottom no longer meets the content's.
+    if (toolbarBottomContainerConstraint) ui::LayoutConstraint::deactivate({toolbarBottomContainerConstraint});
+    if (mode == SplitToolbarMode::hidden) {
         if (auto height = toolbarHeightConstraint.lock()) height->setConstant(0);
         return;
     }
+    auto toolbar = toolbarContainerView.lock();
+    if (!toolbar) return;
+    toolbarBottomContainerConstraint = toolbar->bottomAnchor().constraintEqualTo(view()->safeAreaTopAnchor(), 99);
+    ui::LayoutConstraint::activate({toolbarBottomContainerConstraint});
 }
 
 void MarketsSplitController::placeTablesHeader() {

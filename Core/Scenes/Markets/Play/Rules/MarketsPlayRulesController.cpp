@@ -131,7 +131,7 @@ namespace {
 
 using MarketsRulesDataSource = ui::TableViewSectionedReloadDataSource<MarketsPlayRulesSection>;
 
-std::shared_ptr<ui::TableViewCell> marketsRulesCell(ui::TableView& table, ui::IndexPath path,
+std::shared_ptr<ui::TableViewCell> marketsRulesCell(MarketsRulesDataSource&, ui::TableView& table, ui::IndexPath path,
                                                     const MarketsPlayRulesCellType& row) {
     using K = MarketsPlayRulesCellType::Kind;
     switch (row.kind) {
@@ -219,10 +219,7 @@ struct MarketsPlayRulesController::State {
 
 MarketsPlayRulesController::MarketsPlayRulesController(std::shared_ptr<MarketsPlayRulesViewModelBase> model)
     : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_unique<State>()) {
-    state_->dataSource = std::make_shared<MarketsRulesDataSource>(
-        [](MarketsRulesDataSource&, ui::TableView& table, ui::IndexPath path, const MarketsPlayRulesCellType& row) {
-            return marketsRulesCell(table, path, row);
-        });
+    state_->dataSource = std::make_shared<MarketsRulesDataSource>(marketsRulesCell);
     state_->delegate = std::make_shared<MarketsRulesTableDelegate>(state_->dataSource);
 }
 

@@ -273,9 +273,7 @@ MarketsPlayTabletToolBar::MarketsPlayTabletToolBar(ui::Rect frame) : ui::View(fr
     // The shown items share the bar's width equally, whatever the bar's width,
     // 8 points apart and from its four sides, as the markets list's toolbar:
     // the bar of 64 leaves its items their 48.
-    stackView = std::make_shared<ui::StackView>(views);
-    stackView->distribution = ui::StackView::Distribution::fillEqually;
-    stackView->spacing = 8;
+    stackView = layout::evenRow(8, views);
     const auto area = bounds();
     stackView->setFrame({8, 8, std::max(0.0, area.width() - 16), std::max(0.0, area.height() - 16)});
     stackView->autoresizingMask = ui::flexibleSize;

@@ -90,8 +90,7 @@ std::shared_ptr<ui::View> purchaseList(ui::View& root, const std::shared_ptr<ui:
     auto listTop = list->topAnchor().constraintEqualTo(holder->topAnchor(), closedHeight);
     layout::activate({
         listTop,
-        layout::edgesTo(*list, *holder, {}, layout::edges::leading),
-        layout::edgesTo(*holder, *list, {}, layout::edges::trailing | layout::edges::bottom),
+        layout::edgesTo(*list, *holder, {}, layout::edges::leading | layout::edges::trailing | layout::edges::bottom),
     });
     emptyStateOver(empty, *holder, *list);
     holder->addSubview(filterBar);
@@ -104,8 +103,7 @@ std::shared_ptr<ui::View> purchaseList(ui::View& root, const std::shared_ptr<ui:
 void emptyStateOver(const std::shared_ptr<ui::View>& empty, ui::View& holder, ui::View& list) {
     adopt(empty, holder);
     layout::activate({
-        layout::edgesTo(*empty, list, {32, 0, 0, 0}, layout::edges::top | layout::edges::leading),
-        list.trailingAnchor().constraintEqualTo(empty->trailingAnchor()),
+        layout::edgesTo(*empty, list, {32, 0, 0, 0}, layout::edges::top | layout::edges::sides),
         empty->heightAnchor().constraintEqualToConstant(300),
     });
 }
@@ -164,9 +162,7 @@ void fitUnderBadge(const std::shared_ptr<ui::View>& view) {
 void valueBox(ui::View& box, ui::View& value, ui::View& icon) {
     box.layer().cornerRadius = 8;
     layout::activate({
-        value.leadingAnchor().constraintEqualTo(box.leadingAnchor(), 8),
-        value.topAnchor().constraintEqualTo(box.topAnchor(), 5),
-        value.bottomAnchor().constraintEqualTo(box.bottomAnchor(), -5),
+        layout::edgesTo(value, box, {5, 8, 5, 0}, edges::top | edges::leading | edges::bottom),
         // The coin's glyph begins at its image's edge: a gap so it does not touch the figure.
         icon.leadingAnchor().constraintEqualTo(value.trailingAnchor(), 6),
         icon.centerYAnchor().constraintEqualTo(value.centerYAnchor()),
@@ -208,8 +204,7 @@ void hubHead(ui::View& content, const HubHeadParts& parts) {
     constexpr double topInset = 20;
     pin(parts.summary, content, {0, 16, 0, 16}, edges::sides);
     layout::activate({
-        box.leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        box.topAnchor().constraintEqualTo(content.topAnchor(), topInset + 4),
+        layout::edgesTo(box, content, {topInset + 4, 16, 0, 0}, edges::top | edges::leading),
         layout::sizeOf(box, 40, 40),
         layout::centersOn(icon, box),
         layout::sizeOf(icon, 24, 24),
