@@ -4,11 +4,10 @@
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/TimerManager.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWqsTopPlayersRepository.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -17,19 +16,18 @@ namespace drovo {
 
 std::vector<MarketsPlayTokenFreeAgent> marketsPlayTokenJoinFreeAgents(
     const std::vector<MarketsPlayTokenFreeAgentDTO>& records, LeagueType leagueType) {
+    std::vector<MarketsPlayerIdentifier> ids(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) ids[i].value = records[i].pid.value_or(0);
+    auto stored = marketsPlayKindJoinFreeAgents(ids, leagueType == LeagueType::velandra);
     std::vector<MarketsPlayTokenFreeAgent> agents;
-    if (records.empty()) return agents;
-    // The manager logs a store that cannot be opened.
-    auto realm = RealmManager::shared().realm();
-    if (!realm) return agents;
-    const MarketsPlayStoredFreeAgentReader reader(*realm);
-    const bool isVelandra = leagueType == LeagueType::velandra;
-    agents.reserve(records.size());
+    agents.reserve(stored.size());
+    // The stored ones come in the records' order, and whether a record's player is stored
+    // depends on his id only: the next stored one belongs to the next record with his id.
+    auto next = stored.begin();
     for (const auto& record : records) {
-        auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(static_cast<long long>(record.pid.value_or(0))));
-        if (!stored) continue;
+        if (next == stored.end() || next->id != record.pid.value_or(0)) continue;
         MarketsPlayTokenFreeAgent& agent = agents.emplace_back();
-        reader.fill(agent, *stored, isVelandra);
+        static_cast<MarketsPlayGenericFreeAgent&>(agent) = std::move(*next++);
         agent.availabilityIndex = record.perc.value_or(0);
         agent.isPurchasable = record.stop && !*record.stop;
         agent.state = MarketsPlayTokenFreeAgentState(record.stuts, &record);

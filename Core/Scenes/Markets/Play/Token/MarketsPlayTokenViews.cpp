@@ -253,16 +253,16 @@ void MarketsPlayTokenTeamMovementsListHeader::configure(const MarketsPlayTokenTe
 }
 
 void registerMarketsPlayTokenResources() {
-    registerMarketsImages({"markets_play_token_injured_icon", "markets_play_token_redcard_icon", "markets_play_token_house_icon",
-                           "markets_play_token_bench_icon", "markets_play_hub_tabbar_icon", "markets_play_purchase_tabbar_icon",
-                           "markets_play_movements_tabbar_icon", "markets_play_credits_icon"},
-                          24, 24);
     registerMarketsColors({
         {"starterTokenHigh", 0x2E9E48, 0x5CC873},       {"starterTokenMedium", 0xF5A524, 0xFFBE55},
         {"starterTokenLow", 0x8A93A3, 0xA7AFBD},        {"starterTokenUnavailable", 0xD93A2B, 0xFF7466},
         {"secondaryContainer", 0xFFF1CC, 0x5A4300},     {"surface5", 0xDCE3EE, 0x3A4049},
         {"inversePrimary", 0xA8C7FF, 0x1257C9},         {"errorContainer", 0xFFDAD6, 0x93000A},
     });
+    registerMarketsImages({"markets_play_token_injured_icon", "markets_play_token_redcard_icon", "markets_play_token_house_icon",
+                           "markets_play_token_bench_icon", "markets_play_hub_tabbar_icon", "markets_play_purchase_tabbar_icon",
+                           "markets_play_movements_tabbar_icon", "markets_play_credits_icon"},
+                          24, 24);
 }
 
 } // namespace drovo

@@ -116,6 +116,18 @@ TEST_F(MarketsTokenEndpointsTest, FreeAgentsAreTheStoredPlayersInTheServersOrder
     ASSERT_TRUE(none && none->isSuccess());
     EXPECT_TRUE(none->value().empty());
 
+    // A player the server lists twice, around one that is not stored, is two agents with each record's own values.
+    answer("v1/token/action/playerslineup/A/m4", 200,
+           R"([{"pid":10,"perc":30,"stop":false},{"pid":99,"perc":50},{"pid":10,"perc":70,"stop":true}])");
+    auto twice = first(market.getFreeAgents("A", "m4", LeagueType::classic));
+    ASSERT_TRUE(twice && twice->isSuccess());
+    ASSERT_EQ(twice->value().size(), 2u);
+    for (const auto& agent : twice->value()) EXPECT_EQ(agent.playerName, "Rossi");
+    EXPECT_EQ(twice->value()[0].availabilityIndex, 30);
+    EXPECT_TRUE(twice->value()[0].isPurchasable);
+    EXPECT_EQ(twice->value()[1].availabilityIndex, 70);
+    EXPECT_FALSE(twice->value()[1].isPurchasable);
+
     // A failure is a value: the stream does not fail.
     answer("v1/token/action/playerslineup/A/m3", 503, "{}");
     std::optional<fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>> failed;
