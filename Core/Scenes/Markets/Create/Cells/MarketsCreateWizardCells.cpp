@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
@@ -801,7 +802,7 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     };
     link_->ended = [this](ui::TextField& field) {
         if (!viewModel) return;
-        viewModel->actionRelay.accept({MarketWizardCreateDataAction::setInt(marketsCreateWholeNumber(field.text())), viewModel->pageItem});
+        viewModel->actionRelay.accept({MarketWizardCreateDataAction::setInt(parseDecimalInteger(field.text())), viewModel->pageItem});
     };
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardIntInputView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
@@ -1146,7 +1147,7 @@ std::string marketsCreateDigits(std::string_view text) {
 std::optional<std::int64_t> marketsCreateDigitsNumber(std::string_view digits) {
     // Digits only: a sign is none.
     if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    return marketsCreateWholeNumber(digits);
+    return parseDecimalInteger(digits);
 }
 
 bool marketsCreateTextEditFits(std::string_view text, const MarketsCreateTextEdit& edit,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
@@ -79,7 +80,7 @@ void MarketsCreateWizardPurchasesCellViewModel::selectFixedPurchases() const {
 void MarketsCreateWizardPurchasesCellViewModel::sendPurchasesNumber(const std::string& text) const {
     auto teams = purchasesType.isFixed ? purchasesType.customTeams : std::vector<MarketsCreateQuotationPurchasesCustomTeam>{};
     actionRelay.accept({MarketWizardCreateDataAction::setPurchases(
-                            MarketsCreateQuotationPurchasesType::fixed(marketsCreateWholeNumber(text), std::move(teams))),
+                            MarketsCreateQuotationPurchasesType::fixed(parseDecimalInteger(text), std::move(teams))),
                         marketsCreateQuotationPurchasesItem()});
 }
 
@@ -353,7 +354,7 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
         return marketsCreateAvailabilityTyping(field.text(), edit, viewModel->maxNumberOfTeams);
     };
     link_->ended = [this](ui::TextField& field) {
-        if (viewModel) viewModel->send(MarketsCreateQuotationPlayersAvailabilityType::limited(marketsCreateWholeNumber(field.text())));
+        if (viewModel) viewModel->send(MarketsCreateQuotationPlayersAvailabilityType::limited(parseDecimalInteger(field.text())));
     };
     accessibilityIdentifier = "MarketsCreateWizardPlayersAvailabilityCell";
     auto& content = *contentView();
@@ -497,7 +498,7 @@ void MarketsCreateQuotationTeamsSelectionListCell::configure(const MarketsCreate
           .removed = [relay = model.actionRelay, id = model.teamId] { relay.accept(Action::removeTeam(id)); },
           .numberEnded =
               [relay = model.actionRelay, id = model.teamId](const std::string& text) {
-                  if (auto number = marketsCreateWholeNumber(text)) relay.accept(Action::modifyTeamPurchases(id, *number));
+                  if (auto number = parseDecimalInteger(text)) relay.accept(Action::modifyTeamPurchases(id, *number));
               }});
 }
 
