@@ -212,13 +212,8 @@ MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame) :
         });
     });
     // The titles in the middle of their buttons (the loader's spinner before the title).
-    for (ui::Button* button : {static_cast<ui::Button*>(back.get()), static_cast<ui::Button*>(forward.get())}) {
-        auto label = button->titleLabel();
-        label->translatesAutoresizingMaskIntoConstraints = false;
-        layout::activate({
-            layout::centersOn(*label, *button),
-        });
-    }
+    for (ui::Button* button : {static_cast<ui::Button*>(back.get()), static_cast<ui::Button*>(forward.get())})
+        layout::center(button->titleLabel(), *button);
     back->setTitleColor(assetColor("onSurface"), ui::controlStateNormal);
     backButton = back;
     forwardButton = forward;
