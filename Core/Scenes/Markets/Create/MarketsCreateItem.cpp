@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 
+#include "Core/Helper/IntegerText.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 
@@ -114,7 +115,7 @@ MarketsCreateQuotationPurchasesType marketsCreateQuotationPurchasesType(
     if (pType != 1) return MarketsCreateQuotationPurchasesType::free();
     std::vector<MarketsCreateQuotationPurchasesCustomTeam> teams;
     for (const auto& [tid, purchases] : customTeams)
-        if (auto id = tid ? marketsCreateWholeNumber(*tid) : std::nullopt) teams.push_back({*id, purchases.value_or(0)});
+        if (auto id = tid ? parseDecimalInteger(*tid) : std::nullopt) teams.push_back({*id, purchases.value_or(0)});
     return MarketsCreateQuotationPurchasesType::fixed(value, std::move(teams));
 }
 
@@ -182,7 +183,7 @@ MarketsCreateLiveAuctionItem::MarketsCreateLiveAuctionItem(const DTO& dto) {
     marketsCreateItemReadShared(*this, dto, {"", "", MarketsType::standard, MarketsType::liveAuction});
     participants = dto.tmsis ? MarketsCreateParticipantsType::participantsAdded({dto.tmsis->begin(), dto.tmsis->end()})
                              : MarketsCreateParticipantsType::noParticipants();
-    auctionManager.teamId = dto.aid ? marketsCreateWholeNumber(*dto.aid) : std::nullopt;
+    auctionManager.teamId = dto.aid ? parseDecimalInteger(*dto.aid) : std::nullopt;
     auctionMode = marketsCreateAuctionModeFromRaw(dto.tmky.value_or(7)).value_or(MarketsCreateAuctionModeType::quotation);
 }
 

@@ -114,11 +114,9 @@ ListButton listButton(ui::View& frame, const std::shared_ptr<ui::View>& text, co
     markets_layout::pin(count, *countBox);
     auto end = std::make_shared<ui::View>(ui::Rect{});
     markets_layout::pin(countBox, *end);
-    end->addSubview(plus);
-    button->addSubview(text);
-    button->addSubview(end);
-    for (ui::View* v : std::initializer_list<ui::View*>{plus.get(), text.get(), end.get()})
-        v->translatesAutoresizingMaskIntoConstraints = false;
+    layout::adopt(plus, *end);
+    layout::adopt(text, *button);
+    layout::adopt(end, *button);
     markets_layout::pin(button, frame);
     layout::activate({
         frame.heightAnchor().constraintGreaterThanOrEqualToConstant(minHeight),

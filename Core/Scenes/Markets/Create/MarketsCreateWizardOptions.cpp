@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <limits>
 
+#include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 
@@ -30,29 +30,6 @@ const char* wizardOptionsCodedRecoveryName(CodedRecovery value) {
 }
 
 } // namespace
-
-std::optional<std::int64_t> marketsCreateWholeNumber(std::string_view text) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        i = 1;
-    }
-    if (i == text.size()) return std::nullopt;
-    // Accumulated as a negative number, so the most negative value fits.
-    std::int64_t value = 0;
-    constexpr auto lowest = std::numeric_limits<std::int64_t>::min();
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c < '0' || c > '9') return std::nullopt;
-        int digit = c - '0';
-        if (value < (lowest + digit) / 10) return std::nullopt;
-        value = value * 10 - digit;
-    }
-    if (negative) return value;
-    if (value == lowest) return std::nullopt;
-    return -value;
-}
 
 // ---- selection options
 
@@ -248,7 +225,7 @@ std::vector<std::int64_t> MarketsCreateParticipantsType::participantIdentifiers(
     if (!hasParticipants) return numbers;
     // The set walks in text order, so a stable sort leaves equal numbers by text.
     for (const auto& text : identifiers)
-        if (auto number = marketsCreateWholeNumber(text)) numbers.push_back(*number);
+        if (auto number = parseDecimalInteger(text)) numbers.push_back(*number);
     std::stable_sort(numbers.begin(), numbers.end());
     return numbers;
 }

@@ -105,13 +105,6 @@ struct MarketsCreateWizardCellContainerViewModel {
     bool operator==(const MarketsCreateWizardCellContainerViewModel&) const = default;
 };
 
-// ---- the options
-
-// A whole decimal number as the markets back-end writes identifiers: an
-// optional sign, digits only, within 64 bits ("+7" and "007" are 7; "7a",
-// "" and 2^63 are none).
-CORE_EXPORT std::optional<std::int64_t> marketsCreateWholeNumber(std::string_view text);
-
 // ---- selection options
 
 // Which number, if any, goes with an option.

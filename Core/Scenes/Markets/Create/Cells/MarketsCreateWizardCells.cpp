@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
@@ -211,13 +212,8 @@ MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame) :
         });
     });
     // The titles in the middle of their buttons (the loader's spinner before the title).
-    for (ui::Button* button : {static_cast<ui::Button*>(back.get()), static_cast<ui::Button*>(forward.get())}) {
-        auto label = button->titleLabel();
-        label->translatesAutoresizingMaskIntoConstraints = false;
-        layout::activate({
-            layout::centersOn(*label, *button),
-        });
-    }
+    for (ui::Button* button : {static_cast<ui::Button*>(back.get()), static_cast<ui::Button*>(forward.get())})
+        layout::center(button->titleLabel(), *button);
     back->setTitleColor(assetColor("onSurface"), ui::controlStateNormal);
     backButton = back;
     forwardButton = forward;
@@ -801,7 +797,7 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     };
     link_->ended = [this](ui::TextField& field) {
         if (!viewModel) return;
-        viewModel->actionRelay.accept({MarketWizardCreateDataAction::setInt(marketsCreateWholeNumber(field.text())), viewModel->pageItem});
+        viewModel->actionRelay.accept({MarketWizardCreateDataAction::setInt(parseDecimalInteger(field.text())), viewModel->pageItem});
     };
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardIntInputView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
@@ -1146,7 +1142,7 @@ std::string marketsCreateDigits(std::string_view text) {
 std::optional<std::int64_t> marketsCreateDigitsNumber(std::string_view digits) {
     // Digits only: a sign is none.
     if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    return marketsCreateWholeNumber(digits);
+    return parseDecimalInteger(digits);
 }
 
 bool marketsCreateTextEditFits(std::string_view text, const MarketsCreateTextEdit& edit,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
@@ -79,7 +80,7 @@ void MarketsCreateWizardPurchasesCellViewModel::selectFixedPurchases() const {
 void MarketsCreateWizardPurchasesCellViewModel::sendPurchasesNumber(const std::string& text) const {
     auto teams = purchasesType.isFixed ? purchasesType.customTeams : std::vector<MarketsCreateQuotationPurchasesCustomTeam>{};
     actionRelay.accept({MarketWizardCreateDataAction::setPurchases(
-                            MarketsCreateQuotationPurchasesType::fixed(marketsCreateWholeNumber(text), std::move(teams))),
+                            MarketsCreateQuotationPurchasesType::fixed(parseDecimalInteger(text), std::move(teams))),
                         marketsCreateQuotationPurchasesItem()});
 }
 
@@ -353,7 +354,7 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
         return marketsCreateAvailabilityTyping(field.text(), edit, viewModel->maxNumberOfTeams);
     };
     link_->ended = [this](ui::TextField& field) {
-        if (viewModel) viewModel->send(MarketsCreateQuotationPlayersAvailabilityType::limited(marketsCreateWholeNumber(field.text())));
+        if (viewModel) viewModel->send(MarketsCreateQuotationPlayersAvailabilityType::limited(parseDecimalInteger(field.text())));
     };
     accessibilityIdentifier = "MarketsCreateWizardPlayersAvailabilityCell";
     auto& content = *contentView();
@@ -380,9 +381,7 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
         auto check = marketsPlayNamed<MarketsCheckView>(id + row.name + "CheckView", ui::Rect{});
         auto label = quotationText<BodyLarge>(id + row.name + "DescriptionLabel");
         label->setText(row.text);
-        line->addSubview(check);
-        line->addSubview(label);
-        for (ui::View* v : std::initializer_list<ui::View*>{check.get(), label.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
+        for (ui::ViewPtr v : {ui::ViewPtr(check), ui::ViewPtr(label)}) layout::adopt(v, *line);
         layout::activate({
             line->heightAnchor().constraintGreaterThanOrEqualToConstant(48),
             layout::edgesTo(*check, *line, {}, layout::edges::leading | layout::edges::centerY),
@@ -391,11 +390,10 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
             layout::edgesTo(*label, *line, {12, 0, 0, 0}, layout::edges::top | layout::edges::trailing),
             line->bottomAnchor().constraint(label->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
         });
-        auto button = line;
         lines.push_back(line);
         row.label = label;
         row.check = check;
-        row.button = button;
+        row.button = line;
     }
     auto choices = markets_layout::column(4, lines);
     markets_layout::pin(choices, content, {0, 16, 0, 16}, markets_layout::edges::top | markets_layout::edges::sides);
@@ -406,9 +404,7 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
     field->layer().cornerRadius = 8;
     marketsCreateNumberPad(field, link_, "Fatto");
     auto error = quotationText<ui::Label>(id + "errorLabel", "error");
-    content.addSubview(field);
-    content.addSubview(error);
-    for (ui::View* v : std::initializer_list<ui::View*>{field.get(), error.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
+    for (ui::ViewPtr v : {ui::ViewPtr(field), ui::ViewPtr(error)}) layout::adopt(v, content);
     layout::activate({
         layout::below(*field, *choices, 4),
         layout::edgesTo(*field, content, {0, 52, 0, 0}, layout::edges::leading),
@@ -497,7 +493,7 @@ void MarketsCreateQuotationTeamsSelectionListCell::configure(const MarketsCreate
           .removed = [relay = model.actionRelay, id = model.teamId] { relay.accept(Action::removeTeam(id)); },
           .numberEnded =
               [relay = model.actionRelay, id = model.teamId](const std::string& text) {
-                  if (auto number = marketsCreateWholeNumber(text)) relay.accept(Action::modifyTeamPurchases(id, *number));
+                  if (auto number = parseDecimalInteger(text)) relay.accept(Action::modifyTeamPurchases(id, *number));
               }});
 }
 

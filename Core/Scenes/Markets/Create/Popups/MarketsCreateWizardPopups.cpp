@@ -177,11 +177,7 @@ void MarketsCreateWizardPopupController::loadView() {
     for (const auto& [button, key] : {std::pair<ui::Button*, const char*>{cancel.get(), "popup.button_cancel"},
                                       std::pair<ui::Button*, const char*>{confirm.get(), "popup.button_confirm"}}) {
         button->setTitle(localizedString(key), ui::controlStateNormal);
-        auto label = button->titleLabel();
-        label->translatesAutoresizingMaskIntoConstraints = false;
-        layout::activate({
-            layout::centersOn(*label, *button),
-        });
+        layout::center(button->titleLabel(), *button);
     }
     auto card = marketsPlayNamed<ui::View>(id + "containerView", ui::Rect{});
     card->setBackgroundColor(assetColor("surface"));
