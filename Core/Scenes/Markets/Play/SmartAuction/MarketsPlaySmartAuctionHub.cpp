@@ -25,7 +25,7 @@ MarketsPlaySmartAuctionHubPlayerCellViewModel::MarketsPlaySmartAuctionHubPlayerC
 }
 
 std::vector<MarketsPlayHubSection> marketsPlaySmartAuctionHubAuctions(const MarketsPlaySmartAuctionItem& item,
-                                                                      const MarketsPlaySmartAuctionRepository& players,
+                                                                      const MarketsPlaySmartAuctionRepository* players,
                                                                       const MarketsLeagueRepository* leagueRepository) {
     using Kind = MarketsPlayHubCellType::Kind;
     MarketsPlayHubSection section{MarketsPlayHubSectionKind::kind, {}};
@@ -39,7 +39,7 @@ std::vector<MarketsPlayHubSection> marketsPlaySmartAuctionHubAuctions(const Mark
     const auto limit = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
     for (const auto& outcome : item.auctions) {
-        auto player = players.player(outcome.playerId);
+        auto player = players->player(outcome.playerId);
         if (!player) continue;
         MarketsPlayHubCellType row;
         row.kind = Kind::kind;
@@ -54,13 +54,8 @@ MarketsPlaySmartAuctionHubViewModel::MarketsPlaySmartAuctionHubViewModel(
     std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong)
     : MarketsPlayKindBidHubViewModel(
-          &MarketsPlaySmartAuctionRepository::fetchItem,
-          [](const MarketsPlaySmartAuctionItem& item, const MarketsPlaySmartAuctionRepository* players,
-             const MarketsLeagueRepository* leagueRepository) {
-              return marketsPlaySmartAuctionHubAuctions(item, *players, leagueRepository);
-          },
-          std::move(relay), std::move(repo), std::move(roster), std::move(league), std::move(user), std::move(sponsor),
-          std::move(strong)) {}
+          &MarketsPlaySmartAuctionRepository::fetchItem, &marketsPlaySmartAuctionHubAuctions, std::move(relay), std::move(repo),
+          std::move(roster), std::move(league), std::move(user), std::move(sponsor), std::move(strong)) {}
 
 MarketsPlaySmartAuctionHubLayoutProvider::MarketsPlaySmartAuctionHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(ui::LayoutDimension::absolute(88))) {}
