@@ -29,7 +29,13 @@ MarketsPlaySealedBidHubEnvelopeCellViewModel::MarketsPlaySealedBidHubEnvelopeCel
       endDate(dateString(round.endDate, dateFormatPattern(DateFormat::dayMonthTime), fnd::TimeZone::current())),
       datesColor(isRunning ? assetColor("secondary") : assetColor("onBackground").withAlpha(0.6)), roles(round.roles) {}
 
-std::vector<MarketsPlayHubSection> marketsPlaySealedBidHubRounds(const MarketsPlaySealedBidItem& item) {
+namespace {
+
+// The kind's two sections of an item on the server clock of this moment, the
+// running rounds then the coming ones: envelope cards, or a line saying there is none.
+std::vector<MarketsPlayHubSection> marketsPlaySealedBidHubRounds(const MarketsPlaySealedBidItem& item,
+                                                                 const MarketsPlaySealedBidRepository*,
+                                                                 const MarketsLeagueRepository*) {
     using Kind = MarketsPlayHubCellType::Kind;
     const auto now = marketsPlaySealedBidNow();
     auto card = [](const MarketsCreateSealedBidRound& round, bool running) {
@@ -54,17 +60,15 @@ std::vector<MarketsPlayHubSection> marketsPlaySealedBidHubRounds(const MarketsPl
     return {running, scheduled};
 }
 
+} // namespace
+
 MarketsPlaySealedBidHubViewModel::MarketsPlaySealedBidHubViewModel(
     rx::BehaviorRelay<MarketsPlaySealedBidItem> relay, std::shared_ptr<MarketsPlaySealedBidRepository> repo,
     std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong)
     : MarketsPlayKindBidHubViewModel(
-          &MarketsPlaySealedBidRepository::getItem,
-          [](const MarketsPlaySealedBidItem& item, const MarketsPlaySealedBidRepository*, const MarketsLeagueRepository*) {
-              return marketsPlaySealedBidHubRounds(item);
-          },
-          std::move(relay), std::move(repo), std::move(roster), std::move(league), std::move(user), std::move(sponsor),
-          std::move(strong)) {}
+          &MarketsPlaySealedBidRepository::getItem, &marketsPlaySealedBidHubRounds, std::move(relay), std::move(repo),
+          std::move(roster), std::move(league), std::move(user), std::move(sponsor), std::move(strong)) {}
 
 MarketsPlaySealedBidHubLayoutProvider::MarketsPlaySealedBidHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(118)) {}

@@ -21,10 +21,6 @@ namespace drovo {
 
 class MarketsPlaySealedBidRepository;
 
-// The kind's two sections of an item on the server clock of this moment, the
-// running rounds then the coming ones: envelope cards, or a line saying there is none.
-CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlaySealedBidHubRounds(const MarketsPlaySealedBidItem& item);
-
 // The shared sections' layouts; the rounds: cards estimated 118 high, 20 below, a 32-point header.
 class CORE_EXPORT MarketsPlaySealedBidHubLayoutProvider : public MarketsPlayKindHubLayoutProvider {
 public:

@@ -5,11 +5,8 @@
 // (MarketsPlaySealedBidServices.hpp) by a total conversion; its current round and
 // state are read against the server clock at every call.
 //
-// Beside it, the values of single sealed offers ("buste"): an envelope of the running
-// round as the envelopes list shows it, a free agent of the round, the offer
-// that opens the offer screen with its step, and what the offer screen
-// reports after a new envelope. Envelopes are built from their wire records
-// (MarketsPlaySealedBidServices.hpp, .cpp files only) and never fail.
+// Beside it, the values of single sealed offers ("buste"). Envelopes are built from
+// their wire records (MarketsPlaySealedBidServices.hpp, .cpp files only) and never fail.
 #include <cstdint>
 #include <optional>
 #include <string>

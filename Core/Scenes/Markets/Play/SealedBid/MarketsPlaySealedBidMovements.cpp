@@ -5,14 +5,13 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
 
 namespace {
-
-dispatch::QueuePtr sealedMovementsQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> sealedSubjectMovements(
     const std::string& division, const std::string& marketId, std::int64_t id, bool isTeam, MarketsPlayMovementsListType type) {
@@ -132,8 +131,7 @@ rx::Observable<fnd::VoidResult> MarketsPlaySealedBidMovementsNetworkRepository::
         return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(fnd::Error("Cannot delete players releases", 0)));
     if (bidId.empty()) return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(marketsPlaySealedBidRefused()));
     return MarketsPlayPagedMovementsRepository::confirmedDeletion(
-        MarketsPlaySealedBidDeleteMovementService(division, marketId, bidId)
-            .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main()));
+        marketsPlayRequest(MarketsPlaySealedBidDeleteMovementService(division, marketId, bidId)));
 }
 
 // ---- use cases

@@ -36,37 +36,28 @@ MarketsPlayBidPopupController::MarketsPlayBidPopupController(const char* typeNam
 
 MarketsPlayBidPopupController::~MarketsPlayBidPopupController() = default;
 
-template <class V>
-std::shared_ptr<V> MarketsPlayBidPopupController::outlet(ui::View& parent, const std::string& name, ui::Rect frame) const {
-    auto view = std::make_shared<V>(frame);
-    view->setFrame(frame);
-    view->accessibilityIdentifier = std::string(typeName_) + "." + name;
-    parent.addSubview(view);
-    return view;
-}
-
 void MarketsPlayBidPopupController::loadView() {
     namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
-    sponsorImageView = outlet<pictoran::DownloadableImageView>(*root, "sponsorImageView", {});
+    sponsorImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*root, typeName_, "sponsorImageView");
     sponsorImageView->setUserInteractionEnabled(true);
-    titleLabel = outlet<ui::Label>(*root, "titleLabel", {});
+    titleLabel = marketsPlayOutlet<ui::Label>(*root, typeName_, "titleLabel");
     titleLabel->font = ui::Font::system(18, ui::FontWeight::semibold);
-    playerImageView = outlet<pictoran::DownloadableImageView>(*root, "playerImageView", {});
+    playerImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*root, typeName_, "playerImageView");
     layout::fixSize(*playerImageView, 80, 80);
     const layout::Views chips = buildRoleChips(typeName_);
-    nameLabel = outlet<ui::Label>(*root, "nameLabel", {});
+    nameLabel = marketsPlayOutlet<ui::Label>(*root, typeName_, "nameLabel");
     nameLabel->font = ui::Font::system(20, ui::FontWeight::bold);
-    teamAbbreviationLabel = outlet<ui::Label>(*root, "teamAbbreviationLabel", {});
-    creditsLabel = outlet<ui::Label>(*root, "creditsLabel", {});
+    teamAbbreviationLabel = marketsPlayOutlet<ui::Label>(*root, typeName_, "teamAbbreviationLabel");
+    creditsLabel = marketsPlayOutlet<ui::Label>(*root, typeName_, "creditsLabel");
     creditsLabel->font = ui::Font::system(18, ui::FontWeight::semibold);
-    underView = outlet<MarketsPlayUnderView>(*root, "underView", {});
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(*root, typeName_, "underView");
     for (const auto& label : {titleLabel, nameLabel, teamAbbreviationLabel, creditsLabel}) {
         label->textColor = assetColor("onSurface");
         label->textAlignment = ui::TextAlignment::center;
         label->numberOfLines = 0;
     }
-    closeButton = outlet<ui::Button>(*root, "closeButton", {});
+    closeButton = marketsPlayOutlet<ui::Button>(*root, typeName_, "closeButton");
     closeButton->setTitle("Chiudi");
     closeButton->setTitleColor(assetColor("primary"));
     layout::fixSize(*closeButton, -1, 48);

@@ -61,9 +61,6 @@ public:
     std::shared_ptr<ui::Button> closeButton;
 
 private:
-    template <class V>
-    std::shared_ptr<V> outlet(ui::View& parent, const std::string& name, ui::Rect frame) const;
-
     const char* const typeName_;
     const std::string title_;
     const std::shared_ptr<const MarketsPlayBidPopupViewModel> model_;

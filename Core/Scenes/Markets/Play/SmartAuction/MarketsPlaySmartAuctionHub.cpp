@@ -25,7 +25,7 @@ MarketsPlaySmartAuctionHubPlayerCellViewModel::MarketsPlaySmartAuctionHubPlayerC
 }
 
 std::vector<MarketsPlayHubSection> marketsPlaySmartAuctionHubAuctions(const MarketsPlaySmartAuctionItem& item,
-                                                                      const MarketsPlaySmartAuctionRepository& players,
+                                                                      const MarketsPlaySmartAuctionRepository* players,
                                                                       const MarketsLeagueRepository* leagueRepository) {
     using Kind = MarketsPlayHubCellType::Kind;
     MarketsPlayHubSection section{MarketsPlayHubSectionKind::kind, {}};
@@ -39,7 +39,7 @@ std::vector<MarketsPlayHubSection> marketsPlaySmartAuctionHubAuctions(const Mark
     const auto limit = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
     for (const auto& outcome : item.auctions) {
-        auto player = players.player(outcome.playerId);
+        auto player = players->player(outcome.playerId);
         if (!player) continue;
         MarketsPlayHubCellType row;
         row.kind = Kind::kind;
@@ -54,46 +54,32 @@ MarketsPlaySmartAuctionHubViewModel::MarketsPlaySmartAuctionHubViewModel(
     std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong)
     : MarketsPlayKindBidHubViewModel(
-          &MarketsPlaySmartAuctionRepository::fetchItem,
-          [](const MarketsPlaySmartAuctionItem& item, const MarketsPlaySmartAuctionRepository* players,
-             const MarketsLeagueRepository* leagueRepository) {
-              return marketsPlaySmartAuctionHubAuctions(item, *players, leagueRepository);
-          },
-          std::move(relay), std::move(repo), std::move(roster), std::move(league), std::move(user), std::move(sponsor),
-          std::move(strong)) {}
+          &MarketsPlaySmartAuctionRepository::fetchItem, &marketsPlaySmartAuctionHubAuctions, std::move(relay), std::move(repo),
+          std::move(roster), std::move(league), std::move(user), std::move(sponsor), std::move(strong)) {}
 
 MarketsPlaySmartAuctionHubLayoutProvider::MarketsPlaySmartAuctionHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(ui::LayoutDimension::absolute(88))) {}
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> marketsAuctionHubOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
-    return marketsPlayOutlet<V>(parent, MarketsPlaySmartAuctionHubPlayerCell::typeName, name, frame);
-}
-
-} // namespace
-
 MarketsPlaySmartAuctionHubPlayerCell::MarketsPlaySmartAuctionHubPlayerCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    playerView = marketsAuctionHubOutlet<MarketsPlayPlayerView>(content, "playerView", {});
-    playerNameLabel = marketsAuctionHubOutlet<ui::Label>(content, "playerNameLabel", {});
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
+    playerNameLabel = marketsPlayOutlet<ui::Label>(content, typeName, "playerNameLabel");
     playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    teamLabel = marketsAuctionHubOutlet<ui::Label>(content, "teamLabel", {});
+    teamLabel = marketsPlayOutlet<ui::Label>(content, typeName, "teamLabel");
     teamLabel->font = ui::Font::system(13);
-    underView = marketsAuctionHubOutlet<MarketsPlayUnderView>(content, "underView", {});
-    creditsContainer = marketsAuctionHubOutlet<ui::View>(content, "creditsContainer", {});
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView");
+    creditsContainer = marketsPlayOutlet<ui::View>(content, typeName, "creditsContainer");
     creditsContainer->layer().cornerRadius = 8;
     creditsContainer->setBackgroundColor(assetColor("primaryContainer"));
-    playerValue = marketsAuctionHubOutlet<ui::Label>(*creditsContainer, "creditsLabel", {});
+    playerValue = marketsPlayOutlet<ui::Label>(*creditsContainer, typeName, "creditsLabel");
     playerValue->textColor = assetColor("onPrimaryContainer");
     playerValue->font = ui::Font::system(16, ui::FontWeight::semibold);
     layout::pin(playerValue, *creditsContainer, {4, 8, 4, 8});
-    adminContainer = marketsAuctionHubOutlet<ui::View>(content, "adminContainer", {});
+    adminContainer = marketsPlayOutlet<ui::View>(content, typeName, "adminContainer");
     adminContainer->layer().cornerRadius = 8;
     adminContainer->setBackgroundColor(assetColor("surfaceVariant"));
-    notAssignedReasonLabel = marketsAuctionHubOutlet<ui::Label>(*adminContainer, "notAssignedReasonLabel", {});
+    notAssignedReasonLabel = marketsPlayOutlet<ui::Label>(*adminContainer, typeName, "notAssignedReasonLabel");
     notAssignedReasonLabel->numberOfLines = 0;
     notAssignedReasonLabel->font = ui::Font::system(12);
     notAssignedReasonLabel->textColor = assetColor("onSurfaceVariant");

@@ -33,7 +33,7 @@ struct CORE_EXPORT MarketsPlaySmartAuctionHubPlayerCellViewModel : MarketsPlayHu
 // The kind's section of an item: a row per outcome whose player the store
 // knows, or the "Non ti sei aggiudicato nessuna asta" line without outcomes.
 CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlaySmartAuctionHubAuctions(
-    const MarketsPlaySmartAuctionItem& item, const MarketsPlaySmartAuctionRepository& players,
+    const MarketsPlaySmartAuctionItem& item, const MarketsPlaySmartAuctionRepository* players,
     const MarketsLeagueRepository* leagueRepository);
 
 // The shared sections' layouts; the auctions: rows 88 high, 20 below, a 32-point header.

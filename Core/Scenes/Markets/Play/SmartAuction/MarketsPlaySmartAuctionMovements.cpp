@@ -62,39 +62,24 @@ MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySmartAuctionClosedAuction
     };
 }
 
-namespace {
-
-dispatch::QueuePtr marketsPlaySmartAuctionWorkQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
-
-} // namespace
-
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
     const std::string& division, const std::string& marketId, const std::string& auctionId) {
     MarketsPlaySmartAuctionClosedDetailService service(division, marketId, auctionId);
-    return marketsPlayAnswerAs<MarketsPlaySmartAuctionClosedDetail>(
-        service.requestResultObservable(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main()));
+    return marketsPlayRequestAs<MarketsPlaySmartAuctionClosedDetail>(service);
 }
 
 // ---- one list of the market
-
-namespace smart_auction_movements_detail {
-
-// Each page's request on a copy of the service with that cursor: a page asked later cannot move another's.
-auto listPageFetch(std::shared_ptr<const MarketsPlaySmartAuctionMovementsService> service) {
-    return [service](const std::optional<std::string>& cursor) {
-        auto page = *service;
-        page.setLastId(cursor);
-        return page.sharedPage();
-    };
-}
-
-} // namespace smart_auction_movements_detail
 
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::MarketsPlaySmartAuctionClosedAuctionsNetworkRepository(
     std::shared_ptr<MarketsPlaySmartAuctionMovementsService> held, MarketsPlaySmartAuctionMovementsListType listType)
     // The cursor is the service's too: its requests carry it, and readers of the service see it.
     : MarketsPlayPagedMovementsRepository(
-          smart_auction_movements_detail::listPageFetch(held),
+          // Each page's request on a copy of the service with that cursor: a page asked later cannot move another's.
+          [held](const std::optional<std::string>& cursor) {
+              auto page = *held;
+              page.setLastId(cursor);
+              return page.sharedPage();
+          },
           {held->lastId(), true, [held](const std::optional<std::string>& cursor) { held->setLastId(cursor); },
            [listType](const std::string& division, const std::string& marketId, bool isTeam, std::int64_t id) {
                if (isTeam) return MarketsPlaySmartAuctionTeamMovementsService(marketId, division, id, listType).sharedPage();
@@ -109,8 +94,7 @@ rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionClosedAuctionsNetworkRepo
     const std::string& division, const std::string& marketId, const std::string& auctionId) {
     MarketsPlaySmartAuctionDeleteMovementService service(division, marketId, auctionId);
     // false: the server kept the auction; never shown as done.
-    return MarketsPlayPagedMovementsRepository::confirmedDeletion(
-        service.requestResultObservable(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main()));
+    return MarketsPlayPagedMovementsRepository::confirmedDeletion(marketsPlayRequest(service));
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>

@@ -11,17 +11,10 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWqsTopPlayersRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
-#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
-
-namespace {
-
-dispatch::QueuePtr marketsPlaySmartAuctionPurchaseQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
-
-} // namespace
 
 std::vector<MarketsPlayGenericFreeAgent> NetworkMarketsPlaySmartAuctionPurchaseRepository::storedFreeAgents(
     const std::vector<std::int64_t>& ids, bool isVelandra) {
@@ -34,9 +27,8 @@ rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
 NetworkMarketsPlaySmartAuctionPurchaseRepository::freeAgents(const std::string& division, const std::string& marketId,
                                                              bool isVelandra) const {
     MarketsPlaySmartAuctionFreeAgentsService service(division, marketId);
-    return marketsPlayAnswerAs<std::vector<MarketsPlayGenericFreeAgent>>(
-        service.requestResultObservable(marketsPlaySmartAuctionPurchaseQueue(), dispatch::Queue::main()),
-        [isVelandra](const std::vector<MarketsPlayerIdentifier>& identifiers) {
+    return marketsPlayRequestAs<std::vector<MarketsPlayGenericFreeAgent>>(
+        service, [isVelandra](const std::vector<MarketsPlayerIdentifier>& identifiers) {
             return marketsPlayKindJoinFreeAgents(identifiers, isVelandra);
         });
 }
@@ -72,7 +64,7 @@ rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionReleasePlayersRepository:
     body.reserve(players.size());
     for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
     MarketsPlaySmartAuctionReleasePlayersService service(http::HTTPMethod::post, division, marketId, std::move(body));
-    return marketsPlayDone(service.requestResultObservable(marketsPlaySmartAuctionPurchaseQueue(), dispatch::Queue::main()));
+    return marketsPlayDone(marketsPlayRequest(service));
 }
 
 MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state,
