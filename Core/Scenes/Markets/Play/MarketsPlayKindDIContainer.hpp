@@ -13,7 +13,6 @@ namespace drovo {
 template <class Item, class Repository>
 class MarketsPlayKindDIContainer {
 public:
-    using ItemType = Item;
     MarketsPlayKindDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                std::shared_ptr<MarketsUserRepository> userRepository,
                                std::shared_ptr<Repository> repository,

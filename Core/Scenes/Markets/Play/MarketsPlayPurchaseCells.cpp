@@ -21,14 +21,12 @@
 namespace drovo {
 
 std::string marketsPlayMarkText(double mark) {
+    char buffer[64];
     if (std::isfinite(mark) && mark == std::trunc(mark)) {
-        char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.0f", mark);
         return buffer;
     }
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, mark).ptr;
-    return std::string(buffer, end);
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, mark).ptr);
 }
 
 namespace {

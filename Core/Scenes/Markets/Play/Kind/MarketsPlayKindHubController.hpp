@@ -266,9 +266,8 @@ MarketsPlayKindHubController::Kind marketsPlayKindHubKind(std::string screenName
 // player per ruolo". A failed reload writes nothing: the item on screen (or a
 // newer one, a purchase's) stays. The kind's repository gives
 // `getItem(division, marketId)` and `topPlayers(item)`. A kind names the view
-// model as an alias and the controller as a thin subclass of the bid kinds'
-// screen below over `MarketsPlayQuotationHubLayoutProvider`, drawn as
-// `marketsPlayTopPlayersHubKind` says (its analytics name and collection identifier).
+// model as an alias and its screen over `MarketsPlayKindCrtHubController`
+// (Kind/MarketsPlayKindCrtCartContainer.hpp).
 class MarketsPlayQuotationHubLayoutProvider;
 
 using MarketsPlayTopPlayers = std::vector<std::pair<MarketsPlayer, std::int64_t>>;

@@ -65,7 +65,6 @@ public:
 
     const std::shared_ptr<MarketsPlayQuotationAvailablePurchasesService> service;
 };
-using MarketsPlayQuotationRulesAvailablePurchasesRepository = MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository;
 
 using MarketsPlayQuotationMovementDetailNetworkRepository = DefaultMarketsPlayMovementDetailNetworkRepository;
 
