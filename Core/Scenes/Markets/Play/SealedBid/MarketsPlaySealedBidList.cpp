@@ -118,8 +118,6 @@ struct MarketsPlaySealedBidListViewModel::State : MarketsPlayRequests<State> {
     rx::ReplaySubject<bool> isRoundEndDateContainerHidden = rx::ReplaySubject<bool>::create(1);
     rx::ReplaySubject<bool> isRefreshing = rx::ReplaySubject<bool>::create(1);
     rx::ReplaySubject<bool> isRefreshControlEnabled = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>> rosterInfo =
-        rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>>::create(1);
     rx::ReplaySubject<std::string> roundEndDate = rx::ReplaySubject<std::string>::create(1);
     rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
 
@@ -144,7 +142,7 @@ struct MarketsPlaySealedBidListViewModel::State : MarketsPlayRequests<State> {
     void itemChanged(const MarketsPlaySealedBidItem& item) {
         credits = item.remainingCredits;
         lastState = item.sealedBidState();
-        otherDivision = owner->userRepository->isOtherDivision(item);
+        otherDivision = owner->useCases->userRepository->isOtherDivision(item);
         active = lastState == MarketsPlaySealedBidState::running && !otherDivision;
         isRoundEndDateContainerHidden.onNext(!active);
         isRefreshControlEnabled.onNext(active);
@@ -163,7 +161,6 @@ struct MarketsPlaySealedBidListViewModel::State : MarketsPlayRequests<State> {
         const auto item = owner->itemRelay.value();
         request(rosterRequest, marketsPlayKindBidRosterInfo(*owner->useCases->rosterRepository),
                 [](State& self, const std::optional<MarketsPlayRosterInfo>& info) {
-                    self.rosterInfo.onNext(info);
                     if (info) self.credits = info->availableCredits;
                 });
         request(listRequest, owner->useCases->getSealedBids(item),
@@ -202,12 +199,9 @@ struct MarketsPlaySealedBidListViewModel::State : MarketsPlayRequests<State> {
 };
 
 MarketsPlaySealedBidListViewModel::MarketsPlaySealedBidListViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> relay,
-                                                                     std::shared_ptr<MarketsLeagueRepository> league,
                                                                      MarketsPlaySealedBidRouter router,
-                                                                     std::shared_ptr<MarketsUserRepository> user,
                                                                      std::shared_ptr<MarketsPlaySealedBidListUseCases> cases)
-    : leagueRepository(std::move(league)), itemRelay(std::move(relay)), useCases(std::move(cases)),
-      userRepository(std::move(user)), state_(std::make_shared<State>()) {
+    : itemRelay(std::move(relay)), useCases(std::move(cases)), state_(std::make_shared<State>()) {
     auto& s = *state_;
     s.owner = this;
     s.router = std::move(router);
@@ -236,7 +230,6 @@ rx::Observable<bool> SealedListVM::isRoundEndDateContainerHidden() const {
 }
 rx::Observable<bool> SealedListVM::isRefreshing() const { return state_->isRefreshing.asObservable(); }
 rx::Observable<bool> SealedListVM::isRefreshControlEnabled() const { return state_->isRefreshControlEnabled.asObservable(); }
-rx::Observable<std::optional<MarketsPlayRosterInfo>> SealedListVM::rosterInfo() const { return state_->rosterInfo.asObservable(); }
 rx::Observable<std::string> SealedListVM::roundEndDate() const { return state_->roundEndDate.asObservable(); }
 rx::Observable<bool> SealedListVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
 

@@ -101,9 +101,7 @@ public:
 
 class CORE_EXPORT MarketsPlaySealedBidListViewModel {
 public:
-    MarketsPlaySealedBidListViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay,
-                                      std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                      MarketsPlaySealedBidRouter router, std::shared_ptr<MarketsUserRepository> userRepository,
+    MarketsPlaySealedBidListViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay, MarketsPlaySealedBidRouter router,
                                       std::shared_ptr<MarketsPlaySealedBidListUseCases> useCases);
     ~MarketsPlaySealedBidListViewModel();
     MarketsPlaySealedBidListViewModel(const MarketsPlaySealedBidListViewModel&) = delete;
@@ -120,15 +118,12 @@ public:
     rx::Observable<bool> isRoundEndDateContainerHidden() const;
     rx::Observable<bool> isRefreshing() const;
     rx::Observable<bool> isRefreshControlEnabled() const;
-    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
     // The current round's end, "dd/MM - HH:mm" in the device's zone; "-" without one.
     rx::Observable<std::string> roundEndDate() const;
     rx::Observable<bool> showActivityIndicator() const;
 
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     const rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay;
     const std::shared_ptr<MarketsPlaySealedBidListUseCases> useCases;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
 
 private:
     struct State;

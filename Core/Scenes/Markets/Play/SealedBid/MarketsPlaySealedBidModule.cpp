@@ -68,7 +68,7 @@ std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidDIContainer::makeTabs(
         flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySealedBidRoute>>(router),
                                  std::make_shared<MarketsPlaySealedBidReleasePlayersRepository>()));
     tabs.list = std::make_shared<MarketsPlaySealedBidListController>(std::make_shared<MarketsPlaySealedBidListViewModel>(
-        relay, leagueRepository, router, userRepository,
+        relay, router,
         std::make_shared<MarketsPlaySealedBidListUseCases>(std::make_shared<DefaultMarketsPlaySealedBidListNetworkRepository>(),
                                                            leagueRepository, userRepository, playersRepository, rosterRepository)));
     // The closed envelopes first, the released players second.

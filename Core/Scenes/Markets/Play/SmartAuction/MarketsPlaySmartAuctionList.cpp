@@ -337,20 +337,20 @@ MarketsPlayEmptyViewModel smartAuctionListEmpty(MarketsPlayGenericState state, b
 } // namespace
 
 struct MarketsPlaySmartAuctionListViewModel::Impl {
-    Impl(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay, std::shared_ptr<MarketsLeagueRepository> league,
-         std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher, ui::StrongRouter<MarketsPlaySmartAuctionRoute> router,
-         std::shared_ptr<MarketsUserRepository> users, std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases)
-        : itemRelay(std::move(itemRelay)), leagueRepository(std::move(league)), refresher(std::move(refresher)),
-          router(std::move(router)), userRepository(std::move(users)), useCases(std::move(useCases)) {}
+    Impl(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay, std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher,
+         ui::StrongRouter<MarketsPlaySmartAuctionRoute> router, std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases)
+        : itemRelay(std::move(itemRelay)), refresher(std::move(refresher)), router(std::move(router)),
+          useCases(std::move(useCases)) {}
 
     rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay;
-    std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher;
     ui::StrongRouter<MarketsPlaySmartAuctionRoute> router;
-    std::shared_ptr<MarketsUserRepository> userRepository;
     std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases;
     std::string division;
     std::string marketId;
+    // The scope of the followed auctions.
+    std::int64_t userId = 0;
+    std::int64_t leagueId = 0;
 
     rx::BehaviorRelay<std::optional<SmartAuctionList>> auctions{std::nullopt};
     rx::PublishRelay<bool> refreshing;
@@ -369,8 +369,6 @@ struct MarketsPlaySmartAuctionListViewModel::Impl {
     void follow(const std::string& id, bool add) const {
         const auto found = auction(id);
         if (!found || !useCases->persistanceRepository) return;
-        const auto userId = useCases->userRepository ? useCases->userRepository->userId() : 0;
-        const auto leagueId = useCases->leagueRepository ? useCases->leagueRepository->leagueId() : 0;
         if (add)
             useCases->persistanceRepository->addFavourite(*found, userId, leagueId, marketId, division);
         else
@@ -379,15 +377,15 @@ struct MarketsPlaySmartAuctionListViewModel::Impl {
 };
 
 MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
-    rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay, std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-    std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher, ui::StrongRouter<MarketsPlaySmartAuctionRoute> router,
-    std::shared_ptr<MarketsUserRepository> userRepository, std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases)
-    : impl_(std::make_shared<Impl>(std::move(itemRelay), std::move(leagueRepository), std::move(refresher),
-                                   std::move(router), std::move(userRepository), std::move(useCases))) {
+    rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay, std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher,
+    ui::StrongRouter<MarketsPlaySmartAuctionRoute> router, std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases)
+    : impl_(std::make_shared<Impl>(std::move(itemRelay), std::move(refresher), std::move(router), std::move(useCases))) {
     auto& s = *impl_;
     const auto first = s.itemRelay.value();
     s.division = first.division;
     s.marketId = first.id;
+    s.userId = s.useCases->userRepository ? s.useCases->userRepository->userId() : 0;
+    s.leagueId = s.useCases->leagueRepository ? s.useCases->leagueRepository->leagueId() : 0;
     std::weak_ptr<Impl> weak = impl_;
 
     // The generic rule: closed at the end, then paused, else running.
@@ -396,7 +394,7 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
                                 return static_cast<const MarketsPlayItem&>(item).state();
                             })
                             .share(1);
-    auto users = s.userRepository;
+    auto users = s.useCases->userRepository;
     const auto otherDivision = s.itemRelay.asObservable()
                                    .map([users](const MarketsPlaySmartAuctionItem& item) {
                                        return users && users->isOtherDivision(item);
@@ -431,15 +429,13 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
     auto external = s.refresher->externalRefresh;
     refreshData.subscribe([external](const rx::Void&) { external.accept({}); }).disposed(s.disposeBag);
 
-    const auto userId = s.useCases->userRepository ? s.useCases->userRepository->userId() : 0;
-    const auto leagueId = s.useCases->leagueRepository ? s.useCases->leagueRepository->leagueId() : 0;
     const auto favourites =
         s.useCases->persistanceRepository
-            ? s.useCases->persistanceRepository->favouriteAuctionIds(userId, leagueId, s.marketId, s.division)
+            ? s.useCases->persistanceRepository->favouriteAuctionIds(s.userId, s.leagueId, s.marketId, s.division)
             : rx::Observable<std::vector<std::string>>::just({});
     // Rebuilt every second: the list reads each stored player once.
     auto players = std::make_shared<MarketsPlaySmartAuctionListPlayers>(s.useCases->playersRepository);
-    auto league = s.leagueRepository;
+    auto league = s.useCases->leagueRepository;
     const auto sections =
         rx::combineLatest(s.auctions.asObservable().unwrap(), favourites, searchedText.asObservable())
             .map([players, league](const std::tuple<SmartAuctionList, std::vector<std::string>,

@@ -233,10 +233,8 @@ class CORE_EXPORT MarketsPlaySmartAuctionListViewModel : public MarketsPlaysmart
                                                          public MarketsPlaysmartAuctionListViewModelOutput {
 public:
     MarketsPlaySmartAuctionListViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
-                                         std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                          std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher,
                                          ui::StrongRouter<MarketsPlaySmartAuctionRoute> router,
-                                         std::shared_ptr<MarketsUserRepository> userRepository,
                                          std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases);
     ~MarketsPlaySmartAuctionListViewModel();
 

@@ -76,7 +76,7 @@ std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionDIContainer::makeTa
         flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySmartAuctionRoute>>(router),
                                  std::make_shared<MarketsPlaySmartAuctionReleasePlayersRepository>()));
     tabs.list = std::make_shared<MarketsPlaySmartAuctionListController>(std::make_shared<MarketsPlaySmartAuctionListViewModel>(
-        relay, leagueRepository, std::make_shared<MarketsPlaySmartAuctionListRefresher>(), router, userRepository,
+        relay, std::make_shared<MarketsPlaySmartAuctionListRefresher>(), router,
         std::make_shared<MarketsPlaySmartAuctionListUseCases>(
             std::make_shared<DefaultMarketsPlaySmartAuctionListNetworkRepository>(),
             std::make_shared<RealmMarketsPlaySmartAuctionListPersistanceRepository>(), leagueRepository, userRepository,

@@ -319,9 +319,7 @@ protected:
         auto useCases = std::make_shared<MarketsPlaySealedBidListUseCases>(
             std::make_shared<DefaultMarketsPlaySealedBidListNetworkRepository>(), std::make_shared<DefaultMarketsLeagueRepository>(),
             std::make_shared<DefaultMarketsUserRepository>(), std::make_shared<RealmMarketsPlayRepository>(), roster());
-        model = std::make_shared<MarketsPlaySealedBidListViewModel>(*relay, std::make_shared<DefaultMarketsLeagueRepository>(),
-                                                                    MarketsPlaySealedBidRouter(router),
-                                                                    std::make_shared<DefaultMarketsUserRepository>(), useCases);
+        model = std::make_shared<MarketsPlaySealedBidListViewModel>(*relay, MarketsPlaySealedBidRouter(router), useCases);
         screen = std::make_shared<MarketsPlaySealedBidListController>(model);
         show(screen);
         if (loads) {

@@ -190,8 +190,8 @@ protected:
         market.startDate = listMarch1 - 86400;
         itemRelay = std::make_shared<rx::BehaviorRelay<MarketsPlaySmartAuctionItem>>(market);
         model = std::make_shared<MarketsPlaySmartAuctionListViewModel>(
-            *itemRelay, leagueRepository, std::make_shared<MarketsPlaySmartAuctionListRefresher>(),
-            ui::StrongRouter<MarketsPlaySmartAuctionRoute>(router), users, useCases);
+            *itemRelay, std::make_shared<MarketsPlaySmartAuctionListRefresher>(),
+            ui::StrongRouter<MarketsPlaySmartAuctionRoute>(router), useCases);
         model->dataSource.drive([this](const auto& s) { shown = s; }).disposed(bag);
         model->clock.drive([this](const std::string& text) { clocks.push_back(text); }).disposed(bag);
         model->toastMessage.drive([this](const auto& toast) { if (toast) toasts.push_back(*toast); }).disposed(bag);
