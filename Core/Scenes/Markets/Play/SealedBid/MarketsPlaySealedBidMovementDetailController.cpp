@@ -142,9 +142,9 @@ void MarketsPlaySealedBidMovementDetailController::loadView() {
         under->configure(*header.underViewModel);
         root->addSubview(under);
     }
-    playerLabel = addLabel(*root, "player", {16, 132, 358, 24}, header.playerName);
-    teamLabel = addLabel(*root, "team", {16, 158, 358, 20}, header.teamName);
-    for (const auto& label : {playerLabel.lock(), teamLabel.lock()}) label->textAlignment = ui::TextAlignment::center;
+    auto player = addLabel(*root, "player", {16, 132, 358, 24}, header.playerName);
+    auto team = addLabel(*root, "team", {16, 158, 358, 20}, header.teamName);
+    for (const auto& label : {player, team}) label->textAlignment = ui::TextAlignment::center;
     auto box = std::make_shared<ui::View>(ui::Rect{16, 190, 358, 84});
     box->accessibilityIdentifier = prefix + "winningBidContainer";
     box->setBackgroundColor(header.containerColor);
@@ -152,16 +152,14 @@ void MarketsPlaySealedBidMovementDetailController::loadView() {
     root->addSubview(box);
     // The box's own colour (a team's green, say) can be too light for white letters: they darken to read.
     const ui::Color ink = readableInk(header.containerColor, header.contentColor);
-    winningBidTitleLabel = addLabel(*box, "winningBidTitle", {12, 6, 334, 22}, "Miglior offerta", ink);
+    addLabel(*box, "winningBidTitle", {12, 6, 334, 22}, "Miglior offerta", ink);
     auto winner = addLabel(*box, "winningTeam", {12, 30, 334, 22}, header.winningTeamName.value_or(""), ink);
     winner->setHidden(header.isWinningTeamContainerHidden);
     auto credits = addLabel(*box, "winningBid", {12, 54, 334, 24}, header.winningBid, ink);
     credits->setHidden(header.isCreditsContainerHidden);
-    winningBidLabel = credits;
     auto info = addLabel(*box, "info", {12, 30, 334, 44}, header.infoText, ink);
     info->numberOfLines = 0;
     info->setHidden(header.isInfoLabelHidden);
-    infoLabel = info;
     // The promised release, then every offer with the moment it was made.
     double y = 290;
     int index = 0;
@@ -170,8 +168,8 @@ void MarketsPlaySealedBidMovementDetailController::loadView() {
             addLabel(*root, "summary", {16, y, 358, 24}, "Riepilogo offerte"), y += 32;
         for (const auto& cell : section.items) {
             if (cell.releasedPlayer) {
-                releasedPlayerLabel = addLabel(*root, "releasedPlayer", {16, y, 358, 24},
-                                               cell.releasedPlayer->playerName + " " + cell.releasedPlayer->releaseValue);
+                addLabel(*root, "releasedPlayer", {16, y, 358, 24},
+                         cell.releasedPlayer->playerName + " " + cell.releasedPlayer->releaseValue);
                 y += 32;
             } else if (cell.bid) {
                 const std::string name = "bid." + std::to_string(index);
@@ -179,7 +177,6 @@ void MarketsPlaySealedBidMovementDetailController::loadView() {
                 auto offer = addLabel(*root, name, {16, y, 358, 24}, cell.bid->teamName + " " + cell.bid->bidValue,
                                       assetColor("onSurface"));
                 if (cell.bid->bidContainerColor != assetColor("surface2")) offer->font = ui::Font::system(17, ui::FontWeight::bold);
-                bidLabels.push_back(offer);
                 addLabel(*root, "bidDate." + std::to_string(index), {16, y + 24, 358, 18}, cell.bid->date,
                          assetColor("onSurface").withAlpha(0.7))->font = ui::Font::system(13);
                 ++index;

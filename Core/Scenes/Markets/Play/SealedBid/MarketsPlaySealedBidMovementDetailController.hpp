@@ -80,14 +80,6 @@ public:
     std::optional<std::string> screenName() const override { return "mkt_bid_mov_closed_detail"; }
     const std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel>& viewModel() const { return viewModel_; }
 
-    std::weak_ptr<ui::Label> playerLabel;
-    std::weak_ptr<ui::Label> teamLabel;
-    std::weak_ptr<ui::Label> winningBidTitleLabel;
-    std::weak_ptr<ui::Label> winningBidLabel;
-    std::weak_ptr<ui::Label> infoLabel;
-    std::weak_ptr<ui::Label> releasedPlayerLabel;
-    std::vector<std::weak_ptr<ui::Label>> bidLabels;
-
 private:
     std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> viewModel_;
 };

@@ -1,10 +1,10 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <tuple>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
@@ -175,15 +175,6 @@ std::string bidDigits(const std::string& text) {
     return digits;
 }
 
-// The number of a run of digits; none when empty or too large for 64 bits.
-std::optional<std::int64_t> bidNumber(const std::string& digits) {
-    std::int64_t value = 0;
-    if (digits.empty()) return std::nullopt;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
-}
-
 std::string bidReplaced(const std::string& current, ui::TextRange range, const std::string& replacement) {
     const auto location = std::min(range.location, current.size());
     const auto length = std::min(range.length, current.size() - location);
@@ -223,16 +214,16 @@ std::string marketsPlayBidFieldText(const std::string& current, ui::TextRange ra
     if (replacement.empty()) {
         const auto digits = bidDigitsWithoutLast(current);
         if (digits.empty()) return "";
-        return std::to_string(std::max(bidNumber(digits).value_or(floor), floor));
+        return std::to_string(std::max(parseDecimalInteger(digits).value_or(floor), floor));
     }
-    const auto value = bidNumber(bidDigits(bidReplaced(current, range, replacement))).value_or(floor);
+    const auto value = parseDecimalInteger(bidDigits(bidReplaced(current, range, replacement))).value_or(floor);
     return std::to_string(std::max(value, floor));
 }
 
 std::string marketsPlayAutoBidFieldText(const std::string& current, ui::TextRange range, const std::string& replacement) {
     const auto digits = replacement.empty() ? bidDigitsWithoutLast(current)
                                             : bidDigits(bidReplaced(current, range, replacement));
-    const auto value = bidNumber(digits);
+    const auto value = parseDecimalInteger(digits);
     return value ? std::to_string(*value) : "";
 }
 
@@ -277,7 +268,7 @@ bool MarketsPlayBidView::shouldChangeCharacters(ui::TextField& field, ui::TextRa
 
 void MarketsPlayBidView::textFieldDidEndEditing(ui::TextField& field) {
     if (!viewModel) return;
-    const auto value = bidNumber(field.text());
+    const auto value = parseDecimalInteger(field.text());
     if (value && bidDigits(field.text()) == field.text() && *value >= floor()) {
         viewModel->bid.accept(*value);
         return;
@@ -361,7 +352,7 @@ bool MarketsPlayAutoBidView::shouldChangeCharacters(ui::TextField& field, ui::Te
 
 void MarketsPlayAutoBidView::textFieldDidEndEditing(ui::TextField& field) {
     if (!viewModel) return;
-    const auto value = bidDigits(field.text()) == field.text() ? bidNumber(field.text()) : std::nullopt;
+    const auto value = bidDigits(field.text()) == field.text() ? parseDecimalInteger(field.text()) : std::nullopt;
     viewModel->autoBidValue.accept(value);
 }
 
