@@ -105,11 +105,7 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
     s.bidViewModel.accept(bid);
     if (item.allowsAutoBid)
         s.autoBidViewModel.accept(std::make_shared<MarketsPlayAutoBidViewModel>(bid->bid, s.availableCredits, std::nullopt));
-    endDate = s.roundModel.asObservable()
-                  .map([](const MarketsPlayCreateBidRoundModel& round) {
-                      return MarketsPlayCreateBidRules::endDateText(round);
-                  })
-                  .asDriver(std::string());
+    endDate = MarketsPlayCreateBidRules::endDate(s.roundModel.asObservable()).asDriver(std::string());
 
     std::weak_ptr<Impl> weak = impl_;
     const auto players = s.useCases;
