@@ -48,7 +48,8 @@ void MarketsPlayKindBidEntryState::setSending(bool sending) {
 }
 
 void marketsPlayBindBidEntry(MarketsPlayKindBidEntryState& state, MarketsPlayKindBidEntryHooks hooks) {
-    const auto limit = hooks.league ? hooks.league->underLimit() : std::nullopt;
+    const auto& league = hooks.useCases.leagueRepository;
+    const auto limit = league ? league->underLimit() : std::nullopt;
     if (limit && hooks.playerAge <= *limit) state.underViewModel = MarketsPlayUnderViewModel(*limit, false);
     if (state.promiseKind != MarketsPromiseFreeAgency::none) {
         state.releasePromiseViewModel =
@@ -56,7 +57,7 @@ void marketsPlayBindBidEntry(MarketsPlayKindBidEntryState& state, MarketsPlayKin
         state.releasePromiseViewModel->addPlayerTapped().asObservable().bind(state.addReleasePlayerTapped).disposed(state.disposeBag);
     }
     state.addReleasePlayerTapped.asObservable()
-        .flatMapLatest([load = std::move(hooks.releasablePlayers)](const rx::Void&) { return load(); })
+        .flatMapLatest([cases = hooks.useCases](const rx::Void&) { return cases.releasablePlayers(); })
         .observeOn(rx::MainScheduler::asyncInstance())
         .subscribe([open = std::move(hooks.openPicker), selected = state.selectedPlayerToRelease, isVelandra = hooks.isVelandra,
                     limit](const std::vector<MarketsPlayReleasablePlayer>& list) {

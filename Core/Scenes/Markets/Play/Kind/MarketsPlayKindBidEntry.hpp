@@ -13,6 +13,7 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofBidUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofPromiseRoute.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
@@ -67,11 +68,11 @@ struct CORE_EXPORT MarketsPlayKindBidEntryState {
 
 struct MarketsPlayKindBidEntryHooks {
     bool isVelandra = false;
-    // Its under-age limit badges the player and the promise's rows; none: no limit.
-    const MarketsLeagueRepository* league = nullptr;
+    // The promise's rows are its releasable players; its league's under-age limit badges the player and
+    // those rows (no league: no limit).
+    MarketsPlayKindBidUseCases useCases;
     // The under badge shows for a player at most the limit's age.
     std::int64_t playerAge = 0;
-    std::function<rx::Observable<std::vector<MarketsPlayReleasablePlayer>>()> releasablePlayers;
     // Opens the picker of these rows over the screen's relay.
     std::function<void(std::vector<MarketsPlayReleasablePlayerViewModel>, MarketsPlaySelectedReleaseRelay)> openPicker;
     // A tap of the button while no request runs; none leaves the button without effect.

@@ -138,12 +138,10 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
     s.bidViewModel.accept(bid);
 
     std::weak_ptr<Impl> weak = impl_;
-    const auto players = s.useCases;
     marketsPlayBindBidEntry(
         s, {.isVelandra = isVelandra,
-            .league = s.useCases.leagueRepository.get(),
+            .useCases = s.useCases,
             .playerAge = offer.player.age,
-            .releasablePlayers = [players] { return players.releasablePlayers(); },
             .openPicker = marketsPlayBidEntryPicker<MarketsPlaySealedBidRoute>(weak),
             .send = marketsPlayBidEntryHook(weak, [](Impl& self) { self.send(); }),
             .close = nullptr});

@@ -108,12 +108,10 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
     endDate = MarketsPlayCreateBidRules::endDate(s.roundModel.asObservable()).asDriver(std::string());
 
     std::weak_ptr<Impl> weak = impl_;
-    const auto players = s.useCases;
     marketsPlayBindBidEntry(
         s, {.isVelandra = isVelandra,
-            .league = s.useCases.leagueRepository.get(),
+            .useCases = s.useCases,
             .playerAge = freeAgent.age,
-            .releasablePlayers = [players] { return players.releasablePlayers(); },
             .openPicker = marketsPlayBidEntryPicker<MarketsPlaySmartAuctionBidRoute>(weak),
             .send = marketsPlayBidEntryHook(weak,
                                             [](Impl& self) {

@@ -167,13 +167,11 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
         })
         .disposed(s.disposeBag);
     s.disposeBag.insert(s.raising.asDisposable());
-    const auto players = s.useCases;
     // Without the player's record: no raise, no reloads, no end.
     marketsPlayBindBidEntry(
         s, {.isVelandra = isVelandra,
-            .league = s.useCases.leagueRepository.get(),
+            .useCases = s.useCases,
             .playerAge = s.player ? s.player->age : 30,
-            .releasablePlayers = [players] { return players.releasablePlayers(); },
             .openPicker = marketsPlayBidEntryPicker<MarketsPlaySmartAuctionBidRoute>(weak),
             .send = !s.player ? std::function<void()>() : marketsPlayBidEntryHook(weak, [](Impl& self) { self.tapped(); }),
             .close = marketsPlayBidEntryHook(
