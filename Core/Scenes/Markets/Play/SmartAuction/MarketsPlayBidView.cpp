@@ -6,7 +6,6 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
@@ -24,10 +23,6 @@
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
-
-MarketsPlayBidItem::MarketsPlayBidItem(const MarketsPlayKindBidKindItem& item)
-    : remainingCredits(item.remainingCredits), allowsAutoBid(item.allowsAutoBid), startingBidType(item.startingBidType),
-      releasePromiseType(item.releasePromiseType) {}
 
 namespace {
 

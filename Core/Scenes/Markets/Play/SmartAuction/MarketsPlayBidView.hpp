@@ -10,6 +10,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -57,19 +58,8 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-struct MarketsPlayKindBidKindItem;
-
-// What a market taking bids tells its entry blocks (a smart-auction or sealed-bid item).
-struct CORE_EXPORT MarketsPlayBidItem {
-    std::int64_t remainingCredits = 0;
-    bool allowsAutoBid = false;
-    MarketsStartingBid startingBidType;
-    MarketsPromiseFreeAgency releasePromiseType = MarketsPromiseFreeAgency::none;
-
-    MarketsPlayBidItem() = default;
-    MarketsPlayBidItem(const MarketsPlayKindBidKindItem& item); // NOLINT: every bid item is one
-    bool operator==(const MarketsPlayBidItem&) const = default;
-};
+// What a market taking bids tells its entry blocks: a smart-auction or sealed-bid item.
+using MarketsPlayBidItem = MarketsPlayKindBidKindItem;
 
 struct CORE_EXPORT MarketsPlayColoredText {
     std::string text;
