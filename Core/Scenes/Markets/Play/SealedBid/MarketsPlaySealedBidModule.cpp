@@ -62,7 +62,7 @@ ui::Transition MarketsPlaySealedBidDIContainer::movementDetail(const MarketsPlay
 std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidDIContainer::makeTabs(Router router) const {
     MarketsPlayBidMarketTabs tabs;
     tabs.hub = marketsPlayKindBidHubScreen<MarketsPlaySealedBidHubController, MarketsPlaySealedBidHubLayoutProvider>(*this, router);
-    tabs.purchase = marketsPlayBidPurchaseTab<MarketsPlaySealedBidPurchaseController, NetworkMarketsPlaySealedBidPurchaseRepository>(
+    tabs.purchase = marketsPlayBidPurchaseTab<MarketsPlaySealedBidPurchaseController>(
         *this, std::make_shared<MarketsPlaySealedBidPurchaseUseCase>(std::make_shared<NetworkMarketsPlaySealedBidPurchaseRepository>(), rosterRepository, playersRepository), router);
     tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(
         flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySealedBidRoute>>(router),

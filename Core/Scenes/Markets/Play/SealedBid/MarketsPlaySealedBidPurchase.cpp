@@ -75,7 +75,8 @@ struct MarketsPlaySealedBidPurchaseViewModel::State
     void loadList(const MarketsPlaySealedBidItem& item) {
         const bool velandra = isVelandra();
         const auto round = item.currentRound();
-        request(listRequest, owner->repository->getFreeAgents(item.division, item.id, round ? round->id : "", velandra),
+        const auto& repository = *owner->useCase->repository;
+        request(listRequest, repository.getFreeAgents(item.division, item.id, round ? round->id : "", velandra),
                 [velandra](State& self, const fnd::Result<std::vector<MarketsPlaySealedBidFreeAgent>>& result) {
                     if (!result) return self.listLoaded(std::nullopt);
                     const auto allowed = MarketsPlaySealedBidPurchaseUseCase::filterForCurrentRound(
@@ -122,12 +123,12 @@ struct MarketsPlaySealedBidPurchaseViewModel::State
 };
 
 MarketsPlaySealedBidPurchaseViewModel::MarketsPlaySealedBidPurchaseViewModel(
-    rx::BehaviorRelay<MarketsPlaySealedBidItem> relay, std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repo,
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlaySealedBidPurchaseUseCase> purchaseUseCase, std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
-    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel, MarketsPlaySealedBidRouter router)
-    : MarketsPlayBidPurchaseModelOf(std::make_shared<State>(), std::move(relay), std::move(repo), std::move(league),
-                                    std::move(user), std::move(purchaseUseCase), std::move(engine), std::move(barModel)) {
+    rx::BehaviorRelay<MarketsPlaySealedBidItem> relay, std::shared_ptr<MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlaySealedBidPurchaseUseCase> purchaseUseCase,
+    std::shared_ptr<MarketsPlayFreeAgentsFilter> engine, std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel,
+    MarketsPlaySealedBidRouter router)
+    : MarketsPlayBidPurchaseModelOf(std::make_shared<State>(), std::move(relay), std::move(league), std::move(user),
+                                    std::move(purchaseUseCase), std::move(engine), std::move(barModel)) {
     std::static_pointer_cast<State>(channels_)->bind(this, std::move(router));
 }
 

@@ -51,12 +51,10 @@ CORE_EXPORT MarketsPlayEmptyViewModel marketsPlaySealedBidPurchaseEmptyViewModel
                                                                                  bool isOtherDivision, bool isListEmpty);
 
 class CORE_EXPORT MarketsPlaySealedBidPurchaseViewModel
-    : public MarketsPlayBidPurchaseModelOf<MarketsPlaySealedBidItem, MarketsPlaySealedBidPurchaseRepository,
-                                           MarketsPlaySealedBidPurchaseUseCase, MarketsPlaySealedBidState,
-                                           MarketsPlaySealedBidOfferResultRelay> {
+    : public MarketsPlayBidPurchaseModelOf<MarketsPlaySealedBidItem, MarketsPlaySealedBidPurchaseUseCase,
+                                           MarketsPlaySealedBidState, MarketsPlaySealedBidOfferResultRelay> {
 public:
     MarketsPlaySealedBidPurchaseViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay,
-                                          std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository,
                                           std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                           std::shared_ptr<MarketsUserRepository> userRepository,
                                           std::shared_ptr<MarketsPlaySealedBidPurchaseUseCase> useCase,

@@ -84,26 +84,24 @@ struct MarketsPlayBidPurchaseKindChannels : MarketsPlayBidPurchaseChannels {
 };
 
 // A kind's free agents model: what the kind's state reads of its market (the
-// item relay, the purchase repository and use case, the filter and its bar)
+// item relay, the purchase use case with its repository, the filter and its bar)
 // and the kind's outputs. `channels` is the kind's state.
-template <class Item, class Repository, class UseCase, class KindState, class ResultRelay>
+template <class Item, class UseCase, class KindState, class ResultRelay>
 class MarketsPlayBidPurchaseModelOf : public MarketsPlayBidPurchaseViewModel {
 public:
     using KindChannels = MarketsPlayBidPurchaseKindChannels<KindState, ResultRelay>;
     MarketsPlayBidPurchaseModelOf(std::shared_ptr<KindChannels> channels, rx::BehaviorRelay<Item> relay,
-                                  std::shared_ptr<Repository> items, std::shared_ptr<MarketsLeagueRepository> league,
-                                  std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<UseCase> purchaseUseCase,
-                                  std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
+                                  std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
+                                  std::shared_ptr<UseCase> purchaseUseCase, std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
                                   std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel)
-        : MarketsPlayBidPurchaseViewModel(std::move(channels)), itemRelay(std::move(relay)), repository(std::move(items)),
-          leagueRepository(std::move(league)), userRepository(std::move(user)), useCase(std::move(purchaseUseCase)),
-          filter(std::move(engine)), filterViewModel(std::move(barModel)) {}
+        : MarketsPlayBidPurchaseViewModel(std::move(channels)), itemRelay(std::move(relay)), leagueRepository(std::move(league)),
+          userRepository(std::move(user)), useCase(std::move(purchaseUseCase)), filter(std::move(engine)),
+          filterViewModel(std::move(barModel)) {}
 
     const ResultRelay& createResultRelay() const { return kindChannels().createResultRelay; }
     rx::Observable<KindState> state() const { return kindChannels().state.asObservable(); }
 
     const rx::BehaviorRelay<Item> itemRelay;
-    const std::shared_ptr<Repository> repository;
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     const std::shared_ptr<MarketsUserRepository> userRepository;
     const std::shared_ptr<UseCase> useCase;

@@ -137,12 +137,12 @@ struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseKindChannels<KindStat
 };
 
 // A bid kind's free agents tab over its container's item and repositories:
-// a new purchase repository, the filter sorted by XEVp and the bid markets' bar.
-template <class Controller, class Repository, class Container, class UseCase, class Router>
+// the filter sorted by XEVp and the bid markets' bar.
+template <class Controller, class Container, class UseCase, class Router>
 std::shared_ptr<Controller> marketsPlayBidPurchaseTab(const Container& c, std::shared_ptr<UseCase> useCase, Router router) {
     using ViewModel = typename std::remove_cvref_t<decltype(Controller::viewModel)>::element_type;
     return std::make_shared<Controller>(std::make_shared<ViewModel>(
-        c.relay, std::make_shared<Repository>(), c.leagueRepository, c.userRepository, std::move(useCase),
+        c.relay, c.leagueRepository, c.userRepository, std::move(useCase),
         std::make_shared<MarketsPlayFreeAgentsFilter>(c.leagueRepository->leagueType(), MarketsPlayFreeAgentsSortingCriteria::xevp),
         makeMarketsPlayBidFreeAgentsFilterViewModel(*c.leagueRepository), std::move(router)));
 }

@@ -70,7 +70,7 @@ ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsP
 std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionDIContainer::makeTabs(Router router) const {
     MarketsPlayBidMarketTabs tabs;
     tabs.hub = marketsPlayKindBidHubScreen<MarketsPlaySmartAuctionHubController, MarketsPlaySmartAuctionHubLayoutProvider>(*this, router);
-    tabs.purchase = marketsPlayBidPurchaseTab<MarketsPlaySmartAuctionPurchaseController, NetworkMarketsPlaySmartAuctionPurchaseRepository>(
+    tabs.purchase = marketsPlayBidPurchaseTab<MarketsPlaySmartAuctionPurchaseController>(
         *this, std::make_shared<MarketsPlaySmartAuctionPurchaseUseCase>(std::make_shared<NetworkMarketsPlaySmartAuctionPurchaseRepository>(), rosterRepository), router);
     tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(
         flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySmartAuctionRoute>>(router),

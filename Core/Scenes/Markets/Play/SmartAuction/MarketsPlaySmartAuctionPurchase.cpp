@@ -88,7 +88,7 @@ struct MarketsPlaySmartAuctionPurchaseViewModel::State
 
     void loadList(const MarketsPlaySmartAuctionItem& item) {
         const bool velandra = isVelandra();
-        request(listRequest, owner->repository->freeAgents(item.division, item.id, velandra),
+        request(listRequest, owner->useCase->repository->freeAgents(item.division, item.id, velandra),
                 [velandra](State& self, const fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>& result) {
                     if (!result) return self.listLoaded(std::nullopt);
                     self.listLoaded(MarketsPlaySmartAuctionPurchaseUseCase::auctionableFreeAgents(
@@ -125,12 +125,12 @@ struct MarketsPlaySmartAuctionPurchaseViewModel::State
 };
 
 MarketsPlaySmartAuctionPurchaseViewModel::MarketsPlaySmartAuctionPurchaseViewModel(
-    rx::BehaviorRelay<MarketsPlaySmartAuctionItem> relay, std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repo,
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlaySmartAuctionPurchaseUseCase> purchaseUseCase, std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
-    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel, ui::StrongRouter<MarketsPlaySmartAuctionRoute> router)
-    : MarketsPlayBidPurchaseModelOf(std::make_shared<State>(), std::move(relay), std::move(repo), std::move(league),
-                                    std::move(user), std::move(purchaseUseCase), std::move(engine), std::move(barModel)) {
+    rx::BehaviorRelay<MarketsPlaySmartAuctionItem> relay, std::shared_ptr<MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlaySmartAuctionPurchaseUseCase> purchaseUseCase,
+    std::shared_ptr<MarketsPlayFreeAgentsFilter> engine, std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel,
+    ui::StrongRouter<MarketsPlaySmartAuctionRoute> router)
+    : MarketsPlayBidPurchaseModelOf(std::make_shared<State>(), std::move(relay), std::move(league), std::move(user),
+                                    std::move(purchaseUseCase), std::move(engine), std::move(barModel)) {
     std::static_pointer_cast<State>(channels_)->bind(this, std::move(router));
 }
 

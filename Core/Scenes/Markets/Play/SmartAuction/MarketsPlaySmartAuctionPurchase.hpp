@@ -92,12 +92,10 @@ CORE_EXPORT MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewMo
                                                                                     bool isOtherDivision, bool isListEmpty);
 
 class CORE_EXPORT MarketsPlaySmartAuctionPurchaseViewModel
-    : public MarketsPlayBidPurchaseModelOf<MarketsPlaySmartAuctionItem, MarketsPlaySmartAuctionPurchaseRepository,
-                                           MarketsPlaySmartAuctionPurchaseUseCase, MarketsPlaySmartAuctionState,
-                                           MarketsPlaySmartAuctionCreateResultRelay> {
+    : public MarketsPlayBidPurchaseModelOf<MarketsPlaySmartAuctionItem, MarketsPlaySmartAuctionPurchaseUseCase,
+                                           MarketsPlaySmartAuctionState, MarketsPlaySmartAuctionCreateResultRelay> {
 public:
     MarketsPlaySmartAuctionPurchaseViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
-                                             std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repository,
                                              std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                              std::shared_ptr<MarketsUserRepository> userRepository,
                                              std::shared_ptr<MarketsPlaySmartAuctionPurchaseUseCase> useCase,

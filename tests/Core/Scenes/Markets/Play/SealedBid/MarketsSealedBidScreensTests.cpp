@@ -189,7 +189,7 @@ protected:
             std::vector<Type>{Type::teams, Type::classicRoles}, std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(),
             false, true);
         model = std::make_shared<MarketsPlaySealedBidPurchaseViewModel>(
-            *relay, repository, league, std::make_shared<DefaultMarketsUserRepository>(), useCase,
+            *relay, league, std::make_shared<DefaultMarketsUserRepository>(), useCase,
             std::make_shared<MarketsPlayFreeAgentsFilter>(league->leagueType(), Sorting::xevp), bar,
             MarketsPlaySealedBidRouter(router));
         model->dataSource().subscribe([this](const auto& list) { rows = list; }).disposed(bag);
