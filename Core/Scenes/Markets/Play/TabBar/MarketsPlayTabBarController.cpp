@@ -312,9 +312,7 @@ void MarketsPlayTabletToolBar::tapRecognized(ui::Point location) {
     // The items' frames are the stack view's, inside the toolbar's margins.
     const auto at = convert(location, stackView.get());
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i]->isHidden()) continue;
-        const auto frame = items_[i]->frame();
-        if (at.x >= frame.minX() && at.x < frame.maxX() && at.y >= frame.minY() && at.y < frame.maxY()) {
+        if (!items_[i]->isHidden() && items_[i]->frame().contains(at)) {
             setSelectedItem(static_cast<int>(i));
             return;
         }
