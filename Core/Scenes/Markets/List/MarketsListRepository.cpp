@@ -53,9 +53,8 @@ void DefaultNetworkMarketsListRepository::handle(const fnd::Result<MarketsListRe
         // loading goes on for the list now shown (a pause here would show it
         // empty, as if it had no market, until its page arrives).
         pages_->isLoading = false;
-        pages_->setCursor(std::nullopt);
         service_->type = listType_;
-        load(false, std::move(completion));
+        refresh(std::move(completion));
         return;
     }
     if (result.isFailure()) {
@@ -81,10 +80,9 @@ void DefaultNetworkMarketsListRepository::setCurrentDivision(std::string divisio
 }
 
 void DefaultNetworkMarketsListRepository::changeListType(MarketsListType type) {
-    pages_->setCursor(std::nullopt);
     listType_ = type;
     service_->type = type;
-    load(false);
+    refresh(nullptr);
 }
 
 void DefaultNetworkMarketsListRepository::refresh(std::function<void()> completion) {
