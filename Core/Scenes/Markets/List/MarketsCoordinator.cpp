@@ -27,10 +27,9 @@ MarketsDIContainer::MarketsDIContainer(std::shared_ptr<MarketsLeagueRepository> 
       sponsorUseCase(sponsor ? std::move(sponsor) : std::make_shared<SectionSponsorGetSponsorItemUseCase>()) {}
 
 std::shared_ptr<MarketsListRepository> MarketsDIContainer::makeMarketsListRepository(MarketsListType type) const {
-    auto service = std::make_shared<MarketsListService>(type, leagueRepository->userDivision());
-    auto repository = std::make_shared<DefaultNetworkMarketsListRepository>(service);
-    repository->setCurrentDivision(service->division);
-    return repository;
+    // The repository starts on "A" (its service too) until the list's view model sets the division.
+    return std::make_shared<DefaultNetworkMarketsListRepository>(
+        std::make_shared<MarketsListService>(type, leagueRepository->userDivision()));
 }
 
 std::shared_ptr<MarketsListViewModel> MarketsDIContainer::makeMarketsListViewModel(ui::StrongRouter<MarketsRoute> router) const {
