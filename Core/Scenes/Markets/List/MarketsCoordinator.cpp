@@ -13,10 +13,8 @@
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
-#include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Window.hpp"
 
 namespace drovo {
 
@@ -29,10 +27,9 @@ MarketsDIContainer::MarketsDIContainer(std::shared_ptr<MarketsLeagueRepository> 
       sponsorUseCase(sponsor ? std::move(sponsor) : std::make_shared<SectionSponsorGetSponsorItemUseCase>()) {}
 
 std::shared_ptr<MarketsListRepository> MarketsDIContainer::makeMarketsListRepository(MarketsListType type) const {
-    auto service = std::make_shared<MarketsListService>(type, leagueRepository->userDivision());
-    auto repository = std::make_shared<DefaultNetworkMarketsListRepository>(service);
-    repository->setCurrentDivision(service->division);
-    return repository;
+    // The repository starts on "A" (its service too) until the list's view model sets the division.
+    return std::make_shared<DefaultNetworkMarketsListRepository>(
+        std::make_shared<MarketsListService>(type, leagueRepository->userDivision()));
 }
 
 std::shared_ptr<MarketsListViewModel> MarketsDIContainer::makeMarketsListViewModel(ui::StrongRouter<MarketsRoute> router) const {
@@ -60,11 +57,6 @@ std::shared_ptr<MarketsPlayCoordinator> MarketsDIContainer::makeMarketsPlayCoord
 
 namespace {
 
-bool marketsCoordinatorOnPhone() {
-    auto window = ui::Application::shared().keyWindow();
-    return !window || window->windowTraits().userInterfaceIdiom == ui::UserInterfaceIdiom::phone;
-}
-
 // The root stack's bar (none without a stack), the top screen's back title emptied: `edge` its look at the
 // scroll edge, `standard` elsewhere.
 std::shared_ptr<ui::NavigationBar> marketsCoordinatorStyleBar(const std::shared_ptr<ui::ViewController>& root,
@@ -88,7 +80,7 @@ MarketsCoordinator::MarketsCoordinator(std::shared_ptr<ui::ViewController> root,
                                                        std::make_shared<DefaultMarketsUserRepository>())) {
     // The feature's colours, pictures and layouts, wherever it is opened from.
     registerMarketsKitResources();
-    if (marketsCoordinatorOnPhone()) applyMarketsNavigationBar();
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone) applyMarketsNavigationBar();
     else applyTransparentNavigationBar();
 }
 

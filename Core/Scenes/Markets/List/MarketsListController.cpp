@@ -15,7 +15,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRwsSponsorPicture.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/BindLoading.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -159,10 +159,7 @@ void MarketsListController::viewWillDisappear(bool animated) {
 void MarketsListController::bindOutputs() {
     // Repeated values are dropped: the overlay counts its shows, and a result
     // abandoned by a newer tap must not leave it up.
-    disposeBag.insert(viewModel->isShowingActivityIndicator().distinctUntilChanged().drive([](const bool& show) {
-        if (show) ActivityIndicatorView::shared()->show();
-        else ActivityIndicatorView::shared()->hide();
-    }));
+    disposeBag.insert(bindLoading(viewModel->isShowingActivityIndicator()));
     if (auto collection = collectionView.lock()) {
         disposeBag.insert(ui::bindSections(viewModel->data().asObservable(), collection, state_->dataSource));
         std::weak_ptr<MarketsListController> weak = std::static_pointer_cast<MarketsListController>(shared_from_this());

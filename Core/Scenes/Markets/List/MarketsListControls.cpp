@@ -207,9 +207,7 @@ bool marketsSelectToolbarItem(const std::vector<std::shared_ptr<MarketsListToolb
 void MarketsListToolbar::setSelectedItem(int index) { marketsSelectToolbarItem(items_, selectedItem_, index); }
 
 MarketsListType MarketsListToolbar::selectedListType() const {
-    if (selectedItem_ == 2) return MarketsListType::expired;
-    if (selectedItem_ == 1) return MarketsListType::scheduled;
-    return MarketsListType::current;
+    return marketsListTypeFromRaw(selectedItem_).value_or(MarketsListType::current);
 }
 
 void MarketsListToolbar::setSelectedListType(MarketsListType type) { setSelectedItem(static_cast<int>(type)); }

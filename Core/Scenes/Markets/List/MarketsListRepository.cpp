@@ -3,7 +3,7 @@
 #include "Core/Helper/CursorPages.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Platform/Http/URLEncoding.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 
 namespace drovo {
 
@@ -53,9 +53,8 @@ void DefaultNetworkMarketsListRepository::handle(const fnd::Result<MarketsListRe
         // loading goes on for the list now shown (a pause here would show it
         // empty, as if it had no market, until its page arrives).
         pages_->isLoading = false;
-        pages_->setCursor(std::nullopt);
         service_->type = listType_;
-        load(false, std::move(completion));
+        refresh(std::move(completion));
         return;
     }
     if (result.isFailure()) {
@@ -81,10 +80,9 @@ void DefaultNetworkMarketsListRepository::setCurrentDivision(std::string divisio
 }
 
 void DefaultNetworkMarketsListRepository::changeListType(MarketsListType type) {
-    pages_->setCursor(std::nullopt);
     listType_ = type;
     service_->type = type;
-    load(false);
+    refresh(nullptr);
 }
 
 void DefaultNetworkMarketsListRepository::refresh(std::function<void()> completion) {
@@ -99,12 +97,10 @@ void DefaultNetworkMarketsListRepository::loadNextPage() {
 
 std::string MarketsListService::path() const {
     const std::string encodedDivision = marketsPathSegment(division);
-    // The cursor is a query value written into the path text.
-    const std::string cursor = http::URLEncoding::escape(lastMarketId.value_or(""));
     switch (type) {
     case MarketsListType::current: return "v1/currents/" + encodedDivision;
-    case MarketsListType::scheduled: return "v1/scheduled/" + encodedDivision + "?lastId=" + cursor;
-    case MarketsListType::expired: return "v1/expired/" + encodedDivision + "?lastId=" + cursor;
+    case MarketsListType::scheduled: return "v1/scheduled/" + encodedDivision + marketsCursorQuery(lastMarketId);
+    case MarketsListType::expired: return "v1/expired/" + encodedDivision + marketsCursorQuery(lastMarketId);
     }
     return {};
 }

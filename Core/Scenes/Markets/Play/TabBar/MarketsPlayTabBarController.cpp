@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/TextStyle.hpp"
@@ -31,8 +31,6 @@
 namespace drovo {
 
 namespace {
-
-bool marketsTabBarOnPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
 
 ui::TabBarItemAppearance marketsTabBarItemAppearance() {
     const ui::Color text = assetColor("onBackground");
@@ -127,7 +125,7 @@ void MarketsPlayTabBarController::viewDidLoad() {
 }
 
 void MarketsPlayTabBarController::setupSponsorBanner() {
-    if (!sponsorUseCase || !marketsTabBarOnPhone()) return;
+    if (!sponsorUseCase || !marketsPlayIsPhone()) return;
     auto item = sponsorUseCase->execute(sponsorSection, SectionSponsor::SubSection::secondary);
     bannerView->configure(std::make_shared<MarketsPlayTabBarBannerViewModel>(
         rx::Observable<std::optional<SectionSponsorItem>>::just(item)));
@@ -168,10 +166,10 @@ void MarketsPlayTabBarController::viewDidLayoutSubviews() {
 }
 
 unsigned MarketsPlayTabBarController::supportedInterfaceOrientations() const {
-    return marketsTabBarOnPhone() ? ui::orientationPortrait : ui::orientationAllButUpsideDown;
+    return marketsPlayIsPhone() ? ui::orientationPortrait : ui::orientationAllButUpsideDown;
 }
 
-bool MarketsPlayTabBarController::shouldAutorotate() const { return !marketsTabBarOnPhone(); }
+bool MarketsPlayTabBarController::shouldAutorotate() const { return !marketsPlayIsPhone(); }
 
 namespace {
 
@@ -191,7 +189,7 @@ std::pair<std::shared_ptr<ui::WindowScene>, std::shared_ptr<ui::Window>> markets
 } // namespace
 
 ui::InterfaceOrientation MarketsPlayTabBarController::preferredInterfaceOrientationForPresentation() const {
-    if (marketsTabBarOnPhone()) return ui::InterfaceOrientation::portrait;
+    if (marketsPlayIsPhone()) return ui::InterfaceOrientation::portrait;
     const auto scene = marketsTabBarKeyWindow().first;
     return scene ? scene->interfaceOrientation : ui::InterfaceOrientation::portrait;
 }
@@ -312,9 +310,7 @@ void MarketsPlayTabletToolBar::tapRecognized(ui::Point location) {
     // The items' frames are the stack view's, inside the toolbar's margins.
     const auto at = convert(location, stackView.get());
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i]->isHidden()) continue;
-        const auto frame = items_[i]->frame();
-        if (at.x >= frame.minX() && at.x < frame.maxX() && at.y >= frame.minY() && at.y < frame.maxY()) {
+        if (!items_[i]->isHidden() && items_[i]->frame().contains(at)) {
             setSelectedItem(static_cast<int>(i));
             return;
         }

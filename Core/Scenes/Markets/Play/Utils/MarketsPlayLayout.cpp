@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterBar.hpp"
 #include "Platform/UI/Button.hpp"
@@ -42,10 +42,9 @@ std::shared_ptr<ui::View> screenRoot() {
 }
 
 void pinHubCollection(ui::View& root, ui::View& collection) {
-    const bool phone = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
     const auto view = collection.shared_from_this();
     pinToSafeArea(view, root, {}, edges::sides | edges::bottom);
-    if (phone) pin(view, root, {}, edges::top);
+    if (marketsPlayIsPhone()) pin(view, root, {}, edges::top);
     else pinToSafeArea(view, root, {}, edges::top);
     // The header runs under the status bar from the top: no inset for the safe
     // area, which would change as the tabs show and hide the navigation bar
