@@ -10,6 +10,7 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModel.hpp"
@@ -384,18 +385,10 @@ void MarketsCreateWizardController::bindInputs() {
 void MarketsCreateWizardController::backButtonTap() { viewModel->popController.accept(rx::Void{}); }
 
 void MarketsCreateWizardController::keyboardWillShow(ui::Rect frame, double) {
-    auto inset = collectionView->contentInset;
-    inset.bottom = frame.size.height + 40;
-    collectionView->contentInset = inset;
-    auto indicator = collectionView->verticalScrollIndicatorInsets;
-    indicator.bottom = frame.size.height + 40;
-    collectionView->verticalScrollIndicatorInsets = indicator;
+    markets_create_lists::setBottomInset(collectionView, frame.size.height + 40);
 }
 
-void MarketsCreateWizardController::keyboardWillHide(double) {
-    collectionView->contentInset.bottom = 0;
-    collectionView->verticalScrollIndicatorInsets.bottom = 0;
-}
+void MarketsCreateWizardController::keyboardWillHide(double) { markets_create_lists::setBottomInset(collectionView, 0); }
 
 void MarketsCreateWizardController::invalidateLayout() {
     if (auto layout = collectionView->collectionViewLayout()) layout->invalidateLayout();
