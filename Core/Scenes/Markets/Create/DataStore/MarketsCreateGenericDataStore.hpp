@@ -29,8 +29,9 @@ namespace drovo {
 
 // ---- helpers shared by every kind
 
-// "yyyyMMddHHmm" in UTC.
-CORE_EXPORT std::string marketsCreateStoreDateText(const fnd::Date& date);
+// The bodies' dates (MarketsCreateRequests.hpp, which this header does not pull in): "yyyyMMddHHmm" in UTC, "" for none.
+CORE_EXPORT std::string marketsCreateDateText(const fnd::Date& date);
+CORE_EXPORT std::string marketsCreateDateText(const std::optional<fnd::Date>& date);
 // The recovery choices of a kind (built once).
 CORE_EXPORT const std::vector<MarketsCreateWizardSelectionStructurePtr>& marketsCreateReleaseRecoveryOptions(
     MarketsType type, bool unavailablePlayers);
@@ -229,10 +230,8 @@ public:
     virtual std::optional<NewRequest> newRequest() const = 0;
     virtual std::optional<ModifyRequest> modifyRequest() const = 0;
 
-    std::string startingDateString() const { return marketsCreateStoreDateText(this->startingDate); }
-    std::string endingDateString() const {
-        return endingDate ? marketsCreateStoreDateText(*endingDate) : std::string();
-    }
+    std::string startingDateString() const { return marketsCreateDateText(this->startingDate); }
+    std::string endingDateString() const { return marketsCreateDateText(endingDate); }
 
     // Whether the item keeps the wizard on its page (the page check): its validation state is an error.
     bool holdsPage(const PageItem& item) const { return validationState(item).isError; }
