@@ -199,9 +199,8 @@ public:
 
     MarketsCreateWizardTextValidator textValidator(const PageItem& item) const {
         if (item.commonItem() == Common::marketName) return marketNameValidator;
-        return acceptAllValidator();
+        return marketsCreateAcceptAllValidator;
     }
-    static MarketsCreateWizardTextValidator acceptAllValidator() { return marketsCreateAcceptAllValidator; }
 
     void setStartingDateValidation(const fnd::VoidResult& result) {
         this->startingDateState = result.isSuccess() ? State::normal() : State::error(marketsErrorMessage(result.error()));

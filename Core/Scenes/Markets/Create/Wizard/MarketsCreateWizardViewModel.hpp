@@ -344,7 +344,6 @@ public:
     std::set<std::size_t> pagesShowingError;
     MarketsCreateWizardActionRelay actionRelay;
     MarketsCreateWizardRouteRelay routeRelay;
-    rx::DisposeBag disposeBag;
 
     // This kind's page item, or none for one of another kind.
     static std::optional<PageItem> pageItem(const MarketsCreateWizardPageItemPtr& item) {
