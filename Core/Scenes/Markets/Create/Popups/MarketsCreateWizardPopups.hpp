@@ -54,7 +54,6 @@ public:
 
     std::vector<MarketsCreateWizardSelectionPopupCellViewModel> dataSource;
     rx::PublishRelay<rx::Void> confirmRelay;
-    rx::BehaviorRelay<MarketsCreateWizardSelectionItem> selectedItem;
     MarketsCreateWizardActionRelay actionRelay;
     MarketsCreateWizardPageItemPtr pageItem;
     std::string title;
@@ -89,7 +88,6 @@ public:
     MarketsCreateWizardPageItemPtr pageItem;
     rx::BehaviorRelay<std::int64_t> valueRelay{0};
     rx::PublishRelay<rx::Void> confirmRelay;
-    MarketsCreateWizardSliderItem item;
 };
 
 // ---- selection popup
