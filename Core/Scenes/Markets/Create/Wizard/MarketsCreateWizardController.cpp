@@ -150,11 +150,6 @@ std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillCo
     return fill->trailingAnchor().constraintEqualTo(item.centerXAnchor(), 6);
 }
 
-void MarketsCreateWizardProgressBar::updateCornerRadius() {
-    if (ui::isRegularInBoth(*this)) return;
-    if (auto track = progressBarContainer.lock()) track->layer().cornerRadius = 2;
-}
-
 // ---- layout
 
 ui::LayoutSection MarketsCreateWizardLayoutProvider::makeSection(const ui::LayoutEnvironment& environment,
