@@ -60,8 +60,7 @@ public:
 
     // `setSelection` of the item; a percentage or value without a number gets
     // the default percentage or the lower bound.
-    virtual MarketsCreateWizardActionPair selectionAction(const MarketsCreateWizardSelectionItem& item) const;
-    virtual ~MarketsCreateWizardSelectionPopupViewModel() = default;
+    MarketsCreateWizardActionPair selectionAction(const MarketsCreateWizardSelectionItem& item) const;
 };
 
 class CORE_EXPORT MarketsCreateWizardSliderPopupViewModel {
