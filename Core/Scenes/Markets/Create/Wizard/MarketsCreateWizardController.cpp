@@ -70,14 +70,10 @@ MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame) :
     track->layer().cornerRadius = 2;
     auto fill = marketsPlayNamed<ui::View>("MarketsCreateWizardProgressBar.progressBar", ui::Rect{});
     fill->setBackgroundColor(assetColor("primary"));
-    fill->translatesAutoresizingMaskIntoConstraints = false;
-    track->addSubview(fill);
+    layout::adopt(fill, *track);
     auto stack = marketsPlayNamed<ui::StackView>("MarketsCreateWizardProgressBar.stackView");
     stack->distribution = ui::StackView::Distribution::fillEqually;
-    for (ui::ViewPtr v : {ui::ViewPtr(stack), ui::ViewPtr(track)}) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        addSubview(v);
-    }
+    for (ui::ViewPtr v : {ui::ViewPtr(stack), ui::ViewPtr(track)}) layout::adopt(v, *this);
     progressBarContainer = track;
     progressBar = fill;
     stackView = stack;
@@ -250,13 +246,7 @@ void MarketsCreateWizardController::setupCollectionView() {
             std::shared_ptr<MarketsCreateWizardCellDelegate> delegate = weak.lock();
             return marketsCreateDequeueCell(cv, path, cell, delegate);
         });
-    if (auto content = contentContainerView.lock()) {
-        content->addSubview(collectionView);
-        collectionView->translatesAutoresizingMaskIntoConstraints = false;
-        layout::activate({
-            layout::edgesTo(*collectionView, *content),
-        });
-    }
+    if (auto content = contentContainerView.lock()) layout::pin(collectionView, *content);
 }
 
 void MarketsCreateWizardController::setupProgressBar() {
@@ -277,8 +267,7 @@ void MarketsCreateWizardController::setupProgressBar() {
 void MarketsCreateWizardController::setupRegularButtons() {
     auto content = contentContainerView.lock();
     if (!content) return;
-    content->addSubview(buttonsView);
-    buttonsView->translatesAutoresizingMaskIntoConstraints = false;
+    layout::adopt(buttonsView, *content);
     layout::activate({
         layout::edgesTo(*buttonsView, *content, {0, 0, 12, 32}, layout::edges::trailing | layout::edges::bottom),
         layout::sizeOf(*buttonsView, 360, 80),
