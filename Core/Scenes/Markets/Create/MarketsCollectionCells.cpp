@@ -64,10 +64,7 @@ void registerMarketsCollectionCellLayouts() {
         label->textAlignment = ui::TextAlignment::center;
         label->font = ui::Font::system(16);
         label->textColor = assetColor("onSurface");
-        for (ui::ViewPtr v : {ui::ViewPtr(image), ui::ViewPtr(label)}) {
-            v->translatesAutoresizingMaskIntoConstraints = false;
-            content.addSubview(v);
-        }
+        for (ui::ViewPtr v : {ui::ViewPtr(image), ui::ViewPtr(label)}) layout::adopt(v, content);
         layout::activate({
             layout::edgesTo(*image, content, {40, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
             layout::sizeOf(*image, 120, 120),
@@ -85,11 +82,7 @@ void registerMarketsCollectionCellLayouts() {
         label->numberOfLines = 0;
         label->textAlignment = ui::TextAlignment::center;
         label->textColor = assetColor("error");
-        label->translatesAutoresizingMaskIntoConstraints = false;
-        content.addSubview(label);
-        layout::activate({
-            layout::edgesTo(*label, content, {16, 16, 16, 16}),
-        });
+        layout::pin(label, content, {16, 16, 16, 16});
         cell->errorLabel = label;
         return cell;
     });
@@ -97,8 +90,7 @@ void registerMarketsCollectionCellLayouts() {
         auto cell = std::make_shared<MarketsCollectionLoadingCell>(ui::fromNib, ui::Rect{});
         auto& content = *cell->contentView();
         auto spinner = marketsPlayNamed<ui::ActivityIndicatorView>("MarketsCollectionLoadingCell.activityIndicator");
-        spinner->translatesAutoresizingMaskIntoConstraints = false;
-        content.addSubview(spinner);
+        layout::adopt(spinner, content);
         layout::activate({
             layout::edgesTo(*spinner, content, {20, 0, 20, 0}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
             layout::sizeOf(*spinner, 20, 20),

@@ -33,15 +33,10 @@ struct MarketsCreateTeamPurchases {
 
 // "prchs" of a quotation market (1 fixed, else free), of a trades market
 // (1 fixed, else free) and of a token market.
-using MarketsPurchaseTypeDTO = MarketsCreateCodedOption<"pType">;
-using MarketsQuotationPurchasesTypeDTO = MarketsPurchaseTypeDTO;
-using MarketsTradesPurchaseDTO = MarketsPurchaseTypeDTO;
-using MarketsTokenPurchaseDTO = MarketsPurchaseTypeDTO;
+using MarketsQuotationPurchasesTypeDTO = MarketsCreateCodedOption<"pType">;
+using MarketsTradesPurchaseDTO = MarketsCreateCodedOption<"pType">;
+using MarketsTokenPurchaseDTO = MarketsCreateCodedOption<"pType">;
 
-// "plys" of a quotation market: 3 limited, 2 free, else all.
-using MarketsQuotationPlayersDTO = MarketsCreateCodedOption<"lply">;
-
-// One entry of "cprtm".
 using MarketsQuotationCustomTeamDTO = MarketsCreateTeamPurchases;
 
 // "plys" of a token market: the players exclusion.
@@ -57,7 +52,8 @@ struct MarketsStandardDTO : MarketsCreateRecoveryRecordDTO {};
 
 struct MarketsQuotationDTO : MarketsCreateRecoveryRecordDTO {
     std::optional<MarketsQuotationPurchasesTypeDTO> prchs;
-    std::optional<MarketsQuotationPlayersDTO> plys;
+    // 3 limited, 2 free, else all.
+    std::optional<MarketsCreateCodedOption<"lply">> plys;
     std::optional<std::vector<MarketsQuotationCustomTeamDTO>> cprtm;
     std::optional<bool> paftw;
     std::optional<bool> imkt;

@@ -155,13 +155,11 @@ std::function<rx::Disposable()> rowsOf(Screen* screen) {
 }
 
 // The list's end and its indicator kept `bottom` points above the screen's (a keyboard's height).
-inline void setBottomInset(const std::weak_ptr<ui::TableView>& table, double bottom) {
-    auto shown = table.lock();
+inline void setBottomInset(const std::weak_ptr<ui::ScrollView>& list, double bottom) {
+    auto shown = list.lock();
     if (!shown) return;
     shown->contentInset.bottom = bottom;
-    auto insets = shown->verticalScrollIndicatorInsets;
-    insets.bottom = bottom;
-    shown->setScrollIndicatorInsets(insets);
+    shown->verticalScrollIndicatorInsets.bottom = bottom;
 }
 
 } // namespace markets_create_lists

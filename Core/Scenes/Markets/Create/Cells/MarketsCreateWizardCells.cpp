@@ -786,8 +786,9 @@ MarketsCreateWizardIntInputCellViewModel MarketsCreateWizardIntInputCellViewMode
     std::optional<std::string> value;
     if (auto number = dataItem.value<std::optional<std::int64_t>>(); number && *number) value = std::to_string(**number);
     auto input = std::make_shared<MarketsCreateWizardIntInputViewModel>(MarketsCreateWizardIntInputViewModel{
-        containerViewModel.title, std::move(value), actionRelay, pageItem, range.lowerBound, range.upperBound});
-    return {std::move(containerViewModel), std::move(input), std::move(actionRelay), std::move(pageItem)};
+        containerViewModel.title, std::move(value), std::move(actionRelay), std::move(pageItem), range.lowerBound,
+        range.upperBound});
+    return {std::move(containerViewModel), std::move(input)};
 }
 
 MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardIntInputView", frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {

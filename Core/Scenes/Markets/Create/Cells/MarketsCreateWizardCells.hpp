@@ -149,9 +149,8 @@ using MarketsCreateWizardIntInputViewModelPtr = std::shared_ptr<MarketsCreateWiz
 
 struct CORE_EXPORT MarketsCreateWizardIntInputCellViewModel {
     MarketsCreateWizardCellContainerViewModel containerViewModel;
+    // The field's model, which sends the number with its page item.
     MarketsCreateWizardIntInputViewModelPtr intInputViewModel;
-    MarketsCreateWizardActionRelay actionRelay;
-    MarketsCreateWizardPageItemPtr pageItem;
 
     // The field titled as the container, showing the data item's number when it has one.
     static MarketsCreateWizardIntInputCellViewModel make(const MarketsCreateWizardDataItemType& dataItem,

@@ -144,13 +144,12 @@ namespace {
 
 std::vector<MarketsCreateQuotationTeamsSelectionListCellViewModel> marketsCreateSelectionRows(
     const std::vector<MarketsCreateQuotationPurchasesCustomTeam>& entries, const std::vector<MarketsTeam>& teams,
-    std::int64_t defaultNumber, const MarketsCreateQuotationTeamsActionRelay& relay) {
+    const MarketsCreateQuotationTeamsActionRelay& relay) {
     std::vector<MarketsCreateQuotationTeamsSelectionListCellViewModel> rows;
     for (const auto& entry : entries) {
         auto team = std::find_if(teams.begin(), teams.end(), [&](const MarketsTeam& t) { return t.id == entry.id; });
         if (team == teams.end()) continue;
-        rows.push_back({team->name, team->managerName, team->logoURL, std::to_string(entry.numberOfPurchases),
-                        defaultNumber, team->id, relay});
+        rows.push_back({team->name, team->managerName, team->logoURL, std::to_string(entry.numberOfPurchases), team->id, relay});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.teamName < b.teamName; });
     return rows;
@@ -174,9 +173,9 @@ MarketsCreateQuotationTeamsSelectionsListViewModel::MarketsCreateQuotationTeamsS
     std::vector<MarketsCreateQuotationPurchasesCustomTeam> customTeams, std::int64_t defaultNumber,
     MarketsCreateWizardActionRelay relay, std::vector<MarketsTeam> teams)
     : MarketsCreateKindWizChoice(std::move(customTeams),
-                                 [teams = std::make_shared<const std::vector<MarketsTeam>>(teams), defaultNumber](
-                                     const auto& entries, const auto& taps) {
-                                     return marketsCreateSelectionRows(entries, *teams, defaultNumber, taps);
+                                 [teams = std::make_shared<const std::vector<MarketsTeam>>(teams)](const auto& entries,
+                                                                                                    const auto& taps) {
+                                     return marketsCreateSelectionRows(entries, *teams, taps);
                                  }),
       actionRelay(std::move(relay)), defaultNumberOfPurchases(defaultNumber),
       allTeams_(std::make_shared<const std::vector<MarketsTeam>>(std::move(teams))) {

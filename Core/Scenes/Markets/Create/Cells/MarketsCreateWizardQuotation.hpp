@@ -63,8 +63,7 @@ CORE_EXPORT std::vector<MarketsCreateQuotationPurchasesCustomTeam> marketsCreate
 CORE_EXPORT std::vector<MarketsTeam> marketsCreateMatchingTeams(const std::vector<MarketsTeam>& teams,
                                                                 const std::optional<std::string>& text);
 
-class CORE_EXPORT MarketsCreateWizardPurchasesCellViewModel
-    : public std::enable_shared_from_this<MarketsCreateWizardPurchasesCellViewModel> {
+class CORE_EXPORT MarketsCreateWizardPurchasesCellViewModel {
 public:
     MarketsCreateWizardPurchasesCellViewModel(MarketsCreateQuotationPurchasesType purchasesType,
                                               MarketsCreateWizardActionRelay actionRelay,
@@ -128,7 +127,6 @@ struct MarketsCreateQuotationTeamsSelectionListCellViewModel {
     std::string managerName;
     std::string logoURL;
     std::string numberOfPurchases;
-    std::int64_t defaultNumberOfPurchases = 0;
     std::int64_t teamId = 0;
     MarketsCreateQuotationTeamsActionRelay actionRelay;
 };

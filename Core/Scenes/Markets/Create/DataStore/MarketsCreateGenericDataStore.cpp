@@ -16,8 +16,6 @@ std::vector<MarketsCreateWizardSelectionStructurePtr> marketsCreateGenericRecove
 
 } // namespace
 
-std::string marketsCreateStoreDateText(const fnd::Date& date) { return marketsCreateDateText(date); }
-
 const std::vector<MarketsCreateWizardSelectionStructurePtr>& marketsCreateReleaseRecoveryOptions(MarketsType type,
                                                                                                 bool unavailablePlayers) {
     static const auto standard = marketsCreateSelectionOptions(MarketsCreateStandardReleaseRecovery::allCases());

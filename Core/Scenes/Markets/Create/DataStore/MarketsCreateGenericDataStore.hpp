@@ -29,8 +29,9 @@ namespace drovo {
 
 // ---- helpers shared by every kind
 
-// "yyyyMMddHHmm" in UTC.
-CORE_EXPORT std::string marketsCreateStoreDateText(const fnd::Date& date);
+// The bodies' dates (MarketsCreateRequests.hpp, which this header does not pull in): "yyyyMMddHHmm" in UTC, "" for none.
+CORE_EXPORT std::string marketsCreateDateText(const fnd::Date& date);
+CORE_EXPORT std::string marketsCreateDateText(const std::optional<fnd::Date>& date);
 // The recovery choices of a kind (built once).
 CORE_EXPORT const std::vector<MarketsCreateWizardSelectionStructurePtr>& marketsCreateReleaseRecoveryOptions(
     MarketsType type, bool unavailablePlayers);
@@ -53,46 +54,11 @@ CORE_EXPORT MarketsCreateWizardBoolSelectionItem marketsCreateSwitch(bool on);
 // The roles a new round offers: the four classic ones, or the two of a Velandra league.
 CORE_EXPORT std::vector<MarketsPlayerRole> marketsCreateRoundRoles(bool velandra);
 
-// What the wizard's screens and page checks may read or set of a kind's store.
 template <class PageType, class ItemType>
-class MarketsCreateWizardDataStore {
-public:
-    using Page = PageType;
-    using Item = ItemType;
-    using PageItem = typename Page::PageItem;
-    using NewRequest = typename Item::NewRequest;
-    using ModifyRequest = typename Item::ModifyRequest;
-
-    virtual ~MarketsCreateWizardDataStore() = default;
-
-    virtual MarketsCreateWizardDataItemType dataItem(const PageItem& item) const = 0;
-    virtual MarketsCreateWizardCellAvailability itemAvailability(const PageItem& item) const = 0;
-    virtual bool isVisible(const PageItem& item) const = 0;
-    virtual MarketsCreateWizardCellState validationState(const PageItem& item) const = 0;
-    virtual void handle(const MarketWizardCreateDataAction& action, const std::optional<PageItem>& item) = 0;
-    virtual MarketsCreateWizardTextValidator textValidator(const PageItem& item) const = 0;
-    virtual void setStartingDateValidation(const fnd::VoidResult& result) = 0;
-    virtual MarketsCreateWizardStructureType structure(const PageItem& item) const = 0;
-    virtual std::optional<std::string> description(const PageItem& item) const = 0;
-    virtual std::optional<NewRequest> newRequest() const = 0;
-    virtual std::optional<ModifyRequest> modifyRequest() const = 0;
-    virtual std::string startingDateString() const = 0;
-    virtual std::string endingDateString() const = 0;
-    // Whether the item keeps the wizard on its page (the page check); by
-    // default, whether its validation state is an error.
-    virtual bool holdsPage(const PageItem& item) const { return validationState(item).isError; }
-    bool isVelandraLeague() const { return leagueRepository && leagueRepository->leagueType() == LeagueType::velandra; }
-
-    // Read and set directly by the wizard.
-    std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    MarketsType marketType = MarketsType::standard;
-    MarketsCreateWizardState state = MarketsCreateWizardState::new_;
-    std::optional<std::string> marketName;
-    std::string colorHexString;
-    fnd::Date startingDate;
-    MarketsCreateWizardCellState startingDateState;
-    std::string division;
-};
+class MarketsCreateGenericDataStore;
+// What the wizard's screens and page checks read or set of a kind's store.
+template <class Page, class Item>
+using MarketsCreateWizardDataStore = MarketsCreateGenericDataStore<Page, Item>;
 
 // ---- page checks
 
@@ -129,14 +95,13 @@ MarketsCreateWizardCellState marketsCreateDisplayedValidationState(
 // ---- the generic store
 
 template <class PageType, class ItemType>
-class MarketsCreateGenericDataStore : public MarketsCreateWizardDataStore<PageType, ItemType> {
-    using Base = MarketsCreateWizardDataStore<PageType, ItemType>;
-
+class MarketsCreateGenericDataStore {
 public:
-    using typename Base::Item;
-    using typename Base::ModifyRequest;
-    using typename Base::NewRequest;
-    using typename Base::PageItem;
+    using Page = PageType;
+    using Item = ItemType;
+    using PageItem = typename Page::PageItem;
+    using NewRequest = typename Item::NewRequest;
+    using ModifyRequest = typename Item::ModifyRequest;
     using Common = MarketsCreateWizardCommonPageItem;
     using Availability = MarketsCreateWizardCellAvailability;
     using State = MarketsCreateWizardCellState;
@@ -144,9 +109,11 @@ public:
     using Structure = MarketsCreateWizardStructureType;
     using Action = MarketWizardCreateDataAction;
 
+    virtual ~MarketsCreateGenericDataStore() = default;
+
     // ---- questions
 
-    MarketsCreateWizardDataItemType dataItem(const PageItem& item) const override {
+    MarketsCreateWizardDataItemType dataItem(const PageItem& item) const {
         auto common = item.commonItem();
         if (!common) return customDataItem(item);
         switch (*common) {
@@ -164,7 +131,7 @@ public:
         return customDataItem(item);
     }
 
-    MarketsCreateWizardCellAvailability itemAvailability(const PageItem& item) const override {
+    MarketsCreateWizardCellAvailability itemAvailability(const PageItem& item) const {
         if (auto own = customItemAvailability(item)) return *own;
         auto common = item.commonItem();
         if (common == Common::startingDate || common == Common::endingDate) return lockedOnceStarted();
@@ -173,12 +140,12 @@ public:
         return Availability::enabled;
     }
 
-    bool isVisible(const PageItem& item) const override {
+    virtual bool isVisible(const PageItem& item) const {
         if (item.commonItem() != Common::division) return true;
         return this->leagueRepository && this->leagueRepository->divisions().size() > 1;
     }
 
-    MarketsCreateWizardCellState validationState(const PageItem& item) const override {
+    MarketsCreateWizardCellState validationState(const PageItem& item) const {
         auto common = item.commonItem();
         if (!common) return customValidationState(item);
         switch (*common) {
@@ -189,7 +156,7 @@ public:
         }
     }
 
-    void handle(const MarketWizardCreateDataAction& action, const std::optional<PageItem>& item) override {
+    void handle(const MarketWizardCreateDataAction& action, const std::optional<PageItem>& item) {
         auto common = item ? item->commonItem() : std::nullopt;
         if (!common) {
             handleCustom(action, item);
@@ -230,17 +197,16 @@ public:
         }
     }
 
-    MarketsCreateWizardTextValidator textValidator(const PageItem& item) const override {
+    MarketsCreateWizardTextValidator textValidator(const PageItem& item) const {
         if (item.commonItem() == Common::marketName) return marketNameValidator;
-        return acceptAllValidator();
+        return marketsCreateAcceptAllValidator;
     }
-    static MarketsCreateWizardTextValidator acceptAllValidator() { return marketsCreateAcceptAllValidator; }
 
-    void setStartingDateValidation(const fnd::VoidResult& result) override {
+    void setStartingDateValidation(const fnd::VoidResult& result) {
         this->startingDateState = result.isSuccess() ? State::normal() : State::error(marketsErrorMessage(result.error()));
     }
 
-    MarketsCreateWizardStructureType structure(const PageItem& item) const override {
+    virtual MarketsCreateWizardStructureType structure(const PageItem& item) const {
         auto common = item.commonItem();
         if (!common) return customStructure(item);
         switch (*common) {
@@ -258,16 +224,27 @@ public:
         }
     }
 
-    std::optional<std::string> description(const PageItem& item) const override { return item.description(); }
+    virtual std::optional<std::string> description(const PageItem& item) const { return item.description(); }
 
-    std::optional<NewRequest> newRequest() const override { return std::nullopt; }
-    std::optional<ModifyRequest> modifyRequest() const override { return std::nullopt; }
+    virtual std::optional<NewRequest> newRequest() const = 0;
+    virtual std::optional<ModifyRequest> modifyRequest() const = 0;
 
-    std::string startingDateString() const override { return marketsCreateStoreDateText(this->startingDate); }
-    std::string endingDateString() const override {
-        return endingDate ? marketsCreateStoreDateText(*endingDate) : std::string();
-    }
+    std::string startingDateString() const { return marketsCreateDateText(this->startingDate); }
+    std::string endingDateString() const { return marketsCreateDateText(endingDate); }
 
+    // Whether the item keeps the wizard on its page (the page check): its validation state is an error.
+    bool holdsPage(const PageItem& item) const { return validationState(item).isError; }
+    bool isVelandraLeague() const { return leagueRepository && leagueRepository->leagueType() == LeagueType::velandra; }
+
+    // Read and set directly by the wizard.
+    std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    MarketsType marketType = MarketsType::standard;
+    MarketsCreateWizardState state = MarketsCreateWizardState::new_;
+    std::optional<std::string> marketName;
+    std::string colorHexString;
+    fnd::Date startingDate;
+    MarketsCreateWizardCellState startingDateState;
+    std::string division;
     std::optional<Item> marketItem;
     std::optional<fnd::Date> endingDate;
     MarketsCreateWizardSelectionItem startingBid =

@@ -57,7 +57,7 @@ MarketsCreateWizardSelectionPopupCellViewModel MarketsCreateWizardSelectionPopup
 MarketsCreateWizardSelectionPopupViewModel::MarketsCreateWizardSelectionPopupViewModel(
     MarketsCreateWizardSelectionItem current, const std::vector<MarketsCreateWizardSelectionStructurePtr>& options,
     MarketsCreateWizardActionRelay actionRelay, MarketsCreateWizardPageItemPtr pageItem, std::string title)
-    : selectedItem(current), actionRelay(std::move(actionRelay)), pageItem(std::move(pageItem)), title(std::move(title)) {
+    : actionRelay(std::move(actionRelay)), pageItem(std::move(pageItem)), title(std::move(title)) {
     for (const auto& option : options) {
         if (!option) continue;
         const bool chosen = current.structure && option->id() == current.structure->id();
@@ -234,12 +234,10 @@ class MarketsCreateWizardSelectionPopupController::Link final
 public:
     explicit Link(MarketsCreateWizardSelectionPopupController& controller)
         : RowsSource("MarketsCreateWizardSelectionPopupCell"), controller(controller) {}
-    // A person's tap: the row's item with its number of now.
+    // A person's tap: the row confirm sends, with the number it holds by then.
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         if (!contains(path)) return;
-        const auto index = static_cast<std::size_t>(path.item);
-        lastTapped = index;
-        controller.viewModel->selectedItem.setValue(currentItem(index));
+        lastTapped = static_cast<std::size_t>(path.item);
         if (auto cell = std::dynamic_pointer_cast<MarketsCreateWizardSelectionPopupCell>(table.cellForRow(path)))
             cell->setChecked(true);
     }
@@ -365,7 +363,7 @@ MarketsCreateWizardSliderPopupViewModel::MarketsCreateWizardSliderPopupViewModel
     : title(std::move(popupTitle)), minValue(static_cast<double>(structure.minimum())),
       maxValue(static_cast<double>(structure.maximum())), value(sliderItem.value),
       valueDescriptionFormatter(structure.titleFormatter()), actionRelay(std::move(relay)), pageItem(std::move(item)),
-      valueRelay(sliderItem.value), item(sliderItem) {
+      valueRelay(sliderItem.value) {
     if (structure.sliderItemType() == MarketsCreateWizardSliderItemType::time)
         valueFormatter = &MarketsCreateWizardSliderPopupViewModel::durationValueText;
     else valueFormatter = &MarketsCreateWizardSliderPopupViewModel::plainValueText;

@@ -54,15 +54,13 @@ public:
 
     std::vector<MarketsCreateWizardSelectionPopupCellViewModel> dataSource;
     rx::PublishRelay<rx::Void> confirmRelay;
-    rx::BehaviorRelay<MarketsCreateWizardSelectionItem> selectedItem;
     MarketsCreateWizardActionRelay actionRelay;
     MarketsCreateWizardPageItemPtr pageItem;
     std::string title;
 
     // `setSelection` of the item; a percentage or value without a number gets
     // the default percentage or the lower bound.
-    virtual MarketsCreateWizardActionPair selectionAction(const MarketsCreateWizardSelectionItem& item) const;
-    virtual ~MarketsCreateWizardSelectionPopupViewModel() = default;
+    MarketsCreateWizardActionPair selectionAction(const MarketsCreateWizardSelectionItem& item) const;
 };
 
 class CORE_EXPORT MarketsCreateWizardSliderPopupViewModel {
@@ -89,7 +87,6 @@ public:
     MarketsCreateWizardPageItemPtr pageItem;
     rx::BehaviorRelay<std::int64_t> valueRelay{0};
     rx::PublishRelay<rx::Void> confirmRelay;
-    MarketsCreateWizardSliderItem item;
 };
 
 // ---- selection popup

@@ -266,8 +266,7 @@ void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<u
     for (ui::View* view : std::initializer_list<ui::View*>{&badges, &separator, &remove})
         view->translatesAutoresizingMaskIntoConstraints = false;
     auto dates = markets_layout::column(6, columns);
-    dates->translatesAutoresizingMaskIntoConstraints = false;
-    content.addSubview(dates);
+    layout::adopt(dates, content);
     for (const auto& column : columns)
         if (auto stack = std::dynamic_pointer_cast<ui::StackView>(column))
             for (const auto& text : stack->arrangedSubviews())
@@ -496,8 +495,7 @@ MarketsCreateWizardRoundsRolesView::MarketsCreateWizardRoundsRolesView(ui::Rect 
     // The badges keep their size from the leading edge, centred on the box: a
     // box larger than they need leaves the rest empty, a narrower one lets them
     // run past its end rather than squeezing them.
-    stackView->translatesAutoresizingMaskIntoConstraints = false;
-    addSubview(stackView);
+    layout::adopt(stackView, *this);
     auto trailing = stackView->trailingAnchor().constraint(trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual);
     trailing->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({

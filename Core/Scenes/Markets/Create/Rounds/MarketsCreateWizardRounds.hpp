@@ -240,7 +240,6 @@ public:
     std::weak_ptr<ui::View> roleView;
     std::weak_ptr<LabelLarge> roleViewLabel;
     std::weak_ptr<TitleMedium> mainLabel;
-    rx::DisposeBag disposeBag;
 };
 
 // The selector as a popover under the anchor: the source rectangle is the

@@ -73,7 +73,6 @@ public:
     MarketsCreateWizardActionRelay actionRelay;
     MarketsCreateWizardRouteRelay routeRelay;
     MarketsCreateTokenExcludedType dataItem;
-    rx::DisposeBag disposeBag;
 
     // The option with the quotation's box (else the XEVp's) ticked or cleared
     // (the other cleared, both values dropped).

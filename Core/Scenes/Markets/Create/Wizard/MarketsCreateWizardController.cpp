@@ -10,6 +10,7 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModel.hpp"
@@ -69,14 +70,10 @@ MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame) :
     track->layer().cornerRadius = 2;
     auto fill = marketsPlayNamed<ui::View>("MarketsCreateWizardProgressBar.progressBar", ui::Rect{});
     fill->setBackgroundColor(assetColor("primary"));
-    fill->translatesAutoresizingMaskIntoConstraints = false;
-    track->addSubview(fill);
+    layout::adopt(fill, *track);
     auto stack = marketsPlayNamed<ui::StackView>("MarketsCreateWizardProgressBar.stackView");
     stack->distribution = ui::StackView::Distribution::fillEqually;
-    for (ui::ViewPtr v : {ui::ViewPtr(stack), ui::ViewPtr(track)}) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        addSubview(v);
-    }
+    for (ui::ViewPtr v : {ui::ViewPtr(stack), ui::ViewPtr(track)}) layout::adopt(v, *this);
     progressBarContainer = track;
     progressBar = fill;
     stackView = stack;
@@ -147,11 +144,6 @@ std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillCo
     if (inColumn || ui::isRegularInBoth(*this)) return fill->bottomAnchor().constraintEqualTo(item.bottomAnchor());
     if (!items.empty() && items.back().get() == &item) return fill->trailingAnchor().constraintEqualTo(track->trailingAnchor());
     return fill->trailingAnchor().constraintEqualTo(item.centerXAnchor(), 6);
-}
-
-void MarketsCreateWizardProgressBar::updateCornerRadius() {
-    if (ui::isRegularInBoth(*this)) return;
-    if (auto track = progressBarContainer.lock()) track->layer().cornerRadius = 2;
 }
 
 // ---- layout
@@ -254,13 +246,7 @@ void MarketsCreateWizardController::setupCollectionView() {
             std::shared_ptr<MarketsCreateWizardCellDelegate> delegate = weak.lock();
             return marketsCreateDequeueCell(cv, path, cell, delegate);
         });
-    if (auto content = contentContainerView.lock()) {
-        content->addSubview(collectionView);
-        collectionView->translatesAutoresizingMaskIntoConstraints = false;
-        layout::activate({
-            layout::edgesTo(*collectionView, *content),
-        });
-    }
+    if (auto content = contentContainerView.lock()) layout::pin(collectionView, *content);
 }
 
 void MarketsCreateWizardController::setupProgressBar() {
@@ -281,8 +267,7 @@ void MarketsCreateWizardController::setupProgressBar() {
 void MarketsCreateWizardController::setupRegularButtons() {
     auto content = contentContainerView.lock();
     if (!content) return;
-    content->addSubview(buttonsView);
-    buttonsView->translatesAutoresizingMaskIntoConstraints = false;
+    layout::adopt(buttonsView, *content);
     layout::activate({
         layout::edgesTo(*buttonsView, *content, {0, 0, 12, 32}, layout::edges::trailing | layout::edges::bottom),
         layout::sizeOf(*buttonsView, 360, 80),
@@ -384,18 +369,10 @@ void MarketsCreateWizardController::bindInputs() {
 void MarketsCreateWizardController::backButtonTap() { viewModel->popController.accept(rx::Void{}); }
 
 void MarketsCreateWizardController::keyboardWillShow(ui::Rect frame, double) {
-    auto inset = collectionView->contentInset;
-    inset.bottom = frame.size.height + 40;
-    collectionView->contentInset = inset;
-    auto indicator = collectionView->verticalScrollIndicatorInsets;
-    indicator.bottom = frame.size.height + 40;
-    collectionView->verticalScrollIndicatorInsets = indicator;
+    markets_create_lists::setBottomInset(collectionView, frame.size.height + 40);
 }
 
-void MarketsCreateWizardController::keyboardWillHide(double) {
-    collectionView->contentInset.bottom = 0;
-    collectionView->verticalScrollIndicatorInsets.bottom = 0;
-}
+void MarketsCreateWizardController::keyboardWillHide(double) { markets_create_lists::setBottomInset(collectionView, 0); }
 
 void MarketsCreateWizardController::invalidateLayout() {
     if (auto layout = collectionView->collectionViewLayout()) layout->invalidateLayout();

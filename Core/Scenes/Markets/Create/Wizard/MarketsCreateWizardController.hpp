@@ -51,7 +51,6 @@ public:
     // Regular both ways: the fill ends at the step's bottom; else the last
     // step fills the track, any other ends 6 points past its centre.
     virtual std::shared_ptr<ui::LayoutConstraint> makeFillConstraint(MarketsCreateWizardProgressBarItem& item);
-    virtual void updateCornerRadius();
 
 private:
     void placeContent() override;

@@ -332,8 +332,6 @@ public:
     using Page = typename Store::Page;
     using Item = typename Store::Item;
     using PageItem = typename Store::PageItem;
-    using NewRequest = typename Store::NewRequest;
-    using ModifyRequest = typename Store::ModifyRequest;
 
     MarketsCreateWizardGenericDataSource(std::shared_ptr<Store> store, std::vector<Page> kindPages)
         : pages(std::move(kindPages)), dataStore(std::move(store)) {}
@@ -344,7 +342,6 @@ public:
     std::set<std::size_t> pagesShowingError;
     MarketsCreateWizardActionRelay actionRelay;
     MarketsCreateWizardRouteRelay routeRelay;
-    rx::DisposeBag disposeBag;
 
     // This kind's page item, or none for one of another kind.
     static std::optional<PageItem> pageItem(const MarketsCreateWizardPageItemPtr& item) {
@@ -448,9 +445,6 @@ private:
 template <class DataSource, class Repository>
 class MarketsCreateWizardViewModel final : public MarketsCreateWizardViewModelType {
 public:
-    using Store = typename DataSource::DataStore;
-    using PageItem = typename DataSource::PageItem;
-
     MarketsCreateWizardViewModel(std::shared_ptr<DataSource> source, std::shared_ptr<Repository> repository,
                                  MarketsCreateRouter wizardRouter)
         : dataSource(std::move(source)), networkRepository(std::move(repository)) {
