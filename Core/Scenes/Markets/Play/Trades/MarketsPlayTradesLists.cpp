@@ -344,14 +344,13 @@ MarketsPlayTradesMovementsListController::MarketsPlayTradesMovementsListControll
     : MarketsPlayKindTeamSearchListController(tradesMovementsScreen(), model), viewModel(std::move(model)) {}
 
 MarketsPlayTradesTeamMovementsViewModel::MarketsPlayTradesTeamMovementsViewModel(
-    const std::optional<std::vector<MarketsPlayTradesProposalDTO>>& proposals, const std::optional<std::string>&,
     const MarketsTeam& team, std::shared_ptr<MarketsPlayTradesMovementsListRepository> repository,
     std::shared_ptr<MarketsPlayTradesProposalsListUseCases> cases, Router strong)
     : MarketsPlayKindTeamPageViewModel(
           {[repository] { return repository && repository->hasNextPage(); }, [repository] { return repository->isLoading(); },
            [repository, cases] { return tradesNextPage(*repository, cases); },
            localizedString("markets_play.no_movements_available")},
-          marketsPlayTradesCardRows(cases.get(), proposals.value_or(Records{}))),
+          marketsPlayTradesCardRows(cases.get(), repository ? repository->items() : Records{})),
       tableHeaderViewModel{team.logoURL, team.name, team.managerName, std::nullopt}, title(team.name),
       networkRepository(std::move(repository)), useCases(std::move(cases)), router(std::move(strong)) {
     tradesOpenChosen(selectedProposal, router, disposeBag_);

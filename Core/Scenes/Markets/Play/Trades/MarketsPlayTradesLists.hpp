@@ -163,14 +163,10 @@ public:
     using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
     using Cards = std::vector<MarketsPlayTradesProposalTableCellViewModel>;
 
-    // `proposals` is the first page (none: empty). The repository pages on
-    // from its own cursor (`lastId` is that page's, which the container
-    // already gave the repository).
-    MarketsPlayTradesTeamMovementsViewModel(const std::optional<std::vector<MarketsPlayTradesProposalDTO>>& proposals,
-                                            const std::optional<std::string>& lastId, const MarketsTeam& team,
+    // The first page is the repository's records (none without one), from which it pages on by its own cursor.
+    MarketsPlayTradesTeamMovementsViewModel(const MarketsTeam& team,
                                             std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository,
-                                            std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases,
-                                            Router router);
+                                            std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases, Router router);
     ~MarketsPlayTradesTeamMovementsViewModel() override;
 
     const rx::PublishRelay<MarketsPlayTradesProposal> selectedProposal;
