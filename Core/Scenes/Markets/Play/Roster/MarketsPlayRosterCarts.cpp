@@ -94,7 +94,7 @@ MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
     std::shared_ptr<const MarketsPlayRosterCartRepository> cartRepository,
     std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, std::string divisionCode, std::int64_t team)
     : MarketsPlayRosterCartViewModel(std::move(league), std::move(cartRepository), std::move(divisionCode), team),
-      refreshTeamsUseCase(std::move(refreshTeams)), selectedPlayers(std::move(selection)) {
+      selectedPlayers(std::move(selection)) {
     using Selection = MarketsPlayRosterPurchaseSelection;
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
     const bool samePlayers = leagueRepository && leagueRepository->allowsSamePlayers();
@@ -123,7 +123,7 @@ MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
         return cart->purchase(selection, typed, code, team);
     };
     marketsRosterBindCart(kind, outputs_, roster_, selectedPlayers, playersValue, playerActionsRelay, purchaseButtonTapped,
-                          refreshRosterInfo, refreshTeamsUseCase, disposeBag_, marketsRosterCanSend(repository, selectedPlayers));
+                          refreshRosterInfo, refreshTeams, disposeBag_, marketsRosterCanSend(repository, selectedPlayers));
 }
 
 MarketsPlayRosterPurchaseCartViewModel::~MarketsPlayRosterPurchaseCartViewModel() = default;
@@ -220,10 +220,11 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
     rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection,
     std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase, std::string divisionCode,
     std::int64_t team)
-    : MarketsPlayRosterCartViewModel(league, std::move(cartRepository), std::move(divisionCode), team),
-      leagueType(league ? league->leagueType() : LeagueType::classic), selectedPlayers(std::move(selection)) {
+    : MarketsPlayRosterCartViewModel(std::move(league), std::move(cartRepository), std::move(divisionCode), team),
+      selectedPlayers(std::move(selection)) {
     using A = MarketsPlayRosterPurchaseCartActions;
     using Selection = MarketsPlayRosterReleaseSelection;
+    const auto leagueType = leagueRepository ? leagueRepository->leagueType() : LeagueType::classic;
     const bool isVelandra = leagueType == LeagueType::velandra;
     const bool samePlayers = leagueRepository && leagueRepository->allowsSamePlayers();
     const auto underAge = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
@@ -251,10 +252,9 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
     // A preset is one value action per selected player.
     auto relay = playerActionsRelay;
     auto selected = selectedPlayers;
-    const auto type = leagueType;
     const bool hasPresets = !presets_.empty();
     presetTapped.asObservable()
-        .subscribe([selected, relay, type, hasPresets](const std::int64_t& index) {
+        .subscribe([selected, relay, type = leagueType, hasPresets](const std::int64_t& index) {
             const auto preset = marketsPlayRosterReleaseCartPreset(index);
             if (!hasPresets || !preset) return;
             for (const auto& player : selected.value())

@@ -242,7 +242,6 @@ public:
     ~MarketsPlayRosterPurchaseCartViewModel() override;
 
     const rx::PublishRelay<rx::Void> purchaseButtonTapped;
-    const std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase;
     const rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selectedPlayers;
 };
 
@@ -262,7 +261,6 @@ public:
     const Presets& presetsDatasource() const { return presets_; }
     bool showPresets() const { return !presets_.empty(); }
 
-    const LeagueType leagueType;
     // Inputs.
     const rx::PublishRelay<std::int64_t> presetTapped;
     const rx::PublishRelay<rx::Void> releaseButtonTapped;
