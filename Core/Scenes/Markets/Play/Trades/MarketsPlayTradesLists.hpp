@@ -59,8 +59,6 @@ public:
     rx::Observable<MarketsPlayKindListChannels::Toast> toastMessage() const;
 
     const std::shared_ptr<MarketsPlayTradesProposalsListRepository> repository;
-    Router router;
-    const std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases;
     const bool isSent;
 
 private:
@@ -134,12 +132,6 @@ public:
 
     const rx::PublishRelay<MarketsPlayTradesProposal> selectedProposal;
 
-    // Dependencies.
-    const rx::Observable<MarketsPlayTradesItem> item;
-    const std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository;
-    const std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases;
-    const Router router;
-
 private:
     // The market's division and identifier, from the latest item.
     MarketsPlayTradesMovementsListViewModel(std::shared_ptr<std::pair<std::string, std::string>> marketKey,
@@ -177,10 +169,7 @@ public:
     const MarketsPlayMovementDetailHeaderViewModel tableHeaderViewModel;
     const std::string title;
 
-    // Dependencies.
     const std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository;
-    const std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases;
-    const Router router;
 
 private:
     rx::DisposeBag disposeBag_;
