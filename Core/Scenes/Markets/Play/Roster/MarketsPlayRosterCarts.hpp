@@ -185,14 +185,8 @@ public:
     const MarketsPlayRosterPurchaseCartActionRelay playerActionsRelay;
     const rx::BehaviorRelay<MarketsPlayRosterCartValues> playersValue;
 
-    const std::string division;
-    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<const MarketsPlayRosterCartRepository> repository;
-    const std::int64_t teamId;
-
 protected:
-    MarketsPlayRosterCartViewModel(std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
-                                   std::shared_ptr<const MarketsPlayRosterCartRepository> repository, std::string division,
+    MarketsPlayRosterCartViewModel(std::shared_ptr<const MarketsPlayRosterCartRepository> repository, std::string division,
                                    std::int64_t teamId);
     const std::shared_ptr<MarketsRosterCartRoster> roster_;
     rx::DisposeBag disposeBag_;
