@@ -222,14 +222,10 @@ std::optional<MarketsPlayTradesProposal> MarketsPlayTradesProposalDetailUseCases
 
 rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>> MarketsPlayTradesProposalDetailUseCases::createProposal(
     const MarketsPlayTradesItem& item, const MarketsPlayTradesCreateProposalRequest& body) const {
-    std::weak_ptr<const MarketsPlayTradesProposalDetailUseCases> weak = weak_from_this();
+    // Held while the request runs: its answer is always read.
     return marketsPlayAnswerAs<std::optional<MarketsPlayTradesProposal>>(
         repository->createProposal(item.division, item.id, body),
-        [weak](const MarketsPlayTradesProposalDTO& record) -> std::optional<MarketsPlayTradesProposal> {
-            auto self = weak.lock();
-            if (!self) return std::nullopt;
-            return self->proposal(record);
-        });
+        [self = shared_from_this()](const MarketsPlayTradesProposalDTO& record) { return self->proposal(record); });
 }
 
 rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
