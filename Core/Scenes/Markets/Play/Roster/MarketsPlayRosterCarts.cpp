@@ -58,20 +58,18 @@ std::vector<std::int64_t> marketsPlayRosterCountPerRole(const std::vector<std::v
 
 } // namespace
 
-MarketsPlayRosterCartViewModel::MarketsPlayRosterCartViewModel(std::shared_ptr<const MarketsLeagueRepository> league,
-                                                               std::shared_ptr<const MarketsPlayRosterCartRepository> cart,
-                                                               std::string divisionCode, std::int64_t team)
+MarketsPlayRosterCartViewModel::MarketsPlayRosterCartViewModel(std::shared_ptr<const MarketsPlayRosterCartRepository> cart,
+                                                               std::string division, std::int64_t team)
     : MarketsPlayKindCartModel(false),
       playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
-      playersValue(MarketsPlayRosterCartValues{}), division(std::move(divisionCode)), leagueRepository(std::move(league)),
-      repository(std::move(cart)), teamId(team), roster_(std::make_shared<MarketsRosterCartRoster>()) {
+      playersValue(MarketsPlayRosterCartValues{}), roster_(std::make_shared<MarketsRosterCartRoster>()) {
     outputs_->overlayFromStart = true;
     outputs_->feedbackOnMain = true;
     auto info = roster_->info;
     auto infos = roster_->infos;
     refreshRosterInfo.asObservable()
         .startWith(rx::Void{})
-        .flatMapLatest([source = repository, code = division, team](const rx::Void&) {
+        .flatMapLatest([source = std::move(cart), code = std::move(division), team](const rx::Void&) {
             if (!source) return rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>::just(std::nullopt);
             return source->getRosterInfo(code, team);
         })
@@ -91,14 +89,13 @@ rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterCart
 
 MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
     std::shared_ptr<const MarketsLeagueRepository> league, rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selection,
-    std::shared_ptr<const MarketsPlayRosterCartRepository> cartRepository,
-    std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, std::string divisionCode, std::int64_t team)
-    : MarketsPlayRosterCartViewModel(std::move(league), std::move(cartRepository), std::move(divisionCode), team),
-      refreshTeamsUseCase(std::move(refreshTeams)), selectedPlayers(std::move(selection)) {
+    std::shared_ptr<const MarketsPlayRosterCartRepository> repository,
+    std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, std::string division, std::int64_t team)
+    : MarketsPlayRosterCartViewModel(repository, division, team), selectedPlayers(std::move(selection)) {
     using Selection = MarketsPlayRosterPurchaseSelection;
-    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
-    const bool samePlayers = leagueRepository && leagueRepository->allowsSamePlayers();
-    const auto underAge = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
+    const bool isVelandra = league && league->leagueType() == LeagueType::velandra;
+    const bool samePlayers = league && league->allowsSamePlayers();
+    const auto underAge = league ? league->underLimit() : std::nullopt;
     MarketsPlayRosterCartValues initial;
     for (const auto& player : selectedPlayers.value())
         initial[player.id] = samePlayers ? std::optional<std::int64_t>(player.currentQuotation) : std::nullopt;
@@ -123,7 +120,7 @@ MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
         return cart->purchase(selection, typed, code, team);
     };
     marketsRosterBindCart(kind, outputs_, roster_, selectedPlayers, playersValue, playerActionsRelay, purchaseButtonTapped,
-                          refreshRosterInfo, refreshTeamsUseCase, disposeBag_, marketsRosterCanSend(repository, selectedPlayers));
+                          refreshRosterInfo, refreshTeams, disposeBag_, marketsRosterCanSend(repository, selectedPlayers));
 }
 
 MarketsPlayRosterPurchaseCartViewModel::~MarketsPlayRosterPurchaseCartViewModel() = default;
@@ -216,17 +213,16 @@ MarketsRosterCartKind<MarketsPlayReleasablePlayer> marketsPlayRosterReleaseKind(
 }
 
 MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
-    std::shared_ptr<const MarketsPlayRosterCartRepository> cartRepository, std::shared_ptr<const MarketsLeagueRepository> league,
+    std::shared_ptr<const MarketsPlayRosterCartRepository> repository, std::shared_ptr<const MarketsLeagueRepository> league,
     rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection,
-    std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase, std::string divisionCode,
-    std::int64_t team)
-    : MarketsPlayRosterCartViewModel(league, std::move(cartRepository), std::move(divisionCode), team),
-      leagueType(league ? league->leagueType() : LeagueType::classic), selectedPlayers(std::move(selection)) {
+    std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase, std::string division, std::int64_t team)
+    : MarketsPlayRosterCartViewModel(repository, division, team), selectedPlayers(std::move(selection)) {
     using A = MarketsPlayRosterPurchaseCartActions;
     using Selection = MarketsPlayRosterReleaseSelection;
+    const auto leagueType = league ? league->leagueType() : LeagueType::classic;
     const bool isVelandra = leagueType == LeagueType::velandra;
-    const bool samePlayers = leagueRepository && leagueRepository->allowsSamePlayers();
-    const auto underAge = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
+    const bool samePlayers = league && league->allowsSamePlayers();
+    const auto underAge = league ? league->underLimit() : std::nullopt;
     MarketsPlayRosterCartValues initial;
     for (const auto& player : selectedPlayers.value()) {
         std::optional<std::int64_t> start;
@@ -251,10 +247,9 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
     // A preset is one value action per selected player.
     auto relay = playerActionsRelay;
     auto selected = selectedPlayers;
-    const auto type = leagueType;
     const bool hasPresets = !presets_.empty();
     presetTapped.asObservable()
-        .subscribe([selected, relay, type, hasPresets](const std::int64_t& index) {
+        .subscribe([selected, relay, type = leagueType, hasPresets](const std::int64_t& index) {
             const auto preset = marketsPlayRosterReleaseCartPreset(index);
             if (!hasPresets || !preset) return;
             for (const auto& player : selected.value())

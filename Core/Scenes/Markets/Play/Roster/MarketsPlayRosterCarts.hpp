@@ -185,14 +185,8 @@ public:
     const MarketsPlayRosterPurchaseCartActionRelay playerActionsRelay;
     const rx::BehaviorRelay<MarketsPlayRosterCartValues> playersValue;
 
-    const std::string division;
-    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<const MarketsPlayRosterCartRepository> repository;
-    const std::int64_t teamId;
-
 protected:
-    MarketsPlayRosterCartViewModel(std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
-                                   std::shared_ptr<const MarketsPlayRosterCartRepository> repository, std::string division,
+    MarketsPlayRosterCartViewModel(std::shared_ptr<const MarketsPlayRosterCartRepository> repository, std::string division,
                                    std::int64_t teamId);
     const std::shared_ptr<MarketsRosterCartRoster> roster_;
     rx::DisposeBag disposeBag_;
@@ -242,7 +236,6 @@ public:
     ~MarketsPlayRosterPurchaseCartViewModel() override;
 
     const rx::PublishRelay<rx::Void> purchaseButtonTapped;
-    const std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase;
     const rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selectedPlayers;
 };
 
@@ -262,7 +255,6 @@ public:
     const Presets& presetsDatasource() const { return presets_; }
     bool showPresets() const { return !presets_.empty(); }
 
-    const LeagueType leagueType;
     // Inputs.
     const rx::PublishRelay<std::int64_t> presetTapped;
     const rx::PublishRelay<rx::Void> releaseButtonTapped;

@@ -128,7 +128,7 @@ std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeOperations
         std::vector<F>{F::teams, isVelandra ? F::velandraRoles : F::classicRoles, F::age, F::range},
         std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, false);
     auto purchase = std::make_shared<MarketsPlayRosterPurchaseController>(std::make_shared<MarketsPlayRosterPurchaseViewModel>(
-        std::make_shared<MarketsPlayRosterPurchaseNetworkRepository>(), leagueRepository, userRepository, std::move(filter),
+        std::make_shared<MarketsPlayRosterPurchaseNetworkRepository>(), leagueRepository, std::move(filter),
         std::move(filterViewModel), selectedDivision.value(), teamId, router));
     auto release = std::make_shared<MarketsPlayRosterReleasablePlayersController>(makeReleasablePlayersViewModel(teamId, router));
     return marketsRosterHome({{purchase, "Aggiungi", "markets_play_purchase_tabbar_icon", 0},

@@ -101,9 +101,4 @@ rx::Observable<fnd::VoidResult> MarketsPlayRosterMovementsNetworkRepository::del
     return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(fnd::Error("Errore Generico", 1001)));
 }
 
-std::string smartAuctionOpenDetailPath(const std::string& marketId, const std::string& divisionId,
-                                       const std::string& auctionId) {
-    return "v1/smartauction/action/open/detail/" + marketId + "/" + divisionId + "/" + auctionId;
-}
-
 } // namespace drovo

@@ -115,9 +115,4 @@ private:
     const MarketsPlayMovementsListType listType_;
 };
 
-// "v1/smartauction/action/open/detail/" then the market, division and auction
-// identifiers, each followed by "/" but the last.
-CORE_EXPORT std::string smartAuctionOpenDetailPath(const std::string& marketId, const std::string& divisionId,
-                                                   const std::string& auctionId);
-
 } // namespace drovo

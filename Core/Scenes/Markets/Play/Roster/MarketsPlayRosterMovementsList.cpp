@@ -39,12 +39,12 @@ MarketsPlayRosterMovementsListViewModel::MarketsPlayRosterMovementsListViewModel
     : list(std::make_shared<MarketsPlayMovementsListViewModel>(items_.asObservable(), networkRepository, leagueRepository,
                                                                useCases.movementsUseCases, leagueType, listType)),
       divisions(useCases.divisionsUseCase ? useCases.divisionsUseCase->execute() : std::vector<std::string>{}),
-      selectedDivision(std::move(division)), repository(std::move(networkRepository)) {
+      selectedDivision(std::move(division)) {
     // The list's division follows the module's: the repository's path, the
     // item the list reads, and a reload once the list has loaded.
     auto loaded = std::make_shared<bool>(false);
     list->refreshData().asObservable().take(1).subscribe([loaded](const rx::Void&) { *loaded = true; }).disposed(disposeBag_);
-    std::weak_ptr<MarketsPlayMovementsListNetworkRepository> weakRepository = repository;
+    std::weak_ptr<MarketsPlayMovementsListNetworkRepository> weakRepository = networkRepository;
     std::weak_ptr<MarketsPlayMovementsListViewModel> weakModel = list;
     auto items = items_;
     selectedDivision.asObservable()

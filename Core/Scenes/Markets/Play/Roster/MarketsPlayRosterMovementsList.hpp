@@ -44,7 +44,6 @@ public:
     const std::vector<std::string> divisions;
     bool showDivisionSelector() const { return divisions.size() > 1; }
     const rx::BehaviorRelay<std::string> selectedDivision;
-    const std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository;
 
 private:
     rx::DisposeBag disposeBag_;

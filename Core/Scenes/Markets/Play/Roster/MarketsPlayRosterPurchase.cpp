@@ -18,21 +18,18 @@ MarketsPlayEmptyViewModel marketsPlayRosterPurchaseEmptyViewModel(const std::opt
 }
 
 MarketsPlayRosterPurchaseViewModel::MarketsPlayRosterPurchaseViewModel(
-    std::shared_ptr<MarketsPlayRosterPurchaseRepository> purchases, std::shared_ptr<const MarketsLeagueRepository> league,
-    std::shared_ptr<const MarketsUserRepository> user, std::shared_ptr<MarketsPlayFreeAgentsFilter> freeAgentsFilter,
-    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> freeAgentsFilterViewModel, std::string divisionCode,
-    std::int64_t team, ui::StrongRouter<MarketsPlayRosterRoute> router)
+    std::shared_ptr<MarketsPlayRosterPurchaseRepository> repo, std::shared_ptr<const MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsPlayFreeAgentsFilter> freeAgentsFilter,
+    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> freeAgentsFilterViewModel, std::string code, std::int64_t team,
+    ui::StrongRouter<MarketsPlayRosterRoute> router)
     : MarketsPlayKindPurchaseViewModel(std::move(freeAgentsFilter), std::move(freeAgentsFilterViewModel)),
-      selectedPlayers(MarketsPlayRosterPurchaseSelection{}), leagueRepository(std::move(league)),
-      repository(std::move(purchases)), userRepository(std::move(user)), division(std::move(divisionCode)), teamId(team) {
+      selectedPlayers(MarketsPlayRosterPurchaseSelection{}) {
     using Players = std::vector<MarketsPlayGenericFreeAgent>;
     using Load = MarketsPlayFreeAgentsLoad;
     auto outputs = outputs_;
-    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
+    const bool isVelandra = league && league->leagueType() == LeagueType::velandra;
 
     // A newer refresh drops the load still running.
-    auto repo = repository;
-    const auto code = division;
     auto loads = refreshData.asObservable()
                      .flatMapLatest([repo, code, isVelandra](const rx::Void&) {
                          if (!repo) return rx::Observable<Load>::just(Load(Players{}));
@@ -40,7 +37,7 @@ MarketsPlayRosterPurchaseViewModel::MarketsPlayRosterPurchaseViewModel(
                      })
                      .share();
     auto listing = marketsPlayFreeAgentsListing(loads, filter, filterViewModel, disposeBag_);
-    marketsPlayFreeAgentsRows(listing.shown, selectedPlayers, leagueRepository,
+    marketsPlayFreeAgentsRows(listing.shown, selectedPlayers, league,
                               [](const MarketsPlayRosterPurchaseSelection& chosen, const MarketsPlayGenericFreeAgent& player) {
                                   return chosen.count(player) > 0;
                               })

@@ -30,18 +30,12 @@ class CORE_EXPORT MarketsPlayRosterPurchaseViewModel : public MarketsPlayKindPur
 public:
     MarketsPlayRosterPurchaseViewModel(std::shared_ptr<MarketsPlayRosterPurchaseRepository> repository,
                                        std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
-                                       std::shared_ptr<const MarketsUserRepository> userRepository,
                                        std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
                                        std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
                                        std::string division, std::int64_t teamId,
                                        ui::StrongRouter<MarketsPlayRosterRoute> router);
 
     const rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selectedPlayers;
-    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsPlayRosterPurchaseRepository> repository;
-    const std::shared_ptr<const MarketsUserRepository> userRepository;
-    const std::string division;
-    const std::int64_t teamId;
 };
 
 class CORE_EXPORT MarketsPlayRosterPurchaseController : public MarketsPlayKindPurchaseController {

@@ -39,9 +39,7 @@ MarketsPlayRosterReleasablePlayersViewModel::MarketsPlayRosterReleasablePlayersV
            league && league->leagueType() == LeagueType::velandra, league ? league->underLimit() : std::nullopt,
            [routes, team](const rx::BehaviorRelay<MarketsPlayRosterReleaseSelection>& selection) mutable {
                routes.trigger(MarketsPlayRosterRoute::release(selection, team));
-           }}),
-      leagueRepository(std::move(league)), router(std::move(routes)), useCases(std::move(cases)),
-      division(std::move(divisionCode)), teamId(team) {}
+           }}) {}
 
 MarketsPlayRosterReleasablePlayersViewModel::~MarketsPlayRosterReleasablePlayersViewModel() = default;
 

@@ -62,13 +62,6 @@ public:
     rx::Observable<bool> isSearchBarHidden() const;
     rx::Observable<bool> showActivityIndicator() const;
     rx::Observable<MarketsPlayReleaseToast> toastMessage() const;
-
-    // Dependencies.
-    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
-    ui::StrongRouter<MarketsPlayRosterRoute> router;
-    const MarketsPlayRosterReleasablePlayersUseCases useCases;
-    const std::string division;
-    const std::int64_t teamId;
 };
 
 class CORE_EXPORT MarketsPlayRosterReleasablePlayersController : public MarketsPlayKindCrtTickListController {

@@ -132,11 +132,11 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
     return {MarketsPlayRosterRulesSection{"Players", std::move(rows)}};
 }
 
-MarketsPlayRosterRulesViewModel::MarketsPlayRosterRulesViewModel(MarketsPlayRosterRulesUseCases cases,
+MarketsPlayRosterRulesViewModel::MarketsPlayRosterRulesViewModel(const MarketsPlayRosterRulesUseCases& useCases,
                                                                  const MarketsPlayRosterInfo& info,
                                                                  const MarketsPlayRosterOptions& options,
                                                                  MarketsType marketType)
-    : useCases(std::move(cases)), analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster_rules")) {
+    : analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster_rules")) {
     if (useCases.getSectionsUseCase) sections_ = useCases.getSectionsUseCase->execute(info, options, marketType);
 }
 

@@ -77,13 +77,11 @@ struct MarketsPlayRosterRulesUseCases {
 
 class CORE_EXPORT MarketsPlayRosterRulesViewModel {
 public:
-    MarketsPlayRosterRulesViewModel(MarketsPlayRosterRulesUseCases useCases, const MarketsPlayRosterInfo& rosterInfo,
+    MarketsPlayRosterRulesViewModel(const MarketsPlayRosterRulesUseCases& useCases, const MarketsPlayRosterInfo& rosterInfo,
                                     const MarketsPlayRosterOptions& rosterOptions, MarketsType marketType);
     std::optional<std::string> analyticsIdentifier() const { return analyticsIdentifier_; }
     rx::Observable<std::vector<MarketsPlayRosterRulesSection>> dataSource() const;
     const std::vector<MarketsPlayRosterRulesSection>& sections() const { return sections_; }
-
-    const MarketsPlayRosterRulesUseCases useCases;
 
 private:
     std::optional<std::string> analyticsIdentifier_;

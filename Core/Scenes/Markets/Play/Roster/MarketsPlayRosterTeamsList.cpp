@@ -210,9 +210,6 @@ bool MarketsPlayRosterTeamsListViewModel::showDivisionSelector() const { return 
 rx::BehaviorRelay<std::string>& MarketsPlayRosterTeamsListViewModel::selectedDivision() const {
     return state_->selectedDivision;
 }
-const MarketsPlayRosterTeamsListUseCases& MarketsPlayRosterTeamsListViewModel::useCases() const {
-    return state_->useCases;
-}
 
 // ---- row
 

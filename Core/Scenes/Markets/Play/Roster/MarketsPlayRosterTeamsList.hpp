@@ -144,7 +144,6 @@ public:
 
     // Dependencies.
     rx::BehaviorRelay<std::string>& selectedDivision() const;
-    const MarketsPlayRosterTeamsListUseCases& useCases() const;
 
 private:
     struct State;

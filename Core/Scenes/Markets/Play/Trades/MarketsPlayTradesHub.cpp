@@ -43,7 +43,7 @@ MarketsPlayTradesHubViewModel::MarketsPlayTradesHubViewModel(
               MarketsPlayHubReloadFailure::rewrite, MarketsPlayHubClosedMarket::reload, &router,
               [this](const MarketsPlayTradesItem& item) { return std::vector<MarketsPlayHubSection>{proposalsSection(item)}; }),
           std::move(roster), std::move(league), std::move(user), std::move(sponsor)),
-      itemRelay(std::move(relay)), router(std::move(strong)), repository(std::move(trades)), useCases(std::move(hubUseCases)) {
+      itemRelay(std::move(relay)), router(std::move(strong)), useCases(std::move(hubUseCases)) {
     // The router is reached through this model: the subscription must not keep it.
     auto* self = this;
     disposeBag_.insert(selectedProposalIndex.asObservable().subscribe([self](int index) {

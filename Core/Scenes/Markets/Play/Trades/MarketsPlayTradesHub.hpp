@@ -70,7 +70,6 @@ public:
 
     const rx::BehaviorRelay<MarketsPlayTradesItem> itemRelay;
     Router router;
-    const std::shared_ptr<MarketsPlayTradesRepository> repository;
     const std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases;
 };
 

@@ -99,9 +99,9 @@ MarketsPlayTradesProposalsListViewModel::MarketsPlayTradesProposalsListViewModel
     rx::Observable<MarketsPlayTradesItem> item, std::shared_ptr<MarketsPlayTradesProposalsListRepository> list,
     Router strong, std::shared_ptr<MarketsPlayTradesProposalsListUseCases> listUseCases, bool sent)
     : analyticsIdentifier(sent ? "mkt_tra_sent_proposal" : "mkt_tra_received_proposal"), repository(std::move(list)),
-      router(std::move(strong)), useCases(std::move(listUseCases)), isSent(sent), state_(std::make_shared<State>()) {
+      isSent(sent), state_(std::make_shared<State>()) {
     std::weak_ptr<State> weakState = state_;
-    auto cases = useCases;
+    auto cases = std::move(listUseCases);
     auto toCards = [cases, sent](const Records& records) { return cases ? cases->cards(records, sent) : Cards{}; };
 
     disposeBag_.insert(item.subscribe([weakState, cases](const MarketsPlayTradesItem& value) {
@@ -154,7 +154,7 @@ MarketsPlayTradesProposalsListViewModel::MarketsPlayTradesProposalsListViewModel
                                state->updateEmpty();
                            }));
 
-    tradesOpenChosen(selectedProposal, router, disposeBag_);
+    tradesOpenChosen(selectedProposal, std::move(strong), disposeBag_);
 }
 
 MarketsPlayTradesProposalsListViewModel::~MarketsPlayTradesProposalsListViewModel() = default;
@@ -320,12 +320,10 @@ MarketsPlayTradesMovementsListViewModel::MarketsPlayTradesMovementsListViewModel
                                               std::move(repository), std::move(cases), std::move(strong)) {}
 
 MarketsPlayTradesMovementsListViewModel::MarketsPlayTradesMovementsListViewModel(
-    std::shared_ptr<std::pair<std::string, std::string>> marketKey, rx::Observable<MarketsPlayTradesItem> marketItem,
+    std::shared_ptr<std::pair<std::string, std::string>> marketKey, rx::Observable<MarketsPlayTradesItem> item,
     std::shared_ptr<MarketsPlayTradesMovementsListRepository> repository,
-    std::shared_ptr<MarketsPlayTradesProposalsListUseCases> cases, Router strong)
-    : MarketsPlayKindTeamSearchListViewModel(tradesMovementsPolicy(marketKey, repository, cases, strong)),
-      item(std::move(marketItem)), networkRepository(std::move(repository)), useCases(std::move(cases)),
-      router(std::move(strong)) {
+    std::shared_ptr<MarketsPlayTradesProposalsListUseCases> cases, Router router)
+    : MarketsPlayKindTeamSearchListViewModel(tradesMovementsPolicy(marketKey, repository, cases, router)) {
     item.subscribe([marketKey](const MarketsPlayTradesItem& value) { *marketKey = {value.division, value.id}; })
         .disposed(disposeBag_);
     auto proposals = selectedProposal;
@@ -344,17 +342,16 @@ MarketsPlayTradesMovementsListController::MarketsPlayTradesMovementsListControll
     : MarketsPlayKindTeamSearchListController(tradesMovementsScreen(), model), viewModel(std::move(model)) {}
 
 MarketsPlayTradesTeamMovementsViewModel::MarketsPlayTradesTeamMovementsViewModel(
-    const std::optional<std::vector<MarketsPlayTradesProposalDTO>>& proposals, const std::optional<std::string>&,
     const MarketsTeam& team, std::shared_ptr<MarketsPlayTradesMovementsListRepository> repository,
     std::shared_ptr<MarketsPlayTradesProposalsListUseCases> cases, Router strong)
     : MarketsPlayKindTeamPageViewModel(
           {[repository] { return repository && repository->hasNextPage(); }, [repository] { return repository->isLoading(); },
            [repository, cases] { return tradesNextPage(*repository, cases); },
            localizedString("markets_play.no_movements_available")},
-          marketsPlayTradesCardRows(cases.get(), proposals.value_or(Records{}))),
+          marketsPlayTradesCardRows(cases.get(), repository ? repository->items() : Records{})),
       tableHeaderViewModel{team.logoURL, team.name, team.managerName, std::nullopt}, title(team.name),
-      networkRepository(std::move(repository)), useCases(std::move(cases)), router(std::move(strong)) {
-    tradesOpenChosen(selectedProposal, router, disposeBag_);
+      networkRepository(std::move(repository)) {
+    tradesOpenChosen(selectedProposal, std::move(strong), disposeBag_);
 }
 
 MarketsPlayTradesTeamMovementsViewModel::~MarketsPlayTradesTeamMovementsViewModel() = default;

@@ -59,8 +59,6 @@ public:
     rx::Observable<MarketsPlayKindListChannels::Toast> toastMessage() const;
 
     const std::shared_ptr<MarketsPlayTradesProposalsListRepository> repository;
-    Router router;
-    const std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases;
     const bool isSent;
 
 private:
@@ -134,12 +132,6 @@ public:
 
     const rx::PublishRelay<MarketsPlayTradesProposal> selectedProposal;
 
-    // Dependencies.
-    const rx::Observable<MarketsPlayTradesItem> item;
-    const std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository;
-    const std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases;
-    const Router router;
-
 private:
     // The market's division and identifier, from the latest item.
     MarketsPlayTradesMovementsListViewModel(std::shared_ptr<std::pair<std::string, std::string>> marketKey,
@@ -163,14 +155,10 @@ public:
     using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
     using Cards = std::vector<MarketsPlayTradesProposalTableCellViewModel>;
 
-    // `proposals` is the first page (none: empty). The repository pages on
-    // from its own cursor (`lastId` is that page's, which the container
-    // already gave the repository).
-    MarketsPlayTradesTeamMovementsViewModel(const std::optional<std::vector<MarketsPlayTradesProposalDTO>>& proposals,
-                                            const std::optional<std::string>& lastId, const MarketsTeam& team,
+    // The first page is the repository's records (none without one), from which it pages on by its own cursor.
+    MarketsPlayTradesTeamMovementsViewModel(const MarketsTeam& team,
                                             std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository,
-                                            std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases,
-                                            Router router);
+                                            std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases, Router router);
     ~MarketsPlayTradesTeamMovementsViewModel() override;
 
     const rx::PublishRelay<MarketsPlayTradesProposal> selectedProposal;
@@ -181,10 +169,7 @@ public:
     const MarketsPlayMovementDetailHeaderViewModel tableHeaderViewModel;
     const std::string title;
 
-    // Dependencies.
     const std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository;
-    const std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases;
-    const Router router;
 
 private:
     rx::DisposeBag disposeBag_;

@@ -92,8 +92,7 @@ std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> MarketsPlayTradesDICont
     service->lastId = response.lstid;
     auto repository = std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(
         std::move(service), response.oprs.value_or(std::vector<MarketsPlayTradesProposalDTO>{}));
-    return std::make_shared<MarketsPlayTradesTeamMovementsViewModel>(response.oprs, response.lstid, team, std::move(repository),
-                                                                     listUseCases(), std::move(router));
+    return std::make_shared<MarketsPlayTradesTeamMovementsViewModel>(team, std::move(repository), listUseCases(), std::move(router));
 }
 
 std::shared_ptr<MarketsPlayTradesProposalsListViewModel>

@@ -49,12 +49,11 @@ MarketsTradesPlayersSelectionViewModel::MarketsTradesPlayersSelectionViewModel(
     const MarketsTeam& team, rx::BehaviorRelay<std::vector<MarketsPlayer>> chosen,
     std::vector<MarketsPlayGenericFreeAgent> roster, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsPlayRepository> players)
-    : title(team.name), leagueType(league ? league->leagueType() : LeagueType::classic), rosterPlayers(std::move(roster)),
-      selectedPlayers(std::move(chosen)), playersRepository(std::move(players)),
-      working_(marketsPlayTradesIds(selectedPlayers.value())) {
+    : title(team.name), working_(marketsPlayTradesIds(chosen.value())) {
+    const auto leagueType = league ? league->leagueType() : LeagueType::classic;
     const bool isVelandra = leagueType == LeagueType::velandra;
     // The free agents' list order of the league's role system, as the user's roster shows it.
-    const auto ordered = marketsPlayMyRosterSorted(rosterPlayers, leagueType);
+    const auto ordered = marketsPlayMyRosterSorted(roster, leagueType);
     dataSource_ = working_.asObservable()
                       .map([ordered, isVelandra, league](const std::vector<std::int64_t>& ids) {
                           Rows rows;
@@ -67,7 +66,7 @@ MarketsTradesPlayersSelectionViewModel::MarketsTradesPlayersSelectionViewModel(
                           return rows;
                       })
                       .asDriver(Rows{});
-    emptyViewModel_ = rosterPlayers.empty()
+    emptyViewModel_ = roster.empty()
                           ? rx::Driver<MarketsPlayEmptyViewModel>::just(
                                 {"Nessun calciatore disponibile", "markets_placeholder_cart", false})
                           : rx::Driver<MarketsPlayEmptyViewModel>::just({"", "", true});
@@ -81,10 +80,8 @@ MarketsTradesPlayersSelectionViewModel::MarketsTradesPlayersSelectionViewModel(
             ids.push_back(id);
         working.accept(std::move(ids));
     }));
-    auto store = playersRepository;
-    auto target = selectedPlayers;
-    disposeBag_.insert(selectButtonTapped.asObservable().subscribe([working, store, target](const rx::Void&) {
-        target.accept(marketsPlayTradesPlayers(store.get(), working.value()));
+    disposeBag_.insert(selectButtonTapped.asObservable().subscribe([working, players, chosen](const rx::Void&) {
+        chosen.accept(marketsPlayTradesPlayers(players.get(), working.value()));
     }));
 }
 

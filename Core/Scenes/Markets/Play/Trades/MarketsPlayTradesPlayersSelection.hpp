@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
@@ -106,12 +105,6 @@ public:
     // Inputs.
     const rx::PublishRelay<std::int64_t> selectedPlayerId;
     const rx::PublishRelay<rx::Void> selectButtonTapped;
-
-    // Dependencies.
-    const LeagueType leagueType;
-    const std::vector<MarketsPlayGenericFreeAgent> rosterPlayers;
-    const rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers;
-    const std::shared_ptr<MarketsPlayRepository> playersRepository;
 
     // The identifiers chosen so far, in chosen order (players without a row included).
     std::vector<std::int64_t> workingSelection() const;

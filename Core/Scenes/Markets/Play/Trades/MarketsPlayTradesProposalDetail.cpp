@@ -684,17 +684,16 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
     MarketsTeam counterpart, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> detailUseCases, rx::Observable<MarketsPlayTradesItem> item,
     Router strong)
-    : proposal(), isComposing(true), leagueRepository(std::move(league)), router(std::move(strong)),
-      useCases(std::move(detailUseCases)), state_(std::make_shared<State>()) {
+    : proposal(), isComposing(true), router(std::move(strong)), state_(std::make_shared<State>()) {
     analyticsIdentifier = std::string("mkt_tra_open_trade");
     isButtonsContainerHidden = false;
     isSendProposalHidden = false;
     isStateViewHidden = true;
     stateViewColors = {ui::Color::clear()};
 
-    const auto ownTeam = leagueRepository ? leagueRepository->userTeam() : std::nullopt;
-    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
-    const auto underAge = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
+    const auto ownTeam = league ? league->userTeam() : std::nullopt;
+    const bool isVelandra = league && league->leagueType() == LeagueType::velandra;
+    const auto underAge = league ? league->underLimit() : std::nullopt;
     senderViewModel = std::make_shared<MarketsPlayTradesProposalDetailParticipantViewModel>(
         ownTeam, isVelandra, underAge, true, senderSelectedPlayers, selectPlayersTapped, isReceiverCreditsFilled.asObservable());
     receiverViewModel = std::make_shared<MarketsPlayTradesProposalDetailParticipantViewModel>(
@@ -725,7 +724,7 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
         return;
     }
     const auto sender = *ownTeam;
-    auto cases = useCases;
+    auto cases = std::move(detailUseCases);
     auto offered = senderSelectedPlayers;
     auto requested = receiverSelectedPlayers;
     auto* self = this;
@@ -777,10 +776,9 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
     std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> detailUseCases,
     std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, rx::Observable<MarketsPlayTradesItem> item,
     Router strong)
-    : proposal(std::move(shown)), leagueRepository(std::move(league)), router(std::move(strong)),
-      useCases(std::move(detailUseCases)), state_(std::make_shared<State>()) {
+    : proposal(std::move(shown)), router(std::move(strong)), state_(std::make_shared<State>()) {
     using S = MarketsPlayTradesProposalStatus;
-    const auto userTeam = leagueRepository ? leagueRepository->userTeam() : std::nullopt;
+    const auto userTeam = league ? league->userTeam() : std::nullopt;
     const bool isSender = userTeam && userTeam->id == proposal.senderTeam.id;
     const bool isReceiver = userTeam && userTeam->id == proposal.receiverTeam.id;
     const bool isOpen = proposal.status == S::open;
@@ -808,8 +806,8 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
     case S::accepted: settled("Proposta accettata", "accepted"); break;
     }
 
-    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
-    const auto underAge = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
+    const bool isVelandra = league && league->leagueType() == LeagueType::velandra;
+    const auto underAge = league ? league->underLimit() : std::nullopt;
     receiverViewModel =
         std::make_shared<MarketsPlayTradesProposalDetailParticipantViewModel>(proposal, isVelandra, underAge, false);
     senderViewModel = std::make_shared<MarketsPlayTradesProposalDetailParticipantViewModel>(proposal, isVelandra, underAge, true);
@@ -820,7 +818,7 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
     using Repository = MarketsPlayTradesProposalDetailRepository;
     using Action = rx::Observable<fnd::VoidResult> (Repository::*)(const std::string&, const std::string&,
                                                                    const std::string&) const;
-    auto cases = useCases;
+    auto cases = std::move(detailUseCases);
     const auto answered = proposal;
     // One answer at a time: a tap while one runs is ignored.
     auto answer = [weakState, cases, answered, refreshTeams](Action action, bool refreshesTeams) {

@@ -332,9 +332,7 @@ public:
     rx::Observable<bool> isAnswering() const;
     rx::Observable<Toast> toastMessage() const;
 
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     Router router;
-    const std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> useCases;
 
 private:
     struct State;

@@ -85,7 +85,7 @@ MarketsPlayTradesProposeViewModel::MarketsPlayTradesProposeViewModel(
     rx::BehaviorRelay<MarketsPlayTradesItem> relay, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayRosterRepository> roster, Router strong)
     : searchedText(std::nullopt), itemRelay(std::move(relay)), leagueRepository(std::move(league)), router(std::move(strong)),
-      userRepository(std::move(user)), state_(std::make_shared<State>()) {
+      state_(std::make_shared<State>()) {
     std::weak_ptr<State> weakState = state_;
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
     auto items = itemRelay;
@@ -97,7 +97,7 @@ MarketsPlayTradesProposeViewModel::MarketsPlayTradesProposeViewModel(
     }));
 
     auto teamsSource = leagueRepository;
-    auto users = userRepository;
+    auto users = std::move(user);
     auto search = searchedText;
     disposeBag_.insert(
         rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())

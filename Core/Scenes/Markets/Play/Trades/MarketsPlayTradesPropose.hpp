@@ -100,7 +100,6 @@ public:
     const rx::BehaviorRelay<MarketsPlayTradesItem> itemRelay;
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     Router router;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
 
 private:
     struct State;

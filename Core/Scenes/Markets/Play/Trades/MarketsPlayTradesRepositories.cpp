@@ -222,37 +222,27 @@ std::optional<MarketsPlayTradesProposal> MarketsPlayTradesProposalDetailUseCases
 
 rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>> MarketsPlayTradesProposalDetailUseCases::createProposal(
     const MarketsPlayTradesItem& item, const MarketsPlayTradesCreateProposalRequest& body) const {
-    std::weak_ptr<const MarketsPlayTradesProposalDetailUseCases> weak = weak_from_this();
+    // Held while the request runs: its answer is always read.
     return marketsPlayAnswerAs<std::optional<MarketsPlayTradesProposal>>(
         repository->createProposal(item.division, item.id, body),
-        [weak](const MarketsPlayTradesProposalDTO& record) -> std::optional<MarketsPlayTradesProposal> {
-            auto self = weak.lock();
-            if (!self) return std::nullopt;
-            return self->proposal(record);
-        });
+        [self = shared_from_this()](const MarketsPlayTradesProposalDTO& record) { return self->proposal(record); });
 }
 
 rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
 MarketsPlayTradesProposalDetailUseCases::teamRoster(const MarketsPlayTradesItem& item, std::int64_t teamId) const {
     using Agents = std::vector<MarketsPlayGenericFreeAgent>;
-    using Answer = std::optional<fnd::Result<Agents>>;
-    std::weak_ptr<const MarketsPlayTradesProposalDetailUseCases> weak = weak_from_this();
-    return repository->teamRoster(item.division, item.id, teamId)
-        .map([weak](const fnd::Result<std::vector<MarketsPlayTradesTeamRosterItemDTO>>& result) -> Answer {
-            auto self = weak.lock();
-            if (!self) return std::nullopt;
-            if (result.isFailure()) return fnd::Result<Agents>(result.error());
+    // Held while the request runs: its answer is always read.
+    return marketsPlayAnswerAs<Agents>(
+        repository->teamRoster(item.division, item.id, teamId),
+        [self = shared_from_this()](const std::vector<MarketsPlayTradesTeamRosterItemDTO>& records) {
             Agents agents;
-            if (!self->playersRepository || !self->leagueRepository) return fnd::Result<Agents>(agents);
-            for (const auto& record : result.value()) {
-                const bool isVelandra = self->leagueRepository->leagueType() == LeagueType::velandra;
+            if (!self->playersRepository || !self->leagueRepository) return agents;
+            const bool isVelandra = self->leagueRepository->leagueType() == LeagueType::velandra;
+            for (const auto& record : records)
                 if (auto agent = self->playersRepository->freeAgent(record.id.value_or(0), isVelandra))
                     agents.push_back(std::move(*agent));
-            }
-            return fnd::Result<Agents>(std::move(agents));
-        })
-        .filter([](const Answer& answer) { return answer.has_value(); })
-        .map([](const Answer& answer) { return *answer; });
+            return agents;
+        });
 }
 
 MarketsPlayTradesCreateProposalRequest MarketsPlayTradesProposalDetailUseCases::request(

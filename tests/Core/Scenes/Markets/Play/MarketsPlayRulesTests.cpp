@@ -4,6 +4,7 @@
 
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Ranking/HonoursListPalmares.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -90,7 +91,7 @@ TEST_F(MarketsPlayRulesTest, AnEmptyPageMovesTheCursorAndAGoneRepositoryDelivers
     ASSERT_EQ(next.size(), 1u);
     EXPECT_TRUE(next[0].empty());
 
-    EXPECT_EQ(smartAuctionOpenDetailPath("m1", "d2", "a3"), "v1/smartauction/action/open/detail/m1/d2/a3");
+    EXPECT_EQ(MarketsPlaySmartAuctionDetailService("d2", "m1", "a3").path(), "v1/smartauction/action/open/detail/d2/m1/a3");
 }
 
 TEST_F(MarketsPlayRulesTest, BlockingAmountsAndTheEndDate) {

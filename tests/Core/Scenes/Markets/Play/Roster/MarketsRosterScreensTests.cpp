@@ -585,7 +585,6 @@ TEST_F(MarketsRosterCarts, ThePurchaseListLoadsTheDivisionTogglesAndOpensTheCart
         false, false);
     MarketsPlayRosterPurchaseViewModel model(std::make_shared<MarketsPlayRosterPurchaseNetworkRepository>(),
                                              std::make_shared<DefaultMarketsLeagueRepository>(),
-                                             std::make_shared<DefaultMarketsUserRepository>(),
                                              std::make_shared<MarketsPlayFreeAgentsFilter>(LeagueType::classic, S::xevp),
                                              filterModel, "A", 42, ui::StrongRouter<MarketsPlayRosterRoute>(recorder));
     std::optional<MarketsPlayRosterPurchaseViewModel::Rows> rows;

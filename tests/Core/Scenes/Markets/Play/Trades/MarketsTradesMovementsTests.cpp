@@ -373,7 +373,7 @@ TEST_F(MarketsTradesMovementsScreens, ATappedCardOpensThatProposalOnBothScreens)
     auto response = decodeTradesRecord<MarketsPlayTradesProposalsListResponseDTO>(page({trade("t1"), trade("t2", 40, 7)}));
     auto team = std::make_shared<MarketsPlayTradesTeamMovementsController>(
         std::make_shared<MarketsPlayTradesTeamMovementsViewModel>(
-            response.oprs, response.lstid, MarketsTeam{40, "I Rossi", "Luigi", ""},
+            MarketsTeam{40, "I Rossi", "Luigi", ""},
             std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(
                 std::make_shared<MarketsPlayTradesTeamMovementsService>("m1", "A", 40), *response.oprs),
             useCases(), router()));
