@@ -2,6 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/CursorPages.hpp"
+#include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -54,7 +55,7 @@ struct TokenRows {
             const bool isAdmin = cases.userRepository->isAdmin();
             const auto userTeam = cases.userRepository->teamId();
             for (const auto& record : records) {
-                const auto matchDay = record.mday ? marketsPlayTokenDecimal(*record.mday) : std::nullopt;
+                const auto matchDay = record.mday ? parseDecimalInteger(*record.mday) : std::nullopt;
                 if (!record.pid || !matchDay || !record.tid) continue;
                 auto player = cases.playRepository->player(*record.pid);
                 if (!player) continue;
