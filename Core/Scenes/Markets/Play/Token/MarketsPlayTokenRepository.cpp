@@ -25,11 +25,7 @@ std::vector<MarketsPlayTokenFreeAgent> marketsPlayTokenJoinFreeAgents(
     auto next = stored.begin();
     for (const auto& record : records) {
         if (next == stored.end() || next->id != record.pid.value_or(0)) continue;
-        MarketsPlayTokenFreeAgent& agent = agents.emplace_back();
-        static_cast<MarketsPlayGenericFreeAgent&>(agent) = std::move(*next++);
-        agent.availabilityIndex = record.perc.value_or(0);
-        agent.isPurchasable = record.stop && !*record.stop;
-        agent.state = MarketsPlayTokenFreeAgentState(record.stuts, &record);
+        agents.emplace_back(std::move(*next++), &record);
     }
     return agents;
 }
