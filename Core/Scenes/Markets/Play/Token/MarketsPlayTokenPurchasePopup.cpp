@@ -11,10 +11,8 @@
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Platform/Rx/Observable.hpp"
-#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
