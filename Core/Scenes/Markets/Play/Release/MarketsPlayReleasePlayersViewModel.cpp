@@ -6,22 +6,16 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SearchBar.hpp"
-#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
