@@ -185,9 +185,9 @@ MarketsPlayTokenHubViewModel::MarketsPlayTokenHubViewModel(rx::BehaviorRelay<Mar
                                                            std::shared_ptr<MarketsLeagueRepository> league,
                                                            std::shared_ptr<MarketsUserRepository> user,
                                                            ui::StrongRouter<MarketsPlayTokenRoute> strong)
-    : MarketsPlayKindHubViewModel(marketsPlayTokenHubPolicy(relay, tokenRepository, &router), nullptr, std::move(league),
-                                  std::move(user), nullptr),
-      repository(std::move(tokenRepository)), router(std::move(strong)), itemRelay_(std::move(relay)) {}
+    : MarketsPlayKindHubViewModel(marketsPlayTokenHubPolicy(relay, std::move(tokenRepository), &router), nullptr,
+                                  std::move(league), std::move(user), nullptr),
+      router(std::move(strong)), itemRelay_(std::move(relay)) {}
 
 MarketsPlayTokenHubViewModel::~MarketsPlayTokenHubViewModel() = default;
 

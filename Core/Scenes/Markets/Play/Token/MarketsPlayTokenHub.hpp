@@ -122,7 +122,6 @@ public:
     ~MarketsPlayTokenHubViewModel() override;
 
     const rx::BehaviorRelay<MarketsPlayTokenItem>& itemRelay() const { return itemRelay_; }
-    const std::shared_ptr<MarketsPlayTokenRepository> repository;
     ui::StrongRouter<MarketsPlayTokenRoute> router;
 
 private:
