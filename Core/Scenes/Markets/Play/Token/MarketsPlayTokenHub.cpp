@@ -28,11 +28,6 @@ MarketsPlayTokenPlayerCellViewModel::MarketsPlayTokenPlayerCellViewModel(const M
     : playerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
       playerName(player.name), teamName(player.teamName), matchDayText("Turno " + std::to_string(matchDay)) {}
 
-std::optional<std::string> marketsPlayTokenCountdownText(double remainingSeconds) {
-    if (remainingSeconds < 0) return "-";
-    return MarketsPlayCountdownHelper::makeFormatter().string(remainingSeconds);
-}
-
 MarketsPlayTokenHubStateCellViewModel::MarketsPlayTokenHubStateCellViewModel(const MarketsPlayTokenItem& item,
                                                                              const rx::Observable<double>& remainingSeconds)
     : iconContainerColor(colorFromHex(item.color, 1)), iconImageName(iconName(item.type)), marketName(item.name),
@@ -50,7 +45,11 @@ MarketsPlayTokenHubStateCellViewModel::MarketsPlayTokenHubStateCellViewModel(con
     userCreditsTextColor = assetColor(noCredits ? "error" : "onSurface");
     userCreditsIconColor = assetColor(noCredits ? "error" : "primary");
     matchDayText = "Turno " + std::to_string(item.matchDay);
-    countDown = remainingSeconds.map([](double seconds) { return marketsPlayTokenCountdownText(seconds); })
+    countDown = remainingSeconds
+                    .map([](double seconds) -> std::optional<std::string> {
+                        if (seconds < 0) return "-";
+                        return MarketsPlayCountdownHelper::makeFormatter().string(seconds);
+                    })
                     .asDriver(std::optional<std::string>("-"));
     timerContainerColor = remainingSeconds.map([](double seconds) { return seconds < 60; })
                               .distinctUntilChanged()
@@ -58,6 +57,9 @@ MarketsPlayTokenHubStateCellViewModel::MarketsPlayTokenHubStateCellViewModel(con
                               .asDriver(assetColor("error"));
 }
 
+namespace {
+
+// Why the team cannot buy, or that it has not yet: none while it runs with a purchase.
 std::optional<MarketsPlayInfoHubCellViewModel> marketsPlayTokenHubInfo(const MarketsPlayTokenItem& item,
                                                                        MarketsPlayTokenHubState state,
                                                                        bool isAdminInOtherDivision) {
@@ -90,8 +92,6 @@ std::optional<MarketsPlayInfoHubCellViewModel> marketsPlayTokenHubInfo(const Mar
     }
     return info;
 }
-
-namespace {
 
 // The header, the token's own card, the information line and the bought
 // player, each in a section of its own.
