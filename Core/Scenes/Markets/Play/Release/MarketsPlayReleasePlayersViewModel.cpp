@@ -47,12 +47,6 @@ std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePlayers(
     return marketsPlayInRoleOrder(kept, [](const MarketsPlayReleasablePlayer& player) { return player.playerModel; }, isVelandra);
 }
 
-std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type) {
-    // The standard and trades markets release elsewhere.
-    if (type == MarketsType::standard || type == MarketsType::trades) return std::nullopt;
-    return marketsPlayKindScreenName(type, "make_freeagency");
-}
-
 struct MarketsPlayReleasePlayersViewModel::State {
     std::shared_ptr<MarketsPlayReleasePlayersRouter> router;
     std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase;
@@ -73,6 +67,13 @@ struct MarketsPlayReleasePlayersViewModel::State {
 };
 
 namespace {
+
+// "mkt_quo_make_freeagency", "mkt_auc_...", "mkt_bid_...", "mkt_hfa_..."; none for other kinds.
+std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type) {
+    // The standard and trades markets release elsewhere.
+    if (type == MarketsType::standard || type == MarketsType::trades) return std::nullopt;
+    return marketsPlayKindScreenName(type, "make_freeagency");
+}
 
 // The ticked players of the loaded list, in its (the server's) order.
 MarketsPlayKindCrtReleasableTab::Players marketsReleaseSendable(
