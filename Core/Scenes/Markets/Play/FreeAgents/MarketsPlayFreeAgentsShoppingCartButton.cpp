@@ -37,7 +37,7 @@ MarketsPlayFreeAgentsShoppingCartButton::MarketsPlayFreeAgentsShoppingCartButton
         counterLabel->topAnchor().constraintEqualTo(container->topAnchor(), 2),
         container->trailingAnchor().constraintEqualTo(counterLabel->trailingAnchor(), 2),
     });
-    setImageName(imageName_);
+    setImageName("markets_play_shopping_cart");
 }
 
 ui::Size MarketsPlayFreeAgentsShoppingCartButton::intrinsicContentSize() const { return {side, side}; }
@@ -53,7 +53,6 @@ void MarketsPlayFreeAgentsShoppingCartButton::configure(const MarketsPlayFreeAge
 }
 
 void MarketsPlayFreeAgentsShoppingCartButton::setImageName(const std::string& name) {
-    imageName_ = name;
     auto image = ui::Image::named(name);
     shoppingCartImage->image = image ? image : ui::Image::named("markets_play_shopping_cart");
 }

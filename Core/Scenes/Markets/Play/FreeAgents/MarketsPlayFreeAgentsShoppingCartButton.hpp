@@ -46,14 +46,10 @@ public:
     virtual void configure(const MarketsPlayFreeAgentsShoppingCartButtonViewModel& model);
     // Shows the image of that name, "markets_play_shopping_cart" when there is none.
     void setImageName(const std::string& name);
-    const std::string& imageName() const { return imageName_; }
 
     std::shared_ptr<RoundedView> container;
     std::shared_ptr<LabelSmall> counterLabel;
     std::shared_ptr<ui::ImageView> shoppingCartImage;
-
-private:
-    std::string imageName_ = "markets_play_shopping_cart";
 };
 
 } // namespace drovo

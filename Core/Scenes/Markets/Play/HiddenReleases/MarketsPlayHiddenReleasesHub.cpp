@@ -15,7 +15,6 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Platform/Rx/Forward.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -39,7 +39,6 @@ struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State {
     rx::DisposeBag disposeBag;
 
     rx::Driver<Rows> dataSource;
-    rx::Driver<std::string> endDateText;
 
     // The records in order as rows, with the market's state as it stands when they are shown (the list's
     // policy holds this state, so it outlives every step it hands the list); those without a player or
@@ -103,7 +102,7 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
         })
         .disposed(s.disposeBag);
 
-    auto reload = MarketsPlayKindTeamSearchListViewModel::refreshData;
+    auto reload = refreshData;
     s.deletion.emplace(channels_, MarketsPlayKindDeletionPolicy{
         true, "Attenzione", "Sei sicuro di voler eliminare questo svincolo?",
         [weak](const std::shared_ptr<PopupViewModel>& popup) {
@@ -134,19 +133,15 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
                            return rows;
                        })
                        .asDriver(Rows{});
-    s.endDateText = s.endDate.asObservable().asDriver(std::string("-"));
+    endDate = s.endDate.asObservable().asDriver(std::string("-"));
 }
 
 MarketsPlayHiddenReleasesOpenMovementsViewModel::~MarketsPlayHiddenReleasesOpenMovementsViewModel() = default;
 
-const rx::PublishRelay<rx::Void>& MarketsPlayHiddenReleasesOpenMovementsViewModel::refreshData() const {
-    return MarketsPlayKindTeamSearchListViewModel::refreshData;
-}
 rx::Driver<MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows>
 MarketsPlayHiddenReleasesOpenMovementsViewModel::dataSource() const {
     return state_->dataSource;
 }
-rx::Driver<std::string> MarketsPlayHiddenReleasesOpenMovementsViewModel::endDate() const { return state_->endDateText; }
 
 // ---- screen
 
@@ -197,13 +192,13 @@ void MarketsPlayHiddenReleasesOpenMovementsController::viewDidLoad() {
 
 void MarketsPlayHiddenReleasesOpenMovementsController::viewDidAppear(bool animated) {
     BaseXIBController::viewDidAppear(animated);
-    viewModel->refreshData().accept(rx::Void{});
+    viewModel->refreshData.accept(rx::Void{});
 }
 
 void MarketsPlayHiddenReleasesOpenMovementsController::bindOutputs() {
     disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
     std::weak_ptr<LabelLarge> weakEnd = endDateLabel;
-    disposeBag.insert(viewModel->endDate().drive([weakEnd](const std::string& text) {
+    disposeBag.insert(viewModel->endDate.drive([weakEnd](const std::string& text) {
         if (auto label = weakEnd.lock()) label->setText(text);
     }));
     marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);

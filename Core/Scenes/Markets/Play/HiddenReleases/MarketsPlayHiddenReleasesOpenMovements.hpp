@@ -37,13 +37,10 @@ public:
                                                     MarketsPlayHiddenReleasesOpenMovementsUseCases useCases, bool isVelandra);
     ~MarketsPlayHiddenReleasesOpenMovementsViewModel() override;
 
-    // Inputs (besides the shared list's `loadNext`).
-    const rx::PublishRelay<rx::Void>& refreshData() const;
-
-    // Outputs.
+    // Outputs (the inputs are the shared list's `refreshData` and `loadNext`).
     rx::Driver<Rows> dataSource() const;
     // "dd/MM - HH:mm" in the device's zone.
-    rx::Driver<std::string> endDate() const;
+    rx::Driver<std::string> endDate;
 
 private:
     struct State;

@@ -207,7 +207,7 @@ void MarketsPlayKindTeamSearchListController::viewWillAppear(bool animated) {
 
 void MarketsPlayKindTeamSearchListController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
-    if (screen_.barSpansContainer) searchBar->setFrame({0, 0, searchBarContainer->bounds().width(), 44});
+    if (screen_.barOnRows) searchBar->setFrame({0, 0, searchBarContainer->bounds().width(), 44});
     else marketsPlayFitSearchBar(searchBar, searchBarContainer);
     if (screen_.clearsTabBar) tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 90;
 }

@@ -212,10 +212,9 @@ struct MarketsPlayKindTeamSearchScreen {
     double movementHeight = 96;
     // How long the typed text settles before the list hears it (none: at once).
     std::chrono::milliseconds debounce{0};
-    // The list lies on the bar's own fill: the bar and its box take the rows' white.
+    // The list lies on the bar's own fill: the bar and its box take the rows' white, and the bar is set
+    // across its whole container at each layout pass.
     bool barOnRows = false;
-    // The bar is set across its whole container at each layout pass.
-    bool barSpansContainer = false;
     // The list's end clears the tab bar (the home indicator's inset and 90
     // more) rather than keeping 40 points.
     bool clearsTabBar = false;

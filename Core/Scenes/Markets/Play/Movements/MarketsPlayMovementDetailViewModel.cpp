@@ -13,8 +13,6 @@
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Platform/Rx/ReplaySubject.hpp"
-#include "Platform/Rx/SerialDisposable.hpp"
 
 namespace drovo {
 

@@ -6,22 +6,16 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SearchBar.hpp"
-#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
@@ -53,12 +47,6 @@ std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePlayers(
     return marketsPlayInRoleOrder(kept, [](const MarketsPlayReleasablePlayer& player) { return player.playerModel; }, isVelandra);
 }
 
-std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type) {
-    // The standard and trades markets release elsewhere.
-    if (type == MarketsType::standard || type == MarketsType::trades) return std::nullopt;
-    return marketsPlayKindScreenName(type, "make_freeagency");
-}
-
 struct MarketsPlayReleasePlayersViewModel::State {
     std::shared_ptr<MarketsPlayReleasePlayersRouter> router;
     std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase;
@@ -79,6 +67,13 @@ struct MarketsPlayReleasePlayersViewModel::State {
 };
 
 namespace {
+
+// "mkt_quo_make_freeagency", "mkt_auc_...", "mkt_bid_...", "mkt_hfa_..."; none for other kinds.
+std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type) {
+    // The standard and trades markets release elsewhere.
+    if (type == MarketsType::standard || type == MarketsType::trades) return std::nullopt;
+    return marketsPlayKindScreenName(type, "make_freeagency");
+}
 
 // The ticked players of the loaded list, in its (the server's) order.
 MarketsPlayKindCrtReleasableTab::Players marketsReleaseSendable(

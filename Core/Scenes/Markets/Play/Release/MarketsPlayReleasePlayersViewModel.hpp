@@ -90,9 +90,6 @@ CORE_EXPORT std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePl
     const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
     bool isVelandra);
 
-// "mkt_quo_make_freeagency", "mkt_auc_...", "mkt_bid_...", "mkt_hfa_..."; none for other kinds.
-CORE_EXPORT std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type);
-
 // The picker over the release tab: the item's state lets its loads through
 // (a running market), the button asks for the confirmation popup, and the
 // confirmation releases the ticked players of the loaded list.

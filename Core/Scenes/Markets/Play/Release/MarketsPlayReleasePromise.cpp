@@ -2,7 +2,6 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
@@ -28,10 +27,6 @@ namespace drovo {
 
 struct MarketsPlayReleasePromiseViewModel::State {
     rx::PublishRelay<rx::Void> addPlayerTapped;
-    rx::Driver<std::optional<MarketsPlayReleasablePlayerViewModel>> selectedPlayerViewModel;
-    rx::Driver<bool> isPlayerContainerHidden;
-    rx::Driver<bool> isButtonHidden;
-    rx::Driver<std::string> releaseValue;
 };
 
 MarketsPlayReleasePromiseViewModel::MarketsPlayReleasePromiseViewModel(MarketsPlayPromiseRelay relay, bool isVelandra,
@@ -40,33 +35,24 @@ MarketsPlayReleasePromiseViewModel::MarketsPlayReleasePromiseViewModel(MarketsPl
     using Promise = std::optional<MarketsPlayReleasablePlayer>;
     using Row = std::optional<MarketsPlayReleasablePlayerViewModel>;
     auto players = selectedPlayer.asObservable();
-    state_->selectedPlayerViewModel = players
-                                          .map([isVelandra, underAgeLimit](const Promise& player) -> Row {
-                                              if (!player) return std::nullopt;
-                                              return MarketsPlayReleasablePlayerViewModel(*player, isVelandra, underAgeLimit);
-                                          })
-                                          .asDriver(Row{});
-    state_->isPlayerContainerHidden = players.map([](const Promise& p) { return !p.has_value(); }).asDriver(true);
-    state_->isButtonHidden = players.map([](const Promise& p) { return p.has_value(); }).asDriver(false);
-    state_->releaseValue = players.compactMap([](const Promise& p) -> std::optional<std::string> {
-                                      if (!p) return std::nullopt;
-                                      return "+" + std::to_string(p->releaseValue);
+    selectedPlayerViewModel = players
+                                  .map([isVelandra, underAgeLimit](const Promise& player) -> Row {
+                                      if (!player) return std::nullopt;
+                                      return MarketsPlayReleasablePlayerViewModel(*player, isVelandra, underAgeLimit);
                                   })
-                               .asDriver(std::string("-"));
+                                  .asDriver(Row{});
+    isPlayerContainerHidden = players.map([](const Promise& p) { return !p.has_value(); }).asDriver(true);
+    isButtonHidden = players.map([](const Promise& p) { return p.has_value(); }).asDriver(false);
+    releaseValue = players.compactMap([](const Promise& p) -> std::optional<std::string> {
+                              if (!p) return std::nullopt;
+                              return "+" + std::to_string(p->releaseValue);
+                          })
+                       .asDriver(std::string("-"));
 }
 
 MarketsPlayReleasePromiseViewModel::~MarketsPlayReleasePromiseViewModel() = default;
 
 rx::PublishRelay<rx::Void>& MarketsPlayReleasePromiseViewModel::addPlayerTapped() const { return state_->addPlayerTapped; }
-rx::Driver<std::optional<MarketsPlayReleasablePlayerViewModel>>
-MarketsPlayReleasePromiseViewModel::selectedPlayerViewModel() const {
-    return state_->selectedPlayerViewModel;
-}
-rx::Driver<bool> MarketsPlayReleasePromiseViewModel::isPlayerContainerHidden() const {
-    return state_->isPlayerContainerHidden;
-}
-rx::Driver<bool> MarketsPlayReleasePromiseViewModel::isButtonHidden() const { return state_->isButtonHidden; }
-rx::Driver<std::string> MarketsPlayReleasePromiseViewModel::releaseValue() const { return state_->releaseValue; }
 
 MarketsPlayReleasePromiseView::MarketsPlayReleasePromiseView(ui::Rect frame) : ui::View(frame) {
     auto content = markets_layout::contentHolder(*this);
@@ -117,7 +103,7 @@ void MarketsPlayReleasePromiseView::configure(const std::shared_ptr<MarketsPlayR
     std::weak_ptr<TitleMedium> weakName = playerNameLabel;
     std::weak_ptr<LabelMedium> weakTeam = teamNameLabel;
     std::weak_ptr<MarketsPlayUnderView> weakUnder = underView;
-    disposeBag.insert(model->selectedPlayerViewModel().drive(
+    disposeBag.insert(model->selectedPlayerViewModel.drive(
         [weakPlayer, weakName, weakTeam, weakUnder](const std::optional<MarketsPlayReleasablePlayerViewModel>& row) {
             // Without a player the last content stays: its container hides.
             if (row) {
@@ -127,10 +113,10 @@ void MarketsPlayReleasePromiseView::configure(const std::shared_ptr<MarketsPlayR
             }
             if (auto under = weakUnder.lock()) marketsPlayKindBidShowUnder(*under, row ? row->underViewModel : std::nullopt);
         }));
-    disposeBag.insert(model->isPlayerContainerHidden().drive(ui::reactive::hiddenBinder(playerContainer)));
-    disposeBag.insert(model->isButtonHidden().drive(ui::reactive::hiddenBinder(buttonContainer)));
+    disposeBag.insert(model->isPlayerContainerHidden.drive(ui::reactive::hiddenBinder(playerContainer)));
+    disposeBag.insert(model->isButtonHidden.drive(ui::reactive::hiddenBinder(buttonContainer)));
     std::weak_ptr<BodyLarge> weakValue = releaseValueLabel;
-    disposeBag.insert(model->releaseValue().drive([weakValue](const std::string& text) {
+    disposeBag.insert(model->releaseValue.drive([weakValue](const std::string& text) {
         if (auto value = weakValue.lock()) value->setText(text);
     }));
     auto added = model->addPlayerTapped();

@@ -37,11 +37,11 @@ public:
     rx::PublishRelay<rx::Void>& addPlayerTapped() const;
     const MarketsPlayPromiseRelay selectedPlayer;
 
-    rx::Driver<std::optional<MarketsPlayReleasablePlayerViewModel>> selectedPlayerViewModel() const;
-    rx::Driver<bool> isPlayerContainerHidden() const;
-    rx::Driver<bool> isButtonHidden() const;
+    rx::Driver<std::optional<MarketsPlayReleasablePlayerViewModel>> selectedPlayerViewModel;
+    rx::Driver<bool> isPlayerContainerHidden;
+    rx::Driver<bool> isButtonHidden;
     // "+" and the promised player's release value; nothing while none is promised.
-    rx::Driver<std::string> releaseValue() const;
+    rx::Driver<std::string> releaseValue;
 
 private:
     struct State;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Helper/AssetColor.hpp"
 
@@ -32,10 +31,9 @@ MarketsPlayTokenFreeAgentState::MarketsPlayTokenFreeAgentState(std::optional<std
     }
 }
 
-MarketsPlayTokenFreeAgent::MarketsPlayTokenFreeAgent(const RLM_Calciatori& storedPlayer,
-                                                     const MarketsPlayTokenFreeAgentDTO* dto, LeagueType leagueType)
-    : MarketsPlayGenericFreeAgent(storedPlayer, leagueType == LeagueType::velandra),
-      state(dto ? dto->stuts : std::nullopt, dto) {
+MarketsPlayTokenFreeAgent::MarketsPlayTokenFreeAgent(MarketsPlayGenericFreeAgent storedPlayer,
+                                                     const MarketsPlayTokenFreeAgentDTO* dto)
+    : MarketsPlayGenericFreeAgent(std::move(storedPlayer)), state(dto ? dto->stuts : std::nullopt, dto) {
     availabilityIndex = dto && dto->perc ? *dto->perc : 0;
     isPurchasable = dto && dto->stop && !*dto->stop;
 }

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
@@ -18,7 +17,6 @@
 
 namespace drovo {
 
-class RLM_Calciatori;
 struct MarketsPlayTokenFreeAgentDTO;
 
 struct CORE_EXPORT MarketsPlayTokenFreeAgentState {
@@ -41,11 +39,10 @@ struct CORE_EXPORT MarketsPlayTokenFreeAgent : MarketsPlayGenericFreeAgent {
     MarketsPlayTokenFreeAgentState state;
 
     MarketsPlayTokenFreeAgent() = default;
-    // The stored player's values in the league's mode; the playing
+    // The stored player's values with the record's line-up; the playing
     // percentage is "perc" (0 without), purchasable only when "stop" is
     // present and false.
-    MarketsPlayTokenFreeAgent(const RLM_Calciatori& storedPlayer, const MarketsPlayTokenFreeAgentDTO* dto,
-                              LeagueType leagueType);
+    MarketsPlayTokenFreeAgent(MarketsPlayGenericFreeAgent storedPlayer, const MarketsPlayTokenFreeAgentDTO* dto);
     bool operator==(const MarketsPlayTokenFreeAgent&) const = default;
 };
 

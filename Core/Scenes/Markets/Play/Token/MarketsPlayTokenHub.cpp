@@ -2,7 +2,6 @@
 
 #include "Core/Manager/ServerClockTicker.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -11,7 +10,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
@@ -30,11 +28,6 @@ MarketsPlayTokenPlayerCellViewModel::MarketsPlayTokenPlayerCellViewModel(const M
     : playerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
       playerName(player.name), teamName(player.teamName), matchDayText("Turno " + std::to_string(matchDay)) {}
 
-std::optional<std::string> marketsPlayTokenCountdownText(double remainingSeconds) {
-    if (remainingSeconds < 0) return "-";
-    return MarketsPlayCountdownHelper::makeFormatter().string(remainingSeconds);
-}
-
 MarketsPlayTokenHubStateCellViewModel::MarketsPlayTokenHubStateCellViewModel(const MarketsPlayTokenItem& item,
                                                                              const rx::Observable<double>& remainingSeconds)
     : iconContainerColor(colorFromHex(item.color, 1)), iconImageName(iconName(item.type)), marketName(item.name),
@@ -52,7 +45,11 @@ MarketsPlayTokenHubStateCellViewModel::MarketsPlayTokenHubStateCellViewModel(con
     userCreditsTextColor = assetColor(noCredits ? "error" : "onSurface");
     userCreditsIconColor = assetColor(noCredits ? "error" : "primary");
     matchDayText = "Turno " + std::to_string(item.matchDay);
-    countDown = remainingSeconds.map([](double seconds) { return marketsPlayTokenCountdownText(seconds); })
+    countDown = remainingSeconds
+                    .map([](double seconds) -> std::optional<std::string> {
+                        if (seconds < 0) return "-";
+                        return MarketsPlayCountdownHelper::makeFormatter().string(seconds);
+                    })
                     .asDriver(std::optional<std::string>("-"));
     timerContainerColor = remainingSeconds.map([](double seconds) { return seconds < 60; })
                               .distinctUntilChanged()
@@ -60,6 +57,9 @@ MarketsPlayTokenHubStateCellViewModel::MarketsPlayTokenHubStateCellViewModel(con
                               .asDriver(assetColor("error"));
 }
 
+namespace {
+
+// Why the team cannot buy, or that it has not yet: none while it runs with a purchase.
 std::optional<MarketsPlayInfoHubCellViewModel> marketsPlayTokenHubInfo(const MarketsPlayTokenItem& item,
                                                                        MarketsPlayTokenHubState state,
                                                                        bool isAdminInOtherDivision) {
@@ -92,8 +92,6 @@ std::optional<MarketsPlayInfoHubCellViewModel> marketsPlayTokenHubInfo(const Mar
     }
     return info;
 }
-
-namespace {
 
 // The header, the token's own card, the information line and the bought
 // player, each in a section of its own.
@@ -187,9 +185,9 @@ MarketsPlayTokenHubViewModel::MarketsPlayTokenHubViewModel(rx::BehaviorRelay<Mar
                                                            std::shared_ptr<MarketsLeagueRepository> league,
                                                            std::shared_ptr<MarketsUserRepository> user,
                                                            ui::StrongRouter<MarketsPlayTokenRoute> strong)
-    : MarketsPlayKindHubViewModel(marketsPlayTokenHubPolicy(relay, tokenRepository, &router), nullptr, std::move(league),
-                                  std::move(user), nullptr),
-      repository(std::move(tokenRepository)), router(std::move(strong)), itemRelay_(std::move(relay)) {}
+    : MarketsPlayKindHubViewModel(marketsPlayTokenHubPolicy(relay, std::move(tokenRepository), &router), nullptr,
+                                  std::move(league), std::move(user), nullptr),
+      router(std::move(strong)), itemRelay_(std::move(relay)) {}
 
 MarketsPlayTokenHubViewModel::~MarketsPlayTokenHubViewModel() = default;
 

@@ -72,13 +72,6 @@ struct CORE_EXPORT MarketsPlayTokenHubStateCellViewModel {
     MarketsPlayTokenHubStateCellViewModel(const MarketsPlayTokenItem& item, const rx::Observable<double>& remainingSeconds);
 };
 
-CORE_EXPORT std::optional<std::string> marketsPlayTokenCountdownText(double remainingSeconds);
-
-// Why the team cannot buy, or that it has not yet: none while it runs with a purchase.
-CORE_EXPORT std::optional<MarketsPlayInfoHubCellViewModel> marketsPlayTokenHubInfo(const MarketsPlayTokenItem& item,
-                                                                                   MarketsPlayTokenHubState state,
-                                                                                   bool isAdminInOtherDivision);
-
 class CORE_EXPORT MarketsPlayTokenHubStateCell : public ui::CollectionViewCell {
 public:
     static constexpr const char* typeName = "MarketsPlayTokenHubStateCell";
@@ -122,7 +115,6 @@ public:
     ~MarketsPlayTokenHubViewModel() override;
 
     const rx::BehaviorRelay<MarketsPlayTokenItem>& itemRelay() const { return itemRelay_; }
-    const std::shared_ptr<MarketsPlayTokenRepository> repository;
     ui::StrongRouter<MarketsPlayTokenRoute> router;
 
 private:

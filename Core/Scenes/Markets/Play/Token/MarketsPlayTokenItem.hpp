@@ -17,10 +17,6 @@ namespace drovo {
 
 struct MarketsPlayTokenItemDTO;
 
-// A base-10 integer with an optional sign and nothing else ("+12" is 12);
-// none otherwise ("12a", "", overflow).
-CORE_EXPORT std::optional<std::int64_t> marketsPlayTokenDecimal(const std::string& text);
-
 struct CORE_EXPORT MarketsPlayTokenPurchase {
     std::int64_t teamId = 0;
     std::int64_t matchDay = 0;
@@ -32,7 +28,7 @@ struct CORE_EXPORT MarketsPlayTokenPurchase {
     MarketsPlayTokenPurchase(std::int64_t teamId, std::int64_t matchDay, std::int64_t playerId, std::int64_t cost)
         : teamId(teamId), matchDay(matchDay), playerId(playerId), cost(cost) {}
     // Missing numbers are 0; the matchday text reads as a signed decimal
-    // ("+12" is 12), anything else ("12a", "", overflow) as 0.
+    // ("+12" is 12), anything else ("12a", "", "--5", overflow) as 0.
     explicit MarketsPlayTokenPurchase(const MarketsPlayTokenPurchaseItemDTO& dto);
     bool operator==(const MarketsPlayTokenPurchase&) const = default;
 };

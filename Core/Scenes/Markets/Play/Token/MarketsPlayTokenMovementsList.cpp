@@ -2,10 +2,10 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/CursorPages.hpp"
+#include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
@@ -54,7 +54,7 @@ struct TokenRows {
             const bool isAdmin = cases.userRepository->isAdmin();
             const auto userTeam = cases.userRepository->teamId();
             for (const auto& record : records) {
-                const auto matchDay = record.mday ? marketsPlayTokenDecimal(*record.mday) : std::nullopt;
+                const auto matchDay = record.mday ? parseDecimalInteger(*record.mday) : std::nullopt;
                 if (!record.pid || !matchDay || !record.tid) continue;
                 auto player = cases.playRepository->player(*record.pid);
                 if (!player) continue;
@@ -109,10 +109,8 @@ MarketsPlayKindTeamSearchScreen tokenMovementsScreen() {
     screen.typeName = MarketsPlayTokenMovementsListController::typeName;
     screen.outletPrefix = MarketsPlayTokenMovementsListController::typeName;
     screen.background = "surface2";
-    screen.movementHeight = 96;
     // The list lies on "surface2", the bar's own fill: the box takes the white of the rows to show.
     screen.barOnRows = true;
-    screen.barSpansContainer = true;
     screen.registerMovementCell = &marketsPlayRegisterRows<MarketsPlayTokenMovementCell>;
     screen.movementCell = [](ui::TableView& table, ui::IndexPath path,
                              const MarketsPlayKindSearchRow& row) -> std::shared_ptr<ui::TableViewCell> {

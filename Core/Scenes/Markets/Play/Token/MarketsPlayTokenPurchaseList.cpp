@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"

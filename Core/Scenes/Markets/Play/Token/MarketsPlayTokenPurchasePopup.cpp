@@ -11,10 +11,8 @@
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Platform/Rx/Observable.hpp"
-#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -30,13 +28,12 @@ MarketsPlayTokenPurchasePopupViewModel::MarketsPlayTokenPurchasePopupViewModel(
     const MarketsPlayTokenPurchaseCellViewModel& cellViewModel,
     std::shared_ptr<const MarketsPlayTokenPurchaseService> service)
     : player(cellViewModel.player), playerName(cellViewModel.name), playerViewModel(cellViewModel.playerViewModel),
-      stateViewModel(cellViewModel.stateViewModel), state_(std::make_shared<State>()), service_(std::move(service)) {
+      stateViewModel(cellViewModel.stateViewModel), state_(std::make_shared<State>()) {
     showActivityIndicator = state_->activity.asObservable().asDriver(false);
     toastMessage = state_->toasts.asObservable().asDriver(std::optional<MarketsPlayTokenToast>());
     std::weak_ptr<State> weakState = state_;
-    auto purchase = service_;
     purchaseButtonTapped.asObservable()
-        .subscribe([weakState, purchase](const rx::Void&) {
+        .subscribe([weakState, purchase = std::move(service)](const rx::Void&) {
             auto state = weakState.lock();
             // One purchase at a time: a second press would buy twice.
             if (!state || state->isPurchasing) return;

@@ -41,12 +41,9 @@ public:
     // The success text of "markets.toast_success_message", or the error's markets text.
     rx::Driver<std::optional<MarketsPlayTokenToast>> toastMessage;
 
-    const MarketsPlayTokenPurchaseService& service() const { return *service_; }
-
 private:
     struct State;
     std::shared_ptr<State> state_;
-    std::shared_ptr<const MarketsPlayTokenPurchaseService> service_;
 };
 
 // The avatar's parts sit in the popup's own layout; the ring runs from

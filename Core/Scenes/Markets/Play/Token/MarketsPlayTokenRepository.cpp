@@ -1,7 +1,6 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 
-#include <charconv>
-
+#include "Core/Helper/IntegerText.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
@@ -26,11 +25,7 @@ std::vector<MarketsPlayTokenFreeAgent> marketsPlayTokenJoinFreeAgents(
     auto next = stored.begin();
     for (const auto& record : records) {
         if (next == stored.end() || next->id != record.pid.value_or(0)) continue;
-        MarketsPlayTokenFreeAgent& agent = agents.emplace_back();
-        static_cast<MarketsPlayGenericFreeAgent&>(agent) = std::move(*next++);
-        agent.availabilityIndex = record.perc.value_or(0);
-        agent.isPurchasable = record.stop && !*record.stop;
-        agent.state = MarketsPlayTokenFreeAgentState(record.stuts, &record);
+        agents.emplace_back(std::move(*next++), &record);
     }
     return agents;
 }
@@ -77,26 +72,12 @@ const MarketsPlayTokenMovementsResponse& MarketsPlayTokenMovementsResponse::samp
 namespace {
 
 std::int64_t marketsPlayTokenMatchDay(const std::optional<std::string>& text) {
-    return text ? marketsPlayTokenDecimal(*text).value_or(0) : 0;
+    return text ? parseDecimalInteger(*text).value_or(0) : 0;
 }
 
 fnd::Date marketsPlayTokenNow() { return TimerManager::shared().serverNow().value_or(fnd::Date::now()); }
 
 } // namespace
-
-std::optional<std::int64_t> marketsPlayTokenDecimal(const std::string& text) {
-    std::string_view digits(text);
-    bool negative = false;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-        negative = digits.front() == '-';
-        digits.remove_prefix(1);
-    }
-    if (digits.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return negative ? -value : value;
-}
 
 MarketsPlayTokenPurchase::MarketsPlayTokenPurchase(const MarketsPlayTokenPurchaseItemDTO& dto)
     : teamId(dto.tid.value_or(0)), matchDay(marketsPlayTokenMatchDay(dto.mday)), playerId(dto.pid.value_or(0)),

@@ -123,21 +123,19 @@ class MarketsPlayTokenDeleteMovementService
     : public MarketsService<MarketsPlayTokenDeleteMovementService, MarketsPlayTokenItemDTO> {
 public:
     MarketsPlayTokenDeleteMovementService(std::string division, std::string marketId, std::int64_t playerId = 0,
-                                          std::int64_t teamId = 0, std::int64_t matchDay = 0,
-                                          http::HTTPMethod method = http::HTTPMethod::delete_)
+                                          std::int64_t teamId = 0, std::int64_t matchDay = 0)
         : division(std::move(division)), marketId(std::move(marketId)), playerId(playerId), teamId(teamId),
-          matchDay(matchDay), httpMethod(method) {}
+          matchDay(matchDay) {}
     std::string path() const {
         return marketsPlayKindPath(marketsTokenPrefix.text, "action/purchase/", division, marketId) + "/" +
                std::to_string(teamId) + "/" + std::to_string(matchDay) + "/" + std::to_string(playerId);
     }
-    http::HTTPMethod method() const { return httpMethod; }
+    http::HTTPMethod method() const { return http::HTTPMethod::delete_; }
     std::string division;
     std::string marketId;
     std::int64_t playerId = 0;
     std::int64_t teamId = 0;
     std::int64_t matchDay = 0;
-    http::HTTPMethod httpMethod;
 };
 
 using MarketsPlayTokenItemService = MarketsPlayKindItemService<"v1/token/action/", MarketsPlayTokenItemDTO>;

@@ -9,7 +9,6 @@
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -27,7 +26,6 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/StackView.hpp"
 

@@ -147,7 +147,7 @@ TEST_F(MarketsHiddenReleasesModuleTest, PendingReleasesListTheirCreditsAndEmptyO
                                            {500, "{}", "Errore generico 0"},
                                            {200, "not json", "Errore generico -"}}) {
         answerOpen(c.body, c.status);
-        screen->viewModel->refreshData().accept(rx::Void{});
+        screen->viewModel->refreshData.accept(rx::Void{});
         ASSERT_TRUE(pumpUntil([&] {
             settle(0.1);
             return emptyText(screen) == c.text;
@@ -156,7 +156,7 @@ TEST_F(MarketsHiddenReleasesModuleTest, PendingReleasesListTheirCreditsAndEmptyO
 
     answerOpen(R"({"oprs":[{"id":"r1","pid":10,"tid":1,"cost":12,"eDate":"20240131235959"},
                            {"id":"r2","pid":20,"tid":1,"cost":3,"del":true},{"id":"r3","pid":99,"cost":1},{"id":"r4","cost":1}]})");
-    screen->viewModel->refreshData().accept(rx::Void{});
+    screen->viewModel->refreshData.accept(rx::Void{});
     ASSERT_TRUE(waitForRows(screen, 2)) << "unstored and unnamed players left out";
     auto live = row(screen, 0);
     EXPECT_EQ(labelText(live->playerNameLabel), "Rossi");
@@ -370,7 +370,7 @@ TEST_F(MarketsHiddenReleasesModuleTest, DeleteButtonsFollowTheStateOfTheLastItem
              {market(), false}, {market(true), false}, {market(false, -60), true}}) {
         relay.accept(value);
         const auto before = seen.size();
-        model.refreshData().accept(rx::Void{});
+        model.refreshData.accept(rx::Void{});
         ASSERT_TRUE(pumpUntil([&] {
             settle(0.1);
             return seen.size() > before;

@@ -189,13 +189,13 @@ TEST_F(MarketsTokenStoredAgentTest, OnlyStopFalseMayBeBought) {
         MarketsPlayTokenFreeAgentDTO record;
         record.pid = 10;
         record.stop = stop;
-        EXPECT_EQ(MarketsPlayTokenFreeAgent(*stored, &record, LeagueType::classic).isPurchasable, purchasable);
+        EXPECT_EQ(MarketsPlayTokenFreeAgent(MarketsPlayGenericFreeAgent(*stored, false), &record).isPurchasable, purchasable);
     }
-    const MarketsPlayTokenFreeAgent noRecord(*stored, nullptr, LeagueType::classic);
+    const MarketsPlayTokenFreeAgent noRecord(MarketsPlayGenericFreeAgent(*stored, false), nullptr);
     EXPECT_FALSE(noRecord.isPurchasable);
     EXPECT_EQ(noRecord.availabilityIndex, 0);
     EXPECT_EQ(noRecord.state.kind, TokenKind::noInfo);
     MarketsPlayTokenFreeAgentDTO record;
-    EXPECT_EQ(MarketsPlayTokenFreeAgent(*stored, &record, LeagueType::classic).currentQuotation, 12);
-    EXPECT_EQ(MarketsPlayTokenFreeAgent(*stored, &record, LeagueType::velandra).currentQuotation, 13);
+    EXPECT_EQ(MarketsPlayTokenFreeAgent(MarketsPlayGenericFreeAgent(*stored, false), &record).currentQuotation, 12);
+    EXPECT_EQ(MarketsPlayTokenFreeAgent(MarketsPlayGenericFreeAgent(*stored, true), &record).currentQuotation, 13);
 }

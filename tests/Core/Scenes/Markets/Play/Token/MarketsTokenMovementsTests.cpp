@@ -118,9 +118,10 @@ protected:
 
 TEST_F(MarketsTokenMovementsTest, TheTabListsEveryStoredPurchaseAndMarksTheUsersOwn) {
     enter(std::nullopt);
-    // Of five records, an unknown team, a matchday that is not a number and an unknown player are left out.
+    // Of six records, an unknown team, two matchdays that are not numbers and an unknown player are left out.
     answer(purchasesPath, page(R"({"tid":1,"mday":"8","pid":5,"spnt":10},{"tid":2,"mday":"7","pid":6},
-        {"tid":9,"mday":"8","pid":5},{"tid":2,"mday":"8a","pid":6},{"tid":2,"mday":"8","pid":99})"));
+        {"tid":9,"mday":"8","pid":5},{"tid":2,"mday":"8a","pid":6},{"tid":2,"mday":"--8","pid":6},
+        {"tid":2,"mday":"8","pid":99})"));
     openMovements();
     auto list = movements();
     ASSERT_TRUE(list);

@@ -99,7 +99,7 @@ TEST_F(MarketsTokenRecordsTest, APresentPurchaseIsAlwaysAPurchase) {
     const std::vector<std::pair<std::string, std::int64_t>> days{
         {R"({"mday":"12"})", 12}, {R"({"mday":"+12"})", 12}, {R"({"mday":"-3"})", -3},   {R"({"mday":"12a"})", 0},
         {R"({"mday":""})", 0},    {R"({})", 0},              {R"({"mday":"+"})", 0},     {R"({"mday":" 12"})", 0},
-        {R"({"mday":"99999999999999999999"})", 0}};
+        {R"({"mday":"99999999999999999999"})", 0}, {R"({"mday":"--5"})", 0}, {R"({"mday":"+-5"})", 0}};
     for (const auto& [json, day] : days)
         EXPECT_EQ(MarketsPlayTokenPurchase(decodeTokenRecord<MarketsPlayTokenPurchaseItemDTO>(json)).matchDay, day)
             << json;
