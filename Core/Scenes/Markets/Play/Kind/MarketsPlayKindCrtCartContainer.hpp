@@ -61,13 +61,6 @@ public:
         return marketsPlayKindBidHubScreen<typename Kind::HubController, MarketsPlayQuotationHubLayoutProvider>(*this,
                                                                                                               std::move(router));
     }
-    std::shared_ptr<typename Kind::PurchaseViewModel> makePurchaseViewModel(Router router) const {
-        const std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings(Kind::sortings.begin(), Kind::sortings.end());
-        return std::make_shared<typename Kind::PurchaseViewModel>(
-            this->relay, this->repository, this->leagueRepository, this->userRepository,
-            std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(), sortings.front()),
-            marketsPlayKindCartFilterViewModel(flow().isVelandra(), sortings), std::move(router));
-    }
     // The cart over the purchase tab's selection; its repository is a new one.
     virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(
         rx::BehaviorRelay<typename Kind::Selection> selectedPlayers) const {
@@ -99,7 +92,11 @@ std::shared_ptr<ui::TabBarController> MarketsPlayKindCrtCartContainer<Kind>::mak
     using M = typename Kind::Movements;
     auto movements = flow().template makeMovementsTabOf<typename M::ListRepository, typename M::ListService>(
         this->relay.value(), std::make_shared<MarketsPlayKindMovementsRouter<Route>>(router));
-    auto purchase = std::make_shared<typename Kind::PurchaseController>(makePurchaseViewModel(router));
+    const std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings(Kind::sortings.begin(), Kind::sortings.end());
+    auto purchase = std::make_shared<typename Kind::PurchaseController>(std::make_shared<typename Kind::PurchaseViewModel>(
+        this->relay, this->repository, this->leagueRepository, this->userRepository,
+        std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(), sortings.front()),
+        marketsPlayKindCartFilterViewModel(flow().isVelandra(), sortings), router));
     auto release = makeReleaseTab(router);
     return MarketsPlayTabBarBuilder::build(makeHubController(router), purchase, release, movements, this->sponsorUseCase,
                                            Kind::section);
