@@ -109,17 +109,14 @@ MarketsPlayKindCrtReleasableTab::MarketsPlayKindCrtReleasableTab(Tab tab)
 
 MarketsPlayKindCrtReleasableTab::~MarketsPlayKindCrtReleasableTab() = default;
 
-rx::Observable<bool> MarketsPlayKindCrtReleasableTab::isButtonEnabled() const {
-    return selectedPlayers.asObservable()
-        .map([](const Selection& selection) { return !selection.empty(); })
-        .observeOn(rx::MainScheduler::instance());
-}
-
 MarketsPlayKindCrtTickListModel MarketsPlayKindCrtReleasableTab::tickList(rx::Observable<Rows> rows,
                                                                           rx::Observable<MarketsPlayEmptyViewModel> empty,
                                                                           rx::Observable<bool> searchHidden,
                                                                           rx::Observable<bool> overlay) const {
-    return {std::move(rows), std::move(empty), isButtonEnabled(), std::move(searchHidden), std::move(overlay),
+    auto enabled = selectedPlayers.asObservable()
+                       .map([](const Selection& selection) { return !selection.empty(); })
+                       .observeOn(rx::MainScheduler::instance());
+    return {std::move(rows), std::move(empty), enabled, std::move(searchHidden), std::move(overlay),
             std::nullopt, std::nullopt, buttonTapped, refreshData, searchedText, selectedPlayerId};
 }
 
