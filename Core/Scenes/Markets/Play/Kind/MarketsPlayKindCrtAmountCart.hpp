@@ -100,7 +100,7 @@ struct MarketsRosterCartKind {
 // the summary and the enabled flag once the roster info is known, and the
 // confirming taps: one request at a time (a tap while one runs, or with an
 // empty cart, is ignored); a failure keeps cart and values, a success reloads
-// the roster info (through `reload`) and empties the cart. `canSend` may turn
+// the roster info (through `refreshInfo`) and empties the cart. `canSend` may turn
 // a tap down first. The roster info is the kind's to load into `roster`.
 template <class Player, class Outputs>
 void marketsRosterBindCart(const MarketsRosterCartKind<Player>& kind, std::shared_ptr<Outputs> outputs,
