@@ -1,8 +1,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
@@ -150,8 +150,7 @@ ui::Transition MarketsPlayCoordinator::prepareTransition(MarketsPlayRoute route)
 }
 
 ui::Transition adaptiveNavigationTransition(std::shared_ptr<ui::ViewController> controller) {
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
-        return ui::Transition::push(std::move(controller));
+    if (marketsPlayIsPhone()) return ui::Transition::push(std::move(controller));
     // A sheet of its own has no back button: a close leads back to the market, unless the screen brings one.
     auto& item = controller->navigationItem();
     if (!item.leftBarButtonItem()) {

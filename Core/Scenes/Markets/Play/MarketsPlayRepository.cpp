@@ -65,7 +65,7 @@ rx::Observable<rx::Void> MarketsPlayRefreshFantaTeamsUseCase::execute() const {
             empty.success = true;
             return rx::Observable<Reply>::just(empty);
         })
-        .map([](const Reply&) { return rx::Void{}; });
+        .mapToVoid();
 }
 
 } // namespace drovo

@@ -130,15 +130,6 @@ bool marketsSummaryPlayersError(const MarketsPlayRosterConstraint& constraint, s
     return false;
 }
 
-void marketsSummaryDefaultColors(MarketsPlaySummaryViewModel& model) {
-    model.creditsContainerColor = assetColor("surface2");
-    model.creditsIconColor = assetColor("primary");
-    model.creditsTextColor = assetColor("onSurface");
-    model.playersCountContainerColor = assetColor("surface2");
-    model.playersCountTextColor = assetColor("onSurface");
-    model.playersCountIconColor = assetColor("primary");
-}
-
 void marketsSummaryLive(MarketsPlaySummaryViewModel& model, std::int64_t credits, std::int64_t creditsSpent,
                         const MarketsPlayRosterConstraint& constraint, std::int64_t playersInRoster) {
     if (credits < creditsSpent) {
@@ -158,16 +149,9 @@ void marketsSummaryLive(MarketsPlaySummaryViewModel& model, std::int64_t credits
 
 } // namespace
 
-MarketsPlaySummaryViewModel::MarketsPlaySummaryViewModel() {
-    marketsSummaryDefaultColors(*this);
-    creditsText = "-";
-    playersCountText = "-";
-}
-
 MarketsPlaySummaryViewModel::MarketsPlaySummaryViewModel(std::int64_t credits, const MarketsPlayRosterOptions& options,
                                                          bool isVelandra, rx::PublishRelay<MarketsPlayHubAction> relay)
     : rosterSummaryViewModel(options, isVelandra, std::nullopt), actionRelay(std::move(relay)) {
-    marketsSummaryDefaultColors(*this);
     creditsText = std::to_string(credits);
     playersCountText = marketsSummaryPlayersText(options.playersConstraint, options.playersInRoster);
 }
@@ -178,7 +162,6 @@ MarketsPlaySummaryViewModel::MarketsPlaySummaryViewModel(std::int64_t credits, c
                                                          const std::vector<std::int64_t>& playersPerRole)
     : rosterSummaryViewModel(options, isVelandra,
                              MarketsPlaySummaryLiveModel{creditsSpent, playersInRoster, playersPerRole}) {
-    marketsSummaryDefaultColors(*this);
     marketsSummaryLive(*this, credits, creditsSpent, options.playersConstraint, playersInRoster);
 }
 
@@ -186,7 +169,6 @@ MarketsPlaySummaryViewModel::MarketsPlaySummaryViewModel(const MarketsPlayRoster
                                                          std::int64_t playersInRoster,
                                                          const std::vector<std::int64_t>& playersPerRole)
     : rosterSummaryViewModel(info, isVelandra, MarketsPlaySummaryLiveModel{0, playersInRoster, playersPerRole}, false) {
-    marketsSummaryDefaultColors(*this);
     creditsText = std::to_string(info.availableCredits);
     playersCountText = marketsSummaryPlayersText(info.playersConstraint, playersInRoster);
 }
@@ -196,7 +178,6 @@ MarketsPlaySummaryViewModel::MarketsPlaySummaryViewModel(const MarketsPlayRoster
                                                          const std::vector<std::int64_t>& playersPerRole)
     : rosterSummaryViewModel(info, isVelandra, MarketsPlaySummaryLiveModel{creditsSpent, playersInRoster, playersPerRole},
                              true) {
-    marketsSummaryDefaultColors(*this);
     marketsSummaryLive(*this, info.availableCredits, creditsSpent, info.playersConstraint, playersInRoster);
 }
 

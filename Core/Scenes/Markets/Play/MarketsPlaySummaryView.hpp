@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -96,19 +97,19 @@ public:
 // never an error) and live on the roster market record. Colours are named
 // colours resolved for light.
 struct CORE_EXPORT MarketsPlaySummaryViewModel {
-    ui::Color creditsContainerColor;
-    ui::Color creditsIconColor;
-    ui::Color creditsTextColor;
-    std::string creditsText;
-    ui::Color playersCountContainerColor;
-    ui::Color playersCountTextColor;
-    ui::Color playersCountIconColor;
-    std::string playersCountText;
+    ui::Color creditsContainerColor = assetColor("surface2");
+    ui::Color creditsIconColor = assetColor("primary");
+    ui::Color creditsTextColor = assetColor("onSurface");
+    std::string creditsText = "-";
+    ui::Color playersCountContainerColor = assetColor("surface2");
+    ui::Color playersCountTextColor = assetColor("onSurface");
+    ui::Color playersCountIconColor = assetColor("primary");
+    std::string playersCountText = "-";
     MarketsPlayRosterSummaryViewModel rosterSummaryViewModel;
     rx::PublishRelay<MarketsPlayHubAction> actionRelay;
 
     // Empty: "-" in both boxes, no role boxes.
-    MarketsPlaySummaryViewModel();
+    MarketsPlaySummaryViewModel() = default;
     // The hub's: the remaining credits, the options' roster.
     MarketsPlaySummaryViewModel(std::int64_t credits, const MarketsPlayRosterOptions& rosterInfo, bool isVelandra,
                                 rx::PublishRelay<MarketsPlayHubAction> actionRelay);

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
@@ -34,36 +35,40 @@ namespace drovo {
 
 namespace {
 
+// What the item's kind gives the strip.
+struct MarketsHubKindValues {
+    std::int64_t credits = 0;
+    MarketsPlayRosterOptions options;
+    std::optional<std::string> counter;
+};
+
 // The credits and roster of an item of `Item`'s kind, and its counter after
 // `prefix` while its operations are limited; false for another kind.
 template <class Item>
-bool marketsHubKindValues(const MarketsPlayItem& item, std::int64_t& credits, MarketsPlayRosterOptions& options,
-                          std::optional<std::string>& counter, const char* prefix = nullptr) {
+bool marketsHubKindValues(const MarketsPlayItem& item, MarketsHubKindValues& values, const char* prefix = nullptr) {
     const auto* own = dynamic_cast<const Item*>(&item);
     if (!own) return false;
-    credits = own->remainingCredits;
-    options = own->rosterOptions;
+    values.credits = own->remainingCredits;
+    values.options = own->rosterOptions;
     if constexpr (requires { own->remainingOpertions; }) {
         if (prefix && own->remainingOpertions.kind != MarketsPlayRemainingOperations::Kind::unlimited)
-            counter = std::string(prefix) + std::to_string(own->remainingOpertions.count);
+            values.counter = std::string(prefix) + std::to_string(own->remainingOpertions.count);
     }
     return true;
 }
 
-} // namespace
-
-MarketsPlayGenericHubStateCellViewModel::KindValues
-MarketsPlayGenericHubStateCellViewModel::kindValues(const MarketsPlayItem& item) {
-    KindValues v;
-    const bool known =
-        marketsHubKindValues<MarketsPlayQuotationItem>(item, v.credits, v.options, v.counter, "Acquisti rimanenti: ") ||
-        marketsHubKindValues<MarketsPlayTradesItem>(item, v.credits, v.options, v.counter, "Scambi rimanenti: ") ||
-        marketsHubKindValues<MarketsPlaySealedBidItem>(item, v.credits, v.options, v.counter) ||
-        marketsHubKindValues<MarketsPlaySmartAuctionItem>(item, v.credits, v.options, v.counter) ||
-        marketsHubKindValues<MarketsPlayHiddenReleasesItem>(item, v.credits, v.options, v.counter) ||
-        marketsHubKindValues<MarketsPlayStandardItem>(item, v.credits, v.options, v.counter);
-    return known ? v : KindValues{};
+MarketsHubKindValues marketsHubStripValues(const MarketsPlayItem& item) {
+    MarketsHubKindValues v;
+    const bool known = marketsHubKindValues<MarketsPlayQuotationItem>(item, v, "Acquisti rimanenti: ") ||
+                       marketsHubKindValues<MarketsPlayTradesItem>(item, v, "Scambi rimanenti: ") ||
+                       marketsHubKindValues<MarketsPlaySealedBidItem>(item, v) ||
+                       marketsHubKindValues<MarketsPlaySmartAuctionItem>(item, v) ||
+                       marketsHubKindValues<MarketsPlayHiddenReleasesItem>(item, v) ||
+                       marketsHubKindValues<MarketsPlayStandardItem>(item, v);
+    return known ? v : MarketsHubKindValues{};
 }
+
+} // namespace
 
 MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
     const MarketsPlayItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
@@ -71,7 +76,7 @@ MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel
     : iconContainerColor(colorFromHex(item.color, 1)), iconImageName(iconName(item.type)), marketName(item.name),
       marketTypeText(localizedDescription(item.type)), actionRelay(relay) {
     if (state != MarketsPlayGenericState::running || other) return;
-    const auto values = kindValues(item);
+    const auto values = marketsHubStripValues(item);
     summaryViewModel = MarketsPlaySummaryViewModel(values.credits, values.options, isVelandra, relay);
     isInfoContainerHidden = false;
     operationsText = values.counter;

@@ -5,7 +5,6 @@
 // operations counter and the information button), the information cell
 // (why the market cannot be played), the plain section header, and the
 // phone's sponsor header with the back button.
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,7 +13,6 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
@@ -52,15 +50,6 @@ struct CORE_EXPORT MarketsPlayGenericHubStateCellViewModel {
     MarketsPlayGenericHubStateCellViewModel(const MarketsPlayItem& item, MarketsPlayGenericState state,
                                             bool isOtherDivision, bool isVelandra,
                                             rx::PublishRelay<MarketsPlayHubAction> actionRelay);
-
-private:
-    // What the item's kind gives the strip.
-    struct KindValues {
-        std::int64_t credits = 0;
-        MarketsPlayRosterOptions options;
-        std::optional<std::string> counter;
-    };
-    static KindValues kindValues(const MarketsPlayItem& item);
 };
 
 // A hub's information line: the lists' framed info row's model ("onSurface" on "surface5", bordered "inversePrimary").

@@ -67,9 +67,7 @@ public:
         return onMainIfAsked(outputs_->overlay.asObservable().skip(outputs_->overlayFromStart ? 0 : 1));
     }
     rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const {
-        return outputs_->summary.asObservable()
-            .compactMap([](const std::optional<MarketsPlaySummaryViewModel>& summary) { return summary; })
-            .observeOn(rx::MainScheduler::instance());
+        return outputs_->summary.asObservable().unwrap().observeOn(rx::MainScheduler::instance());
     }
     rx::Observable<MarketsPlayQuotationCartToast> toastMessage() const { return onMainIfAsked(outputs_->toasts.asObservable()); }
 

@@ -33,23 +33,19 @@ struct MarketsRosterCartRoster {
     rx::BehaviorRelay<bool> inFlight{false};
 };
 
+inline std::optional<std::int64_t> marketsRosterValue(const MarketsPlayRosterCartValues& values, std::int64_t id) {
+    auto found = values.find(id);
+    return found == values.end() ? std::nullopt : found->second;
+}
+
 inline bool marketsRosterIsComplete(const std::vector<std::int64_t>& ids, const MarketsPlayRosterCartValues& values) {
-    return std::all_of(ids.begin(), ids.end(), [&](std::int64_t id) {
-        auto found = values.find(id);
-        return found != values.end() && found->second.has_value();
-    });
+    return std::all_of(ids.begin(), ids.end(), [&](std::int64_t id) { return marketsRosterValue(values, id).has_value(); });
 }
 
 inline std::int64_t marketsRosterSpent(const std::vector<std::int64_t>& ids, const MarketsPlayRosterCartValues& values) {
     std::int64_t sum = 0;
-    for (auto id : ids)
-        if (auto found = values.find(id); found != values.end() && found->second) sum += *found->second;
+    for (auto id : ids) sum += marketsRosterValue(values, id).value_or(0);
     return sum;
-}
-
-inline std::optional<std::int64_t> marketsRosterValue(const MarketsPlayRosterCartValues& values, std::int64_t id) {
-    auto found = values.find(id);
-    return found == values.end() ? std::nullopt : found->second;
 }
 
 // a[i] + sign * b[i], as long as the shorter list: a cart's players per role added to or taken from a roster's.
@@ -104,7 +100,7 @@ struct MarketsRosterCartKind {
 // the summary and the enabled flag once the roster info is known, and the
 // confirming taps: one request at a time (a tap while one runs, or with an
 // empty cart, is ignored); a failure keeps cart and values, a success reloads
-// the roster info (through `reload`) and empties the cart. `canSend` may turn
+// the roster info (through `refreshInfo`) and empties the cart. `canSend` may turn
 // a tap down first. The roster info is the kind's to load into `roster`.
 template <class Player, class Outputs>
 void marketsRosterBindCart(const MarketsRosterCartKind<Player>& kind, std::shared_ptr<Outputs> outputs,

@@ -3,15 +3,17 @@
 // shared services, the kind's repositories and the item relay, building the
 // hub, the purchase tab and its cart, the movements tab and pages anew on
 // each call. `Kind` (the kind's module's `...CartKind`) names the types and
-// values; its `Movements` is defined where the container is instantiated, its
+// values; its `lists` are the paths of its movement lists and pages, its
 // first sorting is the default, and `policy` adds the kind's own rules to the
 // flow's policy. Each kind's container subclasses it and builds its own
 // release tab; the members are instantiated once, in the kind's module.
+// Included by .cpp files only.
 #include <memory>
 #include <utility>
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
@@ -61,13 +63,6 @@ public:
         return marketsPlayKindBidHubScreen<typename Kind::HubController, MarketsPlayQuotationHubLayoutProvider>(*this,
                                                                                                               std::move(router));
     }
-    std::shared_ptr<typename Kind::PurchaseViewModel> makePurchaseViewModel(Router router) const {
-        const std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings(Kind::sortings.begin(), Kind::sortings.end());
-        return std::make_shared<typename Kind::PurchaseViewModel>(
-            this->relay, this->repository, this->leagueRepository, this->userRepository,
-            std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(), sortings.front()),
-            marketsPlayKindCartFilterViewModel(flow().isVelandra(), sortings), std::move(router));
-    }
     // The cart over the purchase tab's selection; its repository is a new one.
     virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(
         rx::BehaviorRelay<typename Kind::Selection> selectedPlayers) const {
@@ -89,17 +84,22 @@ protected:
 
 template <class Kind>
 ui::Transition MarketsPlayKindCrtCartContainer<Kind>::movementDetail(const Route& route) const {
-    using M = typename Kind::Movements;
-    return flow().template movementDetailOf<typename M::TeamService, typename M::PlayerService,
+    using Owner = MarketsPlayKindPageOwner;
+    return flow().template movementDetailOf<MarketsPlayKindPageMovementsServiceOf<Kind::lists, Owner::team>,
+                                            MarketsPlayKindPageMovementsServiceOf<Kind::lists, Owner::player>,
                                             DefaultMarketsPlayMovementDetailNetworkRepository>(route, this->relay.value());
 }
 
 template <class Kind>
 std::shared_ptr<ui::TabBarController> MarketsPlayKindCrtCartContainer<Kind>::makeTabs(Router router) const {
-    using M = typename Kind::Movements;
-    auto movements = flow().template makeMovementsTabOf<typename M::ListRepository, typename M::ListService>(
+    auto movements = flow().template makeMovementsTabOf<typename Kind::MovementsRepository,
+                                                        MarketsPlayKindMovementsServiceOf<Kind::lists>>(
         this->relay.value(), std::make_shared<MarketsPlayKindMovementsRouter<Route>>(router));
-    auto purchase = std::make_shared<typename Kind::PurchaseController>(makePurchaseViewModel(router));
+    const std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings(Kind::sortings.begin(), Kind::sortings.end());
+    auto purchase = std::make_shared<typename Kind::PurchaseController>(std::make_shared<typename Kind::PurchaseViewModel>(
+        this->relay, this->repository, this->leagueRepository, this->userRepository,
+        std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(), sortings.front()),
+        marketsPlayKindCartFilterViewModel(flow().isVelandra(), sortings), router));
     auto release = makeReleaseTab(router);
     return MarketsPlayTabBarBuilder::build(makeHubController(router), purchase, release, movements, this->sponsorUseCase,
                                            Kind::section);

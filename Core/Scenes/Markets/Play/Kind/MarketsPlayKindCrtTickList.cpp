@@ -77,8 +77,7 @@ MarketsPlayKindCrtReleasableTab::MarketsPlayKindCrtReleasableTab(Tab tab)
         .disposed(disposeBag_);
 
     auto rows = rows_;
-    rx::combineLatest(players.asObservable().compactMap([](const std::optional<Players>& list) { return list; }),
-                      searchedText.asObservable(), selectedPlayers.asObservable())
+    rx::combineLatest(players.asObservable().unwrap(), searchedText.asObservable(), selectedPlayers.asObservable())
         .subscribe([rows, tab](const std::tuple<Players, std::optional<std::string>, Selection>& input) {
             const auto& [list, text, selection] = input;
             rows.accept(marketsPlayKindReleasableRows(list, text, selection, tab.isVelandra, tab.underAgeLimit, tab.showsValues));
@@ -110,17 +109,14 @@ MarketsPlayKindCrtReleasableTab::MarketsPlayKindCrtReleasableTab(Tab tab)
 
 MarketsPlayKindCrtReleasableTab::~MarketsPlayKindCrtReleasableTab() = default;
 
-rx::Observable<bool> MarketsPlayKindCrtReleasableTab::isButtonEnabled() const {
-    return selectedPlayers.asObservable()
-        .map([](const Selection& selection) { return !selection.empty(); })
-        .observeOn(rx::MainScheduler::instance());
-}
-
 MarketsPlayKindCrtTickListModel MarketsPlayKindCrtReleasableTab::tickList(rx::Observable<Rows> rows,
                                                                           rx::Observable<MarketsPlayEmptyViewModel> empty,
                                                                           rx::Observable<bool> searchHidden,
                                                                           rx::Observable<bool> overlay) const {
-    return {std::move(rows), std::move(empty), isButtonEnabled(), std::move(searchHidden), std::move(overlay),
+    auto enabled = selectedPlayers.asObservable()
+                       .map([](const Selection& selection) { return !selection.empty(); })
+                       .observeOn(rx::MainScheduler::instance());
+    return {std::move(rows), std::move(empty), enabled, std::move(searchHidden), std::move(overlay),
             std::nullopt, std::nullopt, buttonTapped, refreshData, searchedText, selectedPlayerId};
 }
 
@@ -136,8 +132,7 @@ rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindCrtReleasableTab::marke
                       .map([](const std::tuple<std::optional<Players>, Rows>& input) {
                           return std::get<0>(input).has_value() && std::get<1>(input).empty();
                       });
-    auto market = access_.asObservable().compactMap([](const std::optional<Access>& access) { return access; });
-    return rx::combineLatest(market, noRows)
+    return rx::combineLatest(access_.asObservable().unwrap(), noRows)
         .map([noRowsImage](const std::tuple<Access, bool>& input) -> MarketsPlayEmptyViewModel {
             const auto& [access, empty] = input;
             if (!access.isOpen())
@@ -150,14 +145,11 @@ rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindCrtReleasableTab::marke
 }
 
 rx::Observable<bool> MarketsPlayKindCrtReleasableTab::marketSearchHidden() const {
-    return access_.asObservable().compactMap([](const std::optional<Access>& access) -> std::optional<bool> {
-        if (!access) return std::nullopt;
-        return !access->isOpen();
-    });
+    return access_.asObservable().unwrap().map([](const Access& access) { return !access.isOpen(); });
 }
 
 rx::Observable<bool> MarketsPlayKindCrtReleasableTab::overlay() const {
-    return overlay_.asObservable().compactMap([](const std::optional<bool>& shown) { return shown; });
+    return overlay_.asObservable().unwrap();
 }
 
 // The rows in one section, each drawn by the screen's row class; a tap

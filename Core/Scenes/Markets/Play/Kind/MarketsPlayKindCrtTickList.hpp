@@ -159,9 +159,7 @@ public:
     const rx::PublishRelay<std::int64_t> selectedPlayerId;
     const rx::BehaviorRelay<Selection> selectedPlayers;
 
-    // Somebody is ticked (main thread).
-    rx::Observable<bool> isButtonEnabled() const;
-    // The screen's streams and relays with the tab's own.
+    // The screen's streams and relays with the tab's own: the button enabled while somebody is ticked (main thread).
     MarketsPlayKindCrtTickListModel tickList(rx::Observable<Rows> rows, rx::Observable<MarketsPlayEmptyViewModel> empty,
                                              rx::Observable<bool> searchHidden, rx::Observable<bool> overlay) const;
 

@@ -90,20 +90,14 @@ std::shared_ptr<ui::ViewController> MarketsPlayKindFlow::makeMovementsTab(
         std::vector<std::shared_ptr<ui::ViewController>>{list(T::movements), list(T::releasedPlayers)});
 }
 
-std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayKindFlow::makeMovementDetail(
-    const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType subject,
-    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> repository) const {
-    return std::make_shared<MarketsPlayMovementDetailViewModel>(
-        response, std::move(subject), std::move(repository), services.userRepository,
-        MarketsPlayMovementDetailUseCases{services.leagueRepository, services.userRepository, services.playersRepository},
-        itemType());
-}
-
 ui::Transition MarketsPlayKindFlow::movementDetail(const MarketsPlayMovementsResponse& response,
                                                    MarketsPlayMovementDetailType subject,
                                                    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> repository) const {
-    return adaptiveNavigationTransition(
-        std::make_shared<MarketsPlayMovementDetailController>(makeMovementDetail(response, std::move(subject), std::move(repository))));
+    auto model = std::make_shared<MarketsPlayMovementDetailViewModel>(
+        response, std::move(subject), std::move(repository), services.userRepository,
+        MarketsPlayMovementDetailUseCases{services.leagueRepository, services.userRepository, services.playersRepository},
+        itemType());
+    return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(model));
 }
 
 } // namespace drovo

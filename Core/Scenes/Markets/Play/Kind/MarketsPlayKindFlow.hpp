@@ -98,9 +98,6 @@ public:
             router);
     }
     // A team's or a player's page of a list, from the page the list loaded.
-    std::shared_ptr<MarketsPlayMovementDetailViewModel> makeMovementDetail(
-        const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType subject,
-        std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> repository) const;
     ui::Transition movementDetail(const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType subject,
                                   std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> repository) const;
     // The page of the route's team or player, for a kind whose routes carry the

@@ -52,7 +52,7 @@ std::shared_ptr<ui::CollectionViewCompositionalLayout> MarketsPlayKindHubLayoutP
             case MarketsPlayHubSectionKind::info: return self->infoSection();
             case MarketsPlayHubSectionKind::kind: break;
             }
-            return self->rowsSection();
+            return self->rowsSection_;
         });
 }
 

@@ -112,7 +112,6 @@ public:
     explicit MarketsPlayKindHubLayoutProvider(ui::LayoutSection rowsSection,
                                               std::optional<ui::LayoutSection> stateSection = std::nullopt);
     std::shared_ptr<ui::CollectionViewCompositionalLayout> makeLayout();
-    const ui::LayoutSection& rowsSection() const { return rowsSection_; }
     std::weak_ptr<MarketsPlayKindHubSectionKinds> delegate;
 
 private:

@@ -1,38 +1,36 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOpeningDetail.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
-struct MarketsPlayKindOpeningDetailViewModel::Opening : std::enable_shared_from_this<Opening> {
+struct MarketsPlayKindOpeningDetailViewModel::Opening : MarketsPlayRequests<Opening> {
     Open open;
     rx::PublishRelay<Row> selectedItem;
     rx::ReplaySubject<bool> overlay = rx::ReplaySubject<bool>::create(1);
     rx::ReplaySubject<MarketsPlayMovementsToast> toast = rx::ReplaySubject<MarketsPlayMovementsToast>::create(1);
-    rx::SerialDisposable request;
+    rx::SerialDisposable pending;
     rx::DisposeBag disposeBag;
-    ~Opening() { request.dispose(); }
+    ~Opening() { pending.dispose(); }
 
     void opened(const Row& row) {
         if (!open) return;
         auto answer = open(row);
         if (!answer) return;
         overlay.onNext(true);
-        std::weak_ptr<Opening> weak = weak_from_this();
         // The newest tap wins: the serial slot drops an older answer.
-        request.set(answer->observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak](const fnd::Result<Step>& result) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->overlay.onNext(false);
+        request(pending, *answer, [](Opening& self, const fnd::Result<Step>& result) {
+            self.overlay.onNext(false);
             if (!result) {
-                self->toast.onNext(std::pair{ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
+                self.toast.onNext(std::pair{ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
                 return;
             }
             if (result.value()) result.value()();
-        }));
+        });
     }
 };
 
@@ -45,11 +43,7 @@ MarketsPlayKindOpeningDetailViewModel::MarketsPlayKindOpeningDetailViewModel(
                                          std::move(useCases), marketType),
       opening_(std::make_shared<Opening>()) {
     opening_->open = std::move(open);
-    std::weak_ptr<Opening> weak = opening_;
-    opening_->selectedItem
-        .subscribe([weak](const Row& row) {
-            if (auto self = weak.lock()) self->opened(row);
-        })
+    opening_->selectedItem.subscribe(opening_->whileAlive([](Opening& self, const Row& row) { self.opened(row); }))
         .disposed(opening_->disposeBag);
 }
 

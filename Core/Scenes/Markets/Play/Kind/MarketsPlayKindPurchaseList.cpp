@@ -81,9 +81,6 @@ rx::Observable<MarketsPlayKindPurchaseViewModel::Rows> MarketsPlayKindPurchaseVi
 rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindPurchaseViewModel::emptyViewModel() const {
     return outputs_->empty.asObservable().observeOn(rx::MainScheduler::instance());
 }
-rx::Observable<MarketsPlayGenericState> MarketsPlayKindPurchaseViewModel::state() const {
-    return outputs_->state.asObservable();
-}
 
 namespace {
 

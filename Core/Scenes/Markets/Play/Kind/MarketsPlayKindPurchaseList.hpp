@@ -18,7 +18,6 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -54,7 +53,6 @@ struct MarketsPlayKindPurchaseOutputs {
     rx::BehaviorRelay<std::int64_t> cartCount{0};
     rx::BehaviorRelay<MarketsPlayFreeAgentsPurchaseRows> rows{MarketsPlayFreeAgentsPurchaseRows{}};
     rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
-    rx::BehaviorRelay<MarketsPlayGenericState> state{MarketsPlayGenericState::running};
 };
 
 class CORE_EXPORT MarketsPlayKindPurchaseViewModel {
@@ -71,12 +69,11 @@ public:
     const rx::PublishRelay<rx::Void> refreshData;
     const rx::PublishRelay<MarketsPlayGenericFreeAgent> selectedPlayer;
 
-    // Outputs (replaying their latest value; all but the state on main).
+    // Outputs (replaying their latest value; all but the filters' flag on main).
     rx::Observable<bool> areFiltersHidden() const;
     rx::Observable<std::int64_t> cartCount() const;
     rx::Observable<Rows> dataSource() const;
     rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<MarketsPlayGenericState> state() const;
 
     // Touched only on the tab's serial queue once the model is built.
     const std::shared_ptr<MarketsPlayFreeAgentsFilter> filter;

@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -112,11 +113,7 @@ void marketsPlayBindMarketPurchase(ViewModel& model, const std::shared_ptr<Marke
     auto states = rx::combineLatest(model.refreshData.asObservable(), model.itemRelay.asObservable())
                       .map([](const std::tuple<rx::Void, Item>& input) { return std::get<1>(input).state(); })
                       .share();
-    states.subscribe([outputs](S s) {
-              outputs->state.accept(s);
-              outputs->areFiltersHidden.accept(s != S::running);
-          })
-        .disposed(disposeBag);
+    states.subscribe([outputs](S s) { outputs->areFiltersHidden.accept(s != S::running); }).disposed(disposeBag);
 
     const auto leagues = model.leagueRepository;
     const bool isVelandra = leagues && leagues->leagueType() == LeagueType::velandra;

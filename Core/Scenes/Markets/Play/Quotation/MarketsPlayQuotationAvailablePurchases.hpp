@@ -44,9 +44,8 @@ class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesGetCellsUseCase {
 public:
     explicit MarketsPlayQuotationRulesAvailablePurchasesGetCellsUseCase(std::shared_ptr<MarketsLeagueRepository> repository)
         : repository(std::move(repository)) {}
-    virtual ~MarketsPlayQuotationRulesAvailablePurchasesGetCellsUseCase() = default;
     // Nothing under 3 characters.
-    virtual std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel>
+    std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel>
     execute(const std::optional<std::string>& searchText) const;
     const std::shared_ptr<MarketsLeagueRepository> repository;
 };

@@ -14,6 +14,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 
 namespace drovo {
@@ -66,7 +67,8 @@ struct CORE_EXPORT MarketsPlayQuotationCartKind {
     using CartViewModel = MarketsPlayQuotationPurchaseCartViewModel;
     using CartController = MarketsPlayQuotationPurchaseCartController;
     using CartRepository = DefaultMarketsPlayQuotationPurchaseCartRepository;
-    struct Movements;
+    static constexpr const MarketsPlayKindListPaths& lists = marketsQuotationLists;
+    using MovementsRepository = MarketsPlayQuotationMovementsNetworkRepository;
     static constexpr MarketsType type = MarketsType::playerQuotation;
     static constexpr SectionSponsor::Section section = SectionSponsor::Section::quotationMarket;
     static constexpr std::array sortings{MarketsPlayFreeAgentsSortingCriteria::quotation,

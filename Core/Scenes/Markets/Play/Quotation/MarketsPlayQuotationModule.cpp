@@ -57,12 +57,6 @@ MarketsPlayQuotationRulesViewModel::MarketsPlayQuotationRulesViewModel(
         .disposed(disposeBag_);
 }
 
-struct MarketsPlayQuotationCartKind::Movements {
-    using TeamService = MarketsPlayQuotationTeamMovementsService;
-    using PlayerService = MarketsPlayQuotationPlayerMovementsService;
-    using ListRepository = MarketsPlayQuotationMovementsNetworkRepository;
-    using ListService = MarketsPlayQuotationMovementsService;
-};
 template class MarketsPlayKindCrtCartContainer<MarketsPlayQuotationCartKind>;
 
 void MarketsPlayQuotationCartKind::policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay) {

@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
@@ -37,7 +38,8 @@ struct CORE_EXPORT MarketsPlayStandardCartKind {
     using CartViewModel = MarketsPlayStandardPurchaseCartViewModel;
     using CartController = MarketsPlayStandardPurchaseCartController;
     using CartRepository = DefaultMarketsPlayStandardPurchaseCartRepository;
-    struct Movements;
+    static constexpr const MarketsPlayKindListPaths& lists = marketsStandardLists;
+    using MovementsRepository = MarketsPlayStandardMovementsNetworkRepository;
     static constexpr MarketsType type = MarketsType::standard;
     static constexpr SectionSponsor::Section section = SectionSponsor::Section::standardMarket;
     static constexpr std::array sortings{MarketsPlayFreeAgentsSortingCriteria::xevp, MarketsPlayFreeAgentsSortingCriteria::quotation,

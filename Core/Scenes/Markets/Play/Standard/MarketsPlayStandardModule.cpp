@@ -9,12 +9,6 @@
 
 namespace drovo {
 
-struct MarketsPlayStandardCartKind::Movements {
-    using TeamService = MarketsPlayStandardTeamMovementsService;
-    using PlayerService = MarketsPlayStandardPlayerMovementsService;
-    using ListRepository = MarketsPlayStandardMovementsNetworkRepository;
-    using ListService = MarketsPlayStandardMovementsService;
-};
 template class MarketsPlayKindCrtCartContainer<MarketsPlayStandardCartKind>;
 
 void MarketsPlayStandardCartKind::policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay) {

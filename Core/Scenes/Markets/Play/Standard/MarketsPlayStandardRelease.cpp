@@ -92,8 +92,8 @@ MarketsPlayKindCrtTickListScreen marketsStandardReleasableScreen() {
 MarketsPlayStandardReleasablePlayersController::MarketsPlayStandardReleasablePlayersController(
     std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> model)
     : MarketsPlayKindCrtTickListController(marketsStandardReleasableScreen(),
-                                           model->tickList(model->dataSource(), model->emptyViewModel(),
-                                                           model->isSearchBarHidden(), model->showActivityIndicator())),
+                                           model->tickList(model->loadedRows(), model->marketEmpty("markets_placeholder_cart"),
+                                                           model->marketSearchHidden(), model->overlay())),
       viewModel(std::move(model)) {}
 
 // ---- release cart

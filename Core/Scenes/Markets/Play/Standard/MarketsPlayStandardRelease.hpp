@@ -23,7 +23,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -52,12 +51,6 @@ public:
                                                   ui::StrongRouter<MarketsPlayStandardRoute> router,
                                                   MarketsPlayStandardReleasablePlayersUseCases useCases);
     ~MarketsPlayStandardReleasablePlayersViewModel() override;
-
-    // Outputs (main thread, replaying their latest value), the tab's over the market.
-    rx::Observable<Rows> dataSource() const { return loadedRows(); }
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const { return marketEmpty("markets_placeholder_cart"); }
-    rx::Observable<bool> isSearchBarHidden() const { return marketSearchHidden(); }
-    rx::Observable<bool> showActivityIndicator() const { return overlay(); }
 
     ui::StrongRouter<MarketsPlayStandardRoute> router;
 };
