@@ -54,7 +54,6 @@ public:
 
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     ui::StrongRouter<MarketsRoute> router;
-    rx::DisposeBag disposeBag;
 
 private:
     rx::BehaviorRelay<MarketsListDivisionSelectorItem> selectedDivision_;

@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRwsSponsorPicture.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
@@ -45,9 +46,6 @@ struct MarketsListController::State {
 };
 
 namespace {
-
-// The device's idiom (the key window's), known before the screen is in a window.
-bool marketsListOnPad() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad; }
 
 std::shared_ptr<ui::CollectionViewCell> marketsListMakeCell(MarketsListDataSource&, ui::CollectionView& collection,
                                                             ui::IndexPath path, const MarketsListCellType& row) {
@@ -142,7 +140,7 @@ void MarketsListController::viewWillAppear(bool animated) {
         if (auto self = weak.lock()) self->navigationBarTapped();
     });
     navigation->navigationBar()->addGestureRecognizer(tapGestureRecognizer);
-    if (marketsListOnPad()) {
+    if (!marketsPlayIsPhone()) {
         navigation->setNavigationBarHidden(true, animated);
         return;
     }
@@ -208,7 +206,7 @@ void MarketsListController::bindInputs() {
     std::weak_ptr<MarketsListController> weak = std::static_pointer_cast<MarketsListController>(shared_from_this());
     disposeBag.insert(listSelected.asObservable().distinctUntilChanged().subscribe([weak](const MarketsListType&) {
         auto self = weak.lock();
-        if (self && !marketsListOnPad()) self->loadSponsor();
+        if (self && marketsPlayIsPhone()) self->loadSponsor();
     }));
 }
 

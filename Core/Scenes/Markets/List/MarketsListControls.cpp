@@ -109,7 +109,7 @@ void MarketsListToolbarItem::updateAppearance() {
 
 // ---- toolbar
 
-MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : ui::Control(frame) {
+MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : MarketsOwnEdgesView(frame) {
     accessibilityIdentifier = "MarketsListToolbar";
     currentItem = std::make_shared<MarketsListToolbarItem>("MarketsListToolbar.currentItem",
                                                            localizedString("markets_list.type_current"), "cart");
@@ -224,7 +224,7 @@ MarketsListDivisionSelectorItem MarketsListDivisionSelectorItem::of(const std::s
     return {value, localizedString("division.selector", {value})};
 }
 
-MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : ui::View(frame) {
+MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : MarketsOwnEdgesView(frame) {
     accessibilityIdentifier = "MarketsListDivisionSelector";
     container = marketsPlayNamed<ui::View>("MarketsListDivisionSelector.container", ui::Rect{});
     container->layer().cornerRadius = 22;
@@ -283,7 +283,7 @@ void MarketsCheckView::updateAppearance() {
 
 // ---- create button
 
-MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : ui::View(frame) {
+MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : MarketsOwnEdgesView(frame) {
     accessibilityIdentifier = "MarketsListCreateButton";
     containerView = marketsPlayNamed<ui::View>("MarketsListCreateButton.containerView", ui::Rect{});
     containerView->setBackgroundColor(assetColor("primary"));

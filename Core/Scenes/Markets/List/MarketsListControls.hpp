@@ -65,12 +65,19 @@ private:
 CORE_EXPORT bool marketsSelectToolbarItem(const std::vector<std::shared_ptr<MarketsListToolbarItem>>& items, int& selected,
                                           int index);
 
-class CORE_EXPORT MarketsListToolbar : public ui::Control, private MarketsOwnEdges {
+// A view whose own-edge constraints are installed when it first enters a superview.
+template <class Base>
+class MarketsOwnEdgesView : public Base, protected MarketsOwnEdges {
 public:
+    using Base::Base;
     void didMoveToSuperview() override {
-        ui::Control::didMoveToSuperview();
+        Base::didMoveToSuperview();
         installOwnEdges();
     }
+};
+
+class CORE_EXPORT MarketsListToolbar : public MarketsOwnEdgesView<ui::Control> {
+public:
     explicit MarketsListToolbar(ui::Rect frame = {});
     std::shared_ptr<MarketsListToolbarItem> currentItem, scheduledItem, expiredItem;
     const std::vector<std::shared_ptr<MarketsListToolbarItem>>& items() const { return items_; }
@@ -100,12 +107,8 @@ private:
     double fittedSize_ = 14;
 };
 
-class CORE_EXPORT MarketsListDivisionSelector : public ui::View, private MarketsOwnEdges {
+class CORE_EXPORT MarketsListDivisionSelector : public MarketsOwnEdgesView<ui::View> {
 public:
-    void didMoveToSuperview() override {
-        ui::View::didMoveToSuperview();
-        installOwnEdges();
-    }
     explicit MarketsListDivisionSelector(ui::Rect frame = {});
     std::shared_ptr<ui::View> container;
     std::shared_ptr<TitleSmall> label;
@@ -131,12 +134,8 @@ public:
     void updateAppearance();
 };
 
-class CORE_EXPORT MarketsListCreateButton : public ui::View, private MarketsOwnEdges {
+class CORE_EXPORT MarketsListCreateButton : public MarketsOwnEdgesView<ui::View> {
 public:
-    void didMoveToSuperview() override {
-        ui::View::didMoveToSuperview();
-        installOwnEdges();
-    }
     static constexpr double expandedWidth = 129;
     static constexpr double compactWidth = 50;
     explicit MarketsListCreateButton(ui::Rect frame = {});
