@@ -90,12 +90,11 @@ MarketsPlayKindCrtReleasableTab::MarketsPlayKindCrtReleasableTab(Tab tab)
     selectedPlayerId.asObservable()
         .subscribe([players, selection](const std::int64_t& id) {
             auto chosen = selection.value();
-            const auto removed = std::erase_if(chosen, [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
-            if (!removed) {
+            const auto isPlayer = [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; };
+            if (!std::erase_if(chosen, isPlayer)) {
                 const auto loaded = players.value();
                 if (!loaded) return;
-                auto found = std::find_if(loaded->begin(), loaded->end(),
-                                          [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
+                auto found = std::find_if(loaded->begin(), loaded->end(), isPlayer);
                 if (found == loaded->end()) return;
                 chosen.insert(*found);
             }
@@ -262,8 +261,7 @@ void MarketsPlayKindCrtTickListController::bindOutputs() {
             })
             .disposed(disposeBag);
     }
-    if (screen_.laysOutRows) model_.rows.subscribe(marketsPlayLaidOutRows(state_, tableView)).disposed(disposeBag);
-    else marketsPlayBindCartRows(model_.rows, disposeBag, state_, tableView);
+    model_.rows.subscribe(marketsPlayLaidOutRows(state_, tableView, screen_.laysOutRows)).disposed(disposeBag);
     marketsPlayBindEmptyView(model_.empty, emptyView, disposeBag);
     if (model_.toasts) marketsPlayShowMovementFeedback(model_.overlay, *model_.toasts, disposeBag);
     else marketsPlayBindOverlay(model_.overlay.distinctUntilChanged(), disposeBag);

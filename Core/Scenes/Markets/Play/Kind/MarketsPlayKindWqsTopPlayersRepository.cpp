@@ -2,6 +2,7 @@
 
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 
@@ -26,12 +27,11 @@ std::vector<MarketsPlayGenericFreeAgent> marketsPlayKindJoinFreeAgents(const std
 rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
 marketsPlayJoinedFreeAgents(const rx::Observable<fnd::Result<std::vector<MarketsPlayerIdentifier>>>& identifiers,
                             std::weak_ptr<const void> owner, bool isVelandra) {
-    using Answer = fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>;
-    return identifiers.map([owner, isVelandra](const fnd::Result<std::vector<MarketsPlayerIdentifier>>& result) -> Answer {
-        if (result.isFailure()) return result.error();
-        if (owner.expired()) return std::vector<MarketsPlayGenericFreeAgent>{};
-        return marketsPlayKindJoinFreeAgents(result.value(), isVelandra);
-    });
+    return marketsPlayAnswerAs<std::vector<MarketsPlayGenericFreeAgent>>(
+        identifiers, [owner, isVelandra](const std::vector<MarketsPlayerIdentifier>& ids) {
+            if (owner.expired()) return std::vector<MarketsPlayGenericFreeAgent>{};
+            return marketsPlayKindJoinFreeAgents(ids, isVelandra);
+        });
 }
 
 std::vector<std::pair<MarketsPlayer, std::int64_t>>
