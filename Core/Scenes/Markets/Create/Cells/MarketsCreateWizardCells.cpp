@@ -934,9 +934,8 @@ MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect fram
     const double width = frame.width() - 32;
     auto title =
         marketsPlayNamed<TitleMedium>("MarketsCreateWizardMaxNumberCell.titleLabel", ui::Rect{16, 0, width, 28});
-    auto frameView = std::make_shared<ui::StackView>();
+    auto frameView = marketsPlayNamed<ui::StackView>("MarketsCreateWizardMaxNumberCell.container");
     frameView->setFrame({16, 32, width, 104});
-    frameView->accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell.container";
     frameView->axis = ui::StackView::Axis::vertical;
     auto menuButton =
         marketsPlayNamed<ui::MenuButton>("MarketsCreateWizardMaxNumberCell.button", ui::Rect{0, 0, width, 52});

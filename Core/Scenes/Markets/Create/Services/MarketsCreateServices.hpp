@@ -56,9 +56,7 @@ struct MarketsCreateStartDateValidationQueryRequest {
 class MarketsCreateStartDateValidationService
     : public MarketsService<MarketsCreateStartDateValidationService, bool> {
 public:
-    MarketsCreateStartDateValidationService(std::string division, MarketsType type,
-                                            std::optional<MarketsCreateStartDateValidationQueryRequest> query = {})
-        : division(std::move(division)), type(type), queryRequestValue(std::move(query)) {}
+    explicit MarketsCreateStartDateValidationService(MarketsType type) : type(type) {}
 
     // The division is one path segment, whatever it holds.
     std::string path() const {

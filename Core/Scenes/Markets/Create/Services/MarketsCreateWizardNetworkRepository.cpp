@@ -67,7 +67,7 @@ rx::Observable<fnd::VoidResult> MockMarketsCreateWizardNetworkRepository::valida
 // ---- the roster market's open state
 
 MarketsPlayRosterOpenStateNetworkRepository::MarketsPlayRosterOpenStateNetworkRepository()
-    : service(std::make_shared<MarketsCreateStartDateValidationService>("", MarketsType::admin)) {}
+    : service(std::make_shared<MarketsCreateStartDateValidationService>(MarketsType::admin)) {}
 
 rx::Observable<bool> MarketsPlayRosterOpenStateNetworkRepository::checkOpenState(const std::string& division) {
     service->update(marketsCreateDateText(fnd::Date::now() + 60), division);

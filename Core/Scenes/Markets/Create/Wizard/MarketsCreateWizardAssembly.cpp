@@ -17,7 +17,7 @@ std::shared_ptr<MarketsCreateWizardController> marketsCreateWizard(std::shared_p
     using Source = MarketsCreateWizardGenericDataSource<Store>;
     using Repository = DefaultMarketsCreateWizardNetworkRepository<Item>;
     if (!source) return nullptr;
-    auto service = std::make_shared<MarketsCreateStartDateValidationService>("", Item::marketType);
+    auto service = std::make_shared<MarketsCreateStartDateValidationService>(Item::marketType);
     auto repository = std::make_shared<Repository>(std::move(service));
     auto model = std::make_shared<MarketsCreateWizardViewModel<Source, Repository>>(std::move(source), std::move(repository),
                                                                                    std::move(router));

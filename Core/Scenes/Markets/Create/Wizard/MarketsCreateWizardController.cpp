@@ -253,8 +253,7 @@ void MarketsCreateWizardController::setupProgressBar() {
     auto toolbar = toolbarContainerView.lock();
     if (!toolbar) return;
     if (!regular_) toolbar->setBackgroundColor(assetColor("surface2"));
-    progressBar->translatesAutoresizingMaskIntoConstraints = false;
-    toolbar->addSubview(progressBar);
+    layout::adopt(progressBar, *toolbar);
     layout::activate({
         layout::edgesTo(*progressBar, *toolbar, {}, layout::edges::top | layout::edges::leading | layout::edges::centerX),
         progressBar->bottomAnchor().constraint(toolbar->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
@@ -283,10 +282,8 @@ void MarketsCreateWizardController::setupCompactButtons() {
     auto gradient = std::make_shared<GradientView>(ui::Rect{}, std::vector<ui::Color>{surface.withAlpha(0), surface},
                                                    ui::Point{0.5, 0}, ui::Point{0.5, 1});
     gradient->accessibilityIdentifier = "MarketsCreateWizardController.gradientView";
-    gradient->translatesAutoresizingMaskIntoConstraints = false;
-    buttonsView->translatesAutoresizingMaskIntoConstraints = false;
-    content->addSubview(gradient);
-    gradient->addSubview(buttonsView);
+    layout::adopt(gradient, *content);
+    layout::adopt(buttonsView, *gradient);
     auto leading = buttonsView->leadingAnchor().constraintEqualTo(gradient->leadingAnchor(), 32);
     auto trailing = buttonsView->trailingAnchor().constraintEqualTo(gradient->trailingAnchor(), -32);
     leading->priority = trailing->priority = ui::LayoutPriority::defaultHigh;

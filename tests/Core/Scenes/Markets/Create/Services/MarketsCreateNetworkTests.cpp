@@ -32,7 +32,7 @@ protected:
     }
 
     std::shared_ptr<MarketsCreateStartDateValidationService> dateCheck(MarketsType type) {
-        return std::make_shared<MarketsCreateStartDateValidationService>("", type);
+        return std::make_shared<MarketsCreateStartDateValidationService>(type);
     }
 
     // Creates then modifies a market of the kind from its wire fixtures and
@@ -157,7 +157,7 @@ TEST_F(MarketsCreateNetworkTest, TheDivisionStaysOneSegmentAndANeverUpdatedCheck
     EXPECT_EQ(shared->path(), "v1/overlaps/A%2FB%3Fx/7");
 
     server.route("/ms/market/v1/overlaps//6", Route(200, {}, "true", "application/json"));
-    auto untouched = run(MarketsCreateStartDateValidationService("", MarketsType::sealedBid));
+    auto untouched = run(MarketsCreateStartDateValidationService(MarketsType::sealedBid));
     ASSERT_TRUE(untouched && untouched->isSuccess());
     EXPECT_TRUE(untouched->value());
     auto sent = server.requests();
