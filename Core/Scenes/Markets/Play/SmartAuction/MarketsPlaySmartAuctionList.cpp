@@ -82,7 +82,7 @@ MarketsPlaySmartAuctionListCellViewModel::MarketsPlaySmartAuctionListCellViewMod
     const MarketsPlaySmartAuction& auction, const MarketsPlayer& player, std::optional<std::int64_t> underAgeLimit,
     bool isVelandra, std::optional<std::string> teamName, bool isFavourite, bool isOwnTeam,
     const fnd::DateFormatter* endingFormatter)
-    : auctionId(auction.id), auction(auction), playerViewModel(player, isVelandra, assetColor("surface2")),
+    : auction(auction), playerViewModel(player, isVelandra, assetColor("surface2")),
       playerName(player.name), teamAbbreviation(player.teamName),
       endingTimeText(endingFormatter ? endingFormatter->string(auction.endingDate)
                                      : dateString(auction.endingDate, dateFormatPattern(DateFormat::slashedDayMonthTime),
@@ -614,14 +614,14 @@ struct MarketsPlaySmartAuctionListController::Rows : SmartListSource,
         table.deselectRow(path, true);
         const auto* item = row(path);
         if (!item || !item->model) return;
-        if (auto m = model.lock()) m->selectedAuction.accept(item->model->auctionId);
+        if (auto m = model.lock()) m->selectedAuction.accept(item->model->auction.id);
     }
     // Follow or stop following: one action, by the row's current state.
     std::optional<ui::SwipeActionsConfiguration> trailingSwipeActionsConfiguration(ui::TableView&, ui::IndexPath path) override {
         const auto* item = row(path);
         if (!item || !item->model) return std::nullopt;
         const bool followed = item->model->isFavourite;
-        const std::string auctionId = item->model->auctionId;
+        const std::string auctionId = item->model->auction.id;
         std::weak_ptr<MarketsPlaySmartAuctionListViewModel> weak = model;
         auto action = std::make_shared<ui::ContextualAction>(
             ui::ContextualActionStyle::normal, std::string(),

@@ -38,7 +38,6 @@ class DateFormatter;
 namespace drovo {
 
 struct CORE_EXPORT MarketsPlaySmartAuctionListCellViewModel {
-    std::string auctionId;
     MarketsPlaySmartAuction auction;
     MarketsPlayPlayerViewModel playerViewModel;
     std::string playerName;
@@ -97,7 +96,7 @@ struct CORE_EXPORT MarketsPlaySmartAuctionListCellType {
         return {Kind::auction, std::move(model)};
     }
     static MarketsPlaySmartAuctionListCellType empty() { return {Kind::empty, std::nullopt}; }
-    std::string identity() const { return model ? model->auctionId : "EmptyCell"; }
+    std::string identity() const { return model ? model->auction.id : "EmptyCell"; }
     bool operator==(const MarketsPlaySmartAuctionListCellType& other) const {
         return model && other.model && model->auction == other.model->auction;
     }

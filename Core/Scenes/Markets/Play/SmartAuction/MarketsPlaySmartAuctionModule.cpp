@@ -36,8 +36,8 @@ MarketsPlaySmartAuctionDIContainer::MarketsPlaySmartAuctionDIContainer(
 MarketsPlaySmartAuctionDIContainer::~MarketsPlaySmartAuctionDIContainer() = default;
 
 std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> MarketsPlaySmartAuctionDIContainer::makeBidContainer() const {
-    return std::make_shared<MarketsPlaySmartAuctionBidDIContainer>(repository, leagueRepository, userRepository,
-                                                                   playersRepository, rosterRepository, relay.value());
+    return std::make_shared<MarketsPlaySmartAuctionBidDIContainer>(repository, leagueRepository, playersRepository,
+                                                                   rosterRepository, relay.value());
 }
 
 MarketsPlayKindFlow MarketsPlaySmartAuctionDIContainer::flow() const {

@@ -74,7 +74,6 @@ public:
 
     const std::shared_ptr<MarketsPlaySmartAuctionRepository> repository;
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
     const std::shared_ptr<MarketsPlayRepository> playersRepository;
     const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
     const MarketsPlaySmartAuctionItem item;

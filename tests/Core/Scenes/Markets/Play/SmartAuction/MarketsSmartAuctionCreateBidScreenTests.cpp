@@ -85,8 +85,7 @@ protected:
                                                          MarketsPlayGenericFreeAgent player = agent()) {
         auto container = std::make_shared<MarketsPlaySmartAuctionBidDIContainer>(
             std::make_shared<NetworkMarketsPlaySmartAuctionRepository>(),
-            std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
-            std::make_shared<RealmMarketsPlayRepository>(),
+            std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<RealmMarketsPlayRepository>(),
             std::make_shared<MarketsPlayRosterRepository>(
                 std::make_shared<const MarketsPlaySmartAuctionRosterService>("A", "m1")),
             item);
