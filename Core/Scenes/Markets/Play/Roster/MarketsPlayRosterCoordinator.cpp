@@ -66,8 +66,8 @@ std::shared_ptr<MarketsPlayRosterMovementsListViewModel> MarketsPlayRosterDICont
         {leagueRepository, userRepository, playersRepository, std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayRosterRoute>>(router)},
         std::make_shared<MarketsPlayRosterGetDivisionsUseCase>(leagueRepository)};
     return std::make_shared<MarketsPlayRosterMovementsListViewModel>(
-        MarketsPlayRosterMovementsNetworkRepository::make(selectedDivision.value(), listType), leagueRepository,
-        std::move(useCases), selectedDivision, listType, leagueRepository->leagueType());
+        MarketsPlayRosterMovementsNetworkRepository::make(selectedDivision.value(), listType), std::move(useCases),
+        selectedDivision, listType, leagueRepository->leagueType());
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeMovementsContainerController(Router router) const {

@@ -87,7 +87,6 @@ using MarketsPlayRosterMovementsResponse = MarketsPlayMovementsPageDTO;
 
 class CORE_EXPORT MarketsPlayRosterMovementsNetworkRepository : public MarketsPlayPagedMovementsRepository {
 public:
-    using Movements = std::vector<MarketsPlayMovementDTO>;
     using Page = fnd::Result<MarketsPlayMovementsResponse>;
     // One request for the page after the cursor (none: the first page).
     using Fetch = std::function<rx::Observable<fnd::Result<MarketsPlayRosterMovementsResponse>>(

@@ -33,10 +33,10 @@ std::shared_ptr<const MarketsPlayItem> marketsRosterItem(const std::string& divi
 } // namespace
 
 MarketsPlayRosterMovementsListViewModel::MarketsPlayRosterMovementsListViewModel(
-    std::shared_ptr<MarketsPlayMovementsListNetworkRepository> networkRepository,
-    std::shared_ptr<const MarketsLeagueRepository> leagueRepository, MarketsPlayRosterMovementsListUseCases useCases,
+    std::shared_ptr<MarketsPlayMovementsListNetworkRepository> networkRepository, MarketsPlayRosterMovementsListUseCases useCases,
     rx::BehaviorRelay<std::string> division, MarketsPlayMovementsListType listType, LeagueType leagueType)
-    : list(std::make_shared<MarketsPlayMovementsListViewModel>(items_.asObservable(), networkRepository, leagueRepository,
+    : list(std::make_shared<MarketsPlayMovementsListViewModel>(items_.asObservable(), networkRepository,
+                                                               useCases.movementsUseCases.leagueRepository,
                                                                useCases.movementsUseCases, leagueType, listType)),
       divisions(useCases.divisionsUseCase ? useCases.divisionsUseCase->execute() : std::vector<std::string>{}),
       selectedDivision(std::move(division)) {

@@ -33,7 +33,6 @@ class CORE_EXPORT MarketsPlayRosterMovementsListViewModel {
 
 public:
     MarketsPlayRosterMovementsListViewModel(std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository,
-                                            std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
                                             MarketsPlayRosterMovementsListUseCases useCases,
                                             rx::BehaviorRelay<std::string> selectedDivision,
                                             MarketsPlayMovementsListType listType, LeagueType leagueType);

@@ -30,8 +30,8 @@ MarketsPlayTradesHubLayoutProvider::MarketsPlayTradesHubLayoutProvider()
 
 MarketsPlayTradesHubViewModel::MarketsPlayTradesHubViewModel(
     rx::BehaviorRelay<MarketsPlayTradesItem> relay, std::shared_ptr<MarketsPlayTradesRepository> trades,
-    std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayTradesProposalsListUseCases> hubUseCases,
+    std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsUserRepository> user,
+    std::shared_ptr<MarketsPlayTradesProposalsListUseCases> hubUseCases,
     std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong)
     : MarketsPlayKindHubViewModel(
           // A failure writes the relay's current item again: the hub is rebuilt, a newer item stays.
@@ -42,7 +42,7 @@ MarketsPlayTradesHubViewModel::MarketsPlayTradesHubViewModel(
               },
               MarketsPlayHubReloadFailure::rewrite, MarketsPlayHubClosedMarket::reload, &router,
               [this](const MarketsPlayTradesItem& item) { return std::vector<MarketsPlayHubSection>{proposalsSection(item)}; }),
-          std::move(roster), std::move(league), std::move(user), std::move(sponsor)),
+          std::move(roster), hubUseCases ? hubUseCases->leagueRepository : nullptr, std::move(user), std::move(sponsor)),
       itemRelay(std::move(relay)), router(std::move(strong)), useCases(std::move(hubUseCases)) {
     // The router is reached through this model: the subscription must not keep it.
     auto* self = this;

@@ -58,7 +58,6 @@ public:
     MarketsPlayTradesHubViewModel(rx::BehaviorRelay<MarketsPlayTradesItem> itemRelay,
                                   std::shared_ptr<MarketsPlayTradesRepository> repository,
                                   std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
-                                  std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                   std::shared_ptr<MarketsUserRepository> userRepository,
                                   std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases,
                                   std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase, Router router);

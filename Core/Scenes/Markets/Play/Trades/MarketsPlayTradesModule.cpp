@@ -35,7 +35,7 @@ MarketsPlayKindFlow MarketsPlayTradesDIContainer::flow() const {
 
 std::shared_ptr<MarketsPlayTradesHubViewModel> MarketsPlayTradesDIContainer::makeHubViewModel(Router router) const {
     return std::make_shared<MarketsPlayTradesHubViewModel>(
-        relay, repository, rosterRepository, leagueRepository, userRepository,
+        relay, repository, rosterRepository, userRepository,
         std::make_shared<MarketsPlayTradesProposalsListUseCases>(leagueRepository, playersRepository), sponsorUseCase, std::move(router));
 }
 
@@ -127,15 +127,15 @@ std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> MarketsPlayTradesDICont
 
 std::shared_ptr<MarketsPlayTradesProposalDetailViewModel>
 MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsPlayTradesProposal& proposal, Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(proposal, leagueRepository, detailUseCases(),
+    return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(proposal, detailUseCases(),
                                                                      std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>(),
                                                                      relay.asObservable(), std::move(router));
 }
 
 std::shared_ptr<MarketsPlayTradesProposalDetailViewModel>
 MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsTeam& team, Router router) const {
-    return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(team, leagueRepository, detailUseCases(),
-                                                                     relay.asObservable(), std::move(router));
+    return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(team, detailUseCases(), relay.asObservable(),
+                                                                     std::move(router));
 }
 
 std::shared_ptr<MarketsPlayTradesProposalPopupViewModel>

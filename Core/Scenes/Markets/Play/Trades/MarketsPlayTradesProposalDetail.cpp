@@ -681,9 +681,8 @@ std::optional<std::int64_t> marketsTradesFilledCredits(const MarketPlayTradesPro
 } // namespace
 
 MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewModel(
-    MarketsTeam counterpart, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> detailUseCases, rx::Observable<MarketsPlayTradesItem> item,
-    Router strong)
+    MarketsTeam counterpart, std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> detailUseCases,
+    rx::Observable<MarketsPlayTradesItem> item, Router strong)
     : proposal(), isComposing(true), router(std::move(strong)), state_(std::make_shared<State>()) {
     analyticsIdentifier = std::string("mkt_tra_open_trade");
     isButtonsContainerHidden = false;
@@ -691,6 +690,7 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
     isStateViewHidden = true;
     stateViewColors = {ui::Color::clear()};
 
+    const auto league = detailUseCases ? detailUseCases->leagueRepository : nullptr;
     const auto ownTeam = league ? league->userTeam() : std::nullopt;
     const bool isVelandra = league && league->leagueType() == LeagueType::velandra;
     const auto underAge = league ? league->underLimit() : std::nullopt;
@@ -772,12 +772,12 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
 }
 
 MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewModel(
-    MarketsPlayTradesProposal shown, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> detailUseCases,
+    MarketsPlayTradesProposal shown, std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> detailUseCases,
     std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, rx::Observable<MarketsPlayTradesItem> item,
     Router strong)
     : proposal(std::move(shown)), router(std::move(strong)), state_(std::make_shared<State>()) {
     using S = MarketsPlayTradesProposalStatus;
+    const auto league = detailUseCases ? detailUseCases->leagueRepository : nullptr;
     const auto userTeam = league ? league->userTeam() : std::nullopt;
     const bool isSender = userTeam && userTeam->id == proposal.senderTeam.id;
     const bool isReceiver = userTeam && userTeam->id == proposal.receiverTeam.id;

@@ -277,12 +277,10 @@ public:
     using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
     using Toast = std::optional<std::pair<ToastView::ToastType, std::string>>;
     // Compose mode, to the counterpart `team`.
-    MarketsPlayTradesProposalDetailViewModel(MarketsTeam team, std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                             std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> useCases,
+    MarketsPlayTradesProposalDetailViewModel(MarketsTeam team, std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> useCases,
                                              rx::Observable<MarketsPlayTradesItem> item, Router router);
     // Existing mode.
     MarketsPlayTradesProposalDetailViewModel(MarketsPlayTradesProposal proposal,
-                                             std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                              std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> useCases,
                                              std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase,
                                              rx::Observable<MarketsPlayTradesItem> item, Router router);

@@ -444,7 +444,7 @@ protected:
         MarketsPlayMovementsListUseCases useCases{league, std::make_shared<DefaultMarketsUserRepository>(),
                                                   std::make_shared<RealmMarketsPlayRepository>(), router};
         return std::make_shared<MarketsPlayRosterMovementsListViewModel>(
-            MarketsPlayRosterMovementsNetworkRepository::make(division.value(), type), league,
+            MarketsPlayRosterMovementsNetworkRepository::make(division.value(), type),
             MarketsPlayRosterMovementsListUseCases{useCases, std::make_shared<MarketsPlayRosterGetDivisionsUseCase>(league)},
             division, type, LeagueType::classic);
     }

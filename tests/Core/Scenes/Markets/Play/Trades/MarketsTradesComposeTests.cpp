@@ -27,7 +27,7 @@ protected:
         openStack();
         auto league = std::make_shared<DefaultMarketsLeagueRepository>();
         auto model = std::make_shared<MarketsPlayTradesProposalDetailViewModel>(
-            team(40), league,
+            team(40),
             std::make_shared<MarketsPlayTradesProposalDetailUseCases>(
                 std::make_shared<DefaultMarketsPlayTradesProposalDetailRepository>(), league,
                 std::make_shared<RealmMarketsPlayRepository>()),

@@ -26,7 +26,7 @@ protected:
         relay = rx::BehaviorRelay<MarketsPlayTradesItem>(item);
         auto league = std::make_shared<DefaultMarketsLeagueRepository>();
         return std::make_shared<MarketsPlayTradesHubViewModel>(
-            relay, std::make_shared<DefaultMarketsPlayTradesRepository>(), nullptr, league,
+            relay, std::make_shared<DefaultMarketsPlayTradesRepository>(), nullptr,
             std::make_shared<DefaultMarketsUserRepository>(),
             std::make_shared<MarketsPlayTradesHubUseCases>(league, std::make_shared<RealmMarketsPlayRepository>()), nullptr,
             router());

@@ -46,7 +46,7 @@ protected:
         proposal.receiverTeam = *league->team(receiver);
         proposal.status = status;
         auto model = std::make_shared<MarketsPlayTradesProposalDetailViewModel>(
-            proposal, league,
+            proposal,
             std::make_shared<MarketsPlayTradesProposalDetailUseCases>(
                 std::make_shared<DefaultMarketsPlayTradesProposalDetailRepository>(), league,
                 std::make_shared<RealmMarketsPlayRepository>()),

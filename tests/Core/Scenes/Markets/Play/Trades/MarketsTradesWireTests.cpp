@@ -146,7 +146,7 @@ TEST_F(MarketsTradesWire, TheHubsCardsStandUnderTheirHeading) {
     rx::BehaviorRelay<MarketsPlayTradesItem> relay(item);
     auto league = std::make_shared<DefaultMarketsLeagueRepository>();
     auto hub = std::make_shared<MarketsPlayTradesHubViewModel>(
-        relay, std::make_shared<DefaultMarketsPlayTradesRepository>(), nullptr, league,
+        relay, std::make_shared<DefaultMarketsPlayTradesRepository>(), nullptr,
         std::make_shared<DefaultMarketsUserRepository>(),
         std::make_shared<MarketsPlayTradesHubUseCases>(league, std::make_shared<RealmMarketsPlayRepository>()), nullptr,
         router());
