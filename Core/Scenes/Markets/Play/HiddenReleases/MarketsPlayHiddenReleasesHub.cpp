@@ -129,7 +129,7 @@ MarketsPlayHiddenReleasesHubViewModel::MarketsPlayHiddenReleasesHubViewModel(
               return policy;
           }(),
           std::move(rosterRepository), context.leagueRepository, context.userRepository, context.sponsorUseCase),
-      itemRelay(std::move(relay)), router(std::move(strong)) {}
+      router(std::move(strong)) {}
 
 MarketsPlayHiddenReleasesHubViewModel::~MarketsPlayHiddenReleasesHubViewModel() = default;
 

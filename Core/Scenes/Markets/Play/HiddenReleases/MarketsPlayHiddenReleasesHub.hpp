@@ -102,7 +102,6 @@ public:
                                           ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router);
     ~MarketsPlayHiddenReleasesHubViewModel() override;
 
-    const rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> itemRelay;
     ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router;
 };
 

@@ -48,7 +48,7 @@ std::shared_ptr<ui::TabBarController> MarketsPlayTokenDIContainer::makeTabs(ui::
                                            MarketsPlayFreeAgentsFilterType::purchasable),
         router);
     auto movements = std::make_shared<MarketsPlayTokenMovementsListViewModel>(
-        relay, makeMovementsRepository(), makeMovementsListUseCases(router), isVelandra, router);
+        relay, makeMovementsRepository(), makeMovementsListUseCases(router), isVelandra);
     return MarketsPlayTabBarBuilder::build(
         {{std::make_shared<MarketsPlayTokenHubController>(std::move(hub)), "Hub", "markets_play_hub_tabbar_icon"},
          {std::make_shared<MarketsPlayTokenPurchaseController>(std::move(purchase)), "Acquista",

@@ -152,8 +152,7 @@ public:
     MarketsPlayTokenMovementsListViewModel(
         rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
         std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
-        std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra,
-        ui::StrongRouter<MarketsPlayTokenRoute> router);
+        std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra);
     ~MarketsPlayTokenMovementsListViewModel() override;
 
     const rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteMovementRelay;
@@ -164,8 +163,7 @@ private:
     MarketsPlayTokenMovementsListViewModel(rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deletes,
                                            rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
                                            std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
-                                           std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra,
-                                           ui::StrongRouter<MarketsPlayTokenRoute> router);
+                                           std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra);
     struct Deletion;
     std::shared_ptr<Deletion> deletion_;
 };

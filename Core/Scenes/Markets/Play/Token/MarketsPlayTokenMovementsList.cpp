@@ -71,8 +71,7 @@ struct TokenRows {
 };
 
 MarketsPlayKindSearchPolicy tokenMovementsPolicy(TokenRows rows,
-                                                 std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository,
-                                                 ui::StrongRouter<MarketsPlayTokenRoute> router) {
+                                                 std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository) {
     MarketsPlayKindSearchPolicy policy;
     policy.loadFirstPage = [rows, repository] {
         return marketsPlayAnswerAs<BuildRows>(repository->loadFirstPage(),
@@ -84,13 +83,13 @@ MarketsPlayKindSearchPolicy tokenMovementsPolicy(TokenRows rows,
     policy.hasNextPage = [repository] { return repository->hasMore(); };
     policy.isLoading = [repository] { return repository->isLoading(); };
     auto useCases = rows.useCases;
-    policy.loadTeam = [repository, useCases, router](std::int64_t teamId) {
+    policy.loadTeam = [repository, useCases](std::int64_t teamId) {
         return marketsPlayAnswerAs<std::function<void()>>(
-            repository->loadTeamMovements(teamId), [useCases, router, teamId](const MarketsPlayTokenMovementsResponse& response) {
+            repository->loadTeamMovements(teamId), [useCases, teamId](const MarketsPlayTokenMovementsResponse& response) {
                 auto page = std::make_shared<const MarketsPlayTokenMovementsResponse>(response);
-                return std::function<void()>([useCases, router, teamId, page]() mutable {
+                return std::function<void()>([useCases, teamId, page] {
                     if (auto team = useCases->leagueRepository->team(teamId))
-                        router.trigger(MarketsPlayTokenRoute::teamMovements(page, std::make_shared<const MarketsTeam>(*team)));
+                        useCases->router.trigger(MarketsPlayTokenRoute::teamMovements(page, std::make_shared<const MarketsTeam>(*team)));
                 });
             });
     };
@@ -130,23 +129,22 @@ struct MarketsPlayTokenMovementsListViewModel::Deletion {
 
 MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
     rx::BehaviorRelay<MarketsPlayTokenItem> relay, std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository,
-    std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra, ui::StrongRouter<MarketsPlayTokenRoute> router)
+    std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra)
     : MarketsPlayTokenMovementsListViewModel(rx::PublishRelay<MarketsPlayTokenMovementsPurchaser>(), std::move(relay),
-                                             std::move(repository), std::move(cases), isVelandra, std::move(router)) {}
+                                             std::move(repository), std::move(cases), isVelandra) {}
 
 MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
     rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deletes, rx::BehaviorRelay<MarketsPlayTokenItem> relay,
     std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository,
-    std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra, ui::StrongRouter<MarketsPlayTokenRoute> router)
-    : MarketsPlayKindTeamSearchListViewModel(
-          tokenMovementsPolicy(TokenRows{cases, isVelandra, relay, deletes}, repository, router)),
+    std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra)
+    : MarketsPlayKindTeamSearchListViewModel(tokenMovementsPolicy(TokenRows{cases, isVelandra, relay, deletes}, repository)),
       deleteMovementRelay(deletes), networkRepository(std::move(repository)), deletion_(std::make_shared<Deletion>()) {
     std::weak_ptr<Deletion> weak = deletion_;
     auto repo = networkRepository;
     auto reload = refreshData;
     deletion_->deletion.emplace(channels_, MarketsPlayKindDeletionPolicy{
         false, localizedString("popup.title"), localizedString("popup.message_delete"),
-        [router](const std::shared_ptr<PopupViewModel>& popup) mutable { router.trigger(MarketsPlayTokenRoute::popup(popup)); },
+        [cases](const std::shared_ptr<PopupViewModel>& popup) { cases->router.trigger(MarketsPlayTokenRoute::popup(popup)); },
         [weak, repo]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
             auto self = weak.lock();
             if (!self || !self->lastPurchaser) return std::nullopt;
