@@ -9,6 +9,8 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -43,10 +45,29 @@ public:
     std::shared_ptr<MarketsCreateStartDateValidationService> dateValidationService;
 };
 
-// The offline twin; the application never makes one. It reads nothing of
-// its requests and sends nothing, so they carry no fields.
-struct MockNewRequest {};
-struct MockModifyRequest {};
+// The offline twin; the application never makes one.
+struct MockNewRequest {
+    std::string divis;
+    std::string msDat;
+    MarketsItemLabelDTO mLabl;
+    DROVO_MARKETS_FIELDS(MockNewRequest, required("divis", &Self::divis), required("msDat", &Self::msDat),
+                         required("mLabl", &Self::mLabl))
+};
+
+struct MockModifyRequest {
+    std::string divis;
+    std::string msDat;
+    MarketsItemLabelDTO mLabl;
+    std::string id;
+    std::string lid;
+    std::int64_t mType = 0;
+    std::string tmstp;
+    std::string vers;
+    DROVO_MARKETS_FIELDS(MockModifyRequest, required("divis", &Self::divis), required("msDat", &Self::msDat),
+                         required("mLabl", &Self::mLabl), required("id", &Self::id), required("lid", &Self::lid),
+                         required("mType", &Self::mType), required("tmstp", &Self::tmstp),
+                         required("vers", &Self::vers))
+};
 
 // Answers every call with success, at once.
 class CORE_EXPORT MockMarketsCreateWizardNetworkRepository final
