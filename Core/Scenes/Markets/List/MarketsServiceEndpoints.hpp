@@ -3,6 +3,7 @@
 // value from outside (division, market, movement, team identifiers) goes into
 // a path through `marketsPathSegment`, so it stays one segment; a path with a
 // "." or ".." segment is refused before sending (`MarketsService`).
+#include <optional>
 #include <string>
 
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
@@ -18,6 +19,12 @@ CORE_EXPORT std::string endpointWord(MarketsServiceEndpoints endpoint);
 // One path segment: everything outside RFC 3986's unreserved characters is
 // percent-encoded ("A/B" → "A%2FB").
 CORE_EXPORT std::string marketsPathSegment(const std::string& value);
+
+// A cursor-paged list's query: an empty "lastId=" on the first page, the
+// percent-encoded cursor after.
+inline std::string marketsCursorQuery(const std::optional<std::string>& lastId) {
+    return "?lastId=" + (lastId ? marketsPathSegment(*lastId) : std::string());
+}
 
 // True when a segment of the path (before any "?") is "." or "..".
 CORE_EXPORT bool marketsPathHasDotSegment(const std::string& path);

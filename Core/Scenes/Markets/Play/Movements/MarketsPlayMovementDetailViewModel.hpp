@@ -182,15 +182,8 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// What the cursor-paged movement endpoints share: the cursor query (an empty
-// "lastId=" on the first page, a percent-encoded value after), and one team's
-// or player's page of a list, which the kinds give a path. Included by .cpp
-// files only.
-inline std::string marketsCursorQuery(const std::optional<std::string>& lastId) {
-    return "?lastId=" + (lastId ? marketsPathSegment(*lastId) : std::string());
-}
-
-// One page of a cursor-paged list, processed on a utility queue and answered on main.
+// One team's or player's page of a cursor-paged movement list, whose path the kinds give (its query:
+// `marketsCursorQuery`), processed on a utility queue and answered on main. Included by .cpp files only.
 template <class Service>
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsPlayMovementsPage(const Service& service) {
     return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
