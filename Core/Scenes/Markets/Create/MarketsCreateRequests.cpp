@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 
-#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 
 namespace drovo {

@@ -27,8 +27,6 @@
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/StackView.hpp"
-#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 namespace markets_create_lists {

@@ -1,7 +1,5 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 
-#include <algorithm>
-#include <cstddef>
 
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"

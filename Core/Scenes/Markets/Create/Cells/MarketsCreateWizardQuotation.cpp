@@ -21,7 +21,6 @@
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
-#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationController.hpp"

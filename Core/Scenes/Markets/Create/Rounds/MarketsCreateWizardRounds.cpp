@@ -21,7 +21,6 @@
 #include "Core/View/Components/RelayToggle.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
-#include "Platform/Foundation/UUID.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"

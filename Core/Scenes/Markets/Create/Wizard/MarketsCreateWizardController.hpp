@@ -12,7 +12,6 @@
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
-#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/Image.hpp"
