@@ -29,11 +29,9 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
-#include "Platform/UI/TextField.hpp"
 
 namespace drovo {
 
@@ -92,31 +90,16 @@ void MarketsCreateWizardCellContainer::configure(const MarketsCreateWizardCellCo
 
 void MarketsCreateWizardCellContainer::showInfo(const MarketsCreateWizardCellState& state,
                                                 const std::optional<std::string>& description) {
-    auto line = infoLabelContainer.lock();
-    auto label = infoLabel.lock();
-    auto input = inputContainer.lock();
-    if (state.isError) {
-        if (line) line->setHidden(false);
-        if (label) {
-            label->setText(state.message);
-            label->textColor = assetColor("error");
-            label->setAlpha(1);
-        }
-        if (input) {
-            input->layer().borderColor = assetColor("error");
-            input->layer().borderWidth = 2;
-        }
-    } else {
-        if (line) line->setHidden(!description);
-        if (label) {
-            label->setText(description);
-            label->textColor = assetColor("onSurface");
-            label->setAlpha(0.7);
-        }
-        if (input) {
-            input->layer().borderColor = ui::Color::clear();
-            input->layer().borderWidth = 0;
-        }
+    const bool error = state.isError;
+    if (auto line = infoLabelContainer.lock()) line->setHidden(!error && !description);
+    if (auto label = infoLabel.lock()) {
+        label->setText(error ? std::optional<std::string>(state.message) : description);
+        label->textColor = assetColor(error ? "error" : "onSurface");
+        label->setAlpha(error ? 1 : 0.7);
+    }
+    if (auto input = inputContainer.lock()) {
+        input->layer().borderColor = error ? assetColor("error") : ui::Color::clear();
+        input->layer().borderWidth = error ? 2 : 0;
     }
     if (auto receiver = delegate.lock()) receiver->invalidateLayout();
 }
@@ -708,33 +691,25 @@ void MarketsCreateWizardBoolCellView::configure(const MarketsCreateWizardBoolCel
                                                 const std::shared_ptr<MarketsCreateWizardCellDelegate>& newDelegate) {
     if (auto title = titleLabel.lock()) title->setText(model.title);
     delegate = newDelegate;
-    auto toggle = stateSwitch.lock();
-    auto items = itemsContainer.lock();
+    if (auto toggle = stateSwitch.lock()) {
+        toggle->setOn(model.state.isOn, false);
+        toggle->thumbTintColor = model.state.isOn ? assetColor("onPrimary") : assetColor("onSurfaceVariant").withAlpha(0.5);
+    }
     if (!model.state.isOn) {
-        if (toggle) {
-            toggle->setOn(false, false);
-            toggle->thumbTintColor = assetColor("onSurfaceVariant").withAlpha(0.5);
-        }
         reset();
-    } else {
-        if (toggle) {
-            toggle->setOn(true, false);
-            toggle->thumbTintColor = assetColor("onPrimary");
+    } else if (auto items = itemsContainer.lock(); items && !model.structure.empty()) {
+        marketsCreateEmptyStack(*items);
+        for (const auto& variant : model.structure) {
+            if (!variant) continue;
+            auto info = variant->info();
+            MarketsCreateWizardBoolCellItemViewModel row{
+                variant->description(), info.empty() ? std::nullopt : std::optional<std::string>(info),
+                model.state.selectedItemId == variant->id(), model.selectionRelay, variant->id()};
+            auto view = std::make_shared<MarketsCreateWizardBoolCellItem>(ui::Rect{});
+            view->configure(row);
+            items->addArrangedSubview(view);
         }
-        if (!model.structure.empty() && items) {
-            marketsCreateEmptyStack(*items);
-            for (const auto& variant : model.structure) {
-                if (!variant) continue;
-                auto info = variant->info();
-                MarketsCreateWizardBoolCellItemViewModel row{
-                    variant->description(), info.empty() ? std::nullopt : std::optional<std::string>(info),
-                    model.state.selectedItemId == variant->id(), model.selectionRelay, variant->id()};
-                auto view = std::make_shared<MarketsCreateWizardBoolCellItem>(ui::Rect{});
-                view->configure(row);
-                items->addArrangedSubview(view);
-            }
-            items->setHidden(false);
-        }
+        items->setHidden(false);
     }
     bind(model);
 }

@@ -27,13 +27,13 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
-#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -235,8 +235,7 @@ void MarketsCreateWizardController::setupCollectionView() {
             return std::optional<ui::LayoutSection>(layoutProvider.makeSection(environment, regular));
         }));
     collectionView->setBackgroundColor(ui::Color::clear());
-    collectionView->setDelegate(std::static_pointer_cast<ui::CollectionViewDelegate>(
-        std::static_pointer_cast<MarketsCreateWizardController>(shared_from_this())));
+    collectionView->setDelegate(weak.lock());
     const double top = regular_ ? 40 : (viewModel->showsProgressBar ? 80 : 0);
     collectionView->contentInset = {top, 0, 0, 0};
     collectionView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
@@ -307,23 +306,13 @@ void MarketsCreateWizardController::bindOutputs() {
     auto source = std::static_pointer_cast<MarketsCreateWizardDataSourceView>(dataSource_);
     ui::bindSections(viewModel->sectionsData(), collectionView, source).disposed(disposeBag);
     if (forward) viewModel->isForwardButtonLoading().bind(isLoadingBinder(forward)).disposed(disposeBag);
-    std::weak_ptr<MarketsCreateWizardButtonsView> buttons = buttonsView;
     viewModel->forwardButtonState()
-        .subscribe([buttons](const MarketsCreateWizardForwardButtonState& state) {
-            if (auto view = buttons.lock()) view->applyForwardButtonState(state);
-        })
+        .bind(rx::Binder<MarketsCreateWizardForwardButtonState>(
+            buttonsView, [](MarketsCreateWizardButtonsView& view, const auto& state) { view.applyForwardButtonState(state); }))
         .disposed(disposeBag);
-    std::weak_ptr<SurfaceLargeButton> weakBack = back;
-    viewModel->isBackButtonEnabled()
-        .subscribe([weakBack](bool enabled) {
-            if (auto button = weakBack.lock()) button->setEnabled(enabled);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsCreateWizardProgressBar> bar = progressBar;
+    if (back) viewModel->isBackButtonEnabled().bind(ui::reactive::enabledBinder(back)).disposed(disposeBag);
     viewModel->progressBarIndex()
-        .subscribe([bar](int index) {
-            if (auto view = bar.lock()) view->select(index);
-        })
+        .bind(rx::Binder<int>(progressBar, [](MarketsCreateWizardProgressBar& bar, const int& index) { bar.select(index); }))
         .disposed(disposeBag);
     viewModel->isShowingActivityIndicator()
         .skip(1)
