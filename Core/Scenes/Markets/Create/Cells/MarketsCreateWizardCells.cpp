@@ -642,10 +642,7 @@ MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame)
 void MarketsCreateWizardBoolCellItem::configure(const MarketsCreateWizardBoolCellItemViewModel& model) {
     if (auto description = descriptionLabel.lock()) description->setText(model.description);
     marketsCreateShowLine(infoLabel, !model.info, model.info);
-    if (auto check = checkView.lock()) {
-        check->isSelected = model.isSelected;
-        check->updateAppearance();
-    }
+    marketsCreateShowCheck(checkView, model.isSelected);
     disposeBag_ = rx::DisposeBag();
     if (auto tapArea = button.lock())
         disposeBag_.insert(ui::reactive::tap(tapArea).subscribe(
@@ -1084,6 +1081,13 @@ void marketsCreateShowLine(const std::weak_ptr<ui::Label>& weak, bool hidden, co
     if (auto label = weak.lock()) {
         label->setHidden(hidden);
         label->setText(text);
+    }
+}
+
+void marketsCreateShowCheck(const std::weak_ptr<MarketsCheckView>& weak, bool selected) {
+    if (auto check = weak.lock()) {
+        check->isSelected = selected;
+        check->updateAppearance();
     }
 }
 

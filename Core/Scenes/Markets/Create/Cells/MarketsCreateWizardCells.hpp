@@ -620,6 +620,8 @@ CORE_EXPORT void marketsCreateNumberPad(const std::shared_ptr<ui::TextField>& fi
 CORE_EXPORT void marketsCreateShowField(const std::weak_ptr<ui::TextField>& field, bool enabled, double alpha, ui::Color border);
 // A line that may be hidden (an error, a note) as its model shows it.
 CORE_EXPORT void marketsCreateShowLine(const std::weak_ptr<ui::Label>& label, bool hidden, const std::optional<std::string>& text);
+// A check ticked or not, drawn again.
+CORE_EXPORT void marketsCreateShowCheck(const std::weak_ptr<MarketsCheckView>& check, bool selected);
 // A stack without its arranged views, which leave the view tree too.
 CORE_EXPORT void marketsCreateEmptyStack(ui::StackView& stack);
 CORE_EXPORT void marketsCreateLocalizedTexts(std::initializer_list<std::pair<std::weak_ptr<ui::Label>, const char*>> texts);

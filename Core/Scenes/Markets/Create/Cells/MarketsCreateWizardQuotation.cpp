@@ -423,11 +423,7 @@ void MarketsCreateWizardPlayersAvailabilityCell::configure(
     const std::pair<std::weak_ptr<MarketsCheckView>*, bool> checks[] = {{&allPlayersCheckView, model->isAllPlayersChecked},
                                                                          {&freePlayersCheckView, model->isFreePlayersChecked},
                                                                          {&limitedRostersCheckView, model->isLimitedRostersChecked}};
-    for (const auto& [check, on] : checks)
-        if (auto view = check->lock()) {
-            view->isSelected = on;
-            view->updateAppearance();
-        }
+    for (const auto& [check, on] : checks) marketsCreateShowCheck(*check, on);
     if (!model->isLimitedRostersChecked) textFieldShouldBecomeFirstResponder = false;
     if (auto button = allPlayersButton.lock()) button->setEnabled(model->isAllPlayersButtonEnabled);
     if (auto button = freePlayersButton.lock()) button->setEnabled(model->isFreePlayersButtonEnabled);

@@ -107,10 +107,7 @@ MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell() :
 
 void MarketsCreateWizardSelectionPopupCell::configure(const MarketsCreateWizardSelectionPopupCellViewModel& model) {
     if (auto label = descriptionLabel.lock()) label->setText(model.description);
-    if (auto check = checkView.lock()) {
-        check->isSelected = model.isSelected;
-        check->updateAppearance();
-    }
+    marketsCreateShowCheck(checkView, model.isSelected);
     if (auto field = textField.lock()) {
         field->setHidden(model.isTextFieldHidden);
         field->setPlaceholder(model.formattedPlaceHolderValue);
@@ -120,10 +117,7 @@ void MarketsCreateWizardSelectionPopupCell::configure(const MarketsCreateWizardS
 }
 
 void MarketsCreateWizardSelectionPopupCell::setChecked(bool checked) {
-    if (auto check = checkView.lock()) {
-        check->isSelected = checked;
-        check->updateAppearance();
-    }
+    marketsCreateShowCheck(checkView, checked);
     auto field = textField.lock();
     if (checked) {
         if (textFieldShouldBecomeFirstResponder && field) field->becomeFirstResponder();

@@ -138,8 +138,7 @@ MarketsCreateWizardPlayersSelectionsListViewModel::MarketsCreateWizardPlayersSel
     playerToCancel.asObservable()
         .subscribe([added](std::int64_t id) {
             auto players = added.value();
-            players.erase(std::remove_if(players.begin(), players.end(), [id](const MarketsPlayer& p) { return p.id == id; }),
-                          players.end());
+            std::erase_if(players, [id](const MarketsPlayer& p) { return p.id == id; });
             added.accept(players);
         })
         .disposed(disposeBag);
@@ -193,7 +192,7 @@ MarketsCreateWizardPlayersSearchViewModel::MarketsCreateWizardPlayersSearchViewM
             auto list = chosen.value();
             auto isId = [id](const MarketsPlayer& p) { return p.id == id; };
             if (std::any_of(list.begin(), list.end(), isId)) {
-                list.erase(std::remove_if(list.begin(), list.end(), isId), list.end());
+                std::erase_if(list, isId);
             } else {
                 auto found = std::find_if(candidates.begin(), candidates.end(), isId);
                 if (found == candidates.end()) return;
