@@ -31,59 +31,6 @@
 namespace drovo {
 namespace markets_create_lists {
 
-ListScreen listScreen(const std::string& id, const std::string& placeholderOutlet) {
-    ListScreen parts;
-    parts.root = markets_layout::screenRoot();
-    parts.table = marketsPlayNamed<ui::TableView>(id + "tableView", ui::Rect{}, ui::TableViewStyle::plain);
-    parts.table->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*parts.table, 72);
-    markets_layout::pinToSafeArea(parts.table, *parts.root);
-    if (placeholderOutlet.empty()) return parts;
-    parts.label = marketsPlayNamed<BodyLarge>(id + "placeHolderLabel", ui::Rect{});
-    parts.label->numberOfLines = 0;
-    parts.label->textAlignment = ui::TextAlignment::center;
-    parts.label->textColor = assetColor("onSurface");
-    parts.placeholder = markets_layout::column(0, {parts.label});
-    parts.placeholder->accessibilityIdentifier = id + placeholderOutlet;
-    markets_layout::pinToSafeArea(parts.placeholder, *parts.root, {48, 24, 0, 24},
-                                  markets_layout::edges::top | markets_layout::edges::sides);
-    return parts;
-}
-
-void row(ui::View& content, const std::shared_ptr<ui::View>& picture, const std::vector<std::shared_ptr<ui::View>>& texts,
-         const std::vector<std::shared_ptr<ui::View>>& trailing, const std::shared_ptr<ui::View>& tapArea) {
-    for (const auto& text : texts)
-        if (auto label = std::dynamic_pointer_cast<ui::Label>(text)) label->numberOfLines = 0;
-    markets_layout::Row parts;
-    parts.badge = picture;
-    parts.badgeSide = 40;
-    parts.texts = texts;
-    parts.trailing = trailing;
-    // 16 points above and below the picture: at least 72 high.
-    parts.spacing = {16, 16, 12, 2};
-    // The tap area holds the row's line, so that what it shows is its own.
-    ui::View* holder = &content;
-    if (tapArea) {
-        markets_layout::pin(tapArea, content);
-        holder = tapArea.get();
-    }
-    markets_layout::row(*holder, parts);
-}
-
-void closeButtonWhenPresented(ui::ViewController& screen, const std::string& identifier) {
-    auto navigation = screen.navigationController();
-    if (!navigation || !navigation->presentingViewController() || navigation->viewControllers().empty() ||
-        navigation->viewControllers().front().get() != &screen || !screen.navigationItem().leftBarButtonItems.empty())
-        return;
-    std::weak_ptr<ui::NavigationController> weak = navigation;
-    auto close = std::make_shared<ui::BarButtonItem>(ui::Image::systemNamed("xmark"), ui::BarButtonItem::Style::plain,
-                                                     [weak](ui::BarButtonItem&) {
-                                                         if (auto stack = weak.lock()) stack->dismiss(true);
-                                                     });
-    close->accessibilityIdentifier = identifier;
-    screen.navigationItem().setLeftBarButtonItem(close);
-}
-
 void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey) {
     const auto surface = assetColor("surface");
     if (auto glass = ui::Image::systemNamed("magnifyingglass"))
@@ -137,16 +84,6 @@ void styleCheckBox(CheckBoxButton& box) {
     box.setChecked(box.isChecked());
 }
 
-std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& caption, const std::shared_ptr<ui::View>& value,
-                                         double width) {
-    for (const auto& text : {caption, value})
-        if (auto label = std::dynamic_pointer_cast<ui::Label>(text)) label->textAlignment = ui::TextAlignment::center;
-    auto column = markets_layout::column(2, {caption, value});
-    column->alignment = ui::StackView::Alignment::center;
-    markets_layout::fixSize(*column, width, -1);
-    return column;
-}
-
 } // namespace markets_create_lists
 
 // ---- the rows
@@ -173,18 +110,23 @@ MarketsCreateKindWizRowCell::MarketsCreateKindWizRowCell(const MarketsCreateKind
     std::vector<std::shared_ptr<ui::View>> trailing;
     for (const auto& column : look.columns) {
         auto value = rowText<LabelLarge>(id + column.value, "onSurface");
+        value->textAlignment = ui::TextAlignment::center;
         valueLabels.push_back(value);
-        if (!column.caption.empty()) {
-            auto caption = rowText<LabelSmall>(id + column.caption, "onSurfaceVariant");
-            caption->setText(localizedString(column.captionKey));
-            captionLabels.push_back(caption);
-            trailing.push_back(markets_create_lists::captioned(caption, value, column.width));
+        if (column.caption.empty()) {
+            // In the columns of the captioned rows of the other list.
+            markets_layout::fixSize(*value, column.width, -1);
+            trailing.push_back(value);
             continue;
         }
-        // In the columns of the captioned rows of the other list.
-        value->textAlignment = ui::TextAlignment::center;
-        markets_layout::fixSize(*value, column.width, -1);
-        trailing.push_back(value);
+        auto caption = rowText<LabelSmall>(id + column.caption, "onSurfaceVariant");
+        caption->setText(localizedString(column.captionKey));
+        caption->textAlignment = ui::TextAlignment::center;
+        captionLabels.push_back(caption);
+        // The value under its caption in a column of the width, so that the rows' columns line up.
+        auto captioned = markets_layout::column(2, {caption, value});
+        captioned->alignment = ui::StackView::Alignment::center;
+        markets_layout::fixSize(*captioned, column.width, -1);
+        trailing.push_back(captioned);
     }
     std::shared_ptr<ui::Button> tapArea;
     if (!look.check.empty()) {
@@ -219,7 +161,22 @@ MarketsCreateKindWizRowCell::MarketsCreateKindWizRowCell(const MarketsCreateKind
         trailing.push_back(cancel);
         cancelButton = cancel;
     }
-    markets_create_lists::row(*contentView(), image, {name, detail}, trailing, tapArea);
+    // The picture (40 points) at the leading margin, the texts stacked beside it, wrapping rather than cut, the
+    // trailing views after them, each centred on the row: as high as they need, 16 points above and below the
+    // picture (at least 72). The tap area covers the whole row and holds its line, so that what it shows is its own.
+    name->numberOfLines = detail->numberOfLines = 0;
+    markets_layout::Row parts;
+    parts.badge = image;
+    parts.badgeSide = 40;
+    parts.texts = {name, detail};
+    parts.trailing = trailing;
+    parts.spacing = {16, 16, 12, 2};
+    ui::View* holder = contentView().get();
+    if (tapArea) {
+        markets_layout::pin(tapArea, *contentView());
+        holder = tapArea.get();
+    }
+    markets_layout::row(*holder, parts);
     picture = image;
     titleLabel = name;
     detailLabel = detail;
@@ -255,14 +212,30 @@ MarketsCreateKindListController::MarketsCreateKindListController(ClassName name,
                                                         ui::BarButtonItem::Style::plain, nullptr);
 }
 
+// The table over the root's safe area, its rows sizing themselves; with a
+// placeholder outlet, the empty state's text over the list's top at the margins.
 void MarketsCreateKindListController::loadView() {
-    auto parts = markets_create_lists::listScreen(className() + ".", look_.placeholderOutlet);
-    look_.registerCell(*parts.table);
-    parts.table->setDataSource(rows_);
-    setView(parts.root);
-    tableView = parts.table;
-    placeholder = parts.placeholder;
-    placeHolderLabel = parts.label;
+    const std::string id = className() + ".";
+    auto root = markets_layout::screenRoot();
+    auto table = marketsPlayNamed<ui::TableView>(id + "tableView", ui::Rect{}, ui::TableViewStyle::plain);
+    table->setBackgroundColor(ui::Color::clear());
+    markets_layout::selfSizingRows(*table, 72);
+    markets_layout::pinToSafeArea(table, *root);
+    if (!look_.placeholderOutlet.empty()) {
+        auto label = marketsPlayNamed<BodyLarge>(id + "placeHolderLabel", ui::Rect{});
+        label->numberOfLines = 0;
+        label->textAlignment = ui::TextAlignment::center;
+        label->textColor = assetColor("onSurface");
+        auto stack = markets_layout::column(0, {label});
+        stack->accessibilityIdentifier = id + look_.placeholderOutlet;
+        markets_layout::pinToSafeArea(stack, *root, {48, 24, 0, 24}, markets_layout::edges::top | markets_layout::edges::sides);
+        placeholder = stack;
+        placeHolderLabel = label;
+    }
+    look_.registerCell(*table);
+    table->setDataSource(rows_);
+    setView(root);
+    tableView = table;
 }
 
 void MarketsCreateKindListController::viewDidLoad() {
@@ -291,9 +264,23 @@ void MarketsCreateKindListController::bindInputs() {
     };
 }
 
+// A list shown as the first screen of a stack of its own (a tablet's sheet)
+// gets a close button at the leading side of its bar: closing it makes the
+// list go away as going back does.
 void MarketsCreateKindListController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    if (!look_.closeButton.empty()) markets_create_lists::closeButtonWhenPresented(*this, look_.closeButton);
+    if (look_.closeButton.empty()) return;
+    auto navigation = navigationController();
+    if (!navigation || !navigation->presentingViewController() || navigation->viewControllers().empty() ||
+        navigation->viewControllers().front().get() != this || !navigationItem().leftBarButtonItems.empty())
+        return;
+    std::weak_ptr<ui::NavigationController> weak = navigation;
+    auto close = std::make_shared<ui::BarButtonItem>(ui::Image::systemNamed("xmark"), ui::BarButtonItem::Style::plain,
+                                                     [weak](ui::BarButtonItem&) {
+                                                         if (auto stack = weak.lock()) stack->dismiss(true);
+                                                     });
+    close->accessibilityIdentifier = look_.closeButton;
+    navigationItem().setLeftBarButtonItem(close);
 }
 
 void MarketsCreateKindListController::viewWillDisappear(bool animated) {

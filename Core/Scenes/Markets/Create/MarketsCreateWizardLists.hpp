@@ -28,32 +28,6 @@ namespace drovo {
 
 namespace markets_create_lists {
 
-// A list screen: the table over the root's safe area (its rows sizing
-// themselves), and, when `placeholderOutlet` is given, the empty state's
-// text over the list's top at the margins. Identifiers "<id><outlet>".
-struct ListScreen {
-    std::shared_ptr<ui::View> root;
-    std::shared_ptr<ui::TableView> table;
-    std::shared_ptr<ui::StackView> placeholder;
-    std::shared_ptr<BodyLarge> label;
-};
-CORE_EXPORT ListScreen listScreen(const std::string& id, const std::string& placeholderOutlet = "");
-
-// A team's or player's row: the picture (40 points) at the leading margin,
-// the texts stacked beside it, the trailing views after them, each centred on
-// the row, which is as high as they need (at least 72 points); the texts
-// wrap rather than cut. A tap area, when given, covers the whole row and
-// holds its line.
-CORE_EXPORT void row(ui::View& content, const std::shared_ptr<ui::View>& picture,
-                     const std::vector<std::shared_ptr<ui::View>>& texts,
-                     const std::vector<std::shared_ptr<ui::View>>& trailing,
-                     const std::shared_ptr<ui::View>& tapArea = nullptr);
-
-// A list shown as the first screen of a stack of its own (a tablet's sheet)
-// gets a close button at the leading side of its bar: closing it makes the
-// list go away as going back does.
-CORE_EXPORT void closeButtonWhenPresented(ui::ViewController& screen, const std::string& identifier);
-
 // A search bar in the bar's inks: its icons and text in the surface colour
 // over a faint white field, the placeholder the localised `placeholderKey`.
 CORE_EXPORT void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey);
@@ -73,11 +47,6 @@ CORE_EXPORT ListButton listButton(ui::View& frame, const std::shared_ptr<ui::Vie
 
 // A check box drawn as an outlined square, ticked in the primary colour when checked.
 CORE_EXPORT void styleCheckBox(CheckBoxButton& box);
-
-// A value under its caption, both centred in a column of the width, so that
-// the rows' columns line up (the players' quotations).
-CORE_EXPORT std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& caption,
-                                                     const std::shared_ptr<ui::View>& value, double width);
 
 // A list look's registration of its rows' cell class under `name`.
 template <class Cell>

@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 
-
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"

@@ -40,11 +40,6 @@ std::int64_t tokenQuotation(const std::map<LeagueType, std::int64_t>& values, Le
     return found == values.end() ? fallback : found->second;
 }
 
-template <class Row>
-void tokenSortByName(std::vector<Row>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.playerName < b.playerName; });
-}
-
 } // namespace
 
 MarketsCreateWizardPlayerRowValues MarketsCreateWizardPlayerRowValues::of(const MarketsPlayer& player,
@@ -130,7 +125,7 @@ MarketsCreateWizardPlayersSelectionsListViewModel::MarketsCreateWizardPlayersSel
                                      std::vector<MarketsCreateWizardPlayerSelectionListCellViewModel> rows;
                                      for (const auto& p : chosen)
                                          rows.push_back({MarketsCreateWizardPlayerRowValues::of(p, type), cancel});
-                                     tokenSortByName(rows);
+                                     std::ranges::stable_sort(rows, {}, &MarketsCreateWizardPlayerRowValues::playerName);
                                      return rows;
                                  }),
       leagueType(type), actionRelay(std::move(relay)), initialItem(std::move(item)), releasedPlayers(std::move(released)) {
@@ -181,7 +176,7 @@ MarketsCreateWizardPlayersSearchViewModel::MarketsCreateWizardPlayersSearchViewM
                                                                            [&p](const MarketsPlayer& c) { return c.id == p.id; });
                                          rows.push_back({MarketsCreateWizardPlayerRowValues::of(p, type), selected, taps});
                                      }
-                                     tokenSortByName(rows);
+                                     std::ranges::stable_sort(rows, {}, &MarketsCreateWizardPlayerRowValues::playerName);
                                      return rows;
                                  }),
       selectedPlayer(std::move(taps)) {
