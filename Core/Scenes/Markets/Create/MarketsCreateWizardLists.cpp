@@ -219,6 +219,7 @@ void MarketsCreateKindListController::loadView() {
     auto root = markets_layout::screenRoot();
     auto table = marketsPlayNamed<ui::TableView>(id + "tableView", ui::Rect{}, ui::TableViewStyle::plain);
     table->setBackgroundColor(ui::Color::clear());
+    table->contentInset.top = table->contentInset.bottom = 8;
     markets_layout::selfSizingRows(*table, 72);
     markets_layout::pinToSafeArea(table, *root);
     if (!look_.placeholderOutlet.empty()) {
@@ -240,10 +241,6 @@ void MarketsCreateKindListController::loadView() {
 
 void MarketsCreateKindListController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    if (auto table = tableView.lock()) {
-        table->contentInset.top = 8;
-        table->contentInset.bottom = 8;
-    }
     if (auto label = placeHolderLabel.lock(); label && !look_.placeholderKey.empty())
         label->setText(localizedString(look_.placeholderKey));
     if (look_.neverLargeTitle) navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;

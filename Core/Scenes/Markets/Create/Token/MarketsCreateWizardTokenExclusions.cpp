@@ -133,7 +133,8 @@ MarketsCreateWizardPlayersSelectionsListViewModel::MarketsCreateWizardPlayersSel
     playerToCancel.asObservable()
         .subscribe([added](std::int64_t id) {
             auto players = added.value();
-            std::erase_if(players, [id](const MarketsPlayer& p) { return p.id == id; });
+            players.erase(std::remove_if(players.begin(), players.end(), [id](const MarketsPlayer& p) { return p.id == id; }),
+                          players.end());
             added.accept(players);
         })
         .disposed(disposeBag);
