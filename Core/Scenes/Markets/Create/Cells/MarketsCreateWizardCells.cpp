@@ -1000,32 +1000,30 @@ struct MarketsCreateNumberRule {
     const char* suffix = "";
 };
 
-bool marketsCreateWithin(const std::optional<std::int64_t>& value, std::int64_t lower, std::int64_t upper) {
-    return value && *value >= lower && *value <= upper;
-}
-
 // A deletion drops the last digit whatever its range; an insertion keeps the
 // edited number when in range (no digits read as 0), else takes the typed
 // digits alone. Anything out of range is refused.
 std::optional<MarketsCreatePopupTyping> marketsCreateNumberTyping(std::string_view text, const MarketsCreateTextEdit& edit,
                                                                   const MarketsCreateNumberRule& rule) {
-    auto within = [&rule](const std::optional<std::int64_t>& value) { return marketsCreateWithin(value, rule.lower, rule.upper); };
+    auto within = [&rule](const std::optional<std::int64_t>& value) {
+        return value && *value >= rule.lower && *value <= rule.upper;
+    };
     std::optional<std::int64_t> candidate;
     if (edit.replacement.empty()) {
         auto digits = marketsCreateDigits(text);
         if (!digits.empty()) digits.pop_back();
         if (digits.empty()) return MarketsCreatePopupTyping{rule.emptied, std::nullopt};
-        candidate = marketsCreateDigitsNumber(digits);
+        candidate = parseDecimalInteger(digits);
         if (!candidate && rule.deletedOverflowIsZero) candidate = 0;
     } else {
         auto edited = marketsCreateEditedText(text, edit);
         if (!edited) return std::nullopt;
         auto digits = marketsCreateDigits(*edited);
-        candidate = digits.empty() ? std::optional<std::int64_t>(0) : marketsCreateDigitsNumber(digits);
+        candidate = digits.empty() ? std::optional<std::int64_t>(0) : parseDecimalInteger(digits);
         if (!candidate && rule.wholeOverflowIsZero && within(0)) candidate = 0;
         if (!within(candidate)) {
             auto typed = marketsCreateDigits(edit.replacement);
-            candidate = typed.empty() ? std::optional<std::int64_t>(0) : marketsCreateDigitsNumber(typed);
+            candidate = typed.empty() ? std::optional<std::int64_t>(0) : parseDecimalInteger(typed);
             if (!candidate && rule.typedOverflowIsZero) candidate = 0;
         }
     }
@@ -1116,12 +1114,6 @@ std::string marketsCreateDigits(std::string_view text) {
     for (char c : text)
         if (c >= '0' && c <= '9') digits.push_back(c);
     return digits;
-}
-
-std::optional<std::int64_t> marketsCreateDigitsNumber(std::string_view digits) {
-    // Digits only: a sign is none.
-    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    return parseDecimalInteger(digits);
 }
 
 bool marketsCreateTextEditFits(std::string_view text, const MarketsCreateTextEdit& edit,

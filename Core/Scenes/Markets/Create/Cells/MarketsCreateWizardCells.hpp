@@ -630,8 +630,6 @@ CORE_EXPORT void marketsCreateLocalizedTexts(std::initializer_list<std::pair<std
 CORE_EXPORT std::optional<std::string> marketsCreateEditedText(std::string_view text, const MarketsCreateTextEdit& edit);
 // The ASCII digits of a text, in order.
 CORE_EXPORT std::string marketsCreateDigits(std::string_view text);
-// Digits as a number; none for no digits or more than 64 bits hold.
-CORE_EXPORT std::optional<std::int64_t> marketsCreateDigitsNumber(std::string_view digits);
 
 // The text cell: whether the edit keeps the text within the limit, counting
 // characters as a person sees them (an emoji is one). No limit: always.

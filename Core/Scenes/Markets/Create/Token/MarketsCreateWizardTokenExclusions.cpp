@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -216,7 +217,7 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
         if (!model || field.text().empty()) return;
         auto digits = marketsCreateDigits(field.text());
         if (digits.size() != field.text().size()) return;
-        auto value = marketsCreateDigitsNumber(digits);
+        auto value = parseDecimalInteger(digits);
         if (!value) return;
         model->send(model->withThreshold(isFirst(field), *value));
     };
