@@ -226,8 +226,7 @@ class MarketsCreateWizardSelectionPopupController::Link final
     : public markets_create_lists::RowsSource<MarketsCreateWizardSelectionPopupCellViewModel, MarketsCreateWizardSelectionPopupCell>,
       public ui::TableViewDelegate {
 public:
-    explicit Link(MarketsCreateWizardSelectionPopupController& controller)
-        : RowsSource("MarketsCreateWizardSelectionPopupCell"), controller(controller) {}
+    Link() : RowsSource("MarketsCreateWizardSelectionPopupCell") {}
     // A person's tap: the row confirm sends, with the number it holds by then.
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         if (!contains(path)) return;
@@ -256,14 +255,13 @@ public:
         item.value = row.valueRelay.value();
         return item;
     }
-    MarketsCreateWizardSelectionPopupController& controller;
     std::optional<std::size_t> lastTapped;
 };
 
 MarketsCreateWizardSelectionPopupController::MarketsCreateWizardSelectionPopupController(
     std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> model)
     : MarketsCreateWizardPopupController("MarketsCreateWizardSelectionPopupController"), viewModel(std::move(model)),
-      link_(std::make_shared<Link>(*this)) {
+      link_(std::make_shared<Link>()) {
     if (!viewModel) std::abort();
 }
 

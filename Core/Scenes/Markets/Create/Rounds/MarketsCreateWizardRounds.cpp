@@ -924,13 +924,7 @@ void MarketsRoleSelectorCell::configure(const MarketsRoleSelectorCellViewModel& 
 
 // The roles; a tap hands the role on.
 class MarketsRoleSelectorController::Link final
-    : public markets_create_lists::CollectionRows<MarketsRoleSelectorCellViewModel, MarketsRoleSelectorCell> {
-public:
-    Link() {
-        selected = [this](const MarketsRoleSelectorCellViewModel& row) { selectedRole.accept(row.role); };
-    }
-    rx::PublishRelay<MarketsPlayerRole> selectedRole;
-};
+    : public markets_create_lists::CollectionRows<MarketsRoleSelectorCellViewModel, MarketsRoleSelectorCell> {};
 
 MarketsRoleSelectorController::MarketsRoleSelectorController(std::shared_ptr<MarketsRoleSelectorViewModel> model)
     : BaseViewController(ClassName("MarketsRoleSelectorController")), viewModel(std::move(model)),
@@ -938,7 +932,7 @@ MarketsRoleSelectorController::MarketsRoleSelectorController(std::shared_ptr<Mar
     if (!viewModel) std::abort();
     modalPresentationStyle = ui::ModalPresentationStyle::popover;
     popoverPresentationController().permittedArrowDirections = 0;
-    link_->selectedRole = viewModel->selectedRole;
+    link_->selected = [roles = viewModel->selectedRole](const MarketsRoleSelectorCellViewModel& row) { roles.accept(row.role); };
 }
 
 void MarketsRoleSelectorController::loadView() {
