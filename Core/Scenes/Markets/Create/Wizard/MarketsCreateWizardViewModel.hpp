@@ -291,17 +291,10 @@ protected:
     rx::BehaviorRelay<MarketsCreateWizardToast> toast{std::nullopt};
 };
 
-class MarketsCreateWizardViewModelDependency {
-public:
-    virtual ~MarketsCreateWizardViewModelDependency() = default;
-    MarketsCreateRouter router;
-};
-
 // The one value the screen holds.
-class MarketsCreateWizardViewModelType : public MarketsCreateWizardViewModelInput,
-                                         public MarketsCreateWizardViewModelOutput,
-                                         public MarketsCreateWizardViewModelDependency {
+class MarketsCreateWizardViewModelType : public MarketsCreateWizardViewModelInput, public MarketsCreateWizardViewModelOutput {
 public:
+    MarketsCreateRouter router;
     rx::DisposeBag disposeBag;
 };
 
