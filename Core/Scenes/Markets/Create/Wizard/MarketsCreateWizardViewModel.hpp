@@ -291,10 +291,17 @@ protected:
     rx::BehaviorRelay<MarketsCreateWizardToast> toast{std::nullopt};
 };
 
-// The one value the screen holds.
-class MarketsCreateWizardViewModelType : public MarketsCreateWizardViewModelInput, public MarketsCreateWizardViewModelOutput {
+class MarketsCreateWizardViewModelDependency {
 public:
+    virtual ~MarketsCreateWizardViewModelDependency() = default;
     MarketsCreateRouter router;
+};
+
+// The one value the screen holds.
+class MarketsCreateWizardViewModelType : public MarketsCreateWizardViewModelInput,
+                                         public MarketsCreateWizardViewModelOutput,
+                                         public MarketsCreateWizardViewModelDependency {
+public:
     rx::DisposeBag disposeBag;
 };
 
