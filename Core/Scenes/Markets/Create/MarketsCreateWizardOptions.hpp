@@ -138,21 +138,18 @@ public:
 };
 using MarketsCreateWizardSelectionStructurePtr = std::shared_ptr<const MarketsCreateWizardSelectionStructure>;
 
-// The option of `cases` whose code is `raw`; none for another code.
-template <class Option>
-std::optional<Option> marketsCreateOptionOfCode(std::int64_t raw, const std::vector<Option>& cases) {
-    for (const auto& option : cases)
-        if (option.id() == raw) return option;
-    return std::nullopt;
-}
-
 // An option (of `Interface`) whose code is its case, offered in the order of `cases`.
 template <class Self, class Interface, class CaseType, CaseType... cases>
 class MarketsCreateCaseOption : public Interface {
 public:
     using Case = CaseType;
     explicit MarketsCreateCaseOption(Case value) : value(value) {}
-    static std::optional<Self> fromRaw(std::int64_t raw) { return marketsCreateOptionOfCode(raw, allCases()); }
+    // The option whose code is `raw`; none for another code.
+    static std::optional<Self> fromRaw(std::int64_t raw) {
+        for (const auto& option : allCases())
+            if (option.id() == raw) return option;
+        return std::nullopt;
+    }
     static std::vector<Self> allCases() { return {Self(cases)...}; }
 
     std::int64_t id() const override { return static_cast<std::int64_t>(value); }

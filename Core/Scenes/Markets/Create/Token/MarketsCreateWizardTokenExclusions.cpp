@@ -363,8 +363,7 @@ void MarketsCreateWizardPlayersToExcludeCell::bind(const std::shared_ptr<Markets
                 auto alive = weak.lock();
                 auto shown = weakBox.lock();
                 if (!alive || !shown) return;
-                const bool checked = shown->isChecked();
-                alive->send(alive->tappingBox(isQuotation, checked));
+                alive->send(alive->tappingBox(isQuotation, shown->isChecked()));
             })
             .disposed(disposeBag);
     };
