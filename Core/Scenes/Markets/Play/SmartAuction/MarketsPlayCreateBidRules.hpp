@@ -20,7 +20,6 @@
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Result.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/Observable.hpp"
 
