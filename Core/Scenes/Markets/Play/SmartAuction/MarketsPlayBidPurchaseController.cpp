@@ -40,8 +40,9 @@ bool marketsPlayBidRoleAllowed(const MarketsPlayGenericFreeAgent& agent, bool is
     return allowed.count(goalkeeper ? MarketsPlayerRole::Por : MarketsPlayerRole::MOV) > 0;
 }
 
-MarketsPlayBidPurchaseViewModel::MarketsPlayBidPurchaseViewModel(std::shared_ptr<MarketsPlayBidPurchaseChannels> channels)
-    : channels_(std::move(channels)) {}
+MarketsPlayBidPurchaseViewModel::MarketsPlayBidPurchaseViewModel(std::shared_ptr<MarketsPlayBidPurchaseChannels> channels,
+                                                                 std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel)
+    : filterViewModel(std::move(filterViewModel)), channels_(std::move(channels)) {}
 
 MarketsPlayBidPurchaseViewModel::~MarketsPlayBidPurchaseViewModel() = default;
 
@@ -68,11 +69,10 @@ struct MarketsPlayBidPurchaseController::Rows
 };
 
 MarketsPlayBidPurchaseController::MarketsPlayBidPurchaseController(const char* typeName,
-                                                                   std::shared_ptr<MarketsPlayBidPurchaseViewModel> model,
-                                                                   std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel)
+                                                                   std::shared_ptr<MarketsPlayBidPurchaseViewModel> model)
     : BaseViewController(ClassName(typeName)), summaryView(std::make_shared<MarketsPlaySummaryView>(ui::Rect{})),
       summaryButton(std::make_shared<MarketsPlayFreeAgentsFilterButton>(ui::Rect{})), typeName_(typeName),
-      model_(std::move(model)), filterViewModel_(std::move(filterViewModel)), rows_(std::make_shared<Rows>()) {
+      model_(std::move(model)), rows_(std::make_shared<Rows>()) {
     rows_->model = model_;
 }
 
@@ -130,7 +130,7 @@ void MarketsPlayBidPurchaseController::viewWillAppear(bool animated) {
 void MarketsPlayBidPurchaseController::leftScreen() { model_->isOnScreen().accept(false); }
 
 void MarketsPlayBidPurchaseController::bindOutputs() {
-    filterView->configure(filterViewModel_);
+    filterView->configure(model_->filterViewModel);
     std::weak_ptr<Rows> rows = rows_;
     std::weak_ptr<ui::TableView> table = tableView;
     model_->dataSource()
