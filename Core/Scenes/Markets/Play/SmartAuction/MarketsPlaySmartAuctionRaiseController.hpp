@@ -54,7 +54,6 @@ struct CORE_EXPORT MarketsPlaySmartAuctionRaiseHeaderViewModel : MarketsPlayCrea
 // countdown reaches zero (`auctionEnded`), on the next main-queue turn after
 // reporting the reason. Without the auctioned player's record only the
 // countdown, the automatic bid and the close button work.
-class MarketsPlaySmartTimer;
 
 using MarketsPlayToastMessage = std::pair<ToastView::ToastType, std::string>;
 
@@ -95,10 +94,6 @@ public:
 private:
     std::shared_ptr<Impl> impl_;
 };
-
-class LabelLarge;
-class LabelMedium;
-class TitleMedium;
 
 // The header's figures are not shown here: their outlets stay empty.
 class CORE_EXPORT MarketsPlaySmartAuctionRaiseController : public MarketsPlayKindBidScreenController {
