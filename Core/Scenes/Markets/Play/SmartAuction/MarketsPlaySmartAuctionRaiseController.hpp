@@ -95,6 +95,10 @@ private:
     std::shared_ptr<Impl> impl_;
 };
 
+class LabelLarge;
+class LabelMedium;
+class TitleMedium;
+
 // The header's figures are not shown here: their outlets stay empty.
 class CORE_EXPORT MarketsPlaySmartAuctionRaiseController : public MarketsPlayKindBidScreenController {
 public:
