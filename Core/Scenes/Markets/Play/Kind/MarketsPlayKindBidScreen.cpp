@@ -20,7 +20,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {

@@ -1,7 +1,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
@@ -66,7 +65,7 @@ std::shared_ptr<ui::View> MarketsPlayKindRunningListController::runningListHeade
 void MarketsPlayKindRunningListController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     reload_();
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+    if (marketsPlayIsPhone())
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
 }
 

@@ -1,12 +1,11 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesRows.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidList.hpp"
@@ -21,8 +20,6 @@
 namespace drovo {
 
 namespace {
-
-bool sealedBidIsPad() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad; }
 
 // The movements screens' navigation on the market's routes.
 class MarketsSealedBidMovementsRouter
@@ -118,7 +115,7 @@ std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::ownTransition(con
             c.sponsorUseCase));
         // The offer screen goes first, as `offer` showed it, then the popup shows over the market.
         return ui::Transition::multiple(
-            {sealedBidIsPad() ? ui::Transition::dismiss() : ui::Transition::pop(), ui::Transition::present(popup)});
+            {!marketsPlayIsPhone() ? ui::Transition::dismiss() : ui::Transition::pop(), ui::Transition::present(popup)});
     }
     case K::pop:
         // A screen shown modally (the offer on a tablet) is dismissed; a pushed one popped.

@@ -71,8 +71,7 @@ MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel::MarketsPlaySealedBid
 }
 
 MarketsPlaySealedBidMovementDetailViewModel::MarketsPlaySealedBidMovementDetailViewModel(
-    const MarketsPlaySealedBidMovementDetail& detail, MarketsPlaySealedBidMovementDetailUseCases useCases)
-    : detail_(std::make_unique<MarketsPlaySealedBidMovementDetail>(detail)) {
+    const MarketsPlaySealedBidMovementDetail& detail, MarketsPlaySealedBidMovementDetailUseCases useCases) {
     const auto* league = useCases.leagueRepository.get();
     const auto limit = league ? league->underLimit() : std::nullopt;
     const auto leagueType = league ? league->leagueType() : LeagueType::classic;

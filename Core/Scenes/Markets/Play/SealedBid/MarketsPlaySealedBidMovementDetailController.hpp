@@ -58,13 +58,11 @@ public:
                                                 MarketsPlaySealedBidMovementDetailUseCases useCases);
     ~MarketsPlaySealedBidMovementDetailViewModel();
 
-    const MarketsPlaySealedBidMovementDetail& detail() const { return *detail_; }
     // The released player's section (when promised), then the offers' (always).
     const std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection>& dataSource() const { return sections_; }
     const MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel& headerViewModel() const { return *header_; }
 
 private:
-    std::unique_ptr<MarketsPlaySealedBidMovementDetail> detail_;
     std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection> sections_;
     std::unique_ptr<MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel> header_;
 };

@@ -13,11 +13,6 @@ namespace drovo {
 
 namespace {
 
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> sealedSubjectMovements(
-    const std::string& division, const std::string& marketId, std::int64_t id, bool isTeam, MarketsPlayMovementsListType type) {
-    return marketsPlaySealedBidSubjectPage(marketId, division, id, isTeam, type).sharedPage();
-}
-
 fnd::Date sealedMovementDate(const std::optional<std::string>& text) {
     if (!text) return fnd::Date::now();
     if (auto date = marketsMovementCompactUTCDate(*text)) return *date;
@@ -119,7 +114,7 @@ MarketsPlaySealedBidMovementsNetworkRepository::MarketsPlaySealedBidMovementsNet
           },
           {.subjectPage =
                [type](const std::string& division, const std::string& marketId, bool isTeam, std::int64_t id) {
-                   return sealedSubjectMovements(division, marketId, id, isTeam, type);
+                   return marketsPlaySealedBidSubjectPage(marketId, division, id, isTeam, type).sharedPage();
                },
            .dateKey = "eDate"}),
       listType(type) {}

@@ -135,7 +135,7 @@ MarketsPlaySealedBidPurchaseViewModel::MarketsPlaySealedBidPurchaseViewModel(
 // ---- screen
 
 MarketsPlaySealedBidPurchaseController::MarketsPlaySealedBidPurchaseController(std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> model)
-    : MarketsPlayBidPurchaseController(typeName, model, model->filterViewModel), viewModel(std::move(model)) {}
+    : MarketsPlayBidPurchaseController(typeName, model), viewModel(std::move(model)) {}
 
 void MarketsPlaySealedBidPurchaseController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);

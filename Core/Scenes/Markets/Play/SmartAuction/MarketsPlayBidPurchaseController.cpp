@@ -4,8 +4,6 @@
 #include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -42,8 +40,9 @@ bool marketsPlayBidRoleAllowed(const MarketsPlayGenericFreeAgent& agent, bool is
     return allowed.count(goalkeeper ? MarketsPlayerRole::Por : MarketsPlayerRole::MOV) > 0;
 }
 
-MarketsPlayBidPurchaseViewModel::MarketsPlayBidPurchaseViewModel(std::shared_ptr<MarketsPlayBidPurchaseChannels> channels)
-    : channels_(std::move(channels)) {}
+MarketsPlayBidPurchaseViewModel::MarketsPlayBidPurchaseViewModel(std::shared_ptr<MarketsPlayBidPurchaseChannels> channels,
+                                                                 std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel)
+    : filterViewModel(std::move(filterViewModel)), channels_(std::move(channels)) {}
 
 MarketsPlayBidPurchaseViewModel::~MarketsPlayBidPurchaseViewModel() = default;
 
@@ -70,11 +69,10 @@ struct MarketsPlayBidPurchaseController::Rows
 };
 
 MarketsPlayBidPurchaseController::MarketsPlayBidPurchaseController(const char* typeName,
-                                                                   std::shared_ptr<MarketsPlayBidPurchaseViewModel> model,
-                                                                   std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel)
+                                                                   std::shared_ptr<MarketsPlayBidPurchaseViewModel> model)
     : BaseViewController(ClassName(typeName)), summaryView(std::make_shared<MarketsPlaySummaryView>(ui::Rect{})),
       summaryButton(std::make_shared<MarketsPlayFreeAgentsFilterButton>(ui::Rect{})), typeName_(typeName),
-      model_(std::move(model)), filterViewModel_(std::move(filterViewModel)), rows_(std::make_shared<Rows>()) {
+      model_(std::move(model)), rows_(std::make_shared<Rows>()) {
     rows_->model = model_;
 }
 
@@ -125,14 +123,14 @@ void MarketsPlayBidPurchaseController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     model_->isOnScreen().accept(true);
     model_->refreshData().accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+    if (marketsPlayIsPhone())
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
 }
 
 void MarketsPlayBidPurchaseController::leftScreen() { model_->isOnScreen().accept(false); }
 
 void MarketsPlayBidPurchaseController::bindOutputs() {
-    filterView->configure(filterViewModel_);
+    filterView->configure(model_->filterViewModel);
     std::weak_ptr<Rows> rows = rows_;
     std::weak_ptr<ui::TableView> table = tableView;
     model_->dataSource()

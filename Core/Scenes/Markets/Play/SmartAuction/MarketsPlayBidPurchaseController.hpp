@@ -54,7 +54,8 @@ struct MarketsPlayBidPurchaseChannels {
 class CORE_EXPORT MarketsPlayBidPurchaseViewModel {
 public:
     using Toast = MarketsPlayBidPurchaseChannels::Toast;
-    explicit MarketsPlayBidPurchaseViewModel(std::shared_ptr<MarketsPlayBidPurchaseChannels> channels);
+    MarketsPlayBidPurchaseViewModel(std::shared_ptr<MarketsPlayBidPurchaseChannels> channels,
+                                    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel);
     virtual ~MarketsPlayBidPurchaseViewModel();
     MarketsPlayBidPurchaseViewModel(const MarketsPlayBidPurchaseViewModel&) = delete;
     MarketsPlayBidPurchaseViewModel& operator=(const MarketsPlayBidPurchaseViewModel&) = delete;
@@ -71,6 +72,7 @@ public:
     rx::Observable<bool> showActivityIndicator() const;
     rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
     rx::Observable<Toast> toastMessage() const;
+    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
 
 protected:
     const std::shared_ptr<MarketsPlayBidPurchaseChannels> channels_;
@@ -94,9 +96,9 @@ public:
                                   std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
                                   std::shared_ptr<UseCase> purchaseUseCase, std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
                                   std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel)
-        : MarketsPlayBidPurchaseViewModel(std::move(channels)), itemRelay(std::move(relay)), leagueRepository(std::move(league)),
-          userRepository(std::move(user)), useCase(std::move(purchaseUseCase)), filter(std::move(engine)),
-          filterViewModel(std::move(barModel)) {}
+        : MarketsPlayBidPurchaseViewModel(std::move(channels), std::move(barModel)), itemRelay(std::move(relay)),
+          leagueRepository(std::move(league)), userRepository(std::move(user)), useCase(std::move(purchaseUseCase)),
+          filter(std::move(engine)) {}
 
     const ResultRelay& createResultRelay() const { return kindChannels().createResultRelay; }
     rx::Observable<KindState> state() const { return kindChannels().state.asObservable(); }
@@ -106,7 +108,6 @@ public:
     const std::shared_ptr<MarketsUserRepository> userRepository;
     const std::shared_ptr<UseCase> useCase;
     const std::shared_ptr<MarketsPlayFreeAgentsFilter> filter;
-    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
 
 private:
     const KindChannels& kindChannels() const { return static_cast<const KindChannels&>(*channels_); }
@@ -128,8 +129,7 @@ CORE_EXPORT std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeMarketsPla
 class CORE_EXPORT MarketsPlayBidPurchaseController : public BaseViewController {
 public:
     // `typeName` names the screen and prefixes its outlets' identifiers.
-    MarketsPlayBidPurchaseController(const char* typeName, std::shared_ptr<MarketsPlayBidPurchaseViewModel> model,
-                                     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel);
+    MarketsPlayBidPurchaseController(const char* typeName, std::shared_ptr<MarketsPlayBidPurchaseViewModel> model);
     ~MarketsPlayBidPurchaseController() override;
     void loadView() override;
     void viewDidLoad() override;
@@ -153,7 +153,6 @@ private:
     struct Rows;
     const char* const typeName_;
     const std::shared_ptr<MarketsPlayBidPurchaseViewModel> model_;
-    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel_;
     std::shared_ptr<Rows> rows_;
 };
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
@@ -14,7 +15,6 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Rx/Combine.hpp"
-#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
@@ -163,23 +163,16 @@ std::shared_ptr<ui::TextField> bidField(ui::View& holder, std::shared_ptr<ui::Vi
     return field;
 }
 
-std::string bidDigits(const std::string& text) {
-    std::string digits;
-    for (char c : text)
-        if (c >= '0' && c <= '9') digits += c;
-    return digits;
-}
-
-std::string bidReplaced(const std::string& current, ui::TextRange range, const std::string& replacement) {
+// The field's digits after an edit: a deletion drops the last digit wherever the caret is.
+std::string bidEditedDigits(const std::string& current, ui::TextRange range, const std::string& replacement) {
+    if (replacement.empty()) {
+        auto digits = digitsOnly(current);
+        if (!digits.empty()) digits.pop_back();
+        return digits;
+    }
     const auto location = std::min(range.location, current.size());
     const auto length = std::min(range.length, current.size() - location);
-    return current.substr(0, location) + replacement + current.substr(location + length);
-}
-
-std::string bidDigitsWithoutLast(const std::string& current) {
-    auto digits = bidDigits(current);
-    if (!digits.empty()) digits.pop_back();
-    return digits;
+    return digitsOnly(current.substr(0, location) + replacement + current.substr(location + length));
 }
 
 } // namespace
@@ -206,19 +199,13 @@ void marketsPlayBidScreenFollowKeyboard(const std::weak_ptr<ui::ScrollView>& scr
 
 std::string marketsPlayBidFieldText(const std::string& current, ui::TextRange range, const std::string& replacement,
                                     std::int64_t floor) {
-    if (replacement.empty()) {
-        const auto digits = bidDigitsWithoutLast(current);
-        if (digits.empty()) return "";
-        return std::to_string(std::max(parseDecimalInteger(digits).value_or(floor), floor));
-    }
-    const auto value = parseDecimalInteger(bidDigits(bidReplaced(current, range, replacement))).value_or(floor);
-    return std::to_string(std::max(value, floor));
+    const auto digits = bidEditedDigits(current, range, replacement);
+    if (replacement.empty() && digits.empty()) return "";
+    return std::to_string(std::max(parseDecimalInteger(digits).value_or(floor), floor));
 }
 
 std::string marketsPlayAutoBidFieldText(const std::string& current, ui::TextRange range, const std::string& replacement) {
-    const auto digits = replacement.empty() ? bidDigitsWithoutLast(current)
-                                            : bidDigits(bidReplaced(current, range, replacement));
-    const auto value = parseDecimalInteger(digits);
+    const auto value = parseDecimalInteger(bidEditedDigits(current, range, replacement));
     return value ? std::to_string(*value) : "";
 }
 
@@ -264,7 +251,7 @@ bool MarketsPlayBidView::shouldChangeCharacters(ui::TextField& field, ui::TextRa
 void MarketsPlayBidView::textFieldDidEndEditing(ui::TextField& field) {
     if (!viewModel) return;
     const auto value = parseDecimalInteger(field.text());
-    if (value && bidDigits(field.text()) == field.text() && *value >= floor()) {
+    if (value && digitsOnly(field.text()) == field.text() && *value >= floor()) {
         viewModel->bid.accept(*value);
         return;
     }
@@ -347,7 +334,7 @@ bool MarketsPlayAutoBidView::shouldChangeCharacters(ui::TextField& field, ui::Te
 
 void MarketsPlayAutoBidView::textFieldDidEndEditing(ui::TextField& field) {
     if (!viewModel) return;
-    const auto value = bidDigits(field.text()) == field.text() ? parseDecimalInteger(field.text()) : std::nullopt;
+    const auto value = digitsOnly(field.text()) == field.text() ? parseDecimalInteger(field.text()) : std::nullopt;
     viewModel->autoBidValue.accept(value);
 }
 

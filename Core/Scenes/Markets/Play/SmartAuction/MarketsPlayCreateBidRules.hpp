@@ -20,7 +20,6 @@
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Result.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/Observable.hpp"
 
@@ -124,7 +123,6 @@ CORE_EXPORT MarketsPlayBidError marketsPlayAutoBidError(std::optional<std::int64
 // one, with the players the user may promise for release. Requests run on a
 // utility queue and answer on the main queue, one value per subscription.
 class MarketsLeagueRepository;
-class MarketsPlayRepository;
 class MarketsPlayRosterRepository;
 class MarketsPlaySmartAuctionRepository;
 template <MarketsCreateKeyText Key>

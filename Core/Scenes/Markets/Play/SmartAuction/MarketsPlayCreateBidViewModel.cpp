@@ -7,7 +7,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"

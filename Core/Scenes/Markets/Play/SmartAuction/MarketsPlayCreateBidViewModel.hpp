@@ -14,7 +14,6 @@
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
-#include "Platform/UI/Color.hpp"
 
 namespace drovo {
 

@@ -267,15 +267,6 @@ namespace {
 
 using AuctionDetailDataSource = ui::TableViewSectionedReloadDataSource<MarketsPlaySmartAuctionMovementsAuctionDetailSection>;
 
-std::shared_ptr<ui::TableViewCell> auctionDetailCell(ui::TableView& table, ui::IndexPath path,
-                                                     const MarketsPlaySmartAuctionMovementsAuctionDetailCellType& row) {
-    if (row.bid) {
-        return marketsPlayConfiguredRow<MarketsPlaySmartAuctionMovementsAuctionDetailBidCell>(table, path, *row.bid);
-    }
-    return marketsPlayConfiguredRow<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell>(table, path,
-                                                                                                     row.releasedPlayer);
-}
-
 using AuctionDetailSectionType = MarketsPlaySmartAuctionMovementsAuctionDetailSectionType;
 
 // The section's type; none past the sections.
@@ -296,7 +287,13 @@ MarketsPlaySmartAuctionMovementsAuctionDetailController::MarketsPlaySmartAuction
     : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_unique<State>()) {
     state_->dataSource = std::make_shared<AuctionDetailDataSource>(
         [](AuctionDetailDataSource&, ui::TableView& table, ui::IndexPath path,
-           const MarketsPlaySmartAuctionMovementsAuctionDetailCellType& row) { return auctionDetailCell(table, path, row); });
+           const MarketsPlaySmartAuctionMovementsAuctionDetailCellType& row) -> std::shared_ptr<ui::TableViewCell> {
+            if (row.bid) {
+                return marketsPlayConfiguredRow<MarketsPlaySmartAuctionMovementsAuctionDetailBidCell>(table, path, *row.bid);
+            }
+            return marketsPlayConfiguredRow<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell>(
+                table, path, row.releasedPlayer);
+        });
     modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
     modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;
 }

@@ -30,7 +30,6 @@
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/Combine.hpp"
-#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
@@ -337,12 +336,10 @@ MarketsPlayEmptyViewModel smartAuctionListEmpty(MarketsPlayGenericState state, b
 } // namespace
 
 struct MarketsPlaySmartAuctionListViewModel::Impl {
-    Impl(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay, std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher,
-         ui::StrongRouter<MarketsPlaySmartAuctionRoute> router, std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases)
-        : itemRelay(std::move(itemRelay)), refresher(std::move(refresher)), router(std::move(router)),
-          useCases(std::move(useCases)) {}
+    Impl(std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher, ui::StrongRouter<MarketsPlaySmartAuctionRoute> router,
+         std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases)
+        : refresher(std::move(refresher)), router(std::move(router)), useCases(std::move(useCases)) {}
 
-    rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay;
     std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher;
     ui::StrongRouter<MarketsPlaySmartAuctionRoute> router;
     std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases;
@@ -379,9 +376,9 @@ struct MarketsPlaySmartAuctionListViewModel::Impl {
 MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
     rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay, std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher,
     ui::StrongRouter<MarketsPlaySmartAuctionRoute> router, std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases)
-    : impl_(std::make_shared<Impl>(std::move(itemRelay), std::move(refresher), std::move(router), std::move(useCases))) {
+    : impl_(std::make_shared<Impl>(std::move(refresher), std::move(router), std::move(useCases))) {
     auto& s = *impl_;
-    const auto first = s.itemRelay.value();
+    const auto first = itemRelay.value();
     s.division = first.division;
     s.marketId = first.id;
     s.userId = s.useCases->userRepository ? s.useCases->userRepository->userId() : 0;
@@ -389,13 +386,13 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
     std::weak_ptr<Impl> weak = impl_;
 
     // The generic rule: closed at the end, then paused, else running.
-    const auto states = s.itemRelay.asObservable()
+    const auto states = itemRelay.asObservable()
                             .map([](const MarketsPlaySmartAuctionItem& item) {
                                 return static_cast<const MarketsPlayItem&>(item).state();
                             })
                             .share(1);
     auto users = s.useCases->userRepository;
-    const auto otherDivision = s.itemRelay.asObservable()
+    const auto otherDivision = itemRelay.asObservable()
                                    .map([users](const MarketsPlaySmartAuctionItem& item) {
                                        return users && users->isOtherDivision(item);
                                    })
@@ -500,12 +497,10 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
     completeRelay.subscribe([weak, refresh = refreshData](MarketsPlaySmartAuctionRaiseCompleteReason reason) {
         auto self = weak.lock();
         if (!self) return;
-        if (reason == MarketsPlaySmartAuctionRaiseCompleteReason::done)
-            self->toast.accept(MarketsPlaySmartAuctionListToast{ToastView::ToastType::marketsSuccess,
-                                                                localizedString("markets.toast_success_message")});
-        else
-            self->toast.accept(MarketsPlaySmartAuctionListToast{ToastView::ToastType::marketsError,
-                                                                localizedString("markets.smart_auction.auction_ended")});
+        const bool done = reason == MarketsPlaySmartAuctionRaiseCompleteReason::done;
+        self->toast.accept(MarketsPlaySmartAuctionListToast{
+            done ? ToastView::ToastType::marketsSuccess : ToastView::ToastType::marketsError,
+            localizedString(done ? "markets.toast_success_message" : "markets.smart_auction.auction_ended")});
         refresh.accept({});
     }).disposed(s.disposeBag);
 }

@@ -246,9 +246,6 @@ private:
 // The "In corso" tab: the server clock above the running auctions (followed
 // first), the search by player name, and a tap on an auction that opens its
 // raise. A row's trailing swipe follows or unfollows its auction; the rest is the running list's.
-class MarketsPlayPlayerView;
-class MarketsPlayUnderView;
-
 class CORE_EXPORT MarketsPlaySmartAuctionListCell : public ui::TableViewCell {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionListCell";

@@ -18,8 +18,6 @@
 namespace drovo {
 
 class MarketsPlaySmartAuctionBidDIContainer;
-class MarketsPlayReleasePlayersViewModel;
-class MarketsPlayRosterRulesViewModel;
 
 class CORE_EXPORT MarketsPlaySmartAuctionDIContainer
     : public MarketsPlayKindDIContainer<MarketsPlaySmartAuctionItem, MarketsPlaySmartAuctionRepository> {

@@ -19,10 +19,6 @@ MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMovementsListTyp
                                                            : MarketsPlaySmartAuctionMovementsListType::releasedPlayers;
 }
 
-MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response) {
-    return marketsPlayBidMovementsResponse(response);
-}
-
 namespace {
 
 // The shared screens' navigation as the market's routes; an ended auction's row opens its detail.

@@ -24,7 +24,6 @@
 
 namespace drovo {
 
-struct MarketsPlaySmartAuctionMovementsResponse;
 class MarketsPlaySmartAuctionMovementsService;
 
 // The ended auction's detail, its bids marked against the winner.
@@ -57,8 +56,6 @@ using DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository = DefaultMar
 
 CORE_EXPORT MarketsPlayMovementsListType marketsPlayMovementsListType(MarketsPlaySmartAuctionMovementsListType type);
 CORE_EXPORT MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMovementsListType(MarketsPlayMovementsListType type);
-// A page as the shared screens read it.
-CORE_EXPORT MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response);
 // The shared screens' navigation as the market's routes; an ended auction's row opens its detail.
 CORE_EXPORT std::shared_ptr<MarketsPlayMovementsRouter> makeMarketsPlaySmartAuctionMovementsRouter(
     ui::StrongRouter<MarketsPlaySmartAuctionRoute> router);

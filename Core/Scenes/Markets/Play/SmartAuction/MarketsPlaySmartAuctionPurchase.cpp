@@ -137,7 +137,7 @@ MarketsPlaySmartAuctionPurchaseViewModel::MarketsPlaySmartAuctionPurchaseViewMod
 // ---- screen
 
 MarketsPlaySmartAuctionPurchaseController::MarketsPlaySmartAuctionPurchaseController(std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> model)
-    : MarketsPlayBidPurchaseController(typeName, model, model->filterViewModel), viewModel(std::move(model)) {}
+    : MarketsPlayBidPurchaseController(typeName, model), viewModel(std::move(model)) {}
 
 void MarketsPlaySmartAuctionPurchaseController::viewDidDisappear(bool animated) {
     BaseViewController::viewDidDisappear(animated);

@@ -28,8 +28,6 @@
 
 namespace drovo {
 
-struct MarketsPlaySmartAuctionItem;
-
 class MarketsPlaySmartAuctionPurchaseRepository {
 public:
     virtual ~MarketsPlaySmartAuctionPurchaseRepository() = default;

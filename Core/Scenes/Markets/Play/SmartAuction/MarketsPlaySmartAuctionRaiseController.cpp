@@ -17,7 +17,6 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/UI/ImageView.hpp"

@@ -54,7 +54,6 @@ struct CORE_EXPORT MarketsPlaySmartAuctionRaiseHeaderViewModel : MarketsPlayCrea
 // countdown reaches zero (`auctionEnded`), on the next main-queue turn after
 // reporting the reason. Without the auctioned player's record only the
 // countdown, the automatic bid and the close button work.
-class MarketsPlaySmartTimer;
 
 using MarketsPlayToastMessage = std::pair<ToastView::ToastType, std::string>;
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Model/LeagueType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"

@@ -10,16 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindPages.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
-#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Result.hpp"
-#include "Platform/Http/URLEncoding.hpp"
 
 namespace drovo {
 

@@ -17,12 +17,8 @@ fnd::DurationFormatter MarketsPlayCountdownHelper::makeFormatter() {
 }
 
 std::int64_t MarketsPlaySmartTimer::refreshInterval(double secondsLeft) {
-    // Hours, minutes and seconds of the difference, as a calendar counts them.
-    const auto whole = static_cast<std::int64_t>(std::trunc(secondsLeft));
-    const std::int64_t hours = whole / 3600;
-    const std::int64_t minutes = (whole % 3600) / 60;
-    const std::int64_t seconds = whole % 60;
-    if (hours != 0 || minutes != 0) return 30;
+    const auto seconds = static_cast<std::int64_t>(std::trunc(secondsLeft));
+    if (seconds >= 60 || seconds <= -60) return 30;
     if (seconds >= 30) return 10;
     if (seconds >= 6) return 5;
     if (seconds >= 1) return 1;

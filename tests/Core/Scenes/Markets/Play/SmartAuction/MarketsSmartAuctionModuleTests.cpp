@@ -13,6 +13,7 @@
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindPages.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
@@ -726,7 +727,7 @@ TEST_F(MarketsSmartAuctionModuleTest, ATeamDetailOfTwoPagesShowsPageOneThenPageT
     answer(teamPath + "?lastId=c2",
            R"({"auct":[{"id":"a3","pid":10,"tid":1,"cost":5,"eDate":"20240301090500","del":true}]})");
     coordinator->trigger(MarketsPlaySmartAuctionRoute::teamDetail(
-        std::make_shared<const MarketsPlayMovementsResponse>(marketsPlayMovementsResponse(*firstPage)),
+        std::make_shared<const MarketsPlayMovementsResponse>(marketsPlayBidMovementsResponse(*firstPage)),
         *DefaultMarketsLeagueRepository().team(1), MarketsPlayMovementsListType::movements));
     settle();
     auto detail = std::dynamic_pointer_cast<MarketsPlayMovementDetailController>(navigation->topViewController());
