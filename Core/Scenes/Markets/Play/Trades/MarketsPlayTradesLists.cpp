@@ -200,8 +200,6 @@ void MarketsPlayTradesProposalsListController::loadView() {
 
 void MarketsPlayTradesProposalsListController::viewDidLoad() {
     tableView->registerClass<MarketsPlayTradesProposalTableCell>(MarketsPlayTradesProposalTableCell::typeName);
-    // The card's own height and its margins.
-    tableView->rowHeight = 216;
     tableView->contentInset.bottom = 30;
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
