@@ -171,9 +171,6 @@ rx::Observable<bool> MarketsPlayTradesProposalsListViewModel::isRefreshControlEn
 rx::Observable<bool> MarketsPlayTradesProposalsListViewModel::showActivityIndicator() const {
     return state_->overlay.asObservable();
 }
-rx::Observable<MarketsPlayKindListChannels::Toast> MarketsPlayTradesProposalsListViewModel::toastMessage() const {
-    return rx::Observable<MarketsPlayKindListChannels::Toast>::just(std::nullopt);
-}
 
 struct MarketsPlayTradesProposalsListController::State : MarketsPlayTradesProposalCardsSource {
     std::vector<std::shared_ptr<void>> observations;
