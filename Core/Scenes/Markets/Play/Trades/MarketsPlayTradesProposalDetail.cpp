@@ -1029,8 +1029,7 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             owner.senderView = sender;
             auto down = marketsPlayFramedOutlet<ui::ImageView>(*root, typeName, "arrowDownImage", {});
             auto up = marketsPlayFramedOutlet<ui::ImageView>(*root, typeName, "arrowUpImage", {});
-            layout::fixSize(*down, 32, 32);
-            layout::fixSize(*up, 32, 32);
+            for (const auto& arrow : {down, up}) layout::fixSize(*arrow, 32, 32);
             owner.arrowDownImage = down;
             owner.arrowUpImage = up;
             auto arrows = layout::row(6, {down, up});
