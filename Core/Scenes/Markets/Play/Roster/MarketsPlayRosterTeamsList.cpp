@@ -137,6 +137,7 @@ struct MarketsPlayRosterTeamsListViewModel::State {
     rx::PublishRelay<rx::Void> refreshData;
     rx::PublishRelay<std::int64_t> selectedTeamId;
     rx::BehaviorRelay<std::string> selectedDivision;
+    MarketsPlayRosterTeamsListUseCases useCases;
     std::vector<std::string> divisions;
     rx::Driver<Cells> dataSource;
     rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel;
@@ -147,10 +148,11 @@ MarketsPlayRosterTeamsListViewModel::MarketsPlayRosterTeamsListViewModel(rx::Beh
                                                                          MarketsPlayRosterTeamsListUseCases useCases)
     : state_(std::make_shared<State>(std::move(selectedDivision))) {
     auto& s = *state_;
-    if (useCases.divisionsUseCase) s.divisions = useCases.divisionsUseCase->execute();
-    const auto stateUseCase = useCases.stateUseCase;
-    const auto cellsUseCase = useCases.teamCellsUseCase;
-    const auto emptyUseCase = useCases.emptyUseCase;
+    s.useCases = std::move(useCases);
+    if (s.useCases.divisionsUseCase) s.divisions = s.useCases.divisionsUseCase->execute();
+    const auto stateUseCase = s.useCases.stateUseCase;
+    const auto cellsUseCase = s.useCases.teamCellsUseCase;
+    const auto emptyUseCase = s.useCases.emptyUseCase;
 
     // A newer refresh or division abandons the check still running.
     auto marketState =
@@ -176,13 +178,13 @@ MarketsPlayRosterTeamsListViewModel::MarketsPlayRosterTeamsListViewModel(rx::Beh
                            .startWith(MarketsPlayEmptyViewModel{})
                            .asDriver(MarketsPlayEmptyViewModel{});
 
-    auto operations = useCases.operationsUseCase;
+    auto operations = s.useCases.operationsUseCase;
     s.selectedTeamId.asObservable()
         .subscribe([operations](const std::int64_t& teamId) {
             if (operations) operations->execute(teamId);
         })
         .disposed(s.disposeBag);
-    auto import = useCases.importUseCase;
+    auto import = s.useCases.importUseCase;
     s.importRoster.asObservable()
         .subscribe([import](const rx::Void&) {
             if (import) import->execute();
