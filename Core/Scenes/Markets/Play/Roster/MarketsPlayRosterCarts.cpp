@@ -66,24 +66,18 @@ MarketsPlayRosterCartViewModel::MarketsPlayRosterCartViewModel(std::shared_ptr<c
     outputs_->overlayFromStart = true;
     outputs_->feedbackOnMain = true;
     auto info = roster_->info;
-    auto infos = roster_->infos;
     refreshRosterInfo.asObservable()
         .startWith(rx::Void{})
         .flatMapLatest([source = std::move(cart), code = std::move(division), team](const rx::Void&) {
             if (!source) return rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>::just(std::nullopt);
             return source->getRosterInfo(code, team);
         })
-        .subscribe([info, infos](const std::optional<MarketsPlayRosterMarketInfo>& loaded) {
-            infos.accept(loaded);
+        .subscribe([info](const std::optional<MarketsPlayRosterMarketInfo>& loaded) {
             if (loaded) info.accept(loaded);
         })
         .disposed(disposeBag_);
 }
 MarketsPlayRosterCartViewModel::~MarketsPlayRosterCartViewModel() = default;
-
-rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterCartViewModel::rosterInfo() const {
-    return roster_->infos.asObservable();
-}
 
 // ---- purchase cart
 

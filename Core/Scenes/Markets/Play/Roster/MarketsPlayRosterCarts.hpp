@@ -171,14 +171,12 @@ struct MarketsRosterCartKind;
 CORE_EXPORT MarketsRosterCartKind<MarketsPlayReleasablePlayer> marketsPlayRosterReleaseKind(
     MarketsPlayRosterPurchaseCartActionRelay actions, bool isVelandra, std::optional<std::int64_t> underAge);
 
-// What both carts' screens read, all on main: the market cart's outputs, the
-// overlay hidden from the start, and the roster infos as they load (at once
-// and after every refresh, a newer load dropping the older; a failure changes
-// nothing).
+// What both carts' screens read, all on main: the market cart's outputs and
+// the overlay hidden from the start. The roster info loads at once and after
+// every refresh, a newer load dropping the older; a failure changes nothing.
 class CORE_EXPORT MarketsPlayRosterCartViewModel : public MarketsPlayKindCartModel<MarketsPlayRosterPurchaseCartCellViewModel> {
 public:
     virtual ~MarketsPlayRosterCartViewModel();
-    rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo() const;
 
     // Inputs.
     const rx::PublishRelay<rx::Void> refreshRosterInfo;

@@ -12,7 +12,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"

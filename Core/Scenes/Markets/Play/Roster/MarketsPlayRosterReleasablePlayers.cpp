@@ -63,14 +63,8 @@ rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayRosterReleasablePlayersView
         })
         .observeOn(rx::MainScheduler::instance());
 }
-rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::isSearchBarHidden() const {
-    return rx::Observable<bool>::just(false);
-}
 rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::showActivityIndicator() const {
     return overlay().observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<MarketsPlayReleaseToast> MarketsPlayRosterReleasablePlayersViewModel::toastMessage() const {
-    return rx::Observable<MarketsPlayReleaseToast>::just(MarketsPlayReleaseToast{});
 }
 
 // ---- screen
@@ -93,8 +87,9 @@ MarketsPlayKindCrtTickListScreen marketsRosterReleasableScreen() {
 }
 
 MarketsPlayKindCrtTickListModel marketsRosterReleasableList(const MarketsPlayRosterReleasablePlayersViewModel& model) {
-    auto list = model.tickList(model.dataSource(), model.emptyViewModel(), model.isSearchBarHidden(), model.showActivityIndicator());
-    list.toasts = model.toastMessage();
+    // The search always shows; the list never toasts.
+    auto list = model.tickList(model.dataSource(), model.emptyViewModel(), rx::Observable<bool>::just(false),
+                               model.showActivityIndicator());
     list.cartButton = model.cartButtonViewModel();
     return list;
 }

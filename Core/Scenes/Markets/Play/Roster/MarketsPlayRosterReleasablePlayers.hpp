@@ -59,9 +59,7 @@ public:
     rx::Observable<MarketsPlayFreeAgentsShoppingCartButtonViewModel> cartButtonViewModel() const;
     rx::Observable<Rows> dataSource() const;
     rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isSearchBarHidden() const;
     rx::Observable<bool> showActivityIndicator() const;
-    rx::Observable<MarketsPlayReleaseToast> toastMessage() const;
 };
 
 class CORE_EXPORT MarketsPlayRosterReleasablePlayersController : public MarketsPlayKindCrtTickListController {

@@ -81,7 +81,6 @@ public:
                                     const MarketsPlayRosterOptions& rosterOptions, MarketsType marketType);
     std::optional<std::string> analyticsIdentifier() const { return analyticsIdentifier_; }
     rx::Observable<std::vector<MarketsPlayRosterRulesSection>> dataSource() const;
-    const std::vector<MarketsPlayRosterRulesSection>& sections() const { return sections_; }
 
 private:
     std::optional<std::string> analyticsIdentifier_;

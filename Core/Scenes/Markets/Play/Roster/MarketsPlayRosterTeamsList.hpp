@@ -53,8 +53,6 @@ struct CORE_EXPORT MarketsPlayRosterState {
     bool operator==(const MarketsPlayRosterState&) const = default;
 };
 
-using MarketsPlayRosterRouter = ui::StrongRouter<MarketsPlayRosterRoute>;
-
 // Checks in order: hidden rosters, not an administrator (both at once, no
 // request), then the overlap check (a failure is `loadFailed`, not an overlap).
 class CORE_EXPORT MarketsPlayRosterTeamsListGetMarketStateUseCase {
@@ -96,7 +94,7 @@ CORE_EXPORT void marketsPlayRosterBindDivisionTitle(const std::shared_ptr<ui::Me
 class CORE_EXPORT MarketsPlayRosterTeamsListOpenOperationsUseCase {
 public:
     void execute(std::int64_t teamId);
-    MarketsPlayRosterRouter router;
+    ui::StrongRouter<MarketsPlayRosterRoute> router;
 };
 
 class CORE_EXPORT MarketsPlayRosterTeamsListImportRosterUseCase {
@@ -109,7 +107,7 @@ public:
     static std::optional<fnd::URL> importURL(const std::string& configured, const std::string& alias);
 
     const std::shared_ptr<const MarketsLeagueRepository> repository;
-    MarketsPlayRosterRouter router;
+    ui::StrongRouter<MarketsPlayRosterRoute> router;
 };
 
 struct CORE_EXPORT MarketsPlayRosterTeamsListUseCases {

@@ -23,10 +23,8 @@ namespace drovo {
 
 class MarketsPlayTradesHubController;
 class MarketsPlayTradesHubViewModel;
-class MarketsPlayTradesMovementsListController;
 class MarketsPlayTradesMovementsListViewModel;
 class MarketsPlayTradesPlayersSelectionController;
-class MarketsPlayTradesProposalDetailController;
 class MarketsPlayTradesProposalDetailViewModel;
 class MarketsPlayTradesProposalPopupViewModel;
 class MarketsPlayTradesProposalsListService;

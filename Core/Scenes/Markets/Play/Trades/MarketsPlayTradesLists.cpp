@@ -171,9 +171,6 @@ rx::Observable<bool> MarketsPlayTradesProposalsListViewModel::isRefreshControlEn
 rx::Observable<bool> MarketsPlayTradesProposalsListViewModel::showActivityIndicator() const {
     return state_->overlay.asObservable();
 }
-rx::Observable<MarketsPlayKindListChannels::Toast> MarketsPlayTradesProposalsListViewModel::toastMessage() const {
-    return rx::Observable<MarketsPlayKindListChannels::Toast>::just(std::nullopt);
-}
 
 struct MarketsPlayTradesProposalsListController::State : MarketsPlayTradesProposalCardsSource {
     std::vector<std::shared_ptr<void>> observations;
@@ -200,8 +197,6 @@ void MarketsPlayTradesProposalsListController::loadView() {
 
 void MarketsPlayTradesProposalsListController::viewDidLoad() {
     tableView->registerClass<MarketsPlayTradesProposalTableCell>(MarketsPlayTradesProposalTableCell::typeName);
-    // The card's own height and its margins.
-    tableView->rowHeight = 216;
     tableView->contentInset.bottom = 30;
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);

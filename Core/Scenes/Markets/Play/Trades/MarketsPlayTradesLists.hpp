@@ -55,8 +55,6 @@ public:
     rx::Observable<bool> isRefreshing() const;
     rx::Observable<bool> isRefreshControlEnabled() const;
     rx::Observable<bool> showActivityIndicator() const;
-    // Always none: the lists show failures in their empty state.
-    rx::Observable<MarketsPlayKindListChannels::Toast> toastMessage() const;
 
     const std::shared_ptr<MarketsPlayTradesProposalsListRepository> repository;
     const bool isSent;

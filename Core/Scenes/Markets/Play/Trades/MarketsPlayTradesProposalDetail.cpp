@@ -44,7 +44,6 @@
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
-#include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -223,12 +222,10 @@ std::optional<std::string> marketsTradesEditedCredits(const std::string& current
     if (replacement.empty()) {
         // A deletion drops the last digit wherever the cursor is.
         auto digits = digitsOnly(current);
-        if (digits.empty()) return std::string();
-        digits.pop_back();
+        if (!digits.empty()) digits.pop_back();
         if (digits.empty()) return std::string();
         auto value = parseDecimalInteger(digits);
-        if (!value) return std::nullopt;
-        if (*value >= 1) return std::to_string(*value);
+        if (value && *value >= 1) return std::to_string(*value);
         return std::nullopt;
     }
     const auto location = std::min(range.location, current.size());
@@ -671,15 +668,6 @@ struct MarketsPlayTradesProposalDetailViewModel::State : std::enable_shared_from
     }
 };
 
-namespace {
-
-std::optional<std::int64_t> marketsTradesFilledCredits(const MarketPlayTradesProposalDetailCreditsViewState& state) {
-    if (state.kind == MarketPlayTradesProposalDetailCreditsViewState::Kind::filled) return state.amount;
-    return std::nullopt;
-}
-
-} // namespace
-
 MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewModel(
     MarketsTeam counterpart, std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> detailUseCases,
     rx::Observable<MarketsPlayTradesItem> item, Router strong)
@@ -708,8 +696,9 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
         if (!side || !side->creditsViewModel) return;
         disposeBag_.insert(side->creditsViewModel->state().subscribe(
             [weakState, flag, amount](const MarketPlayTradesProposalDetailCreditsViewState& value) {
-                if (auto state = weakState.lock()) (*state).*amount = marketsTradesFilledCredits(value);
-                flag.accept(value.kind == MarketPlayTradesProposalDetailCreditsViewState::Kind::filled);
+                const bool filled = value.kind == MarketPlayTradesProposalDetailCreditsViewState::Kind::filled;
+                if (auto state = weakState.lock()) (*state).*amount = filled ? std::optional(value.amount) : std::nullopt;
+                flag.accept(filled);
             }));
     };
     bindCredits(senderViewModel, isSenderCreditsFilled, &State::senderCredits);
@@ -1040,8 +1029,7 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             owner.senderView = sender;
             auto down = marketsPlayFramedOutlet<ui::ImageView>(*root, typeName, "arrowDownImage", {});
             auto up = marketsPlayFramedOutlet<ui::ImageView>(*root, typeName, "arrowUpImage", {});
-            layout::fixSize(*down, 32, 32);
-            layout::fixSize(*up, 32, 32);
+            for (const auto& arrow : {down, up}) layout::fixSize(*arrow, 32, 32);
             owner.arrowDownImage = down;
             owner.arrowUpImage = up;
             auto arrows = layout::row(6, {down, up});

@@ -38,7 +38,6 @@ class GradientLayer;
 
 namespace drovo {
 
-struct MarketsPlayTradesProposal;
 class MarketsPlayTradesProposalDetailUseCases;
 class GradientView;
 

@@ -50,7 +50,6 @@ std::vector<MarketsTeam> marketsTradesProposeSorted(std::vector<MarketsTeam> tea
 } // namespace
 
 struct MarketsPlayTradesProposeViewModel::State {
-    rx::ReplaySubject<MarketsPlayGenericState> state = rx::ReplaySubject<MarketsPlayGenericState>::create(1);
     rx::ReplaySubject<bool> searchHidden = rx::ReplaySubject<bool>::create(1);
     rx::ReplaySubject<Rows> rows = rx::ReplaySubject<Rows>::create(1);
     rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
@@ -109,7 +108,6 @@ MarketsPlayTradesProposeViewModel::MarketsPlayTradesProposeViewModel(
                 const auto current = item.state();
                 state->current = current;
                 state->otherDivision = users && users->isOtherDivision(item);
-                state->state.onNext(current);
                 state->searchHidden.onNext(current != MarketsPlayGenericState::running || state->otherDivision);
                 state->teams = state->otherDivision || !teamsSource
                                    ? std::vector<MarketsTeam>{}
@@ -151,9 +149,6 @@ rx::Driver<bool> MarketsPlayTradesProposeViewModel::isSearchViewHidden() const {
 rx::Driver<Rows> MarketsPlayTradesProposeViewModel::dataSource() const { return state_->rows.asObservable().asDriver(Rows{}); }
 rx::Driver<MarketsPlayEmptyViewModel> MarketsPlayTradesProposeViewModel::emptyViewModel() const {
     return state_->empty.asObservable().asDriver(MarketsPlayEmptyViewModel{});
-}
-rx::Driver<MarketsPlayGenericState> MarketsPlayTradesProposeViewModel::state() const {
-    return state_->state.asObservable().asDriver(MarketsPlayGenericState::running);
 }
 rx::Driver<MarketsPlaySummaryViewModel> MarketsPlayTradesProposeViewModel::summaryViewModel() const {
     const auto item = itemRelay.value();

@@ -81,12 +81,11 @@ public:
     MarketsPlayTradesProposeViewModel(const MarketsPlayTradesProposeViewModel&) = delete;
     MarketsPlayTradesProposeViewModel& operator=(const MarketsPlayTradesProposeViewModel&) = delete;
 
-    // Outputs (main thread, latest value replayed); the first four start at the first `refreshData`.
+    // Outputs (main thread, latest value replayed); the first three start at the first `refreshData`.
     rx::Driver<bool> isSearchViewHidden() const;
     rx::Driver<Rows> dataSource() const;
     // Hidden until then.
     rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Driver<MarketsPlayGenericState> state() const;
     // The item's credits and roster at once, the roster's figures when they come.
     rx::Driver<MarketsPlaySummaryViewModel> summaryViewModel() const;
 

@@ -134,13 +134,12 @@ public:
     MarketsPlayTradesProposalDetailUseCases(std::shared_ptr<MarketsPlayTradesProposalDetailRepository> repository,
                                             std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                             std::shared_ptr<MarketsPlayRepository> playersRepository);
-    virtual ~MarketsPlayTradesProposalDetailUseCases() = default;
 
     // The created proposal, absent when its teams are not stored here.
-    virtual rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>>
+    rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>>
     createProposal(const MarketsPlayTradesItem& item, const MarketsPlayTradesCreateProposalRequest& request) const;
     // The team's tradable players that are stored, in the server's order.
-    virtual rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
+    rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
     teamRoster(const MarketsPlayTradesItem& item, std::int64_t teamId) const;
     std::optional<MarketsPlayTradesProposal> proposal(const MarketsPlayTradesProposalDTO& record) const;
 
