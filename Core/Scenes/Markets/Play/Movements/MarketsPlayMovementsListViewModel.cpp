@@ -302,8 +302,6 @@ std::optional<std::string> MovementsListVM::analyticsIdentifier() const {
     return movementsAnalyticsName(*state_->kind, state_->listType);
 }
 rx::Observable<Sections> MovementsListVM::dataSource() const { return state_->dataSource.asObservable(); }
-MarketsPlayMovementsListType MovementsListVM::listType() const { return state_->listType; }
-LeagueType MovementsListVM::leagueType() const { return state_->leagueType; }
 
 void MarketsPlayMovementCellViewModel::setCancelled(std::string mark) {
     winningBidContainerColor = assetColor("surface2");
