@@ -289,14 +289,8 @@ std::string marketsPlaySortingHeader(Sorting criterion) {
 }
 
 struct MarketsPlayFreeAgentsFilterViewModel::State {
-    State(std::vector<Sorting> offered, Sorting initial, std::shared_ptr<MarketsPlayFreeAgentsFilterRepository> source,
-          bool third)
-        : criteria(std::move(offered)), defaultSorting(initial), repository(std::move(source)),
-          thirdButtonHasAssociatedView(third), selectedSorting(initial) {}
+    State(Sorting initial, bool third) : thirdButtonHasAssociatedView(third), selectedSorting(initial) {}
 
-    std::vector<Sorting> criteria;
-    Sorting defaultSorting;
-    std::shared_ptr<MarketsPlayFreeAgentsFilterRepository> repository;
     bool thirdButtonHasAssociatedView;
     PlayersListFilterRange xevpBounds;
     PlayersListFilterRange quotationBounds;
@@ -409,8 +403,7 @@ PlayersListFilterRangeViewModel filterBarRangeModel(std::string title, PlayersLi
 MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
     std::vector<Sorting> sortingCriteria, Sorting defaultSorting, const std::vector<FilterType>& filters,
     std::shared_ptr<MarketsPlayFreeAgentsFilterRepository> repository, bool isVelandra, bool thirdButtonHasAssociatedView)
-    : state_(std::make_shared<State>(std::move(sortingCriteria), defaultSorting, std::move(repository),
-                                     thirdButtonHasAssociatedView)) {
+    : state_(std::make_shared<State>(defaultSorting, thirdButtonHasAssociatedView)) {
     using A = MarketsPlayFreeAgentsFilterAction;
     auto& s = *state_;
     s.isTeamsFilterHidden = !filterBarLists(filters, FilterType::teams);
@@ -420,38 +413,36 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
     s.isAgeFilterHidden = !filterBarLists(filters, FilterType::age);
     s.isRangeFilterHidden = !filterBarLists(filters, FilterType::range);
     s.isPurchasableFilterHidden = !filterBarLists(filters, FilterType::purchasable);
-    s.xevpBounds = s.repository->xevpBounds();
-    s.quotationBounds = s.repository->quotationBounds();
+    s.xevpBounds = repository->xevpBounds();
+    s.quotationBounds = repository->quotationBounds();
+    const auto xevp = s.xevpBounds;
+    const auto quotation = s.quotationBounds;
 
     // The last range of each kind, each starting at its full bounds.
     auto pairs = s.selectedRange.asObservable().withLatestFrom(
         s.selectedSorting.asObservable(), [](PlayersListFilterRange range, Sorting sorting) { return std::pair{range, sorting}; });
-    auto lastRange = [pairs](bool quotation, PlayersListFilterRange bounds) {
-        return pairs.filter([quotation](const auto& p) { return (p.second == Sorting::quotation) == quotation; })
+    auto lastRange = [pairs](bool ofQuotation, PlayersListFilterRange bounds) {
+        return pairs.filter([ofQuotation](const auto& p) { return (p.second == Sorting::quotation) == ofQuotation; })
             .map([](const auto& p) { return p.first; })
             .startWith(bounds)
             .distinctUntilChanged();
     };
-    auto xevpSelection = lastRange(false, s.xevpBounds);
-    auto quotationSelection = lastRange(true, s.quotationBounds);
-    {
-        const auto xevp = s.xevpBounds;
-        const auto quotation = s.quotationBounds;
-        s.rangeFilterViewModel =
-            s.selectedSorting.asObservable()
-                .distinctUntilChanged([](Sorting sorting) { return sorting == Sorting::quotation; })
-                .withLatestFrom(rx::combineLatest(xevpSelection, quotationSelection),
-                                [xevp, quotation](Sorting sorting, const auto& selected) {
-                                    if (sorting == Sorting::quotation)
-                                        return filterBarRangeModel(localizedString("players_list.quotation_range_filter.title"),
-                                                                   quotation, std::get<1>(selected));
-                                    return filterBarRangeModel(localizedString("players_list.xevp_range_filter.title"), xevp,
-                                                               std::get<0>(selected));
-                                })
-                .asDriver(filterBarRangeModel("", xevp, xevp));
-    }
+    auto xevpSelection = lastRange(false, xevp);
+    auto quotationSelection = lastRange(true, quotation);
+    s.rangeFilterViewModel =
+        s.selectedSorting.asObservable()
+            .distinctUntilChanged([](Sorting sorting) { return sorting == Sorting::quotation; })
+            .withLatestFrom(rx::combineLatest(xevpSelection, quotationSelection),
+                            [xevp, quotation](Sorting sorting, const auto& selected) {
+                                if (sorting == Sorting::quotation)
+                                    return filterBarRangeModel(localizedString("players_list.quotation_range_filter.title"),
+                                                               quotation, std::get<1>(selected));
+                                return filterBarRangeModel(localizedString("players_list.xevp_range_filter.title"), xevp,
+                                                           std::get<0>(selected));
+                            })
+            .asDriver(filterBarRangeModel("", xevp, xevp));
 
-    s.sortingTableViewHeight = 40.0 * static_cast<double>(s.criteria.size());
+    s.sortingTableViewHeight = 40.0 * static_cast<double>(sortingCriteria.size());
     {
         const auto defaultHeader = marketsPlaySortingHeader(defaultSorting);
         s.thirdColumnHeader = s.selectedSorting.asObservable()
@@ -461,10 +452,9 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
                                       return defaultHeader;
                                   })
                                   .asDriver(std::string("-"));
-        const auto criteria = s.criteria;
         auto relay = std::make_shared<rx::BehaviorRelay<Sorting>>(s.selectedSorting);
         s.sortingCriteria = s.selectedSorting.asObservable()
-                                .map([criteria, relay](Sorting current) {
+                                .map([criteria = std::move(sortingCriteria), relay](Sorting current) {
                                     SortingRows rows;
                                     for (auto criterion : criteria)
                                         rows.push_back({marketsPlaySortingDescription(criterion), criterion == current,
@@ -474,9 +464,9 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
                                 .asDriver(SortingRows{});
     }
 
-    if (!s.isTeamsFilterHidden) s.teams = filterBarBadges(s.repository->championshipTeams(), s.selectedTeamsId);
+    if (!s.isTeamsFilterHidden) s.teams = filterBarBadges(repository->championshipTeams(), s.selectedTeamsId);
     if (!s.isChampionshipsFilterHidden)
-        s.championships = filterBarBadges(s.repository->championships(), s.selectedChampionshipsId);
+        s.championships = filterBarBadges(repository->championships(), s.selectedChampionshipsId);
     if (!s.isRolesFilterHidden)
         s.roles = filterBarRoleChips(isVelandra ? velandraRoleOrder() : classicRoleOrder(), s.selectedRoles);
 
@@ -533,27 +523,23 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
         .subscribe(into(&State::sortButtonState))
         .disposed(s.disposeBag);
 
-    {
-        const auto xevp = s.xevpBounds;
-        const auto quotation = s.quotationBounds;
-        auto rangeIsFull = rx::combineLatest(
-            [xevp, quotation](PlayersListFilterRange range, Sorting sorting) {
-                return range == (sorting == Sorting::quotation ? quotation : xevp);
-            },
-            s.selectedRange.asObservable(), s.selectedSorting.asObservable());
-        rx::combineLatest(
-            [](bool teams, bool championships, bool roles, bool age, bool purchasable, bool range) {
-                return teams && championships && roles && age && purchasable && range ? FilterButtonState::inactive
-                                                                                     : FilterButtonState::active;
-            },
-            s.selectedTeamsId.asObservable().map([](const std::set<std::int64_t>& v) { return v.empty(); }),
-            s.selectedChampionshipsId.asObservable().map([](const std::set<std::int64_t>& v) { return v.empty(); }),
-            s.selectedRoles.asObservable().map([](const std::set<MarketsPlayerRole>& v) { return v.empty(); }),
-            s.selectedAge.asObservable().map([](std::int64_t v) { return v == marketsPlayNeutralAge; }),
-            s.showPurchasable.asObservable().map([](bool v) { return !v; }), rangeIsFull)
-            .subscribe(into(&State::filterButtonState))
-            .disposed(s.disposeBag);
-    }
+    auto rangeIsFull = rx::combineLatest(
+        [xevp, quotation](PlayersListFilterRange range, Sorting sorting) {
+            return range == (sorting == Sorting::quotation ? quotation : xevp);
+        },
+        s.selectedRange.asObservable(), s.selectedSorting.asObservable());
+    rx::combineLatest(
+        [](bool teams, bool championships, bool roles, bool age, bool purchasable, bool range) {
+            return teams && championships && roles && age && purchasable && range ? FilterButtonState::inactive
+                                                                                 : FilterButtonState::active;
+        },
+        s.selectedTeamsId.asObservable().map([](const std::set<std::int64_t>& v) { return v.empty(); }),
+        s.selectedChampionshipsId.asObservable().map([](const std::set<std::int64_t>& v) { return v.empty(); }),
+        s.selectedRoles.asObservable().map([](const std::set<MarketsPlayerRole>& v) { return v.empty(); }),
+        s.selectedAge.asObservable().map([](std::int64_t v) { return v == marketsPlayNeutralAge; }),
+        s.showPurchasable.asObservable().map([](bool v) { return !v; }), rangeIsFull)
+        .subscribe(into(&State::filterButtonState))
+        .disposed(s.disposeBag);
 
     // Reset: only while the dot shows; the sorting and the search stay.
     s.resetFilters.asObservable()
@@ -605,7 +591,6 @@ rx::Driver<RoleChips> FilterBarVM::roles() const { return state_->roles; }
 rx::Driver<SortingRows> FilterBarVM::sortingCriteria() const { return state_->sortingCriteria; }
 rx::Driver<PlayersListFilterRangeViewModel> FilterBarVM::rangeFilterViewModel() const { return state_->rangeFilterViewModel; }
 rx::Driver<std::string> FilterBarVM::thirdColumnHeader() const { return state_->thirdColumnHeader; }
-const std::shared_ptr<MarketsPlayFreeAgentsFilterRepository>& FilterBarVM::repository() const { return state_->repository; }
 
 namespace markets_free_agents_filter_view {
 

@@ -232,7 +232,6 @@ public:
     rx::Driver<std::vector<MarketsPlayFreeAgentsFilterSortingCellViewModel>> sortingCriteria() const;
     rx::Driver<PlayersListFilterRangeViewModel> rangeFilterViewModel() const;
     rx::Driver<std::string> thirdColumnHeader() const;
-    const std::shared_ptr<MarketsPlayFreeAgentsFilterRepository>& repository() const;
 
 private:
     struct State;

@@ -43,7 +43,7 @@ public:
     ui::Size intrinsicContentSize() const override;
     // The container's colour, the counter's text, colour and hidden state,
     // the cart image as a template in the content colour.
-    virtual void configure(const MarketsPlayFreeAgentsShoppingCartButtonViewModel& model);
+    void configure(const MarketsPlayFreeAgentsShoppingCartButtonViewModel& model);
     // Shows the image of that name, "markets_play_shopping_cart" when there is none.
     void setImageName(const std::string& name);
 

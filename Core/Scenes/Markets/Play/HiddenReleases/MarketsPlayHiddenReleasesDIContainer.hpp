@@ -47,14 +47,13 @@ class CORE_EXPORT MarketsPlayHiddenReleasesDIContainer
 public:
     using Router = ui::StrongRouter<MarketsPlayHiddenReleasesRoute>;
     using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
-    virtual ~MarketsPlayHiddenReleasesDIContainer() = default;
 
     // The hub over the item relay, reloading it at every appearance but the first.
-    virtual std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> makeHubViewModel(Router router) const;
+    std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> makeHubViewModel(Router router) const;
     // The shared screens of this market; the roster screens read the item's options.
     MarketsPlayKindFlow flow() const;
     // The pending releases of the current market.
-    virtual std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> makeOpenMovementsViewModel(Router router) const;
+    std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> makeOpenMovementsViewModel(Router router) const;
     // One team's or one player's executed releases, opening on the page the list loaded.
     ui::Transition movementDetail(const MarketsPlayHiddenReleasesRoute& route) const;
     // The three tabs, the third chosen from the current item.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <unordered_map>
 
 #include "Core/Helper/CursorPages.hpp"

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"

@@ -112,9 +112,9 @@ public:
     void viewWillAppear(bool animated) override;
 
     // Once; nothing on a device that is neither a phone nor a tablet.
-    virtual void setupTabs();
+    void setupTabs();
     // Both segments half the container's width, the strip as wide (after a size change).
-    virtual void resizeTabs();
+    void resizeTabs();
 
     std::shared_ptr<ui::View> tabContainerView;
     const std::vector<std::shared_ptr<ui::ViewController>> controllers;

@@ -44,9 +44,6 @@ void MarketsPlayMovementsRouter::movementDetail(const MarketsPlaySealedBidMoveme
 
 namespace {
 
-const char* const movementsSearchHint =
-    "Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti";
-
 std::optional<std::string> movementsAnalyticsName(MarketsType kind, ListType list) {
     const bool closed = list == ListType::movements;
     if (kind == MarketsType::admin) return closed ? "mkt_adm_mov_closed" : "mkt_adm_mov_freeagency";
@@ -126,7 +123,9 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindMovementsPaging
     auto nextPageRequest() const { return source.loadNextPage(); }
     bool hasNextPage() const { return source.hasNextPage(); }
     bool isLoading() const { return source.isLoading(); }
-    std::string searchHint() const { return movementsSearchHint; }
+    std::string searchHint() const {
+        return "Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti";
+    }
     std::string failureText(const fnd::Error& error) const { return marketsPlayMovementsFailureText(error); }
 
     // The roster market names its two lists; the other kinds share one text.
@@ -302,8 +301,6 @@ std::optional<std::string> MovementsListVM::analyticsIdentifier() const {
     return movementsAnalyticsName(*state_->kind, state_->listType);
 }
 rx::Observable<Sections> MovementsListVM::dataSource() const { return state_->dataSource.asObservable(); }
-MarketsPlayMovementsListType MovementsListVM::listType() const { return state_->listType; }
-LeagueType MovementsListVM::leagueType() const { return state_->leagueType; }
 
 void MarketsPlayMovementCellViewModel::setCancelled(std::string mark) {
     winningBidContainerColor = assetColor("surface2");

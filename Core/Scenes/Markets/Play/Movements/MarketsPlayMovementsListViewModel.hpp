@@ -145,9 +145,6 @@ public:
     std::optional<std::string> analyticsIdentifier() const;
     rx::Observable<Sections> dataSource() const;
 
-    MarketsPlayMovementsListType listType() const;
-    LeagueType leagueType() const;
-
 protected:
     // A list of the kind's own rows: its source is set by `setSource` before use.
     MarketsPlayMovementsListViewModel(rx::Observable<Item> item,

@@ -99,23 +99,21 @@ MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
            // market. An administrator of another division sees it like anybody
            // else while it runs (the server decides what he may release); once it
            // stops he is told why.
-           [this]() -> std::optional<rx::Observable<Players>> {
+           [this, cases]() -> std::optional<rx::Observable<Players>> {
                if (const auto& market = access_.value(); market && !market->isOpen()) return std::nullopt;
-               if (!useCases.rosterRepository) return rx::Observable<Players>::just(Players{});
-               return useCases.releasablePlayers();
+               if (!cases.rosterRepository) return rx::Observable<Players>::just(Players{});
+               return cases.releasablePlayers();
            },
            league && league->leagueType() == LeagueType::velandra, league ? league->underLimit() : std::nullopt,
            [this](const rx::BehaviorRelay<Selection>&) { askToRelease(); }, true}),
-      leagueRepository(std::move(league)), userRepository(std::move(user)), useCases(std::move(cases)),
       state_(std::make_shared<State>()) {
     auto& s = *state_;
     s.router = std::move(router);
     s.refreshTeamsUseCase = std::move(refreshTeamsUseCase);
     std::weak_ptr<State> weak = state_;
-    auto users = userRepository;
     auto access = access_;
 
-    item.subscribe([weak, users, access](const Item& current) {
+    item.subscribe([weak, users = std::move(user), access](const Item& current) {
             auto self = weak.lock();
             if (!self || !current) return;
             self->latestItem = current;
@@ -139,7 +137,7 @@ MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
 
     // One release at a time: a confirmation while one runs sends nothing.
     auto reload = refreshData;
-    auto repository = useCases.repository;
+    auto repository = cases.repository;
     confirmButtonTapped.asObservable()
         .subscribe([weak, players, selection, reload, repository](const rx::Void&) {
             auto self = weak.lock();

@@ -118,10 +118,6 @@ public:
     rx::Driver<bool> showActivityIndicator() const;
     rx::Driver<MarketsPlayReleaseToast> toastMessage() const;
 
-    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<const MarketsUserRepository> userRepository;
-    const MarketsPlayReleasePlayersUseCases useCases;
-
 private:
     struct State;
     std::shared_ptr<State> state_;

@@ -46,18 +46,15 @@ MarketsPlayEmptyViewModel marketsPlayTokenPurchaseEmptyViewModel(MarketsPlayToke
 }
 
 MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
-    rx::BehaviorRelay<MarketsPlayTokenItem> relay, std::shared_ptr<MarketsPlayTokenRepository> tokenRepository,
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlayFreeAgentsFilter> freeAgentsFilter,
+    rx::BehaviorRelay<MarketsPlayTokenItem> items, std::shared_ptr<MarketsPlayTokenRepository> repo,
+    std::shared_ptr<MarketsLeagueRepository> leagues, std::shared_ptr<MarketsUserRepository> users,
+    std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> freeAgentsFilterViewModel,
     ui::StrongRouter<MarketsPlayTokenRoute> router)
-    : itemRelay(std::move(relay)), repository(std::move(tokenRepository)), leagueRepository(std::move(league)),
-      userRepository(std::move(user)), filter(std::move(freeAgentsFilter)),
-      filterViewModel(std::move(freeAgentsFilterViewModel)) {
+    : filterViewModel(std::move(freeAgentsFilterViewModel)) {
     using S = MarketsPlayTokenPurchaseState;
     using Rows = std::vector<MarketsPlayTokenPurchaseCellViewModel>;
-    auto users = userRepository;
-    auto states = rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
+    auto states = rx::combineLatest(refreshData.asObservable(), items.asObservable())
                       .map([users](const std::tuple<rx::Void, MarketsPlayTokenItem>& input) {
                           const auto& item = std::get<1>(input);
                           return marketsPlayTokenPurchaseState(item, users->isOtherDivision(item));
@@ -66,10 +63,7 @@ MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
     state = states.asDriver(S::open);
     areFiltersHidden = states.map([](S s) { return s != S::open; }).asDriver(false);
 
-    auto items = itemRelay;
-    auto repo = repository;
-    auto leagues = leagueRepository;
-    const bool isVelandra = leagueRepository->leagueType() == LeagueType::velandra;
+    const bool isVelandra = leagues->leagueType() == LeagueType::velandra;
     // The latest list's players by id (the first of a repeated one), for the rows the engine shows of it.
     auto latest = std::make_shared<std::unordered_map<std::int64_t, MarketsPlayTokenFreeAgent>>();
     auto loads = states.filter([](S s) { return s == S::open; })
@@ -85,7 +79,7 @@ MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
                      })
                      .share();
     // The shared listing: the engine on its own serial queue, the loads and the bar's choices reaching it as copies.
-    auto listing = marketsPlayFreeAgentsListing(loads, filter, filterViewModel, disposeBag_);
+    auto listing = marketsPlayFreeAgentsListing(loads, std::move(filter), filterViewModel, disposeBag_);
     auto rows = listing.shown
                     .map([latest, isVelandra](const std::shared_ptr<const MarketsPlayFreeAgentsShown>& shown) {
                         Rows out;

@@ -54,12 +54,6 @@ public:
     rx::Driver<bool> showActivityIndicator;
     rx::Driver<MarketsPlayTokenPurchaseState> state;
 
-    const rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay;
-    const std::shared_ptr<MarketsPlayTokenRepository> repository;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
-    // Touched only on the list's serial queue once the model is built.
-    const std::shared_ptr<MarketsPlayFreeAgentsFilter> filter;
     const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
 
 private:

@@ -27,7 +27,7 @@ struct MarketsPlayTokenPurchasePopupViewModel::State {
 MarketsPlayTokenPurchasePopupViewModel::MarketsPlayTokenPurchasePopupViewModel(
     const MarketsPlayTokenPurchaseCellViewModel& cellViewModel,
     std::shared_ptr<const MarketsPlayTokenPurchaseService> service)
-    : player(cellViewModel.player), playerName(cellViewModel.name), playerViewModel(cellViewModel.playerViewModel),
+    : playerName(cellViewModel.name), playerViewModel(cellViewModel.playerViewModel),
       stateViewModel(cellViewModel.stateViewModel), state_(std::make_shared<State>()) {
     showActivityIndicator = state_->activity.asObservable().asDriver(false);
     toastMessage = state_->toasts.asObservable().asDriver(std::optional<MarketsPlayTokenToast>());

@@ -32,7 +32,6 @@ public:
     ~MarketsPlayTokenPurchasePopupViewModel();
 
     rx::PublishRelay<rx::Void> purchaseButtonTapped;
-    MarketsPlayTokenFreeAgent player;
     std::string playerName;
     MarketsPlayTokenPlayerViewModel playerViewModel;
     // True at a press that starts a purchase, false at its outcome.
