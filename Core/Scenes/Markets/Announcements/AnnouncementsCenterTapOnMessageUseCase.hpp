@@ -12,11 +12,9 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
-#include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
 
-struct Announcement;
 class MarketsPlayHiddenReleasesCoordinator;
 struct MarketsPlayHiddenReleasesItem;
 struct MarketsPlaySealedBidMovementDetail;
