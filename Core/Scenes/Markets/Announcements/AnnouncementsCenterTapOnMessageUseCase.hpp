@@ -11,14 +11,11 @@
 #include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/Result.hpp"
 
 namespace drovo {
 
 class MarketsPlayHiddenReleasesCoordinator;
 struct MarketsPlayHiddenReleasesItem;
-struct MarketsPlaySealedBidMovementDetail;
-struct MarketsPlaySmartAuctionClosedDetail;
 struct MarketsPlaySmartAuctionClosedDetailDTO;
 class MarketsPlaySmartAuctionMovementsAuctionDetailViewModel;
 class MarketsPlayTradesCoordinator;

@@ -18,9 +18,6 @@
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/Result.hpp"
-#include "Platform/Rx/Forward.hpp"
-#include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/SectionModel.hpp"
 

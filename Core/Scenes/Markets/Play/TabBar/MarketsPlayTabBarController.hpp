@@ -18,11 +18,6 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/TabBarController.hpp"
 
-namespace ui {
-class Window;
-class TabBarItem;
-} // namespace ui
-
 namespace drovo {
 
 // The sponsor banner above a market's tab bar: the latest sponsor's picture
