@@ -11,7 +11,6 @@
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrlCases.hpp"
 #include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
-#include "Platform/Foundation/Error.hpp"
 
 namespace drovo {
 

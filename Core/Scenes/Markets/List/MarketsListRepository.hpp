@@ -14,9 +14,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/Error.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 
 namespace drovo {
