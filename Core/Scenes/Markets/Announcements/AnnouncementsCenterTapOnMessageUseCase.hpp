@@ -11,16 +11,11 @@
 #include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/Result.hpp"
-#include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
 
-struct Announcement;
 class MarketsPlayHiddenReleasesCoordinator;
 struct MarketsPlayHiddenReleasesItem;
-struct MarketsPlaySealedBidMovementDetail;
-struct MarketsPlaySmartAuctionClosedDetail;
 struct MarketsPlaySmartAuctionClosedDetailDTO;
 class MarketsPlaySmartAuctionMovementsAuctionDetailViewModel;
 class MarketsPlayTradesCoordinator;

@@ -13,13 +13,10 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrlCases.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
 
@@ -43,8 +40,6 @@ struct MarketsListDivisionSelectorViewModel {
 // The routes of the markets feature: create a market of a kind for a
 // division, modify a market's record in a wizard mode, play a market, show a
 // confirmation popup, show the list, go back.
-class PopupViewModel;
-
 struct MarketsRoute : MarketsPlayKindTrlCases<MarketsRoute> {
     enum class Kind { newMarket, modifyMarket, play, popup, list, goBack };
     Kind kind = Kind::list;
@@ -73,11 +68,8 @@ struct MarketsRoute : MarketsPlayKindTrlCases<MarketsRoute> {
     static MarketsRoute goBack() { return of(Kind::goBack); }
 };
 
-class MarketsLeagueRepository;
 class MarketsListRepository;
 class MarketsListViewModel;
-class MarketsUserRepository;
-class SectionSponsorGetSponsorItemUseCase;
 
 class CORE_EXPORT MarketsDIContainer {
 public:

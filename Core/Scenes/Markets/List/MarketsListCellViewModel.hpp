@@ -4,9 +4,7 @@
 
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Color.hpp"
 #include "Platform/UI/MenuButton.hpp"
-#include "Platform/UI/TraitCollection.hpp"
 
 namespace drovo {
 

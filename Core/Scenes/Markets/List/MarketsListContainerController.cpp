@@ -11,12 +11,6 @@
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
-#include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/NavigationBar.hpp"
-#include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/NavigationItem.hpp"
 
 namespace drovo {
 

@@ -13,14 +13,8 @@
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Layout.hpp"
-#include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
-#include "Platform/UI/ImageView.hpp"
-#include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SizeClass.hpp"
-#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 

@@ -12,21 +12,13 @@
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/Result.hpp"
-#include "Platform/Rx/Forward.hpp"
-#include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
@@ -142,8 +134,6 @@ struct MarketsListPlayUseCase {
 // apply to, and the use case that runs them: restart and pause at once;
 // close, cancel and delete after a confirmation popup; modify by fetching
 // the market's record and opening it in the creation wizard.
-class PopupViewModel;
-
 enum class MarketsListCellAction { modifyMarket, restartMarket, pauseMarket, closeMarket, cancelMarket, deleteMarket };
 
 // The localised menu title (close has its own for hidden releases).
@@ -187,9 +177,6 @@ private:
     rx::PublishRelay<rx::Void> confirmActionRelay_;
 };
 
-class MarketsLeagueRepository;
-class MarketsListRepository;
-class MarketsUserRepository;
 
 using MarketsListSection = ui::SectionModel<std::string, MarketsListCellType>;
 using MarketsListToast = std::optional<std::pair<std::string, ToastView::ToastType>>;

@@ -6,14 +6,10 @@
 #include "Core/View/Layout.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/UI/Application.hpp"
-#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Window.hpp"
-#include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/SizeClass.hpp"
-#include "Platform/UI/View.hpp"
 
 namespace drovo {
 

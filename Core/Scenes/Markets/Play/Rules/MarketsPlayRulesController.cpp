@@ -3,7 +3,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -13,14 +12,8 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
-#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
-#include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutBuilderRegistry.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {

@@ -3,8 +3,6 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/ColorHex.hpp"
-#include "Platform/Foundation/TimeZone.hpp"
-#include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
 

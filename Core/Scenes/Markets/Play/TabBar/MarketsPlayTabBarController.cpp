@@ -4,28 +4,15 @@
 
 #include <algorithm>
 
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/TextStyle.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/View/Layout.hpp"
 #include "Pictoran/ImageDownloader.hpp"
-#include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/Button.hpp"
-#include "Platform/UI/GestureRecognizer.hpp"
-#include "Platform/UI/ImageView.hpp"
-#include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutBuilderRegistry.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Scene.hpp"
-#include "Platform/UI/StackView.hpp"
-#include "Platform/UI/TabBarItem.hpp"
-#include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace drovo {
