@@ -1,7 +1,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 
 #include <algorithm>
-#include <optional>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"

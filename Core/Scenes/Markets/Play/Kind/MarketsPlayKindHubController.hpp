@@ -267,7 +267,6 @@ MarketsPlayKindHubController::Kind marketsPlayKindHubKind(std::string screenName
 // `getItem(division, marketId)` and `topPlayers(item)`. A kind names the view
 // model as an alias and its screen over `MarketsPlayKindCrtHubController`
 // (Kind/MarketsPlayKindCrtCartContainer.hpp).
-class MarketsPlayQuotationHubLayoutProvider;
 
 using MarketsPlayTopPlayers = std::vector<std::pair<MarketsPlayer, std::int64_t>>;
 

@@ -13,7 +13,6 @@
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
