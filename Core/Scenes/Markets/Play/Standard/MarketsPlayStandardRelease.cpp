@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
 
-
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
