@@ -298,10 +298,8 @@ public:
                                                               league.get());
                   }),
               std::move(roster), league, std::move(user), std::move(sponsor)),
-          itemRelay(std::move(relay)), repository(std::move(items)), router(std::move(strong)) {}
+          router(std::move(strong)) {}
 
-    const rx::BehaviorRelay<Item> itemRelay;
-    const std::shared_ptr<Repository> repository;
     Router router;
 };
 
