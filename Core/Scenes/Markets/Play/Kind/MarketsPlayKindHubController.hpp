@@ -79,7 +79,6 @@ public:
     std::vector<MarketsPlayHubSection> sections(const MarketsPlayItem& item) const;
 
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
     const std::shared_ptr<MarketsUserRepository> userRepository;
 
 protected:
