@@ -228,7 +228,6 @@ struct MarketsPlayHubRoute {
     Kind kind = Kind::main;
     std::optional<MarketsPlayRosterInfo> rosterInfo;
 
-    static MarketsPlayHubRoute main() { return {Kind::main, std::nullopt}; }
     static MarketsPlayHubRoute rosterRules(MarketsPlayRosterInfo info) { return {Kind::rosterRules, std::move(info)}; }
     static MarketsPlayHubRoute myRoster(MarketsPlayRosterInfo info) { return {Kind::myRoster, std::move(info)}; }
     static MarketsPlayHubRoute rules() { return {Kind::rules, std::nullopt}; }

@@ -48,10 +48,8 @@ void MarketsPlayKindCartController::loadView() {
     if (!marketsPlayIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
     prepareRows(*tableView);
     tableView->contentInset = screen_.insets;
-    if (screen_.headerGap > 0) {
-        header = marketsPlayNamed<ui::View>(owner + ".header", ui::Rect{0, 0, 0, screen_.headerGap});
-        tableView->setTableHeaderView(header);
-    }
+    if (screen_.headerGap > 0)
+        tableView->setTableHeaderView(marketsPlayNamed<ui::View>(owner + ".header", ui::Rect{0, 0, 0, screen_.headerGap}));
     confirmButton->setTitle(screen_.buttonTitle);
     if (!screen_.hasTypedAmounts) navigationItem().title = screen_.title;
 }

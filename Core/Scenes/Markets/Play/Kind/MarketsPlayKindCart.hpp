@@ -58,8 +58,6 @@ public:
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<MarketsPlayEmptyView> emptyView;
     std::shared_ptr<PrimaryLargeWithShadowButton> confirmButton;
-    // The gap over the first row; none without one.
-    std::shared_ptr<ui::View> header;
 
 protected:
     // The kind registers its row and gives the table its source.

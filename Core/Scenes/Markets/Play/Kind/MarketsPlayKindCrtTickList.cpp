@@ -59,16 +59,15 @@ std::vector<MarketsPlayKindCrtTickRow> marketsPlayKindReleasableRows(
 
 MarketsPlayKindCrtReleasableTab::MarketsPlayKindCrtReleasableTab(Tab tab)
     : searchedText(std::nullopt), selectedPlayers(Selection{}) {
-    using List = std::optional<rx::Observable<Players>>;
     auto players = players_;
     auto overlay = overlay_;
     auto load = tab.load;
     refreshData.asObservable()
         .map([load](const rx::Void&) { return load(); })
-        .filter([](const List& list) { return list.has_value(); })
-        .flatMapLatest([overlay](const List& list) {
+        .unwrap()
+        .flatMapLatest([overlay](const rx::Observable<Players>& list) {
             overlay.accept(true);
-            return *list;
+            return list;
         })
         .subscribe([players, overlay](const Players& loaded) {
             players.accept(loaded);

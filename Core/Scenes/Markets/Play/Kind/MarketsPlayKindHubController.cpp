@@ -1,7 +1,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 
 #include <algorithm>
-#include <optional>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -163,12 +162,12 @@ MarketsPlayKindHubViewModel::MarketsPlayKindHubViewModel(MarketsPlayKindHubPolic
                                                          std::shared_ptr<MarketsLeagueRepository> league,
                                                          std::shared_ptr<MarketsUserRepository> user,
                                                          std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor)
-    : leagueRepository(std::move(league)), rosterRepository(std::move(roster)), userRepository(std::move(user)),
-      policy_(std::move(policy)), sponsorUseCase_(std::move(sponsor)) {
+    : leagueRepository(std::move(league)), userRepository(std::move(user)), policy_(std::move(policy)),
+      sponsorUseCase_(std::move(sponsor)) {
     if (policy_.reloads) disposeBag_.insert(policy_.reloads(refreshData));
     using Action = MarketsPlayHubAction;
     using Loaded = std::optional<MarketsPlayHubRoute>;
-    auto routes = actionRelay.asObservable().flatMapLatest([roster = rosterRepository](const Action& action) -> rx::Observable<Loaded> {
+    auto routes = actionRelay.asObservable().flatMapLatest([roster](const Action& action) -> rx::Observable<Loaded> {
         switch (action) {
         case Action::openMarketInfo: return rx::Observable<Loaded>::just(MarketsPlayHubRoute::rules());
         case Action::goBack: return rx::Observable<Loaded>::just(MarketsPlayHubRoute::pop());

@@ -79,7 +79,6 @@ public:
     std::vector<MarketsPlayHubSection> sections(const MarketsPlayItem& item) const;
 
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
     const std::shared_ptr<MarketsUserRepository> userRepository;
 
 protected:
@@ -267,7 +266,6 @@ MarketsPlayKindHubController::Kind marketsPlayKindHubKind(std::string screenName
 // `getItem(division, marketId)` and `topPlayers(item)`. A kind names the view
 // model as an alias and its screen over `MarketsPlayKindCrtHubController`
 // (Kind/MarketsPlayKindCrtCartContainer.hpp).
-class MarketsPlayQuotationHubLayoutProvider;
 
 using MarketsPlayTopPlayers = std::vector<std::pair<MarketsPlayer, std::int64_t>>;
 
@@ -299,10 +297,8 @@ public:
                                                               league.get());
                   }),
               std::move(roster), league, std::move(user), std::move(sponsor)),
-          itemRelay(std::move(relay)), repository(std::move(items)), router(std::move(strong)) {}
+          router(std::move(strong)) {}
 
-    const rx::BehaviorRelay<Item> itemRelay;
-    const std::shared_ptr<Repository> repository;
     Router router;
 };
 

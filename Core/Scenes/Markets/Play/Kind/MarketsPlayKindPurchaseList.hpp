@@ -158,8 +158,6 @@ public:
     const rx::BehaviorRelay<Selection> selectedPlayers;
     const rx::BehaviorRelay<Item> itemRelay;
     const std::shared_ptr<Repository> repository;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
 };
 
 } // namespace drovo

@@ -105,8 +105,10 @@ void marketsPlayBindPurchaseTaps(ViewModel& model, const std::shared_ptr<Markets
 // load replaces one under way), then the rows and the empty state; the taps
 // as `marketsPlayBindPurchaseTaps`.
 template <class ViewModel, class Toggle, class OpenCart>
-void marketsPlayBindMarketPurchase(ViewModel& model, const std::shared_ptr<MarketsPlayKindPurchaseOutputs>& outputs,
-                                   rx::DisposeBag& disposeBag, Toggle toggle, OpenCart openCart) {
+void marketsPlayBindMarketPurchase(ViewModel& model, std::shared_ptr<const MarketsLeagueRepository> leagues,
+                                   std::shared_ptr<MarketsUserRepository> users,
+                                   const std::shared_ptr<MarketsPlayKindPurchaseOutputs>& outputs, rx::DisposeBag& disposeBag,
+                                   Toggle toggle, OpenCart openCart) {
     using S = MarketsPlayGenericState;
     using Item = std::decay_t<decltype(model.itemRelay.value())>;
     using Selection = std::decay_t<decltype(model.selectedPlayers.value())>;
@@ -115,7 +117,6 @@ void marketsPlayBindMarketPurchase(ViewModel& model, const std::shared_ptr<Marke
                       .share();
     states.subscribe([outputs](S s) { outputs->areFiltersHidden.accept(s != S::running); }).disposed(disposeBag);
 
-    const auto leagues = model.leagueRepository;
     const bool isVelandra = leagues && leagues->leagueType() == LeagueType::velandra;
     auto items = model.itemRelay;
     auto repo = model.repository;
@@ -131,7 +132,6 @@ void marketsPlayBindMarketPurchase(ViewModel& model, const std::shared_ptr<Marke
         .disposed(disposeBag);
 
     // The state's change clears no error: only the next load does.
-    auto users = model.userRepository;
     rx::combineLatest(states,
                       outputs->rows.asObservable().map([](const MarketsPlayFreeAgentsPurchaseRows& r) { return r.empty(); }),
                       listing.errors.asObservable())
@@ -154,9 +154,9 @@ MarketsPlayKindCartPurchaseViewModel<Item, Repository, Route, Selection>::Market
     std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayFreeAgentsFilter> freeAgentsFilter,
     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> freeAgentsFilterViewModel, ui::StrongRouter<Route> router)
     : MarketsPlayKindPurchaseViewModel(std::move(freeAgentsFilter), std::move(freeAgentsFilterViewModel)),
-      selectedPlayers(Selection{}), itemRelay(std::move(relay)), repository(std::move(items)),
-      leagueRepository(std::move(league)), userRepository(std::move(user)) {
-    marketsPlayBindMarketPurchase(*this, outputs_, disposeBag_, &marketsPlayKindToggle<Selection>,
+      selectedPlayers(Selection{}), itemRelay(std::move(relay)), repository(std::move(items)) {
+    marketsPlayBindMarketPurchase(*this, std::move(league), std::move(user), outputs_, disposeBag_,
+                                  &marketsPlayKindToggle<Selection>,
                                   [router](const rx::BehaviorRelay<Selection>& selection) mutable {
                                       router.trigger(Route::cart(selection));
                                   });

@@ -6,20 +6,17 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
-#include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
@@ -137,8 +134,7 @@ MarketsPlayQuotationRulesAvailablePurchasesController::~MarketsPlayQuotationRule
 
 void MarketsPlayQuotationRulesAvailablePurchasesController::loadView() {
     namespace layout = markets_layout;
-    auto root = std::make_shared<ui::View>();
-    root->setBackgroundColor(assetColor("background"));
+    auto root = layout::screenRoot();
     const std::string p = std::string(typeName) + ".";
     searchBarContainer = marketsPlayNamed<ui::View>(p + "searchBarContainer");
     searchBar = marketsPlayNamed<ui::SearchBar>(p + "searchBar");
@@ -252,17 +248,13 @@ void MarketsPlayQuotationRulesAvailablePurchasesPopupController::loadView() {
     auto card = layout::boxed(column, {24, 24, 16, 24});
     card->setBackgroundColor(assetColor("surface"));
     card->layer().cornerRadius = 16;
-    root->addSubview(card);
-    card->translatesAutoresizingMaskIntoConstraints = false;
+    ::drovo::layout::adopt(card, *root);
     ::drovo::layout::activate({
         ::drovo::layout::centersOn(*card, *root),
-        card->leadingAnchor().constraint(root->safeAreaLeadingAnchor(), 32,
-                                                                     ui::LayoutRelation::greaterThanOrEqual),
+        card->leadingAnchor().constraint(root->safeAreaLeadingAnchor(), 32, ui::LayoutRelation::greaterThanOrEqual),
         card->widthAnchor().constraintLessThanOrEqualToConstant(360),
+        ::drovo::layout::widthOf(*card, 360, ui::LayoutPriority::defaultHigh),
     });
-    auto wide = card->widthAnchor().constraintEqualToConstant(360);
-    wide->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({wide});
     setView(root);
 }
 

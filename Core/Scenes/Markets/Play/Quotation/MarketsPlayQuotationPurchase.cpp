@@ -42,7 +42,6 @@ MarketsPlayQuotationPurchaseCellViewModel::MarketsPlayQuotationPurchaseCellViewM
 
 void MarketsPlayQuotationPurchaseCell::configure(const MarketsPlayQuotationPurchaseCellViewModel& model) {
     MarketsPlayGenericPurchaseCell::configure(model.row);
-    state = model.state;
     const bool selected = model.state == MarketsPlayQuotationPurchasePlayerState::selected;
     auto& content = *contentView();
     content.layer().borderWidth = 1;

@@ -46,7 +46,6 @@ public:
     static constexpr const char* typeName = "MarketsPlayQuotationPurchaseCell";
     std::string className() const override { return typeName; }
     void configure(const MarketsPlayQuotationPurchaseCellViewModel& model);
-    MarketsPlayQuotationPurchasePlayerState state = MarketsPlayQuotationPurchasePlayerState::normal;
 };
 
 // Load failed: its markets message; paused or closed: why (another
