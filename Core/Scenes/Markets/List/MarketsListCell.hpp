@@ -9,8 +9,10 @@
 
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrlCases.hpp"
 #include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
+#include "Platform/Foundation/Error.hpp"
 
 namespace drovo {
 

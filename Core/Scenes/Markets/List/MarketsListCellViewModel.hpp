@@ -4,7 +4,9 @@
 
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/MenuButton.hpp"
+#include "Platform/UI/TraitCollection.hpp"
 
 namespace drovo {
 

@@ -11,6 +11,8 @@
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 
 namespace drovo {
 

@@ -11,8 +11,11 @@
 #include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/View/Components/ContextMenuTappedDelegate.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/Menu.hpp"
 
 namespace drovo {

@@ -11,9 +11,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
 

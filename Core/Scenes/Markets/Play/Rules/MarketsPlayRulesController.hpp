@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/View.hpp"
 
 namespace drovo {
 

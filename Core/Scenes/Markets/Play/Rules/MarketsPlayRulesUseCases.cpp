@@ -3,6 +3,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/ColorHex.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
 
 namespace drovo {
 

@@ -13,10 +13,14 @@
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/View.hpp"
 
 namespace drovo {
 

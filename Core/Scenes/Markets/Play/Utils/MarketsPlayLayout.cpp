@@ -1,9 +1,14 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterBar.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/View.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace drovo::markets_layout {
