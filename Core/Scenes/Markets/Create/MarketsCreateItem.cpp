@@ -50,21 +50,15 @@ MarketsCreateTokenExcludedType marketsCreateTokenExcludedType(const std::optiona
     if (!list) return MarketsCreateTokenExcludedType::noPlayersExcluded();
     MarketsCreateTokenExcludedData data;
     data.customPlayers = list->plyrs.value_or(std::vector<std::int64_t>{});
-    switch (list->lply) {
-    case 3:
-        data.isXEVpActive = true;
-        data.xevpValue = list->value;
-        return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
-    case 2:
-        data.isQuotationActive = true;
-        data.quotationValue = list->value;
-        return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
-    case 1:
-        if (!data.customPlayers.empty()) return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
-        break;
-    default: break;
+    // "lply" 2 and 3: a quotation or an XEV threshold; 1: the chosen players alone, excluding only with some.
+    if (list->lply == 2 || list->lply == 3) {
+        const bool xev = list->lply == 3;
+        (xev ? data.isXEVpActive : data.isQuotationActive) = true;
+        (xev ? data.xevpValue : data.quotationValue) = list->value;
+    } else if (list->lply != 1 || data.customPlayers.empty()) {
+        return MarketsCreateTokenExcludedType::noPlayersExcluded();
     }
-    return MarketsCreateTokenExcludedType::noPlayersExcluded();
+    return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
 }
 
 } // namespace

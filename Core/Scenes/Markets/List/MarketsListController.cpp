@@ -143,7 +143,7 @@ void MarketsListController::viewWillAppear(bool animated) {
         return;
     }
     navigation->setNavigationBarHidden(false, animated);
-    if (state_->currentSponsorItem) setNavigationBarBackgroundContentMode(*navigation, ui::ContentMode::scaleAspectFill);
+    if (state_->currentSponsorItem) navigation->navigationBar()->contentMode = ui::ContentMode::scaleAspectFill;
 }
 
 void MarketsListController::viewWillDisappear(bool animated) {

@@ -55,10 +55,6 @@ void setNavigationBarBackground(ui::NavigationController& navigation, ui::ImageP
     bar->contentMode = contentMode;
 }
 
-void setNavigationBarBackgroundContentMode(ui::NavigationController& navigation, ui::ContentMode contentMode) {
-    navigation.navigationBar()->contentMode = contentMode;
-}
-
 // ---- progress bar
 
 // The numbered steps side by side, 16 points in from the sides, over the

@@ -26,9 +26,6 @@ class MarketsCreateWizardViewModelType;
 // standard one is also the scroll-edge appearance.
 CORE_EXPORT void setNavigationBarBackground(ui::NavigationController& navigation, ui::ImagePtr image,
                                             ui::ContentMode contentMode);
-// Only how the bar fills itself with its picture.
-CORE_EXPORT void setNavigationBarBackgroundContentMode(ui::NavigationController& navigation,
-                                                       ui::ContentMode contentMode);
 
 // The pages as numbered steps and a fill up to the current one.
 class CORE_EXPORT MarketsCreateWizardProgressBar : public MarketsCreateKindCellView {
