@@ -67,19 +67,17 @@ MarketsPlayTradesProposalViewModel::MarketsPlayTradesProposalViewModel(const Mar
     dateText = dateString(proposal.date, "dd/MM/yy - HH:mm", fnd::TimeZone::current());
     isStateContainerHidden = false;
     stateContentColor = assetColor("onPrimary");
-    const char* first = "onSurfaceVariant";
-    const char* second = "onSurfaceVariant";
+    std::string first = "onSurfaceVariant";
+    std::string second = first;
+    // An answered proposal on its state's gradient ("<state>1" to "<state>2").
+    const auto answered = [&](const char* text, const std::string& state) {
+        stateText = text;
+        first = state + "1";
+        second = state + "2";
+    };
     switch (proposal.status) {
-    case S::rejected:
-        stateText = "Rifiutata";
-        first = "rejected1";
-        second = "rejected2";
-        break;
-    case S::accepted:
-        stateText = "Accettata";
-        first = "accepted1";
-        second = "accepted2";
-        break;
+    case S::rejected: answered("Rifiutata", "rejected"); break;
+    case S::accepted: answered("Accettata", "accepted"); break;
     case S::canceled:
     case S::open: stateText = "Annullato utente"; break;
     }
