@@ -138,7 +138,7 @@ MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
     std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository,
     std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra)
     : MarketsPlayKindTeamSearchListViewModel(tokenMovementsPolicy(TokenRows{cases, isVelandra, relay, deletes}, repository)),
-      deleteMovementRelay(deletes), networkRepository(std::move(repository)), deletion_(std::make_shared<Deletion>()) {
+      networkRepository(std::move(repository)), deletion_(std::make_shared<Deletion>()) {
     std::weak_ptr<Deletion> weak = deletion_;
     auto repo = networkRepository;
     auto reload = refreshData;
@@ -152,7 +152,7 @@ MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
             return marketsPlayFailureOf(repo->deletePurchase(purchaser.playerId, purchaser.teamId, purchaser.matchDay));
         },
         marketsErrorMessage, [reload] { reload.accept(rx::Void{}); }, true});
-    deleteMovementRelay.asObservable()
+    deletes.asObservable()
         .subscribe([weak](const MarketsPlayTokenMovementsPurchaser& purchaser) {
             if (auto self = weak.lock()) {
                 self->lastPurchaser = purchaser;
