@@ -75,8 +75,8 @@ std::shared_ptr<MarketsPlayMovementsListViewModel> MarketsPlayKindFlow::makeMove
     MarketsPlayMovementsListType listType) const {
     MarketsPlayMovementsListUseCases useCases{services.leagueRepository, services.userRepository, services.playersRepository,
                                               std::move(router)};
-    return std::make_shared<MarketsPlayMovementsListViewModel>(policy.items, std::move(repository), services.leagueRepository,
-                                                               std::move(useCases), leagueType(), listType);
+    return std::make_shared<MarketsPlayMovementsListViewModel>(policy.items, std::move(repository), std::move(useCases),
+                                                               leagueType(), listType);
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayKindFlow::makeMovementsTab(
@@ -94,7 +94,7 @@ ui::Transition MarketsPlayKindFlow::movementDetail(const MarketsPlayMovementsRes
                                                    MarketsPlayMovementDetailType subject,
                                                    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> repository) const {
     auto model = std::make_shared<MarketsPlayMovementDetailViewModel>(
-        response, std::move(subject), std::move(repository), services.userRepository,
+        response, std::move(subject), std::move(repository),
         MarketsPlayMovementDetailUseCases{services.leagueRepository, services.userRepository, services.playersRepository},
         itemType());
     return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(model));

@@ -37,10 +37,8 @@ struct MarketsPlayKindOpeningDetailViewModel::Opening : MarketsPlayRequests<Open
 MarketsPlayKindOpeningDetailViewModel::MarketsPlayKindOpeningDetailViewModel(
     const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
     std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-    std::shared_ptr<const MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases, MarketsType marketType,
-    Open open)
-    : MarketsPlayMovementDetailViewModel(response, std::move(type), std::move(networkRepository), std::move(userRepository),
-                                         std::move(useCases), marketType),
+    MarketsPlayMovementDetailUseCases useCases, MarketsType marketType, Open open)
+    : MarketsPlayMovementDetailViewModel(response, std::move(type), std::move(networkRepository), std::move(useCases), marketType),
       opening_(std::make_shared<Opening>()) {
     opening_->open = std::move(open);
     opening_->selectedItem.subscribe(opening_->whileAlive([](Opening& self, const Row& row) { self.opened(row); }))

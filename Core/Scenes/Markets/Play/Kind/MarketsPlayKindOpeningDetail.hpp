@@ -27,7 +27,6 @@ public:
 
     MarketsPlayKindOpeningDetailViewModel(const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
                                           std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-                                          std::shared_ptr<const MarketsUserRepository> userRepository,
                                           MarketsPlayMovementDetailUseCases useCases, MarketsType marketType, Open open);
     ~MarketsPlayKindOpeningDetailViewModel() override;
 

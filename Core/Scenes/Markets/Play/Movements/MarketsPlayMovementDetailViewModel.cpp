@@ -47,7 +47,6 @@ std::optional<std::string> movementDetailAnalyticsName(MarketsType marketType, c
 std::vector<MarketsPlayMovementDetailSection> movementDetailSections(const std::vector<MarketsPlayMovementDTO>& movements,
                                                                      const MarketsPlayMovementDetailType& detailType,
                                                                      const MarketsPlayMovementDetailUseCases& useCases,
-                                                                     const MarketsUserRepository& userRepository,
                                                                      const std::string& dateKey) {
     const auto& league = *useCases.leagueRepository;
     MarketsPlayMovementDetailSection section;
@@ -67,7 +66,7 @@ std::vector<MarketsPlayMovementDetailSection> movementDetailSections(const std::
             const auto team = league.team(movement.teamId);
             if (!team) continue;
             section.items.emplace_back(
-                MarketsPlayMovementDetailTeamCellViewModel(movement, *team, userRepository.teamId() == team->id));
+                MarketsPlayMovementDetailTeamCellViewModel(movement, *team, useCases.userRepository->teamId() == team->id));
         }
     }
     if (section.items.empty()) return {};
@@ -142,7 +141,6 @@ struct MarketsPlayMovementDetailViewModel::State
                                    std::vector<MarketsPlayMovementDTO>> {
     MarketsPlayMovementDetailType type;
     std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> repository;
-    std::shared_ptr<const MarketsUserRepository> userRepository;
     MarketsPlayMovementDetailUseCases useCases;
     std::optional<std::string> analyticsIdentifier;
     MarketsPlayMovementDetailHeaderViewModel header;
@@ -151,7 +149,7 @@ struct MarketsPlayMovementDetailViewModel::State
     rx::DisposeBag disposeBag;
 
     Sections sectionsOf(const std::vector<MarketsPlayMovementDTO>& records) const {
-        return movementDetailSections(records, type, useCases, *userRepository, repository->dateKey());
+        return movementDetailSections(records, type, useCases, repository->dateKey());
     }
     bool hasNextPage() const { return repository->hasMore(); }
     bool isLoading() const { return repository->isLoading(); }
@@ -162,13 +160,11 @@ struct MarketsPlayMovementDetailViewModel::State
 MarketsPlayMovementDetailViewModel::MarketsPlayMovementDetailViewModel(
     const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
     std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-    std::shared_ptr<const MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases,
-    MarketsType marketType)
+    MarketsPlayMovementDetailUseCases useCases, MarketsType marketType)
     : MarketsPlayKindMovementsListViewModel(std::make_shared<State>()), state_(std::static_pointer_cast<State>(channels_)) {
     auto& s = *state_;
     s.type = std::move(type);
     s.repository = std::move(networkRepository);
-    s.userRepository = std::move(userRepository);
     s.useCases = std::move(useCases);
     const bool team = std::holds_alternative<MarketsTeam>(s.type);
     s.analyticsIdentifier = movementDetailAnalyticsName(marketType, s.type);

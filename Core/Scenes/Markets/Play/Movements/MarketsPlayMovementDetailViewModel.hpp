@@ -101,11 +101,10 @@ CORE_EXPORT std::optional<std::string> movementDetailAnalyticsName(MarketsType m
 // The detail's rows from the records loaded so far, in their order: a team's
 // players (records resolving to a stored player and a team of the league) or
 // a player's teams (records naming a team of the league); no section when
-// none is left. `userRepository` marks the user's team in a player's rows.
+// none is left. The user's team is marked in a player's rows.
 CORE_EXPORT std::vector<MarketsPlayMovementDetailSection> movementDetailSections(
     const std::vector<MarketsPlayMovementDTO>& movements, const MarketsPlayMovementDetailType& detailType,
-    const MarketsPlayMovementDetailUseCases& useCases, const MarketsUserRepository& userRepository,
-    const std::string& dateKey = "date");
+    const MarketsPlayMovementDetailUseCases& useCases, const std::string& dateKey = "date");
 
 class MarketsPlayMovementDetailService {
 public:
@@ -164,7 +163,6 @@ public:
 
     MarketsPlayMovementDetailViewModel(const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
                                        std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-                                       std::shared_ptr<const MarketsUserRepository> userRepository,
                                        MarketsPlayMovementDetailUseCases useCases, MarketsType marketType);
     ~MarketsPlayMovementDetailViewModel() override;
 

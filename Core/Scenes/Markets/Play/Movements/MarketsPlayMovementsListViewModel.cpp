@@ -57,7 +57,6 @@ std::optional<std::string> movementsAnalyticsName(MarketsType kind, ListType lis
 
 struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindMovementsPaging<MarketsPlayMovementsListViewModel::State, Sections> {
     MarketsPlayMovementsListSource source;
-    std::shared_ptr<const MarketsLeagueRepository> league;
     MarketsPlayMovementsListUseCases useCases;
     LeagueType leagueType;
     ListType listType;
@@ -96,12 +95,12 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindMovementsPaging
         std::vector<fnd::Value> values;
         values.reserve(records.size());
         for (const auto& record : records) values.push_back(record.json);
-        const auto pairs = marketsMovementsWithWinners(values, dateKey, *useCases.playRepository, *league,
+        const auto pairs = marketsMovementsWithWinners(values, dateKey, *useCases.playRepository, *useCases.leagueRepository,
                                                        *useCases.userRepository);
         Sections content;
         if (!pairs.empty()) {
             MarketsPlayMovementsListSectionModel section{SectionType::movements, {}, {}, {}, {}};
-            const auto limit = league->underLimit();
+            const auto limit = useCases.leagueRepository->underLimit();
             for (const auto& [movement, winner] : pairs) {
                 Cell cell;
                 cell.kind = Cell::Kind::movement;
@@ -139,15 +138,15 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindMovementsPaging
     Sections foundSections(const std::string& query) const {
         Sections sections;
         MarketsPlayMovementsListSectionModel teams{SectionType::teams, {}, {}, {}, {}};
-        for (auto& team : marketsPlayFoundTeams(league->teams(division), query)) {
+        for (auto& team : marketsPlayFoundTeams(useCases.leagueRepository->teams(division), query)) {
             Cell cell;
             cell.kind = Cell::Kind::team;
             cell.team = std::move(team);
             teams.items.push_back(std::move(cell));
         }
         MarketsPlayMovementsListSectionModel players{SectionType::players, {}, {}, {}, {}};
-        const auto limit = league->underLimit();
-        for (const auto& player : league->players()) {
+        const auto limit = useCases.leagueRepository->underLimit();
+        for (const auto& player : useCases.leagueRepository->players()) {
             if (!marketsPlayNameMatches(player.name, query)) continue;
             Cell cell;
             cell.kind = Cell::Kind::player;
@@ -176,7 +175,7 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindMovementsPaging
                     auto& router = *self.useCases.router;
                     if (!isTeam) {
                         if (auto player = self.useCases.playRepository->player(id)) router.playerDetail(result.value(), *player, self.listType);
-                    } else if (auto team = self.league->team(id)) {
+                    } else if (auto team = self.useCases.leagueRepository->team(id)) {
                         router.teamDetail(result.value(), *team, self.listType);
                     }
                 });
@@ -196,10 +195,8 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindMovementsPaging
 
 MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
     rx::Observable<Item> item, std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository,
-    std::shared_ptr<const MarketsLeagueRepository> leagueRepository, MarketsPlayMovementsListUseCases useCases,
-    LeagueType leagueType, MarketsPlayMovementsListType listType)
-    : MarketsPlayMovementsListViewModel(std::move(item), std::move(leagueRepository), std::move(useCases), leagueType,
-                                        listType) {
+    MarketsPlayMovementsListUseCases useCases, LeagueType leagueType, MarketsPlayMovementsListType listType)
+    : MarketsPlayMovementsListViewModel(std::move(item), std::move(useCases), leagueType, listType) {
     std::weak_ptr<State> weak = state_;
     MarketsPlayMovementsListSource source;
     auto sectionsOf = [weak, repository](const std::vector<MarketsPlayMovementDTO>& records) {
@@ -238,12 +235,10 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
 void MarketsPlayMovementsListViewModel::setSource(MarketsPlayMovementsListSource source) { state_->source = std::move(source); }
 
 MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observable<Item> item,
-                                                                     std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
                                                                      MarketsPlayMovementsListUseCases useCases,
                                                                      LeagueType leagueType, MarketsPlayMovementsListType listType)
     : MarketsPlayKindMovementsListViewModel(std::make_shared<State>()), state_(std::static_pointer_cast<State>(channels_)) {
     auto& s = *state_;
-    s.league = std::move(leagueRepository);
     s.useCases = std::move(useCases);
     s.leagueType = leagueType;
     s.listType = listType;

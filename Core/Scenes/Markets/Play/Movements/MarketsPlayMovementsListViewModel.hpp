@@ -124,7 +124,6 @@ public:
     // `item` replays the market's current item; nothing is asked before `refreshData`.
     MarketsPlayMovementsListViewModel(rx::Observable<Item> item,
                                       std::shared_ptr<MarketsPlayMovementsListNetworkRepository> networkRepository,
-                                      std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
                                       MarketsPlayMovementsListUseCases useCases, LeagueType leagueType,
                                       MarketsPlayMovementsListType listType);
     ~MarketsPlayMovementsListViewModel() override;
@@ -147,10 +146,8 @@ public:
 
 protected:
     // A list of the kind's own rows: its source is set by `setSource` before use.
-    MarketsPlayMovementsListViewModel(rx::Observable<Item> item,
-                                      std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
-                                      MarketsPlayMovementsListUseCases useCases, LeagueType leagueType,
-                                      MarketsPlayMovementsListType listType);
+    MarketsPlayMovementsListViewModel(rx::Observable<Item> item, MarketsPlayMovementsListUseCases useCases,
+                                      LeagueType leagueType, MarketsPlayMovementsListType listType);
     void setSource(MarketsPlayMovementsListSource source);
 
 private:

@@ -88,8 +88,7 @@ std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayRosterDIContainer
         service = std::make_shared<MarketsPlayRosterPlayerMovementsService>(division, std::get<MarketsPlayer>(subject).id, listType);
     return std::make_shared<MarketsPlayMovementDetailViewModel>(
         response, subject, std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(std::move(service)),
-        userRepository, MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository},
-        MarketsType::admin);
+        MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::admin);
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeMainController(Router router) const {

@@ -35,7 +35,6 @@ MarketsPlayRosterMovementsListViewModel::MarketsPlayRosterMovementsListViewModel
     std::shared_ptr<MarketsPlayMovementsListNetworkRepository> networkRepository, MarketsPlayRosterMovementsListUseCases useCases,
     rx::BehaviorRelay<std::string> division, MarketsPlayMovementsListType listType, LeagueType leagueType)
     : list(std::make_shared<MarketsPlayMovementsListViewModel>(items_.asObservable(), networkRepository,
-                                                               useCases.movementsUseCases.leagueRepository,
                                                                useCases.movementsUseCases, leagueType, listType)),
       divisions(useCases.divisionsUseCase ? useCases.divisionsUseCase->execute() : std::vector<std::string>{}),
       selectedDivision(std::move(division)) {

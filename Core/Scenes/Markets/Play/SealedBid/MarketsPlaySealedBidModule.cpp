@@ -53,8 +53,7 @@ ui::Transition MarketsPlaySealedBidDIContainer::movementDetail(const MarketsPlay
     auto open = marketsPlaySealedBidEnvelopeOpener(subject, useCases, item, std::move(router));
     return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
         std::make_shared<MarketsPlayKindOpeningDetailViewModel>(*route.movements, std::move(subject), std::move(repository),
-                                                                userRepository, useCases, MarketsType::sealedBid,
-                                                                std::move(open))));
+                                                                useCases, MarketsType::sealedBid, std::move(open))));
 }
 
 std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidDIContainer::makeTabs(Router router) const {

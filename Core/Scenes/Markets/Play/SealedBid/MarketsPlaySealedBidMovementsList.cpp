@@ -75,7 +75,7 @@ MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListVie
           itemRelay.asObservable().map([](const MarketsPlaySealedBidItem& value) -> std::shared_ptr<const MarketsPlayItem> {
               return std::make_shared<const MarketsPlaySealedBidItem>(value);
           }),
-          league, MarketsPlayMovementsListUseCases{league, cases->userRepository, cases->playersRepository, cases->router},
+          MarketsPlayMovementsListUseCases{league, cases->userRepository, cases->playersRepository, cases->router},
           isVelandra ? LeagueType::velandra : LeagueType::classic, MarketsPlayMovementsListType::movements),
       item(std::move(itemRelay)), networkRepository(std::move(repository)), useCases(std::move(cases)) {
     // The rounds last shown, where a tapped envelope is found.

@@ -62,7 +62,7 @@ ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsP
         std::move(service), "eDate");
     return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
         std::make_shared<MarketsPlayKindOpeningDetailViewModel>(
-            *route.movements, std::move(subject), std::move(repository), userRepository,
+            *route.movements, std::move(subject), std::move(repository),
             MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::smartAuction,
             marketsPlaySmartAuctionClosedAuctionOpener(item, std::move(router)))));
 }

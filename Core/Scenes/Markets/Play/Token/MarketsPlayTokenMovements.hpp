@@ -155,7 +155,6 @@ public:
         std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra);
     ~MarketsPlayTokenMovementsListViewModel() override;
 
-    const rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteMovementRelay;
     const std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository;
 
 private:

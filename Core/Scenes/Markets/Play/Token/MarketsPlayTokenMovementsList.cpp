@@ -44,7 +44,7 @@ struct TokenRows {
 
     // A row per record whose player, numeric matchday and team are present and whose player and team are
     // stored (the others left out), in the server's order, deletable by the item current when they are built.
-    BuildRows of(TokenPurchases records) const {
+    BuildRows operator()(TokenPurchases records) const {
         return [rows = *this, records] {
             using Cell = MarketsPlayTokenMovementCellViewModel;
             MarketsPlayKindSearchPolicy::Rows out;
@@ -73,13 +73,8 @@ struct TokenRows {
 MarketsPlayKindSearchPolicy tokenMovementsPolicy(TokenRows rows,
                                                  std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository) {
     MarketsPlayKindSearchPolicy policy;
-    policy.loadFirstPage = [rows, repository] {
-        return marketsPlayAnswerAs<BuildRows>(repository->loadFirstPage(),
-                                              [rows](const TokenPurchases& all) { return rows.of(all); });
-    };
-    policy.loadNextPage = [rows, repository] {
-        return repository->loadNextPage().map([rows](const TokenPurchases& all) { return rows.of(all); });
-    };
+    policy.loadFirstPage = [rows, repository] { return marketsPlayAnswerAs<BuildRows>(repository->loadFirstPage(), rows); };
+    policy.loadNextPage = [rows, repository] { return repository->loadNextPage().map(rows); };
     policy.hasNextPage = [repository] { return repository->hasMore(); };
     policy.isLoading = [repository] { return repository->isLoading(); };
     auto useCases = rows.useCases;
@@ -138,7 +133,7 @@ MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
     std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository,
     std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra)
     : MarketsPlayKindTeamSearchListViewModel(tokenMovementsPolicy(TokenRows{cases, isVelandra, relay, deletes}, repository)),
-      deleteMovementRelay(deletes), networkRepository(std::move(repository)), deletion_(std::make_shared<Deletion>()) {
+      networkRepository(std::move(repository)), deletion_(std::make_shared<Deletion>()) {
     std::weak_ptr<Deletion> weak = deletion_;
     auto repo = networkRepository;
     auto reload = refreshData;
@@ -152,7 +147,7 @@ MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
             return marketsPlayFailureOf(repo->deletePurchase(purchaser.playerId, purchaser.teamId, purchaser.matchDay));
         },
         marketsErrorMessage, [reload] { reload.accept(rx::Void{}); }, true});
-    deleteMovementRelay.asObservable()
+    deletes.asObservable()
         .subscribe([weak](const MarketsPlayTokenMovementsPurchaser& purchaser) {
             if (auto self = weak.lock()) {
                 self->lastPurchaser = purchaser;
@@ -284,11 +279,9 @@ MarketsPlayTokenTeamMovementsListViewModel::MarketsPlayTokenTeamMovementsListVie
     std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra)
     : MarketsPlayKindTeamPageViewModel(
           {[repository] { return repository->hasMore(); }, [repository] { return repository->isLoading(); },
-           [repository, rows = TokenRows{cases, isVelandra, std::nullopt, {}}] {
-               return repository->loadNextPage().map([rows](const TokenPurchases& all) { return rows.of(all); });
-           },
+           [repository, rows = TokenRows{cases, isVelandra, std::nullopt, {}}] { return repository->loadNextPage().map(rows); },
            "Nessun movimento disponibile"},
-          TokenRows{cases, isVelandra, std::nullopt, {}}.of(response.tmktp)()),
+          TokenRows{cases, isVelandra, std::nullopt, {}}(response.tmktp)()),
       tableHeaderViewModel{team.logoURL, team.name, team.managerName} {}
 
 // The rows are shared cell models.

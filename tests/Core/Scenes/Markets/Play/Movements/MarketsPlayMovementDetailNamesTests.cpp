@@ -58,7 +58,7 @@ protected:
     }
     std::vector<MarketsPlayMovementDetailSection> sections(const std::vector<MarketsPlayMovementDTO>& movements,
                                                            const MarketsPlayMovementDetailType& subject) const {
-        return movementDetailSections(movements, subject, useCases, *user);
+        return movementDetailSections(movements, subject, useCases);
     }
     std::shared_ptr<DefaultMarketsUserRepository> user = std::make_shared<DefaultMarketsUserRepository>();
     MarketsPlayMovementDetailUseCases useCases{std::make_shared<DefaultMarketsLeagueRepository>(), user,

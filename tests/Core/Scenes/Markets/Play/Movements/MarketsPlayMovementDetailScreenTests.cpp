@@ -103,8 +103,8 @@ protected:
         auto user = std::make_shared<DefaultMarketsUserRepository>();
         MarketsPlayMovementDetailUseCases useCases{std::make_shared<DefaultMarketsLeagueRepository>(), user,
                                                    std::make_shared<RealmMarketsPlayRepository>()};
-        auto model = std::make_shared<MarketsPlayMovementDetailViewModel>(first, std::move(type), repository, user,
-                                                                          useCases, MarketsType::standard);
+        auto model = std::make_shared<MarketsPlayMovementDetailViewModel>(first, std::move(type), repository, useCases,
+                                                                          MarketsType::standard);
         screen = std::make_shared<MarketsPlayMovementDetailController>(model);
         navigation->pushViewController(screen, false);
         settle();

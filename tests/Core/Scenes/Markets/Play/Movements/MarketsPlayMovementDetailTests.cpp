@@ -73,7 +73,7 @@ protected:
         auto user = std::make_shared<DefaultMarketsUserRepository>();
         MarketsPlayMovementDetailUseCases useCases{std::make_shared<DefaultMarketsLeagueRepository>(), user,
                                                    std::make_shared<RealmMarketsPlayRepository>()};
-        model = std::make_unique<MarketsPlayMovementDetailViewModel>(first, std::move(type), repository, user, useCases, kind);
+        model = std::make_unique<MarketsPlayMovementDetailViewModel>(first, std::move(type), repository, useCases, kind);
         model->dataSource().subscribe([this](const auto& s) { sections = s; }).disposed(bag);
         model->emptyViewModel().subscribe([this](const MarketsPlayEmptyViewModel& e) { empty = e; }).disposed(bag);
         model->showActivityIndicator().subscribe([this](bool on) { spinner.push_back(on); }).disposed(bag);

@@ -86,8 +86,8 @@ protected:
         MarketsPlayMovementsListUseCases useCases{league, std::make_shared<DefaultMarketsUserRepository>(),
                                                   std::make_shared<RealmMarketsPlayRepository>(), router};
         auto model = std::make_shared<MarketsPlayMovementsListViewModel>(
-            rx::Observable<MarketsPlayMovementsListViewModel::Item>::just(item), repository, league, useCases,
-            LeagueType::classic, list);
+            rx::Observable<MarketsPlayMovementsListViewModel::Item>::just(item), repository, useCases, LeagueType::classic,
+            list);
         screen = std::make_shared<MarketsPlayMovementsListController>(model);
         navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
         window->setRootViewController(navigation);

@@ -52,8 +52,8 @@ protected:
         MarketsPlayMovementsListUseCases useCases{league, std::make_shared<DefaultMarketsUserRepository>(),
                                                   std::make_shared<RealmMarketsPlayRepository>(), router};
         model = std::make_unique<MarketsPlayMovementsListViewModel>(
-            rx::Observable<MarketsPlayMovementsListViewModel::Item>::just(item), repository, league, useCases,
-            LeagueType::classic, list);
+            rx::Observable<MarketsPlayMovementsListViewModel::Item>::just(item), repository, useCases, LeagueType::classic,
+            list);
         model->dataSource().subscribe([this](const auto& sections) { data = sections; }).disposed(bag);
         model->emptyViewModel().subscribe([this](const MarketsPlayEmptyViewModel& e) { empty = e; }).disposed(bag);
         model->toastMessage().subscribe([this](const MarketsPlayMovementsToast& t) { toasts.push_back(t); }).disposed(bag);
