@@ -30,9 +30,8 @@ CORE_EXPORT fnd::Error announcementsCenterGenericError();
 
 class CORE_EXPORT AnnouncementsCenterSealedBidRepository {
 public:
-    virtual ~AnnouncementsCenterSealedBidRepository() = default;
     // The purchase detail (markets back-end), delivered on the main queue.
-    virtual rx::Observable<fnd::Result<MarketsPlaySealedBidMovementDetailDTO>>
+    rx::Observable<fnd::Result<MarketsPlaySealedBidMovementDetailDTO>>
     movementDetail(const std::string& division, const std::string& marketId, std::int64_t playerId,
                    const std::string& endDate) const;
 };
@@ -52,9 +51,8 @@ public:
 
 class CORE_EXPORT AnnouncementsCenterGetSealedBidDetailControllerUseCase {
 public:
-    virtual ~AnnouncementsCenterGetSealedBidDetailControllerUseCase() = default;
     // The purchase detail screen over fresh markets repositories.
-    virtual std::shared_ptr<ui::ViewController> execute(const MarketsPlaySealedBidMovementDetail& detail) const;
+    std::shared_ptr<ui::ViewController> execute(const MarketsPlaySealedBidMovementDetail& detail) const;
 };
 
 class CORE_EXPORT AnnouncementsCenterOpenSealedBidUseCase
@@ -72,9 +70,8 @@ public:
 
 class CORE_EXPORT AnnouncementsCenterSmartAuctionRepository {
 public:
-    virtual ~AnnouncementsCenterSmartAuctionRepository() = default;
     // The ended auction with its offers (markets back-end), delivered on the main queue.
-    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetailDTO>>
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetailDTO>>
     closedDetail(const std::string& division, const std::string& marketId, const std::string& auctionId) const;
 };
 
@@ -93,9 +90,8 @@ public:
     AnnouncementsCenterGetAuctionDetailControllerUseCase(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                                          std::shared_ptr<MarketsPlayRepository> playersRepository,
                                                          std::shared_ptr<MarketsUserRepository> userRepository);
-    virtual ~AnnouncementsCenterGetAuctionDetailControllerUseCase() = default;
     // The closed-auction detail's model, in the league's role mode.
-    virtual std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
     execute(const MarketsPlaySmartAuctionClosedDetail& detail) const;
 
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
@@ -119,16 +115,14 @@ public:
 
 class CORE_EXPORT AnnouncementsCenterHiddenReleasesRepository {
 public:
-    virtual ~AnnouncementsCenterHiddenReleasesRepository() = default;
     // The market of the message's division and market, delivered on the main queue.
-    virtual rx::Observable<fnd::Result<MarketsPlayHiddenReleasesItem>> item(const Announcement& announcement) const;
+    rx::Observable<fnd::Result<MarketsPlayHiddenReleasesItem>> item(const Announcement& announcement) const;
 };
 
 class CORE_EXPORT AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase {
 public:
-    virtual ~AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase() = default;
     // The market's coordinator over fresh repositories, rooted at the stack, no route taken yet.
-    virtual std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>
+    std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>
     execute(const std::shared_ptr<ui::NavigationController>& navigationController,
             const MarketsPlayHiddenReleasesItem& item) const;
 };
@@ -150,11 +144,10 @@ public:
 
 class CORE_EXPORT AnnouncementsCenterTradesRepository {
 public:
-    virtual ~AnnouncementsCenterTradesRepository() = default;
     // The market and the proposal ("IdScambio") of the message's division and
     // market, each delivered on the main queue.
-    virtual rx::Observable<fnd::Result<MarketsPlayTradesItem>> item(const Announcement& announcement) const;
-    virtual rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> proposal(const Announcement& announcement) const;
+    rx::Observable<fnd::Result<MarketsPlayTradesItem>> item(const Announcement& announcement) const;
+    rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> proposal(const Announcement& announcement) const;
 };
 
 class CORE_EXPORT AnnouncementsCenterGetTradesProposalUseCase
@@ -176,9 +169,8 @@ public:
 
 class CORE_EXPORT AnnouncementsCenterGetTradesCoordinatorUseCase {
 public:
-    virtual ~AnnouncementsCenterGetTradesCoordinatorUseCase() = default;
     // The market's coordinator over new repositories, rooted at the stack, no route taken yet.
-    virtual std::shared_ptr<MarketsPlayTradesCoordinator>
+    std::shared_ptr<MarketsPlayTradesCoordinator>
     execute(const std::shared_ptr<ui::NavigationController>& navigationController, const MarketsPlayTradesItem& item) const;
 };
 

@@ -109,7 +109,6 @@ void MarketsListContainerController::viewDidLoad() {
     addChild(controller);
     if (auto content = contentContainerView.lock()) layout::fill(controller->view(), *content);
     controller->didMoveToParent(this);
-    currentController = controller;
     setUpToolbar();
 
     if (!viewModel->showActions()) return;

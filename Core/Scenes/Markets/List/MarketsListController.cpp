@@ -120,12 +120,9 @@ void MarketsListController::traitCollectionDidChange(const ui::TraitCollection& 
 void MarketsListController::setupDivisionSelector() {
     auto selector = divisionSelector.lock();
     if (!selector) return;
-    if (!viewModel->isShowingDivisionSelector()) {
-        selector->setHidden(true);
-        return;
-    }
-    selector->configure(viewModel->divisionSelectorViewModel());
-    selector->setHidden(false);
+    const bool shown = viewModel->isShowingDivisionSelector();
+    if (shown) selector->configure(viewModel->divisionSelectorViewModel());
+    selector->setHidden(!shown);
 }
 
 void MarketsListController::viewWillAppear(bool animated) {
@@ -138,12 +135,9 @@ void MarketsListController::viewWillAppear(bool animated) {
         if (auto self = weak.lock()) self->navigationBarTapped();
     });
     navigation->navigationBar()->addGestureRecognizer(tapGestureRecognizer);
-    if (!marketsPlayIsPhone()) {
-        navigation->setNavigationBarHidden(true, animated);
-        return;
-    }
-    navigation->setNavigationBarHidden(false, animated);
-    if (state_->currentSponsorItem) navigation->navigationBar()->contentMode = ui::ContentMode::scaleAspectFill;
+    navigation->setNavigationBarHidden(!marketsPlayIsPhone(), animated);
+    if (marketsPlayIsPhone() && state_->currentSponsorItem)
+        navigation->navigationBar()->contentMode = ui::ContentMode::scaleAspectFill;
 }
 
 void MarketsListController::viewWillDisappear(bool animated) {
@@ -171,19 +165,18 @@ void MarketsListController::bindOutputs() {
 }
 
 void MarketsListController::bindInputs() {
-    auto model = viewModel;
-    std::weak_ptr<MarketsListViewModel> weakModel = model;
+    std::weak_ptr<MarketsListViewModel> weakModel = viewModel;
     if (auto collection = collectionView.lock()) {
         // A page when the end is on screen, unless the last cell is the loading one.
         disposeBag.insert(marketsReachedBottom(collection)
-                              .withLatestFrom(model->isShowingLoader())
+                              .withLatestFrom(viewModel->isShowingLoader())
                               .subscribe([weakModel](const bool& loaderShown) {
                                   auto m = weakModel.lock();
                                   if (m && !loaderShown) m->loadNextPage();
                               }));
         std::weak_ptr<ui::CollectionView> weakCollection = collection;
         auto dataSource = state_->dataSource;
-        auto selected = model->cellSelected();
+        auto selected = viewModel->cellSelected();
         auto listSelectedRelay = listSelected;
         disposeBag.insert(collection->itemSelected().subscribe(
             [weakCollection, dataSource, selected, listSelectedRelay](const ui::IndexPath& path) {

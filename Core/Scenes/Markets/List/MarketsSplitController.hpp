@@ -26,7 +26,6 @@ public:
     std::weak_ptr<ui::Label> ipadTitleLabel;
     std::shared_ptr<ui::LayoutConstraint> toolbarBottomContainerConstraint;
     std::weak_ptr<ui::LayoutConstraint> toolbarHeightConstraint;
-    std::weak_ptr<ui::ViewController> currentController;
 
     virtual SplitToolbarMode toolbarMode() const { return SplitToolbarMode::asLaidOut; }
     virtual void updateContentCornerRadius();
