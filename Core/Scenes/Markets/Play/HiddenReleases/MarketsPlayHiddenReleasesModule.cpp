@@ -25,11 +25,11 @@ std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> MarketsPlayHiddenReleases
 }
 
 MarketsPlayKindFlow MarketsPlayHiddenReleasesDIContainer::flow() const {
-    auto policy = marketsPlayKindPolicy(relay, MarketsType::hiddenReleases, SectionSponsor::Section::hiddenReleasesMarket);
+    auto policy = marketsPlayKindPolicy(relay, MarketsType::hiddenReleases);
     policy.makeRules =
         marketsPlayKindRules<MarketsPlayHiddenReleasesRulesGetSectionsUseCase, MarketsPlayHiddenReleasesRulesRepository>(relay);
     policy.itemRosterOptions = [relay = relay] { return relay.value().rosterOptions; };
-    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
+    return {{leagueRepository, userRepository, playersRepository, rosterRepository}, std::move(policy)};
 }
 
 std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel>

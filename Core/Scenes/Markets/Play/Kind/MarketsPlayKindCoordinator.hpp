@@ -49,11 +49,9 @@ protected:
 
 // A kind's relay as the policy's items and current item.
 template <class Item>
-MarketsPlayKindPolicy marketsPlayKindPolicy(const rx::BehaviorRelay<Item>& relay, MarketsType type,
-                                            SectionSponsor::Section section) {
+MarketsPlayKindPolicy marketsPlayKindPolicy(const rx::BehaviorRelay<Item>& relay, MarketsType type) {
     MarketsPlayKindPolicy policy;
     policy.type = type;
-    policy.sponsorSection = section;
     policy.items = relay.asObservable().map(
         [](const Item& item) -> std::shared_ptr<const MarketsPlayItem> { return std::make_shared<const Item>(item); });
     policy.currentItem = [relay]() -> std::shared_ptr<const MarketsPlayItem> { return std::make_shared<const Item>(relay.value()); };

@@ -25,11 +25,9 @@
 namespace drovo {
 
 // What the carts keep besides the market cart's outputs: the latest roster
-// info, every load's answer, and whether a request runs (the button's rule
-// reads it).
+// info and whether a request runs (the button's rule reads it).
 struct MarketsRosterCartRoster {
     rx::BehaviorRelay<std::optional<MarketsPlayRosterMarketInfo>> info{std::nullopt};
-    rx::PublishRelay<std::optional<MarketsPlayRosterMarketInfo>> infos;
     rx::BehaviorRelay<bool> inFlight{false};
 };
 

@@ -53,11 +53,9 @@ public:
 
     // The shared screens of this market.
     MarketsPlayKindFlow flow() const {
-        auto policy = marketsPlayKindPolicy(this->relay, Kind::type, Kind::section);
+        auto policy = marketsPlayKindPolicy(this->relay, Kind::type);
         Kind::policy(policy, this->relay);
-        return {{this->leagueRepository, this->userRepository, this->playersRepository, this->rosterRepository,
-                 this->sponsorUseCase},
-                std::move(policy)};
+        return {{this->leagueRepository, this->userRepository, this->playersRepository, this->rosterRepository}, std::move(policy)};
     }
     std::shared_ptr<ui::ViewController> makeHubController(Router router) const {
         return marketsPlayKindBidHubScreen<typename Kind::HubController, MarketsPlayQuotationHubLayoutProvider>(*this,

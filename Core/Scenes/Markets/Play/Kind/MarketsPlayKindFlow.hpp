@@ -1,7 +1,7 @@
 #pragma once
 // The flow every playing market kind runs: the services its screens share,
-// the kind's policy (its type, its sponsor section, its items, its rules
-// screen and where its roster screens read their options), and the screens
+// the kind's policy (its type, its items, its rules screen and where its
+// roster screens read their options), and the screens
 // and transitions that are the same in every kind: the roster rules, the
 // user's roster, a popup, the rules, the release picker, the movements lists
 // and a team's or player's page, the tab bar inside the tablet container.
@@ -18,7 +18,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Coordinator.hpp"
@@ -39,13 +38,11 @@ struct MarketsPlayKindServices {
     std::shared_ptr<MarketsUserRepository> userRepository;
     std::shared_ptr<MarketsPlayRepository> playersRepository;
     std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
-    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
 };
 
 // What a kind tells the flow about itself.
 struct MarketsPlayKindPolicy {
     MarketsType type = MarketsType::standard;
-    SectionSponsor::Section sponsorSection = SectionSponsor::Section::standardMarket;
     // The kind's relay: its items as the base type, and the one it holds now.
     rx::Observable<std::shared_ptr<const MarketsPlayItem>> items;
     std::function<std::shared_ptr<const MarketsPlayItem>()> currentItem;

@@ -37,9 +37,9 @@ public:
 MarketsPlaySealedBidDIContainer::~MarketsPlaySealedBidDIContainer() = default;
 
 MarketsPlayKindFlow MarketsPlaySealedBidDIContainer::flow() const {
-    auto policy = marketsPlayKindPolicy(relay, MarketsType::sealedBid, SectionSponsor::Section::sealedBidsMarket);
+    auto policy = marketsPlayKindPolicy(relay, MarketsType::sealedBid);
     policy.makeRules = marketsPlayKindRules<MarketsPlaySealedBidRulesGetSectionsUseCase, MarketsPlaySealedBidRulesRepository>(relay);
-    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
+    return {{leagueRepository, userRepository, playersRepository, rosterRepository}, std::move(policy)};
 }
 
 ui::Transition MarketsPlaySealedBidDIContainer::movementDetail(const MarketsPlaySealedBidRoute& route, WeakRouter router) const {

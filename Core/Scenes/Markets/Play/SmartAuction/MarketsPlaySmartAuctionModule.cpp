@@ -41,10 +41,10 @@ std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> MarketsPlaySmartAuctionDI
 }
 
 MarketsPlayKindFlow MarketsPlaySmartAuctionDIContainer::flow() const {
-    auto policy = marketsPlayKindPolicy(relay, MarketsType::smartAuction, SectionSponsor::Section::smartAuctionMarket);
+    auto policy = marketsPlayKindPolicy(relay, MarketsType::smartAuction);
     policy.makeRules =
         marketsPlayKindRules<MarketsPlaySmartAuctionRulesGetSectionsUseCase, MarketsPlaySmartAuctionRulesRepository>(relay);
-    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
+    return {{leagueRepository, userRepository, playersRepository, rosterRepository}, std::move(policy)};
 }
 
 ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsPlaySmartAuctionRoute& route,

@@ -32,8 +32,7 @@ std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> MarketsPlayToken
 }
 
 MarketsPlayKindFlow MarketsPlayTokenDIContainer::flow() const {
-    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase},
-            marketsPlayKindPolicy(relay, MarketsType::token, SectionSponsor::Section::tokenMarket)};
+    return {{leagueRepository, userRepository, playersRepository, rosterRepository}, marketsPlayKindPolicy(relay, MarketsType::token)};
 }
 
 std::shared_ptr<ui::TabBarController> MarketsPlayTokenDIContainer::makeTabs(ui::StrongRouter<MarketsPlayTokenRoute> router) const {

@@ -28,9 +28,9 @@
 namespace drovo {
 
 MarketsPlayKindFlow MarketsPlayTradesDIContainer::flow() const {
-    auto policy = marketsPlayKindPolicy(relay, MarketsType::trades, SectionSponsor::Section::tradesMarket);
+    auto policy = marketsPlayKindPolicy(relay, MarketsType::trades);
     policy.makeRules = marketsPlayKindRules<MarketsPlayTradesRulesGetSectionsUseCase, MarketsPlayTradesRulesRepository>(relay);
-    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
+    return {{leagueRepository, userRepository, playersRepository, rosterRepository}, std::move(policy)};
 }
 
 std::shared_ptr<MarketsPlayTradesHubViewModel> MarketsPlayTradesDIContainer::makeHubViewModel(Router router) const {
