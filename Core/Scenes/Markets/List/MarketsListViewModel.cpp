@@ -306,8 +306,7 @@ MarketsListCellActionUseCase::MarketsListCellActionUseCase(std::shared_ptr<Marke
 
 rx::Observable<MarketsCreateItemResult> MarketsListCellActionUseCase::getMarket(const MarketsListCellActionData& data) {
     showActivityIndicator_.accept(rx::Void{});
-    return repository->itemRequest(MarketsListCellItemRequest::get, createItemType(data.type), data.type, data.marketId,
-                                   data.division);
+    return repository->getMarket(createItemType(data.type), data.type, data.marketId, data.division);
 }
 
 void MarketsListCellActionUseCase::openModify(std::shared_ptr<MarketsCreateItem> item, MarketsListType listType) {

@@ -80,6 +80,13 @@ public:
                                                                 const std::string& id, const std::string& division) = 0;
     virtual rx::Observable<fnd::VoidResult> deleteMarket(MarketsType type, const std::string& id,
                                                          const std::string& division) = 0;
+
+    // The five item operations by name (item type, kind, identifier, division), each one `itemRequest`.
+    auto closeMarket(const auto&... market) { return itemRequest(MarketsListCellItemRequest::close, market...); }
+    auto getMarket(const auto&... market) { return itemRequest(MarketsListCellItemRequest::get, market...); }
+    auto pauseMarket(const auto&... market) { return itemRequest(MarketsListCellItemRequest::pause, market...); }
+    auto restartMarket(const auto&... market) { return itemRequest(MarketsListCellItemRequest::restart, market...); }
+    auto cancelMarket(const auto&... market) { return itemRequest(MarketsListCellItemRequest::cancel, market...); }
 };
 
 // Over the markets back-end. A delete answered false fails with the

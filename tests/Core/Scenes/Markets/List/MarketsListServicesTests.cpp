@@ -106,8 +106,7 @@ TEST_F(MarketsServicesTest, ABrokenPauseRecordFailsTheMarket) {
 TEST_F(MarketsServicesTest, RepositoryAnswersTheKindsItem) {
     server.route("/ms/market/v1//A/42", Route(200, {}, marketsServicesRecord, "application/json"));
     NetworkMarketsListCellActionRepository repository;
-    auto got = first(repository.itemRequest(MarketsListCellItemRequest::get, createItemType(MarketsType::draft),
-                                            MarketsType::draft, "42", "A"));
+    auto got = first(repository.getMarket(createItemType(MarketsType::draft), MarketsType::draft, "42", "A"));
     ASSERT_TRUE(got && got->isSuccess());
     auto item = std::dynamic_pointer_cast<MarketsCreateQuotationItem>(got->value());
     ASSERT_TRUE(item) << "a draft's market reads the quotation record";
@@ -118,8 +117,7 @@ TEST_F(MarketsServicesTest, RepositoryAnswersTheKindsItem) {
     EXPECT_EQ(item->startDate.timeIntervalSince1970(), 1725193800);
 
     server.route("/ms/market/v1/trades/pause/A/9", Route(400, {}, R"({"code":"MK3"})", "application/json"));
-    auto failed = first(repository.itemRequest(MarketsListCellItemRequest::pause, createItemType(MarketsType::trades),
-                                               MarketsType::trades, "9", "A"));
+    auto failed = first(repository.pauseMarket(createItemType(MarketsType::trades), MarketsType::trades, "9", "A"));
     ASSERT_TRUE(failed && failed->isFailure());
     EXPECT_EQ(failed->error().domain(), "Server error");
 }
@@ -140,9 +138,7 @@ TEST_F(MarketsServicesTest, ADeleteAnsweredFalseFails) {
 TEST_F(MarketsServicesTest, MockAnswersASecondLater) {
     MockMarketsListCellActionRepository repository;
     std::optional<MarketsCreateItemResult> closed;
-    auto subscription = repository
-                            .itemRequest(MarketsListCellItemRequest::close, MarketsCreateItemType::standard,
-                                         MarketsType::standard, "1", "A")
+    auto subscription = repository.closeMarket(MarketsCreateItemType::standard, MarketsType::standard, "1", "A")
                             .subscribe([&](const MarketsCreateItemResult& r) { closed = r; });
     dispatch::TestMode::advance(0.9);
     EXPECT_FALSE(closed);
