@@ -39,15 +39,11 @@ std::vector<MarketsPlayHubSection> marketsPlaySealedBidHubRounds(const MarketsPl
     using Kind = MarketsPlayHubCellType::Kind;
     const auto now = marketsPlaySealedBidNow();
     auto card = [](const MarketsCreateSealedBidRound& round, bool running) {
-        MarketsPlayHubCellType row;
-        row.kind = Kind::kind;
-        row.kindRow = std::make_shared<const MarketsPlaySealedBidHubEnvelopeCellViewModel>(round, running);
-        return row;
+        return MarketsPlayHubCellType{
+            .kind = Kind::kind, .kindRow = std::make_shared<const MarketsPlaySealedBidHubEnvelopeCellViewModel>(round, running)};
     };
     auto info = [](const char* text) {
-        MarketsPlayHubCellType row;
-        row.info = std::make_shared<const MarketsPlayInfoHubCellViewModel>(text);
-        return row;
+        return MarketsPlayHubCellType{.info = std::make_shared<const MarketsPlayInfoHubCellViewModel>(text)};
     };
     MarketsPlayHubSection running{MarketsPlayHubSectionKind::kind, {}};
     MarketsPlayHubSection scheduled{MarketsPlayHubSectionKind::kind, {}};

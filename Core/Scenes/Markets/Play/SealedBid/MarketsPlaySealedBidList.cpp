@@ -77,12 +77,9 @@ std::vector<MarketsPlaySealedBidListSection> MarketsPlaySealedBidListUseCases::s
     const auto limit = leagueRepository->underLimit();
     auto section = [&](MarketsPlaySealedBidListSectionype type, const std::vector<MarketsPlaySealedBidDTO>& group, bool isUser) {
         MarketsPlaySealedBidListSection out{type, {}};
-        for (const auto& bid : MarketsPlaySealedBid::list(group, *playersRepository, isUser)) {
-            MarketsPlaySealedBidListCellType row;
-            row.kind = MarketsPlaySealedBidListCellType::Kind::bid;
-            row.bid.emplace(bid, isVelandra, limit);
-            out.items.push_back(std::move(row));
-        }
+        for (const auto& bid : MarketsPlaySealedBid::list(group, *playersRepository, isUser))
+            out.items.push_back({.kind = MarketsPlaySealedBidListCellType::Kind::bid,
+                                 .bid = MarketsPlaySealedBidListCellViewModel(bid, isVelandra, limit)});
         if (out.items.empty()) out.items.push_back({MarketsPlaySealedBidListCellType::Kind::info, std::nullopt,
                                                     "Nessuna busta da visualizzare"});
         return out;

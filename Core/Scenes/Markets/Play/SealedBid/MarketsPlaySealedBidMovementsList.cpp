@@ -36,12 +36,9 @@ std::vector<MarketsPlayMovementsListSection> MarketsPlaySealedBidMovementsSectio
         section.title = roundTitle(number--);
         section.startDate = dateString(round.startDate, pattern, zone);
         section.endDate = dateString(round.endDate, pattern, zone);
-        for (const auto& movement : movements) {
-            MarketsPlayMovementsListCellType cell;
-            cell.kind = MarketsPlayMovementsListCellType::Kind::movement;
-            if (buildMovement) cell.movement = buildMovement(movement);
-            section.items.push_back(std::move(cell));
-        }
+        for (const auto& movement : movements)
+            section.items.push_back({.kind = MarketsPlayMovementsListCellType::Kind::movement,
+                                     .movement = buildMovement ? buildMovement(movement) : nullptr});
         sections.push_back(std::move(section));
     }
     return sections;

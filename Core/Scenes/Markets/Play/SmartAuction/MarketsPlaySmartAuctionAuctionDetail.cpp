@@ -63,10 +63,11 @@ MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel MarketsPlaySmartAu
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::MarketsPlaySmartAuctionMovementsAuctionDetailViewModel(
-    const MarketsPlaySmartAuctionClosedDetail& detail, bool isVelandra,
+    const MarketsPlaySmartAuctionClosedDetail& detail,
     std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases> useCases) {
     const auto& league = *useCases->leagueRepository;
     const auto limit = league.underLimit();
+    const bool isVelandra = league.leagueType() == LeagueType::velandra;
     if (auto data = useCases->headerData(detail)) {
         MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel header;
         header.showPlayer(data->player, isVelandra);
@@ -80,8 +81,7 @@ MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::MarketsPlaySmartAuctionM
 
     std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel> released;
     if (auto player = useCases->playersRepository->player(detail.auction.promiseReleasePlayerId))
-        released.emplace(MarketsPlayReleasablePlayer{*player, detail.auction.promiseReleaseValue, 0}, limit,
-                         league.leagueType() == LeagueType::velandra);
+        released.emplace(MarketsPlayReleasablePlayer{*player, detail.auction.promiseReleaseValue, 0}, limit, isVelandra);
     dataSource_ = marketsPlayBidDetailSections(std::move(released), detail.bids, &league, useCases->userRepository->teamId());
 }
 
@@ -108,11 +108,9 @@ makeMarketsPlaySmartAuctionMovementsAuctionDetailViewModel(const MarketsPlaySmar
                                                            std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                                            std::shared_ptr<MarketsUserRepository> userRepository,
                                                            std::shared_ptr<MarketsPlayRepository> playersRepository) {
-    const bool isVelandra = leagueRepository->leagueType() == LeagueType::velandra;
     auto useCases = std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases>(
         std::move(leagueRepository), std::move(userRepository), std::move(playersRepository));
-    return std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>(closedDetail, isVelandra,
-                                                                                   std::move(useCases));
+    return std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>(closedDetail, std::move(useCases));
 }
 
 // ---- views

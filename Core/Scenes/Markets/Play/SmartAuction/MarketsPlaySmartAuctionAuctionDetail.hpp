@@ -137,7 +137,6 @@ class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailViewModel {
 public:
     using Sections = std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection>;
     MarketsPlaySmartAuctionMovementsAuctionDetailViewModel(const MarketsPlaySmartAuctionClosedDetail& closedDetail,
-                                                           bool isVelandra,
                                                            std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases> useCases);
     const Sections& dataSource() const { return dataSource_; }
     const std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel>& headerViewModel() const {

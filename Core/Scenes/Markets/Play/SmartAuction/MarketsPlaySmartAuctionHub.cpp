@@ -29,10 +29,8 @@ std::vector<MarketsPlayHubSection> marketsPlaySmartAuctionHubAuctions(const Mark
     using Kind = MarketsPlayHubCellType::Kind;
     MarketsPlayHubSection section{MarketsPlayHubSectionKind::kind, {}};
     if (item.auctions.empty()) {
-        MarketsPlayHubCellType row;
-        row.kind = Kind::info;
-        row.info = std::make_shared<const MarketsPlayInfoHubCellViewModel>("Non ti sei aggiudicato nessuna asta");
-        section.items.push_back(std::move(row));
+        section.items.push_back(
+            {.info = std::make_shared<const MarketsPlayInfoHubCellViewModel>("Non ti sei aggiudicato nessuna asta")});
         return {section};
     }
     const auto limit = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
@@ -40,10 +38,9 @@ std::vector<MarketsPlayHubSection> marketsPlaySmartAuctionHubAuctions(const Mark
     for (const auto& outcome : item.auctions) {
         auto player = players->player(outcome.playerId);
         if (!player) continue;
-        MarketsPlayHubCellType row;
-        row.kind = Kind::kind;
-        row.kindRow = std::make_shared<const MarketsPlaySmartAuctionHubPlayerCellViewModel>(outcome, *player, limit, isVelandra);
-        section.items.push_back(std::move(row));
+        section.items.push_back({.kind = Kind::kind,
+                                 .kindRow = std::make_shared<const MarketsPlaySmartAuctionHubPlayerCellViewModel>(
+                                     outcome, *player, limit, isVelandra)});
     }
     return {section};
 }

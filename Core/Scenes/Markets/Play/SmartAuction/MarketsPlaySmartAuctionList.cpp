@@ -336,10 +336,6 @@ MarketsPlayEmptyViewModel smartAuctionListEmpty(MarketsPlayGenericState state, b
 } // namespace
 
 struct MarketsPlaySmartAuctionListViewModel::Impl {
-    Impl(std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher, ui::StrongRouter<MarketsPlaySmartAuctionRoute> router,
-         std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases)
-        : refresher(std::move(refresher)), router(std::move(router)), useCases(std::move(useCases)) {}
-
     std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher;
     ui::StrongRouter<MarketsPlaySmartAuctionRoute> router;
     std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases;
