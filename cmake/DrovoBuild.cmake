@@ -18,6 +18,12 @@ endif()
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 add_compile_options(-Wall -Wextra)
+# Rows, states and requests are built with designated initializers that name
+# only the members that differ from their defaults, on purpose; g++ reports
+# every member left out (-Wextra's missing-field-initializers) although each
+# takes its default member initializer. Off for the project so that a warning
+# left points at real doubt.
+add_compile_options(-Wno-missing-field-initializers)
 if(DROVO_WERROR)
   add_compile_options(-Werror)
 endif()

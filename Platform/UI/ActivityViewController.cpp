@@ -45,7 +45,14 @@ std::optional<fnd::Data> activityImagePNG(const std::vector<ActivityItem>& items
 // A name not taken yet in the folder: "Condiviso.txt", "Condiviso 2.txt", ...
 std::filesystem::path activityFreeName(const std::filesystem::path& folder, const std::string& extension) {
     for (int n = 1;; ++n) {
-        auto path = folder / ("Condiviso" + (n == 1 ? std::string() : " " + std::to_string(n)) + extension);
+        // Appended piece by piece: g++ 12 takes `" " + std::string` for an overlapping copy (-Wrestrict).
+        std::string name = "Condiviso";
+        if (n > 1) {
+            name += ' ';
+            name += std::to_string(n);
+        }
+        name += extension;
+        auto path = folder / name;
         if (!fnd::FileManager::defaultManager().fileExists(path)) return path;
     }
 }

@@ -37,7 +37,11 @@ bool fileAttributesSetTimes(const std::filesystem::path& path, std::optional<dou
 std::filesystem::path FileAttributes::backupMarkerFile(const std::filesystem::path& directory) {
     auto clean = directory;
     if (clean.filename().empty()) clean = clean.parent_path();
-    return clean.parent_path() / ("." + clean.filename().string() + ".excluded-from-backup");
+    // Appended piece by piece: g++ 12 takes `"." + std::string` for an overlapping copy (-Wrestrict).
+    std::string name = ".";
+    name += clean.filename().string();
+    name += ".excluded-from-backup";
+    return clean.parent_path() / name;
 }
 
 bool FileAttributes::isExcludedFromBackup(const std::filesystem::path& path) {

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 
 namespace drovo {
@@ -211,20 +212,6 @@ MarketsCreateHiddenReleasesItem::MarketsCreateHiddenReleasesItem(const DTO& dto)
                                                   : MarketsCreateHiddenReleasesLimitType::fixed(dto.lmapr);
 }
 
-MarketsCreateItemType createItemType(MarketsType type) {
-    switch (type) {
-    case MarketsType::standard: return MarketsCreateItemType::standard;
-    case MarketsType::trades: return MarketsCreateItemType::trades;
-    case MarketsType::smartAuction: return MarketsCreateItemType::smartAuction;
-    case MarketsType::liveAuction: return MarketsCreateItemType::liveAuction;
-    case MarketsType::sealedBid: return MarketsCreateItemType::sealedBid;
-    case MarketsType::token: return MarketsCreateItemType::token;
-    case MarketsType::hiddenReleases: return MarketsCreateItemType::hiddenReleases;
-    case MarketsType::playerQuotation:
-    case MarketsType::draft:
-    case MarketsType::admin: break;
-    }
-    return MarketsCreateItemType::quotation;
-}
+MarketsCreateItemType createItemType(MarketsType type) { return marketsKind(type).createType; }
 
 } // namespace drovo

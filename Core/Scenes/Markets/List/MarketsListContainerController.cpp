@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
@@ -17,28 +18,11 @@
 namespace drovo {
 
 std::string MarketsListContainerActions::title() const {
-    switch (newMarket) {
-    case MarketsType::standard: return localizedString("markets.standard_type.title");
-    case MarketsType::playerQuotation: return localizedString("markets.quotation_type.title");
-    case MarketsType::trades: return localizedString("markets.trades_type.title");
-    case MarketsType::smartAuction: return localizedString("markets.smart_type.title");
-    case MarketsType::sealedBid: return localizedString("markets.sealedBid_type.title");
-    case MarketsType::hiddenReleases: return localizedString("markets.hiddenReleases_type.title");
-    default: return {};
-    }
+    const auto key = newMarketTitleKey(newMarket);
+    return key.empty() ? "" : localizedString(key);
 }
 
-std::string MarketsListContainerActions::imageName() const {
-    switch (newMarket) {
-    case MarketsType::standard: return "markets_standard_contextIcon";
-    case MarketsType::playerQuotation: return "markets_playerQuotation_icon";
-    case MarketsType::trades: return "markets_trades_contextIcon";
-    case MarketsType::smartAuction: return "markets_smartAuction_contextIcon";
-    case MarketsType::sealedBid: return "markets_sealedBid_contextIcon";
-    case MarketsType::hiddenReleases: return "markets_hiddenReleases_contextIcon";
-    default: return {};
-    }
-}
+std::string MarketsListContainerActions::imageName() const { return newMarketIconName(newMarket); }
 
 // ---- view model
 

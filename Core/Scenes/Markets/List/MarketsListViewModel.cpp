@@ -4,21 +4,8 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 
@@ -431,54 +418,10 @@ rx::Observable<fnd::VoidResult> MockMarketsListCellActionRepository::deleteMarke
     return marketsCellMockAnswer<fnd::VoidResult>(fnd::Unit{});
 }
 
-namespace {
-
-// A kind the list does not open: its failure at once, with the words its toast shows.
-rx::Observable<MarketsPlayRouteResult> notPlayedHere(const char* domain, const char* text) {
-    return rx::Observable<MarketsPlayRouteResult>::just(
-        fnd::Error(domain, 0, {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string(text))}}));
-}
-
-// Runs the kind's item request and wraps its item, read from the whole record (every kind's module reads it), in
-// the route case.
-template <class Service, class Item>
-rx::Observable<MarketsPlayRouteResult> marketsListPlayRequest(MarketsPlayRoute::Kind kind, const std::string& id,
-                                                              const std::string& division) {
-    return marketsPlayRequestAs<MarketsPlayRoute>(Service(division, id), [kind](const typename Service::ResponseModel& record) {
-        return MarketsPlayRoute::make(kind, Item(record));
-    });
-}
-
-} // namespace
-
 rx::Observable<MarketsPlayRouteResult> NetworkMarketsListPlayRepository::playRoute(MarketsType type,
                                                                                    const std::string& id,
                                                                                    const std::string& division) {
-    using K = MarketsPlayRoute::Kind;
-    switch (type) {
-    case MarketsType::standard:
-        return marketsListPlayRequest<MarketsPlayStandardItemService, MarketsPlayStandardItem>(K::standard, id, division);
-    case MarketsType::playerQuotation:
-        return marketsListPlayRequest<MarketsPlayQuotationItemService, MarketsPlayQuotationItem>(K::quotation, id, division);
-    case MarketsType::trades:
-        return marketsListPlayRequest<MarketsPlayTradesItemService, MarketsPlayTradesItem>(K::trades, id, division);
-    case MarketsType::smartAuction:
-        return marketsListPlayRequest<MarketsPlaySmartAuctionItemService, MarketsPlaySmartAuctionItem>(K::smartAuction, id,
-                                                                                                       division);
-    case MarketsType::sealedBid:
-        return marketsListPlayRequest<MarketsPlaySealedBidItemService, MarketsPlaySealedBidItem>(K::sealedBid, id, division);
-    case MarketsType::token:
-        return marketsListPlayRequest<MarketsPlayTokenItemService, MarketsPlayTokenItem>(K::token, id, division);
-    case MarketsType::hiddenReleases:
-        return marketsListPlayRequest<MarketsPlayHiddenReleasesItemService, MarketsPlayHiddenReleasesItem>(K::hiddenReleases,
-                                                                                                           id, division);
-    case MarketsType::liveAuction:
-        // The domain as it has always read, misspelling included; the toast says what a person can do.
-        return notPlayedHere("Non ancora implememntato", "L'asta live si svolge dal vivo, non nell'app");
-    case MarketsType::admin: return notPlayedHere("Non ancora implementato", "La Gestione rose si apre dal menu laterale");
-    case MarketsType::draft: break;
-    }
-    return notPlayedHere("Non ancora implementato", "Questo mercato non si gioca nell'app");
+    return marketsKind(type).open(id, division);
 }
 
 } // namespace drovo

@@ -22,7 +22,7 @@ enum class MarketsType {
     hiddenReleases = 10,
 };
 
-inline std::int64_t toRaw(MarketsType type) { return static_cast<std::int64_t>(type); }
+constexpr std::int64_t toRaw(MarketsType type) { return static_cast<std::int64_t>(type); }
 // None outside 1 to 10; each record chooses its own fallback.
 inline std::optional<MarketsType> marketsTypeFromRaw(std::int64_t raw) {
     if (raw < 1 || raw > 10) return std::nullopt;
@@ -37,5 +37,15 @@ CORE_EXPORT std::string kindDescription(MarketsType type);
 CORE_EXPORT std::string localizedDescription(MarketsType type);
 // The kind's word in markets paths ("sealedbid"); "" for draft and admin.
 CORE_EXPORT std::string kindWord(MarketsType type);
+// The key of the kind's name in the new-market menu; "" for the kinds the menu never offers.
+CORE_EXPORT std::string newMarketTitleKey(MarketsType type);
+// The kind's icon in the new-market menu; "" for the kinds the menu never offers.
+CORE_EXPORT std::string newMarketIconName(MarketsType type);
+// The kind's code in its screens' analytics names ("sta" in "mkt_sta_info"); "" for the kinds that
+// report no screen names.
+CORE_EXPORT std::string analyticsCode(MarketsType type);
+// The movement detail's analytics name before its subject ("mkt_sta_mov_closed_by_"); "" for the kinds
+// whose detail reports none.
+CORE_EXPORT std::string movementDetailAnalyticsPrefix(MarketsType type);
 
 } // namespace drovo

@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
 
 namespace drovo {
 
@@ -23,14 +24,16 @@ const std::vector<MarketsCreateWizardSelectionStructurePtr>& marketsCreateReleas
     static const auto trades = marketsCreateSelectionOptions(MarketsCreateTradesReleaseRecovery::allCases());
     static const auto half = marketsCreateGenericRecoveries(50);
     static const auto whole = marketsCreateGenericRecoveries(100);
-    switch (type) {
-    case MarketsType::standard: return standard;
-    case MarketsType::playerQuotation: return quotation;
-    case MarketsType::trades: return trades;
-    case MarketsType::smartAuction:
-    case MarketsType::sealedBid: return unavailablePlayers ? whole : half;
-    default: return half;
+    using R = MarketsCreateRecoveries;
+    switch (marketsKind(type).recoveries) {
+    case R::standard: return standard;
+    case R::quotation: return quotation;
+    case R::trades: return trades;
+    case R::auction: return unavailablePlayers ? whole : half;
+    case R::hiddenReleases:
+    case R::none: break;
     }
+    return half;
 }
 
 MarketsCreateWizardSelectionItem marketsCreateRecoverySelection(const MarketsReleasedPlayersRecoveryValue& value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
 
 namespace drovo {
 
@@ -31,19 +32,20 @@ std::pair<MarketsCreateWizardSelectionItem, MarketsCreateWizardSelectionItem> ma
     using R = MarketsCreateWizardReleaseRecovery;
     using S = MarketsCreateStandardReleaseRecovery;
     using Q = MarketsCreateQuotationReleaseRecovery;
-    switch (type) {
-    case MarketsType::standard:
+    switch (marketsKind(type).recoveries) {
+    case MarketsCreateRecoveries::standard:
         return {marketsCreateSelection(S(S::Case::fixedValue), 1), marketsCreateSelection(S(S::Case::fixedValue), 1)};
-    case MarketsType::playerQuotation:
+    case MarketsCreateRecoveries::quotation:
         return {marketsCreateSelection(Q(Q::Case::quotationPercentage), 100),
                 marketsCreateSelection(Q(Q::Case::quotationPercentage), 100)};
-    case MarketsType::hiddenReleases:
+    case MarketsCreateRecoveries::hiddenReleases:
         return {marketsCreateSelection(R::purchasePercentage(50), 50), marketsCreateSelection(R::purchasePercentage(50), 50)};
-    case MarketsType::smartAuction:
-    case MarketsType::sealedBid:
+    case MarketsCreateRecoveries::auction:
         return {marketsCreateSelection(R::xevPercentage(50), 50), marketsCreateSelection(R::xevPercentage(100), 100)};
-    default: return {marketsCreateSelection(R::zero()), marketsCreateSelection(R::zero())};
+    case MarketsCreateRecoveries::trades:
+    case MarketsCreateRecoveries::none: break;
     }
+    return {marketsCreateSelection(R::zero()), marketsCreateSelection(R::zero())};
 }
 
 // ---- standard

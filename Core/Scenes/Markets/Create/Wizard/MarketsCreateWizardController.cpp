@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -499,40 +500,16 @@ std::string marketsCreateWizardTitle(MarketsType type, MarketsCreateWizardState 
     return localizedString("markets_wizard.create_title", {kind.empty() ? std::string("-") : kind});
 }
 
-namespace {
-
-struct MarketsCreateKindRow {
-    MarketsType type;
-    const char* analyticsPrefix;
-    std::optional<ConfigurationKey> guideKey;
-};
-
-const MarketsCreateKindRow* marketsCreateKindRow(MarketsType type) {
-    static const MarketsCreateKindRow rows[] = {
-        {MarketsType::standard, "mkt_sta_", ConfigurationKey::marketsStandardGuide},
-        {MarketsType::playerQuotation, "mkt_quo_", ConfigurationKey::marketsQuotationGuide},
-        {MarketsType::trades, "mkt_tra_", ConfigurationKey::marketsTradesGuide},
-        {MarketsType::smartAuction, "mkt_auc_", ConfigurationKey::marketsSmartAuctionGuide},
-        {MarketsType::sealedBid, "mkt_bid_", ConfigurationKey::marketsSealedBidGuide},
-        {MarketsType::hiddenReleases, "mkt_hfa_", ConfigurationKey::marketsHiddenReleasesGuide},
-    };
-    for (const auto& row : rows)
-        if (row.type == type) return &row;
-    return nullptr;
-}
-
-} // namespace
-
 std::optional<std::string> marketsCreateAnalyticsIdentifier(MarketsType type, MarketsCreateWizardState state) {
-    const auto* row = marketsCreateKindRow(type);
-    if (!row) return std::nullopt;
-    return std::string(row->analyticsPrefix) + (state == MarketsCreateWizardState::new_ ? "create" : "update");
+    const auto code = analyticsCode(type);
+    if (code.empty()) return std::nullopt;
+    return "mkt_" + code + (state == MarketsCreateWizardState::new_ ? "_create" : "_update");
 }
 
 std::optional<fnd::URL> marketsCreateGuideURL(MarketsType type) {
-    const auto* row = marketsCreateKindRow(type);
-    if (!row || !row->guideKey) return std::nullopt;
-    const auto text = ConfigurationValues::shared().value(*row->guideKey).value_or("");
+    const auto& guideKey = marketsKind(type).guideKey;
+    if (!guideKey) return std::nullopt;
+    const auto text = ConfigurationValues::shared().value(*guideKey).value_or("");
     if (text.empty()) return std::nullopt;
     auto url = fnd::URL::fromString(text);
     // A link opens in the browser: it needs a scheme and a host.

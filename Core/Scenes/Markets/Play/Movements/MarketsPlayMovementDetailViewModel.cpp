@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -8,7 +9,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsPaging.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -33,15 +34,9 @@ MarketsPlayMovementDetailRowBadge::MarketsPlayMovementDetailRowBadge(const Marke
 }
 
 std::optional<std::string> movementDetailAnalyticsName(MarketsType marketType, const MarketsPlayMovementDetailType& detailType) {
-    const std::string subject = std::holds_alternative<MarketsTeam>(detailType) ? "ft" : "sp";
-    switch (marketType) {
-    case MarketsType::admin: return "mkt_adm_mov_closed_by_" + subject;
-    case MarketsType::hiddenReleases: return marketsPlayKindScreenName(marketType, "mov_freeagency_by_" + subject);
-    case MarketsType::standard:
-    case MarketsType::playerQuotation:
-    case MarketsType::sealedBid: return marketsPlayKindScreenName(marketType, "mov_closed_by_" + subject);
-    default: return std::nullopt;
-    }
+    const auto prefix = movementDetailAnalyticsPrefix(marketType);
+    if (prefix.empty()) return std::nullopt;
+    return prefix + (std::holds_alternative<MarketsTeam>(detailType) ? "ft" : "sp");
 }
 
 std::vector<MarketsPlayMovementDetailSection> movementDetailSections(const std::vector<MarketsPlayMovementDTO>& movements,

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 
@@ -22,17 +23,9 @@ MarketsPlayRulesCellType marketsPlayRulesDateRow(const std::string& titleKey, co
 }
 
 std::optional<std::string> marketsPlayKindScreenName(MarketsType type, const std::string& screen) {
-    const char* kind = nullptr;
-    switch (type) {
-    case MarketsType::standard: kind = "sta"; break;
-    case MarketsType::playerQuotation: kind = "quo"; break;
-    case MarketsType::trades: kind = "tra"; break;
-    case MarketsType::smartAuction: kind = "auc"; break;
-    case MarketsType::sealedBid: kind = "bid"; break;
-    case MarketsType::hiddenReleases: kind = "hfa"; break;
-    default: return std::nullopt;
-    }
-    return "mkt_" + std::string(kind) + "_" + screen;
+    const auto code = analyticsCode(type);
+    if (code.empty()) return std::nullopt;
+    return "mkt_" + code + "_" + screen;
 }
 
 std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type) { return marketsPlayKindScreenName(type, "info"); }

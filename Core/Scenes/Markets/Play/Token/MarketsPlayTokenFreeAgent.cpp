@@ -81,7 +81,7 @@ MarketsPlayTokenPlayerViewModel::MarketsPlayTokenPlayerViewModel(const MarketsPl
     : imageURL(player.imageURL) {
     // A classic league shows the first role only.
     auto roles = isVelandra ? player.velandraRoles : player.classicRoles;
-    if (!isVelandra && roles.size() > 1) roles.resize(1);
+    if (!isVelandra && roles.size() > 1) roles.erase(roles.begin() + 1, roles.end());
     roleBadges = MarketsPlayRoleBadge::firstThree(roles);
     using K = MarketsPlayTokenFreeAgentState::Kind;
     const auto p = player.availabilityIndex.value_or(0);

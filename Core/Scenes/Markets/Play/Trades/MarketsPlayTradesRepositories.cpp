@@ -68,7 +68,10 @@ struct DefaultMarketsPlayTradesProposalsListRepository::State : CursorPages<Mark
             using Answer = fnd::Result<Page>;
             auto service = weak.lock();
             if (!service) return rx::Observable<Answer>::never();
-            service->lastId = cursor;
+            // Set or reset rather than copied whole: g++ 12 reads the copy of an empty optional as
+            // reading its uninitialised text (-Wmaybe-uninitialized).
+            if (cursor) service->lastId = *cursor;
+            else service->lastId.reset();
             return marketsPlayAnswerAs<Page>(service->requestPage(), [](const MarketsPlayTradesProposalsListResponseDTO& page) {
                 return Page{page.oprs, page.lstid};
             });

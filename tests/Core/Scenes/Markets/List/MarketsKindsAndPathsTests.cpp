@@ -32,6 +32,40 @@ TEST(MarketsKinds, RawValuesIconsAndDescriptions) {
     EXPECT_EQ(localizedDescription(MarketsType::admin), "Mercato ");
 }
 
+// Each kind's menu entry, analytics code and movement detail name come from its table row; the kinds the
+// menu never offers and those that report no screen names answer "" (a value outside the kinds too).
+TEST(MarketsKinds, TableRowsOfEveryKind) {
+    struct Case {
+        MarketsType type;
+        std::string titleKey, icon, code, movementDetail;
+    };
+    const Case cases[] = {
+        {MarketsType::standard, "markets.standard_type.title", "markets_standard_contextIcon", "sta", "mkt_sta_mov_closed_by_"},
+        {MarketsType::playerQuotation, "markets.quotation_type.title", "markets_playerQuotation_icon", "quo",
+         "mkt_quo_mov_closed_by_"},
+        {MarketsType::trades, "markets.trades_type.title", "markets_trades_contextIcon", "tra", ""},
+        {MarketsType::smartAuction, "markets.smart_type.title", "markets_smartAuction_contextIcon", "auc", ""},
+        {MarketsType::liveAuction, "", "", "", ""},
+        {MarketsType::sealedBid, "markets.sealedBid_type.title", "markets_sealedBid_contextIcon", "bid",
+         "mkt_bid_mov_closed_by_"},
+        {MarketsType::token, "", "", "", ""},
+        {MarketsType::draft, "", "", "", ""},
+        {MarketsType::admin, "", "", "", "mkt_adm_mov_closed_by_"},
+        {MarketsType::hiddenReleases, "markets.hiddenReleases_type.title", "markets_hiddenReleases_contextIcon", "hfa",
+         "mkt_hfa_mov_freeagency_by_"},
+        {static_cast<MarketsType>(11), "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toRaw(c.type));
+        EXPECT_EQ(newMarketTitleKey(c.type), c.titleKey);
+        EXPECT_EQ(newMarketIconName(c.type), c.icon);
+        EXPECT_EQ(analyticsCode(c.type), c.code);
+        EXPECT_EQ(movementDetailAnalyticsPrefix(c.type), c.movementDetail);
+    }
+    EXPECT_EQ(iconName(static_cast<MarketsType>(0)), "");
+    EXPECT_EQ(kindWord(static_cast<MarketsType>(11)), "");
+}
+
 TEST(MarketsPaths, EveryOperationOverTheSegmentBuilder) {
     using E = MarketsServiceEndpoints;
     struct Case {
@@ -53,8 +87,9 @@ TEST(MarketsPaths, EveryOperationOverTheSegmentBuilder) {
         {MarketsType::standard, "A/B", "x?y#z", E::get, "v1/standard/A%2FB/x%3Fy%23z"},
         {MarketsType::standard, "Serie A", "è", E::close, "v1/standard/close/Serie%20A/%C3%A8"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(marketsServicePath(c.type, c.division, c.id, c.endpoint), c.path) << c.path;
+    }
 
     EXPECT_TRUE(marketsPathHasDotSegment(marketsServicePath(MarketsType::standard, "..", "1", E::get)));
     EXPECT_TRUE(marketsPathHasDotSegment(marketsServicePath(MarketsType::standard, "A", ".", E::close)));

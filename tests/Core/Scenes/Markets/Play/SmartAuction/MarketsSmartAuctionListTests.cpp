@@ -345,8 +345,9 @@ TEST_F(MarketsSmartAuctionListModel, TheScreenListsSearchesSwipesToFollowAndPull
     // The row is as high as its photo and its lines, each line whole inside it, the best bid at the trailing edge.
     table->layoutIfNeeded();
     EXPECT_GE(table->rectForRow({1, 0}).height(), 64 + 24);
-    if (table->numberOfRows(1) > 1)
+    if (table->numberOfRows(1) > 1) {
         EXPECT_LE(table->rectForRow({1, 0}).maxY(), table->rectForRow({1, 1}).minY()) << "rows do not overlap";
+    }
     for (const auto& label : {row->playerNameLabel, row->teamAbbreviationLabel, row->endingTimeLabel}) {
         const auto top = label->convert({0, 0}, row.get()).y;
         EXPECT_GT(label->bounds().height(), 0) << labelText(label);
