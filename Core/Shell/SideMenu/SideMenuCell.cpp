@@ -1,8 +1,9 @@
 #include "Core/Shell/SideMenu/SideMenuCell.hpp"
 
+#include "Core/Shell/SideMenu/SideMenuItem.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/Shell/SideMenu/SideMenuItem.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -39,29 +40,32 @@ void SideMenuCell::registerLayout() {
         else root = made = std::make_shared<SideMenuCell>(ui::fromNib, ui::Rect{0, 0, 325, 40});
         SideMenuCell* cell = loadingInto ? loadingInto : made.get();
         std::shared_ptr<ui::View> content = made ? made->contentView() : root;
-        auto border = std::make_shared<ui::View>(ui::fromNib, ui::Rect{20, 0, 305, 1});
+        // The line over the row from the icon's edge, the icon at its leading edge and the title beside
+        // it, all following the panel's width.
+        auto border = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         border->accessibilityIdentifier = "SideMenuCell.border";
         border->setBackgroundColor(ui::Color(233 / 255.0, 236 / 255.0, 241 / 255.0));
-        // The line and the text follow the panel's width.
-        border->autoresizingMask = ui::flexibleWidth;
-        auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{20, 8, 24, 24});
+        auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         box->accessibilityIdentifier = "SideMenuCell.iconContainer";
-        auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{0, 0, 24, 24});
+        auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{});
         icon->accessibilityIdentifier = "SideMenuCell.icon";
         icon->contentMode = ui::ContentMode::scaleAspectFit;
-        box->addSubview(icon);
-        auto text = std::make_shared<ui::View>(ui::fromNib, ui::Rect{56, 8, 249, 24});
+        layout::fill(icon, *box);
+        auto text = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         text->accessibilityIdentifier = "SideMenuCell.label";
-        text->autoresizingMask = ui::flexibleWidth;
-        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 249, 24});
+        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
         title->accessibilityIdentifier = "SideMenuCell.title";
-        title->autoresizingMask = ui::flexibleWidth;
         title->font = latoFont(LatoFace::medium, 15);
         title->textColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
-        text->addSubview(title);
-        content->addSubview(border);
-        content->addSubview(box);
-        content->addSubview(text);
+        layout::fill(title, *text);
+        for (const auto& view : {border, box, text}) layout::adopt(view, *content);
+        layout::activate({
+            layout::edgesTo(*border, *content, {0, 20, 0, 0}, layout::edges::top | layout::edges::sides),
+            layout::heightOf(*border, 1),
+            layout::edgesTo(*box, *content, {0, 20, 0, 0}, layout::edges::leading | layout::edges::centerY),
+            layout::sizeOf(*box, 24, 24),
+            layout::edgesTo(*text, *content, {8, 56, 8, 20}),
+        });
         cell->upperBorder = border;
         cell->leftIconContainerView = box;
         cell->leftIconImageView = icon;
