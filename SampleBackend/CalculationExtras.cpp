@@ -71,13 +71,16 @@ void CalculationExtras::keep(State& state, const League& league, const Competiti
     for (const auto& [team, value] : bonus) bonuses.push_back({{"id", team}, {"bonus", value}});
     json clubs = json::array();
     for (int club : defaultGradeClubs) clubs.push_back(club);
-    state.change([&](json& doc) { doc[roundPath(league, competition, round)] = {{"altriBonus", bonuses}, {"squadreSeiUfficio", clubs}}; });
+    // By keys, not by a pointer: a pointer would make the numbered levels arrays.
+    state.change([&](json& doc) {
+        doc["calculationExtras"][std::to_string(league.id)][std::to_string(competition.id)][std::to_string(round)] = {
+            {"altriBonus", bonuses}, {"squadreSeiUfficio", clubs}};
+    });
 }
 
 void CalculationExtras::forget(State& state, const League& league, const Competition& competition, int round) {
     state.change([&](json& doc) {
-        const auto path = "/calculationExtras/" + std::to_string(league.id) + "/" + std::to_string(competition.id);
-        const json::json_pointer at(path);
+        const auto at = json::json_pointer("/calculationExtras/" + std::to_string(league.id) + "/" + std::to_string(competition.id));
         if (doc.contains(at) && doc[at].is_object()) doc[at].erase(std::to_string(round));
     });
 }

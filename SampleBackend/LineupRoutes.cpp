@@ -173,9 +173,11 @@ json matchTeam(const Call& call, int teamId, int day, const CalculationExtras& e
                 }
                 players.push_back(p);
             }
+    // The other points by kind, the administrator's first; the demo scores no modifier.
     const double bonus = known ? extras.bonusOf(teamId) : 0;
-    json otherPoints = json::array();
-    if (bonus != 0) otherPoints.push_back(bonus);
+    json otherPoints = json::array({bonus});
+    constexpr int otherPointKinds = 10;
+    for (int kind = 1; kind < otherPointKinds; ++kind) otherPoints.push_back(0.0);
     return {{"id", teamId}, {"m", lineup.module}, {"t", std::round((fielded.points + bonus) * 10) / 10}, {"az", 0},
             {"ap", otherPoints}, {"pl", players}, {"dt", isoDate(season.dayStart(day))},
             {"v", 1}, {"sw", 0}, {"sa", 0}, {"sb", 0}};

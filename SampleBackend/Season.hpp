@@ -213,6 +213,9 @@ public:
     // Adds a battle royale to each league, from three matchdays before the
     // current one to three after it (the "battle-royale" scenario).
     void addBattleRoyale();
+    // Puts the Serie A match off: its clubs' players have no grade that day
+    // (the "postponed-match" scenario).
+    void postpone(const Match& match);
     // The goals of a fantasy score: the first at 66 points, one more every 6.
     static int goalsOf(double points);
     // The competition's table after the played matchdays.

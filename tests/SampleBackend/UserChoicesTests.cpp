@@ -150,7 +150,7 @@ TEST_F(CalculationExtrasTest, BonusAndMalusCountInTheRoundsResultsUntilTheCalcul
     const int home = before["sq"][0]["id"], away = before["sq"][1]["id"];
     const double homeTotal = before["sq"][0]["t"], awayTotal = before["sq"][1]["t"];
     const double homeSeason = seasonPoints(home), awaySeason = seasonPoints(away);
-    EXPECT_TRUE(before["sq"][0]["ap"].empty());
+    EXPECT_EQ(before["sq"][0]["ap"][0], 0.0);
 
     ASSERT_EQ(errorId(calculate({{"altriBonus", json::array({{{"id", home}, {"bonus", 3}}, {{"id", away}, {"bonus", -2.5}}})},
                                  {"squadreSeiUfficio", json::array()}})),
@@ -158,17 +158,23 @@ TEST_F(CalculationExtrasTest, BonusAndMalusCountInTheRoundsResultsUntilTheCalcul
     auto match = firstMatch();
     EXPECT_NEAR(match["sq"][0]["t"].get<double>(), homeTotal + 3, 0.051);
     EXPECT_NEAR(match["sq"][1]["t"].get<double>(), awayTotal - 2.5, 0.051);
-    EXPECT_EQ(match["sq"][0]["ap"], json::array({3.0})) << "the administrator's entry of the other points";
-    EXPECT_EQ(match["sq"][1]["ap"], json::array({-2.5}));
+    // The administrator's entry of the other points, the first of the ten kinds.
+    ASSERT_EQ(match["sq"][0]["ap"].size(), 10u);
+    EXPECT_EQ(match["sq"][0]["ap"][0], 3.0);
+    EXPECT_EQ(match["sq"][1]["ap"][0], -2.5);
     EXPECT_NEAR(seasonPoints(home), homeSeason + 3, 0.051);
     EXPECT_NEAR(seasonPoints(away), awaySeason - 2.5, 0.051);
+    // Kept with the round's calculation, under its number.
+    const auto kept = backend.state().get(json::json_pointer("/calculationExtras/7/101"));
+    ASSERT_TRUE(kept.is_object()) << kept.dump();
+    EXPECT_TRUE(kept.contains(std::to_string(round))) << kept.dump();
 
     // A cancelled calculation takes its extras with it, and a new one without any adds none.
     ASSERT_EQ(errorId(cancel()), "");
     ASSERT_EQ(errorId(calculate({{"altriBonus", json::array()}, {"squadreSeiUfficio", json::array()}})), "");
     match = firstMatch();
     EXPECT_NEAR(match["sq"][0]["t"].get<double>(), homeTotal, 0.051);
-    EXPECT_TRUE(match["sq"][0]["ap"].empty());
+    EXPECT_EQ(match["sq"][0]["ap"][0], 0.0);
     EXPECT_NEAR(seasonPoints(home), homeSeason, 0.051);
 
     // What names no team of the league, or is no number, is refused and changes nothing.
