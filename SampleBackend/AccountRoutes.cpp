@@ -8,6 +8,7 @@
 
 #include "SampleBackend/AdsClip.hpp"
 #include "SampleBackend/Replies.hpp"
+#include "SampleBackend/UserOrders.hpp"
 
 namespace drovo::sample {
 
@@ -144,7 +145,7 @@ bool mailedCodeMatches(const Call& call, const json& account, const char* field,
 // order (and visibility) the user chose.
 json userProfileJson(const Call& call) {
     using namespace account_routes_detail;
-    const auto order = call.backend.state().get(json::json_pointer("/leagueOrder"), json::object());
+    const auto order = user_orders::leagueOrder(call.backend.state(), call.account);
     json leagues = json::array();
     int position = 1;
     std::vector<const League*> mine;
@@ -154,15 +155,16 @@ json userProfileJson(const Call& call) {
             if (call.backend.isMember(league)) mine.push_back(&league);
         for (const League* league : call.backend.createdLeagues()) mine.push_back(league);
     }
-    for (const League* entry : mine) {
+    // The list in the user's order: the application shows it as it comes.
+    for (const League* entry : user_orders::ordered(order, mine)) {
         const League& league = *entry;
         const auto key = std::to_string(league.id);
         const auto chosen = order.value(key, json::object());
         leagues.push_back({{"id", league.id},
                            {"nome", league.name},
                            {"alias", league.alias},
-                           {"ordine", chosen.value("ordine", position)},
-                           {"ordine_comp", ""},
+                           {"ordine", position},
+                           {"ordine_comp", user_orders::competitionOrder(call.backend.state(), call.account, league.id)},
                            {"visibile", chosen.value("visibile", true)},
                            {"link", ""},
                            {"logo", "league-" + key + ".png"},

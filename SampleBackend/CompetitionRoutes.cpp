@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
+#include "SampleBackend/CalculationExtras.hpp"
 #include "SampleBackend/Honours.hpp"
 #include "SampleBackend/Replies.hpp"
 #include "SampleBackend/Scenarios.hpp"
+#include "SampleBackend/UserOrders.hpp"
 
 namespace drovo::sample {
 
@@ -95,7 +97,22 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_legaCompetizioni/ordina"] = {Access::league, [](Call& call) {
         const auto order = call.text("ordine");
         if (order.empty()) throw Refusal{"RQ02", "Dato mancante: ordine"};
-        call.backend.state().change([&](json& doc) { doc["competitionOrder"][key(call)] = order; });
+        // Competition ids of the league joined by ";", each once.
+        std::vector<int> named;
+        for (std::size_t from = 0; from <= order.size();) {
+            const auto to = std::min(order.find(';', from), order.size());
+            const auto piece = order.substr(from, to - from);
+            const bool digits = !piece.empty() && piece.size() < 10 &&
+                                std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const int id = digits ? std::stoi(piece) : 0;
+            const bool known = std::any_of(call.league->competitions.begin(), call.league->competitions.end(),
+                                           [&](const Competition& c) { return c.id == id; });
+            if (!known || std::find(named.begin(), named.end(), id) != named.end())
+                throw Refusal{"RQ03", "Ordine delle competizioni non valido"};
+            named.push_back(id);
+            from = to + 1;
+        }
+        user_orders::setCompetitionOrder(call.backend.state(), call.account, call.league->id, order);
         auto profile = userProfileJson(call);
         return json{{"utente", profile["utente"]}, {"drovo", profile["drovo"]}};
     }, true, {"ordine"}};
@@ -158,6 +175,9 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
                 throw Refusal{"CA02", "Le partite della giornata non sono ancora finite: potrai calcolarla al termine"};
             if (!calculate && !roundCalculated(call.backend.state(), *call.league, c, static_cast<int>(*round)))
                 throw Refusal{"CA03", "La giornata non è calcolata"};
+            // The extras sent with a calculation count in its results until it is cancelled.
+            const auto extras = calculate ? CalculationExtras::fromRequest(call.body, call.backend.season(), *call.league)
+                                          : CalculationExtras{};
             call.backend.state().change([&](json& doc) {
                 auto& calculated = doc["calculated"][key(call)][std::to_string(c.id)];
                 auto& cancelled = doc["cancelled"][key(call)][std::to_string(c.id)];
@@ -168,6 +188,10 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
                 if (std::find(add.begin(), add.end(), *round) == add.end()) add.push_back(*round);
                 if (auto at = std::find(drop.begin(), drop.end(), *round); at != drop.end()) drop.erase(at);
             });
+            if (calculate)
+                extras.keep(call.backend.state(), *call.league, c, static_cast<int>(*round));
+            else
+                CalculationExtras::forget(call.backend.state(), *call.league, c, static_cast<int>(*round));
             return leagueProfileJson(call);
         }, true, {"id_competizione", "giornata_lega"}};
     }

@@ -11,6 +11,7 @@
 #include "SampleBackend/Replies.hpp"
 #include "SampleBackend/StaticData.hpp"
 #include "SampleBackend/TimedMarkets.hpp"
+#include "SampleBackend/UserOrders.hpp"
 
 namespace drovo::sample {
 
@@ -277,7 +278,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
             if (!known) throw Refusal{"LA22", "Lega non trovata"};
             order[std::to_string(entry["id"].get<int>())] = {{"ordine", position++}, {"visibile", entry["visibile"]}};
         }
-        call.backend.state().change([&](json& doc) { doc["leagueOrder"] = order; });
+        user_orders::setLeagueOrder(call.backend.state(), call.account, order);
         return userProfileJson(call);
     }, true};
     routes["v1_legaSquadra/squadra"] = {Access::league, [](Call& call) {

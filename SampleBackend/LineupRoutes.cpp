@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "SampleBackend/CalculationExtras.hpp"
 #include "SampleBackend/Replies.hpp"
 #include "SampleBackend/Scenarios.hpp"
 
@@ -145,11 +146,14 @@ bool gradesKnown(const Call& call, int day) {
     return state == DayState::played || (state == DayState::current && call.now() >= call.backend.season().dayEnd(day));
 }
 
-json matchTeam(const Call& call, int teamId, int day) {
+// A team's side of a match, with what the round's calculation added: its
+// extra points in the total and as the first of its other points ("ap"), and
+// the default grade of the clubs it gave one.
+json matchTeam(const Call& call, int teamId, int day, const CalculationExtras& extras) {
     const auto& season = call.backend.season();
     const auto lineup = lineupFor(season, call.backend.state(), *call.league, teamId, day);
     const bool known = gradesKnown(call, day);
-    const auto fielded = known ? season.fielded(lineup) : Fielded{};
+    const auto fielded = known ? season.fielded(lineup, extras.defaultGradeClubs) : Fielded{};
     auto statusOf = [&](int id) {
         for (const auto& [out, in] : fielded.substitutions) {
             if (id == out) return "U";
@@ -160,9 +164,22 @@ json matchTeam(const Call& call, int teamId, int day) {
     json players = json::array();
     for (const auto* list : {&lineup.starters, &lineup.bench})
         for (int id : *list)
-            if (auto p = matchPlayer(season, id, day, known, statusOf(id)); !p.is_null()) players.push_back(p);
-    return {{"id", teamId}, {"m", lineup.module}, {"t", std::round(fielded.points * 10) / 10}, {"az", 0},
-            {"ap", json::array()}, {"pl", players}, {"dt", isoDate(season.dayStart(day))},
+            if (auto p = matchPlayer(season, id, day, known, statusOf(id)); !p.is_null()) {
+                if (known && extras.defaultGradeClubs.contains(p.value("id_s", 0))) {
+                    constexpr double defaultGrade = 6;
+                    p["vt"] = defaultGrade;
+                    p["fv"] = defaultGrade;
+                    p["b"] = eventCounts(Grade{});
+                }
+                players.push_back(p);
+            }
+    // The other points by kind, the administrator's first; the demo scores no modifier.
+    const double bonus = known ? extras.bonusOf(teamId) : 0;
+    json otherPoints = json::array({bonus});
+    constexpr int otherPointKinds = 10;
+    for (int kind = 1; kind < otherPointKinds; ++kind) otherPoints.push_back(0.0);
+    return {{"id", teamId}, {"m", lineup.module}, {"t", std::round((fielded.points + bonus) * 10) / 10}, {"az", 0},
+            {"ap", otherPoints}, {"pl", players}, {"dt", isoDate(season.dayStart(day))},
             {"v", 1}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
 }
 
@@ -268,13 +285,14 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
         const int day = roundDay(competition, call.number("giornata"));
         json formations = json::array();
         const bool calculated = roundCalculated(call.backend.state(), *call.league, competition, roundOf(competition, day));
+        const auto extras = CalculationExtras::ofRound(call.backend.state(), *call.league, competition, roundOf(competition, day));
         for (const auto& m : competition.matches) {
             if (m.day != day) continue;
             json formation{{"id", std::to_string(m.id)},
                            {"op", 0},
                            {"r", calculated ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : "0-0"},
                            {"rsr", ""},
-                           {"sq", json::array({matchTeam(call, m.teamA, day), matchTeam(call, m.teamB, day)})},
+                           {"sq", json::array({matchTeam(call, m.teamA, day, extras), matchTeam(call, m.teamB, day, extras)})},
                            {"c", calculated}};
             if (call.backend.scenario() == scenarios::shootOut) addShootOut(call, competition, m, formation);
             formations.push_back(formation);

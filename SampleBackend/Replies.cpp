@@ -7,6 +7,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "SampleBackend/CalculationExtras.hpp"
 #include "SampleBackend/Markets.hpp"
 #include "SampleBackend/State.hpp"
 #include "SampleBackend/StaticData.hpp"
@@ -129,13 +130,17 @@ Competition calculatedCompetition(const Season& season, const State& state, cons
                                   const Competition& competition) {
     Competition out = competition;
     std::vector<bool> calculated;
-    for (std::size_t i = 0; i < out.roundDays.size(); ++i)
+    std::vector<CalculationExtras> extras;
+    for (std::size_t i = 0; i < out.roundDays.size(); ++i) {
         calculated.push_back(roundCalculated(state, league, competition, static_cast<int>(i + 1)));
+        extras.push_back(CalculationExtras::ofRound(state, league, competition, static_cast<int>(i + 1)));
+    }
     for (auto& m : out.matches) {
         const auto at = std::find(out.roundDays.begin(), out.roundDays.end(), m.day);
-        m.played = at != out.roundDays.end() && calculated[static_cast<std::size_t>(at - out.roundDays.begin())];
-        m.pointsA = m.played ? season.pointsOf(lineupFor(season, state, league, m.teamA, m.day)) : 0;
-        m.pointsB = m.played ? season.pointsOf(lineupFor(season, state, league, m.teamB, m.day)) : 0;
+        const auto round = static_cast<std::size_t>(at - out.roundDays.begin());
+        m.played = at != out.roundDays.end() && calculated[round];
+        m.pointsA = m.played ? extras[round].pointsOf(season, lineupFor(season, state, league, m.teamA, m.day)) : 0;
+        m.pointsB = m.played ? extras[round].pointsOf(season, lineupFor(season, state, league, m.teamB, m.day)) : 0;
         m.goalsA = m.played ? Season::goalsOf(m.pointsA) : 0;
         m.goalsB = m.played ? Season::goalsOf(m.pointsB) : 0;
     }

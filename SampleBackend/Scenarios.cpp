@@ -108,6 +108,8 @@ void markPostponed(const Season& season, int day, json& live) {
 Season seasonFor(const std::string& scenario, std::uint32_t seed, std::int64_t anchor) {
     Season season(seed, anchor);
     if (scenario == battleRoyale) season.addBattleRoyale();
+    if (scenario == postponedMatch)
+        if (const Match* match = postponed(season)) season.postpone(*match);
     return season;
 }
 
@@ -255,6 +257,13 @@ std::optional<std::string> newFeatureAnimation(const std::string& path) {
 } // namespace drovo::sample::scenarios
 
 namespace drovo::sample {
+
+void Season::postpone(const Match& match) {
+    for (auto& player : players_) {
+        if (player.clubId != match.home && player.clubId != match.away) continue;
+        std::erase_if(player.grades, [&](const Grade& grade) { return grade.day == match.day; });
+    }
+}
 
 void Season::addBattleRoyale() {
     constexpr int before = 3, after = 3;

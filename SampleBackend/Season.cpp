@@ -450,22 +450,30 @@ Lineup Season::lineupOf(const League& league, int teamId, int day) const {
 
 double Season::pointsOf(const Lineup& lineup) const { return fielded(lineup).points; }
 
-Fielded Season::fielded(const Lineup& lineup) const {
+Fielded Season::fielded(const Lineup& lineup, const std::set<int>& defaultGradeClubs) const {
+    constexpr double defaultGrade = 6;
     Fielded out;
     std::vector<int> bench = lineup.bench;
+    // What a player scored that day, none when he did not play.
+    auto scored = [&](const Player* p) -> std::optional<double> {
+        if (!p) return std::nullopt;
+        if (defaultGradeClubs.contains(p->clubId)) return defaultGrade;
+        const Grade* g = p->gradeOf(lineup.day);
+        if (g && g->minutes > 0) return g->fantasyVote();
+        return std::nullopt;
+    };
     for (int id : lineup.starters) {
         const Player* p = player(id);
-        const Grade* g = p ? p->gradeOf(lineup.day) : nullptr;
-        if (g && g->minutes > 0) {
-            out.points += g->fantasyVote();
+        if (const auto points = scored(p)) {
+            out.points += *points;
             continue;
         }
         // The first bench player of the same role who played comes on.
         for (auto it = bench.begin(); it != bench.end(); ++it) {
             const Player* b = player(*it);
-            const Grade* bg = b ? b->gradeOf(lineup.day) : nullptr;
-            if (b && p && b->classicRole == p->classicRole && bg && bg->minutes > 0) {
-                out.points += bg->fantasyVote();
+            const auto points = scored(b);
+            if (b && p && b->classicRole == p->classicRole && points) {
+                out.points += *points;
                 out.substitutions.emplace_back(id, *it);
                 bench.erase(it);
                 break;

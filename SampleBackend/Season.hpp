@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -201,8 +202,10 @@ public:
     Lineup lineupOf(const League& league, int teamId, int day) const;
     // The team's fantasy points on a played day with that line-up.
     double pointsOf(const Lineup& lineup) const;
-    // The same with the substitutions that made them.
-    Fielded fielded(const Lineup& lineup) const;
+    // The same with the substitutions that made them. A player of one of the
+    // `defaultGradeClubs` (a postponed match's, by the calculation) plays with
+    // the default grade, 6.
+    Fielded fielded(const Lineup& lineup, const std::set<int>& defaultGradeClubs = {}) const;
     // A player's age on the current matchday (the demo's today).
     int ageOf(const Player& player) const;
     // Epoch milliseconds when the matchday's last match is over.
@@ -210,6 +213,9 @@ public:
     // Adds a battle royale to each league, from three matchdays before the
     // current one to three after it (the "battle-royale" scenario).
     void addBattleRoyale();
+    // Puts the Serie A match off: its clubs' players have no grade that day
+    // (the "postponed-match" scenario).
+    void postpone(const Match& match);
     // The goals of a fantasy score: the first at 66 points, one more every 6.
     static int goalsOf(double points);
     // The competition's table after the played matchdays.

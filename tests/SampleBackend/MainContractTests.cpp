@@ -426,7 +426,7 @@ std::vector<Row> mainRows() {
         return check(b, CompetitionResetService(CompetitionResetRequest{101}), accepted());
     });
     add("competition order", [](SampleBackend& b) {
-        return check(b, CompetitionSortService(CompetitionSortRequest{"102,101"}), accepted());
+        return check(b, CompetitionSortService(CompetitionSortRequest{"102;101"}), accepted());
     });
     add("penalty assigned", [](SampleBackend& b) {
         return check(b, PenaltiesAddService(PenaltiesAddRequest::make(71, 101, -2, "Ritardo")), accepted());

@@ -422,10 +422,13 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
                 if (player.id == number) return false;
             return number > 0;
         };
-        selectedCaptain.accept(free ? dataModel->captain() : rosterPlayer(0));
-        selectedViceCaptain.accept(free ? dataModel->viceCaptain() : rosterPlayer(1));
-        captainIsEditable.accept(editable(0));
-        viceCaptainIsEditable.accept(editable(1));
+        // A slot the coach may still change keeps his choice, saved or not, through
+        // every redraw; only a slot the saved designation locks shows the saved captain.
+        const bool captainOpen = editable(0), viceOpen = editable(1);
+        selectedCaptain.accept(free || captainOpen ? dataModel->captain() : rosterPlayer(0));
+        selectedViceCaptain.accept(free || viceOpen ? dataModel->viceCaptain() : rosterPlayer(1));
+        captainIsEditable.accept(captainOpen);
+        viceCaptainIsEditable.accept(viceOpen);
     }
 
     // ---- confirmation popups of reset and clear

@@ -14,6 +14,9 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/Services/SectionsSponsorService.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
@@ -23,6 +26,7 @@
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
@@ -436,6 +440,90 @@ TEST_F(SetLineupEditorTest, DragsBetweenPitchBenchAndCaptains) {
     ASSERT_TRUE(vm->selectedCaptain().value());
     EXPECT_EQ(vm->selectedCaptain().value()->id, player6.id);
     EXPECT_EQ(driver.text("SetLineupCaptainView.captain.name"), player6.name);
+}
+
+// Captain and vice-captain chosen by tapping their slots stay through the
+// swaps of other starters, saved or not, under either captain rule; only a
+// captain who leaves pitch and bench loses his slot, and only where the
+// league does not fix its captains.
+TEST_F(SetLineupEditorTest, ChosenCaptainsStayThroughTheSwapsOfOtherStarters) {
+    struct Case {
+        std::int64_t designation;
+        bool captainLeavingIsCleared;
+    };
+    for (const auto& c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE("capitano_designazione " + std::to_string(c.designation));
+        LineupLeagueOptions options;
+        options.capitano_attivo = true;
+        options.capitano_designazione = c.designation;
+        storeOpenable(options);
+        auto vm = show();
+        ASSERT_TRUE(vm);
+        fill(*vm);
+        UIDriver driver(screen->view());
+        // Picks in the chooser the slot opened: the row of that name, or the first offered.
+        // A captain slot by identifier, else the pitch slot `item`.
+        auto choose = [&](const std::string& slot, const std::string& name, int item = 0) -> std::string {
+            if (slot.empty()) {
+                if (!collection("fieldCollectionView")->tapItem({0, item})) return "";
+            } else if (!driver.tap(slot)) {
+                return "";
+            }
+            settle();
+            auto stack = std::dynamic_pointer_cast<ui::NavigationController>(presented());
+            auto chooser = stack ? std::dynamic_pointer_cast<SetLineupChoosePlayerController>(stack->topViewController())
+                                 : nullptr;
+            if (!chooser) return "";
+            settle();
+            // The row of the name (or the first), tapped where the list shows it.
+            const auto sections = chooser->viewModel()->makeSections();
+            for (std::size_t section = 0; section < sections.size(); ++section)
+                for (std::size_t item = 0; item < sections[section].items.size(); ++item) {
+                    const auto& player = sections[section].items[item]->player;
+                    if (!name.empty() && player.name != name) continue;
+                    auto list = chooser->collectionView.lock();
+                    if (!list || !list->tapItem({static_cast<int>(section), static_cast<int>(item)})) return "";
+                    settle();
+                    return player.name;
+                }
+            return "";
+        };
+        const auto captain = vm->dataModel()->fieldPlayer(6);
+        const auto vice = vm->dataModel()->fieldPlayer(7);
+        const auto swapped = vm->dataModel()->fieldPlayer(4);
+        ASSERT_TRUE(captain && vice && swapped);
+        ASSERT_EQ(choose("SetLineupController.captainView", captain->name), captain->name);
+        ASSERT_EQ(choose("SetLineupController.viceCaptainView", vice->name), vice->name);
+        EXPECT_EQ(driver.text("SetLineupCaptainView.captain.name"), captain->name);
+
+        // Another starter swapped for a midfielder of the roster: both slots keep their players.
+        const auto in = choose("", "", 4);
+        ASSERT_FALSE(in.empty());
+        settle(0.2);
+        ASSERT_TRUE(vm->dataModel()->fieldPlayer(4));
+        EXPECT_EQ(vm->dataModel()->fieldPlayer(4)->name, in);
+        EXPECT_NE(in, swapped->name);
+        ASSERT_TRUE(vm->dataModel()->captain());
+        ASSERT_TRUE(vm->dataModel()->viceCaptain());
+        EXPECT_EQ(vm->dataModel()->captain()->id, captain->id);
+        EXPECT_EQ(vm->dataModel()->viceCaptain()->id, vice->id);
+        EXPECT_EQ(driver.text("SetLineupCaptainView.captain.name"), captain->name) << driver.dump();
+        EXPECT_EQ(driver.text("SetLineupCaptainView.vice.name"), vice->name) << driver.dump();
+        EXPECT_TRUE(vm->dataModel()->validateFormation().isSuccess()) << "a line-up with both captains saves";
+
+        // The captain himself swapped out, and not on the bench.
+        ASSERT_FALSE(choose("", "", 6).empty());
+        settle(0.2);
+        ASSERT_NE(vm->dataModel()->fieldPlayer(6)->id, captain->id);
+        EXPECT_EQ(!vm->dataModel()->captain(), c.captainLeavingIsCleared);
+        ASSERT_TRUE(vm->dataModel()->viceCaptain()) << "the vice-captain stays";
+        EXPECT_EQ(vm->dataModel()->viceCaptain()->id, vice->id);
+
+        navigation->popToRootViewController(false);
+        navigation->dismiss(false);
+        screen.reset();
+        settle();
+    }
 }
 
 TEST_F(SetLineupEditorTest, AnEmptyCaptainSlotShowsItsBadgeInADashedOutlineAndAPlayerTakesTheirPlace) {
