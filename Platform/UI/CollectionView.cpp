@@ -1,8 +1,9 @@
-#include "Platform/UI/CollectionView.hpp"
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/LayoutEngine.hpp"
+#include "Platform/UI/VisibleCells.hpp"
 
 namespace ui {
 
@@ -361,29 +362,22 @@ void CollectionView::didScroll() {
 
 std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells() {
     ensureLoaded();
-    std::vector<std::shared_ptr<CollectionViewCell>> out;
-    for (auto& [p, c] : visible_) out.push_back(c);
-    return out;
+    return visible_cells::cells(visible_);
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() {
     ensureLoaded();
-    std::vector<IndexPath> out;
-    for (auto& [p, c] : visible_) out.push_back(p);
-    return out;
+    return visible_cells::paths(visible_);
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::cellForItem(IndexPath p) {
     ensureLoaded();
-    auto it = visible_.find(p);
-    return it == visible_.end() ? nullptr : it->second;
+    return visible_cells::at(visible_, p);
 }
 
 std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell& c) {
     ensureLoaded();
-    for (auto& [p, v] : visible_)
-        if (v.get() == &c) return p;
-    return std::nullopt;
+    return visible_cells::pathOf(visible_, c);
 }
 
 std::optional<IndexPath> CollectionView::indexPathForItem(Point point) {

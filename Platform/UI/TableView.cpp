@@ -1,6 +1,3 @@
-#include "Platform/UI/TableView.hpp"
-
-#include <algorithm>
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LogSink.hpp"
@@ -8,8 +5,11 @@
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutEngine.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionIndex.hpp"
 #include "Platform/UI/TableViewSwipeActions.hpp"
+#include "Platform/UI/VisibleCells.hpp"
+#include <algorithm>
 
 namespace ui {
 
@@ -635,29 +635,22 @@ void TableView::didScroll() {
 
 std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() {
     ensureLoaded();
-    std::vector<std::shared_ptr<TableViewCell>> out;
-    for (auto& [p, c] : visible_) out.push_back(c);
-    return out;
+    return visible_cells::cells(visible_);
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() {
     ensureLoaded();
-    std::vector<IndexPath> out;
-    for (auto& [p, c] : visible_) out.push_back(p);
-    return out;
+    return visible_cells::paths(visible_);
 }
 
 std::shared_ptr<TableViewCell> TableView::cellForRow(IndexPath p) {
     ensureLoaded();
-    auto it = visible_.find(p);
-    return it == visible_.end() ? nullptr : it->second;
+    return visible_cells::at(visible_, p);
 }
 
 std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) {
     ensureLoaded();
-    for (auto& [p, c] : visible_)
-        if (c.get() == &cell) return p;
-    return std::nullopt;
+    return visible_cells::pathOf(visible_, cell);
 }
 
 std::shared_ptr<View> TableView::headerView(int section) {
