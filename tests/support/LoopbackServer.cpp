@@ -174,6 +174,11 @@ bool loopbackValueIs(std::string value, const char* expected) {
 // (bounded here too, for a server that takes any).
 constexpr std::size_t gatheredHeaderBytes = 16 * 1024;
 constexpr std::size_t gatheredBodyCeiling = 64 * 1024 * 1024;
+// What all arriving requests may hold in memory at once, so that many fast
+// senders of large bodies cannot take it all; a small body is read into
+// memory whatever they hold.
+constexpr std::size_t gatheredTotalBytes = 256 * 1024 * 1024;
+constexpr std::size_t gatheredSmallBodyBytes = 64 * 1024;
 
 // Where a chunked body from `at` ends (past its trailer's empty line): npos
 // while it is still arriving, nullopt when it is not framed as chunks are (or
@@ -355,14 +360,31 @@ public:
     std::atomic<std::size_t> accepted{0};
 
     bool guarded() const { return requestBudgetMs > 0; }
-    // The largest body read into memory off the workers: any the server takes.
-    std::size_t gatheredBodyLimit() const { return std::min(payload_max_length_, gatheredBodyCeiling); }
+    // The largest body of the connection's request read into memory off the
+    // workers: any the server takes, while what all arriving requests hold
+    // stays within its bound (past it, a large body is read by a worker).
+    std::size_t gatheredBodyLimit(int sock) {
+        std::lock_guard lock(gatheredMutex_);
+        const auto found = gathered_.find(sock);
+        const auto others = gatheredTotal_ - (found == gathered_.end() ? 0 : found->second);
+        const auto room = others < gatheredTotalBytes ? gatheredTotalBytes - others : 0;
+        return std::min({payload_max_length_, gatheredBodyCeiling, std::max(gatheredSmallBodyBytes, room)});
+    }
+    // What arrived of the connection's request, held in memory until a worker takes it (0: none).
+    void holdGathered(int sock, std::size_t bytes) {
+        std::lock_guard lock(gatheredMutex_);
+        auto& held = gathered_[sock];
+        gatheredTotal_ = gatheredTotal_ - held + bytes;
+        held = bytes;
+        if (bytes == 0) gathered_.erase(sock);
+    }
 
     // Serves the requests the connection has sent (`arrived`: what of them
     // was read already), then parks it for the next one. The connection holds
     // its client's turn until then.
     void serve(int sock, bool fresh, std::string arrived = {}) {
         ++serving_;
+        holdGathered(sock, 0);
         ConnectionStream stream(sock, static_cast<int>(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000),
                                 static_cast<int>(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000), requestBudgetMs,
                                 requestBytesPerSecond);
@@ -387,9 +409,10 @@ public:
                 break;
             }
             if (!guarded()) continue;
-            const auto arrival = gather(sock, arrived, gatheredBodyLimit());
+            const auto arrival = gather(sock, arrived, gatheredBodyLimit(sock));
             if (arrival == Arrival::ended) break;
             if (arrival != Arrival::partial) continue;
+            holdGathered(sock, arrived.size());
             after = pool.load() ? After::parkArriving : After::close;
             break;
         }
@@ -436,6 +459,7 @@ public:
             }
         }
         forget(sock);
+        holdGathered(sock, 0);
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
     }
@@ -491,9 +515,13 @@ private:
             return true;
         }
         std::string arrived;
-        const auto arrival = gather(sock, arrived, gatheredBodyLimit());
-        if (arrival == Arrival::ended) closeConnection(sock);
-        else if (arrival == Arrival::partial) p->park(sock, requestBudgetMs, std::move(arrived));
+        const auto arrival = gather(sock, arrived, gatheredBodyLimit(sock));
+        if (arrival == Arrival::ended) {
+            closeConnection(sock);
+            return true;
+        }
+        holdGathered(sock, arrived.size());
+        if (arrival == Arrival::partial) p->park(sock, requestBudgetMs, std::move(arrived));
         else if (takeTurn(sock, arrived)) serve(sock, true, std::move(arrived));
         return true;
     }
@@ -583,6 +611,10 @@ private:
     std::map<std::string, Client> clients_;
     std::map<int, Connection> connections_;
     std::atomic<int> serving_{0};
+    // What arriving requests hold in memory, by connection, and in all.
+    std::mutex gatheredMutex_;
+    std::map<int, std::size_t> gathered_;
+    std::size_t gatheredTotal_ = 0;
     std::atomic<std::size_t> receivedSinceRelease_{0};
     std::atomic<std::int64_t> lastServed_{0};
 };
@@ -681,11 +713,12 @@ void ConnectionPool::watch() {
             if (server_.guarded()) {
                 const bool began = p.arrived.empty();
                 const auto before = p.arrived.size();
-                const auto arrival = gather(p.sock, p.arrived, server_.gatheredBodyLimit());
+                const auto arrival = gather(p.sock, p.arrived, server_.gatheredBodyLimit(p.sock));
                 if (arrival == Arrival::ended) {
                     server_.closeConnection(p.sock);
                     continue;
                 }
+                server_.holdGathered(p.sock, p.arrived.size());
                 if (arrival == Arrival::partial) {
                     // Its request has its time to arrive whole from its first byte,
                     // and a second more for every `requestBytesPerSecond` of it.
