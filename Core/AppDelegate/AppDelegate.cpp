@@ -100,7 +100,7 @@ void appDelegatePostReload() {
 
 // A database that can only be read is told once, in words: the program goes
 // on with what it has, but nothing it stores now lasts.
-void appDelegateObserveReadOnlyDatabase() {
+void appDelegateObserveStorageNotices() {
     static const auto token = fnd::NotificationCenter::defaultCenter().addObserver(
         databaseReadOnlyNotification, dispatch::Queue::main(),
         [](const fnd::Notification&) { ToastPresenter::shared()->show(localizedString("database_read_only"), ToastStyle::legacyError); });
@@ -161,7 +161,7 @@ std::shared_ptr<AppDelegate> AppDelegate::current() { return std::dynamic_pointe
 bool AppDelegate::didFinishLaunching(ui::Application& application, const fnd::Value::Object&) {
     const auto launchTime = fnd::Date::now();
     installStartupHooks(*this);
-    appDelegateObserveReadOnlyDatabase();
+    appDelegateObserveStorageNotices();
     appDelegateEndRefusedSessions();
     // The vendor services need no configuration of their own here: their
     // stand-ins are installed by the program before launch.
