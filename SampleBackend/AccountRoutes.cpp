@@ -9,6 +9,7 @@
 #include "SampleBackend/AdsClip.hpp"
 #include "SampleBackend/Replies.hpp"
 #include "SampleBackend/UserOrders.hpp"
+#include "SampleBackend/Usernames.hpp"
 
 namespace drovo::sample {
 
@@ -284,7 +285,8 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
         throw Refusal{"UT20", "L'account dimostrativo non può essere eliminato"};
     }, true};
     routes["v1_utente/verificaUsername"] = {Access::open, [](Call& call) {
-        return json(!accountNamed(call, call.text("username")).is_object());
+        // Taken as registration takes it: letter case aside.
+        return json(!usernames::taken(call.backend.state(), call.text("username")));
     }, false, {"username"}};
     routes["v1_utente/verificaEmail"] = {Access::open, [](Call& call) {
         return json(!accountNamed(call, call.text("email")).is_object());
@@ -294,10 +296,10 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
     // the confirmation e-mail again.
     routes["v1_utente/registra"] = {Access::open, [](Call& call) {
         const auto username = call.text("username"), email = call.text("email");
-        if (username.empty() || username.size() > 30) throw Refusal{"UT33", "Username non valido"};
+        // The program's own rule for a name, and none an account holds in other letter case.
+        if (auto refused = usernames::refusalOf(call.backend.state(), username)) throw *refused;
         if (email.find('@') == std::string::npos) throw Refusal{"UT34", "Indirizzo email non valido"};
         if (call.text("password").size() < 8) throw Refusal{"UT15", "La password è troppo corta"};
-        if (accountNamed(call, username).is_object()) throw Refusal{"UT35", "Username già in uso"};
         if (accountNamed(call, email).is_object()) throw Refusal{"UT36", "Email già in uso"};
         json account{{"username", username}, {"email", email}, {"confermato", false},
                      {"profile", {{"squadra", call.text("squadra")}, {"provincia", call.text("provincia")},

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "Core/AppDelegate/ForegroundComebackManager.hpp"
 #include "Core/AppDelegate/StartupResources.hpp"
@@ -24,6 +25,7 @@
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Manager/Adv/AdvertisingManager.hpp"
 #include "Core/Model/CompetitionType.hpp"
+#include "Core/Network/NetworkError.hpp"
 #include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Persistence/OpponentNotificationObject.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
@@ -47,6 +49,7 @@
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -97,7 +100,7 @@ void appDelegatePostReload() {
 
 // A database that can only be read is told once, in words: the program goes
 // on with what it has, but nothing it stores now lasts.
-void appDelegateObserveReadOnlyDatabase() {
+void appDelegateObserveStorageNotices() {
     static const auto token = fnd::NotificationCenter::defaultCenter().addObserver(
         databaseReadOnlyNotification, dispatch::Queue::main(),
         [](const fnd::Notification&) { ToastPresenter::shared()->show(localizedString("database_read_only"), ToastStyle::legacyError); });
@@ -107,6 +110,39 @@ void appDelegateObserveReadOnlyDatabase() {
         databaseFullNotification, dispatch::Queue::main(),
         [](const fnd::Notification&) { ToastPresenter::shared()->show(localizedString("database_full"), ToastStyle::legacyError); });
     (void)full;
+    // Settings that cannot be saved are told once too: the program goes on with them in memory.
+    static bool preferencesTold = false;
+    const auto tellPreferences = [] {
+        if (std::exchange(preferencesTold, true)) return;
+        ToastPresenter::shared()->show(localizedString("preferences_not_saved"), ToastStyle::legacyError);
+    };
+    static const auto preferences = fnd::NotificationCenter::defaultCenter().addObserver(
+        fnd::UserDefaults::saveFailedNotification, dispatch::Queue::main(), [tellPreferences](const fnd::Notification&) { tellPreferences(); });
+    (void)preferences;
+    // A save that failed before anyone listened.
+    if (fnd::UserDefaults::standard().isSaveFailing()) dispatch::Queue::main()->async(tellPreferences);
+}
+
+// A session the main back-end no longer holds (ended there, or never known)
+// ends here too, once, from whatever shows: the stored login goes and the
+// onboarding opens; the rest of what is stored stays for the next login. A
+// refusal of a token the program no longer holds changes nothing.
+void appDelegateEndRefusedSessions() {
+    NetworkError::setSessionRefusedHandler([](const std::string& userToken) {
+        dispatch::Queue::main()->async([userToken] {
+            auto& session = UserSessionManager::shared();
+            if (session.token() != userToken || !RLM_Login::current()) return;
+            auto navigation = appDelegateRootNavigation();
+            auto top = navigation ? navigation->topViewController() : nullptr;
+            if (!top) return;
+            appDelegateLog("The server ended the session: back to the onboarding");
+            // What covers the stack (a popup, a sheet, the side menu) goes with it.
+            if (navigation->presentedViewController()) navigation->dismiss(false);
+            forceLogout(*top);
+            // Its token opens nothing any more; a login that could not be removed keeps it.
+            if (!RLM_Login::current()) session.setToken({});
+        });
+    });
 }
 
 bool appDelegateMatchDayInside(const RLM_Competizioni& competition, std::int64_t day) {
@@ -125,7 +161,8 @@ std::shared_ptr<AppDelegate> AppDelegate::current() { return std::dynamic_pointe
 bool AppDelegate::didFinishLaunching(ui::Application& application, const fnd::Value::Object&) {
     const auto launchTime = fnd::Date::now();
     installStartupHooks(*this);
-    appDelegateObserveReadOnlyDatabase();
+    appDelegateObserveStorageNotices();
+    appDelegateEndRefusedSessions();
     // The vendor services need no configuration of their own here: their
     // stand-ins are installed by the program before launch.
     if (auto check = RLM_Check::stored()) ConfigurationValues::shared().update(*check);

@@ -35,6 +35,8 @@ void registerStartupResources() {
               "La memoria del dispositivo è piena: i dati non possono essere salvati. Libera dello spazio e riprova."},
              {"database_read_only_login",
               "L'accesso non può essere salvato: la memoria di questo dispositivo è di sola lettura. Rendila scrivibile e riprova."},
+             {"preferences_not_saved",
+              "Non è possibile salvare le impostazioni su questo dispositivo: le modifiche fatte ora alle impostazioni non verranno conservate."},
              {"stored_login_dropped", "I dati del tuo accesso salvati non erano leggibili: accedi di nuovo."},
              {"announcement_push_cant_find_league", "Non trovi più la lega di questa notifica."},
          })

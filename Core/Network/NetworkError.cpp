@@ -1,9 +1,22 @@
 #include "Core/Network/NetworkError.hpp"
 
+#include <mutex>
+
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/NotificationQueue.hpp"
 
 namespace drovo {
+
+namespace network_error_detail {
+
+// Set at launch, read by every reply's queue.
+std::mutex sessionRefusedMutex;
+std::function<void(const std::string&)>& sessionRefusedHandler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+} // namespace network_error_detail
 
 fnd::Error NetworkError::dataReception() { return fnd::Error(dataReceptionDomain, 404); }
 
@@ -41,6 +54,22 @@ void NetworkError::postUpdatedProfileErrorIfNeeded(const fnd::Error& error) {
     fnd::NotificationQueue queue(fnd::NotificationCenter::defaultCenter());
     queue.enqueue(fnd::Notification{updatedProfileErrorNotification, {}}, fnd::NotificationQueue::PostingStyle::now,
                   fnd::NotificationQueue::onName);
+}
+
+void NetworkError::setSessionRefusedHandler(std::function<void(const std::string& userToken)> handler) {
+    std::lock_guard lock(network_error_detail::sessionRefusedMutex);
+    network_error_detail::sessionRefusedHandler() = std::move(handler);
+}
+
+void NetworkError::reportSessionRefusedIfNeeded(const fnd::Error& error, const std::optional<std::string>& userToken) {
+    if (!userToken || userToken->empty()) return;
+    if (responseWrapperErrorIdentifier(error) != std::optional<std::string>(sessionRefusedIdentifier)) return;
+    std::function<void(const std::string&)> handler;
+    {
+        std::lock_guard lock(network_error_detail::sessionRefusedMutex);
+        handler = network_error_detail::sessionRefusedHandler();
+    }
+    if (handler) handler(*userToken);
 }
 
 } // namespace drovo

@@ -1,6 +1,7 @@
 #pragma once
 // The errors the network layer makes and the helpers that read server errors
 // back out of an error value.
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,6 +43,17 @@ public:
     static std::optional<std::string> responseWrapperErrorIdentifier(const fnd::Error& error);
     // The markets error code.
     static std::optional<std::string> serverCode(const fnd::Error& error);
+    // The main back-end's identifier of a session it does not hold (ended
+    // there, or never opened).
+    static constexpr const char* sessionRefusedIdentifier = "AU01";
+    // What ends a session the main back-end refused: the composition installs
+    // it. It runs on the queue that handles the reply, with the user token the
+    // refused request carried.
+    static void setSessionRefusedHandler(std::function<void(const std::string& userToken)> handler);
+    // Hands the request's user token to that handler when the main back-end's
+    // envelope refused the session the request carried; nothing for a request
+    // without one.
+    static void reportSessionRefusedIfNeeded(const fnd::Error& error, const std::optional<std::string>& userToken);
     // Posts "updatedProfileError" (at once, to the default centre) when the
     // identifier, or else the markets code, is "LA22". At most once per call.
     static void postUpdatedProfileErrorIfNeeded(const fnd::Error& error);

@@ -179,6 +179,7 @@ void NetworkPipeline::handleReply(const std::shared_ptr<NetworkCall>& call, cons
     auto failWith = [&](const fnd::Error& error) {
         recordError(*call, error, request, reply.data);
         NetworkError::postUpdatedProfileErrorIfNeeded(error);
+        NetworkError::reportSessionRefusedIfNeeded(error, request.value("user_token"));
         call->fail(error);
         network_pipeline_detail::deliver(call, completionQueue);
     };

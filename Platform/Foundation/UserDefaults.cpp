@@ -12,6 +12,7 @@
 #include "Platform/Foundation/Base64.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/JsonNlohmann.hpp"
 
 namespace fnd {
@@ -114,6 +115,7 @@ struct UserDefaults::Impl {
     };
     std::map<ObserverToken, ObserverEntry> observers;
     ObserverToken nextToken = 1;
+    bool saveFailing = false;
 
     // Called with the mutex held.
     const Entry* lookup(const std::string& key, Entry& scratch) const {
@@ -183,6 +185,7 @@ struct UserDefaults::Impl {
 
     void change(const std::string& key, std::optional<Entry> entry) {
         std::vector<Observer> toCall;
+        bool beganFailing = false;
         {
             std::lock_guard lock(mutex);
             auto it = values.find(key);
@@ -195,9 +198,13 @@ struct UserDefaults::Impl {
             }
             auto saved = write();
             if (!saved) LogSink::write(logTag, "Saving the user defaults failed: " + saved.error().localizedDescription());
+            beganFailing = !saved && !saveFailing;
+            saveFailing = !saved;
             for (const auto& [token, o] : observers)
                 if (o.key == key) toCall.push_back(o.callback);
         }
+        // Outside the lock: whoever is told may read the defaults.
+        if (beganFailing) NotificationCenter::defaultCenter().post(Notification{saveFailedNotification, {}});
         for (auto& callback : toCall) callback(key);
     }
 };
@@ -296,7 +303,14 @@ void UserDefaults::registerDefaults(const Value::Object& defaults) {
 
 VoidResult UserDefaults::save() {
     std::lock_guard lock(impl_->mutex);
-    return impl_->write();
+    auto saved = impl_->write();
+    impl_->saveFailing = !saved;
+    return saved;
+}
+
+bool UserDefaults::isSaveFailing() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->saveFailing;
 }
 
 UserDefaults::ObserverToken UserDefaults::addObserver(const std::string& key, Observer observer) {

@@ -58,6 +58,12 @@ public:
     void registerDefaults(const Value::Object& defaults);
     // Writes the file now.
     VoidResult save();
+    // Posted to the default notification centre, on the thread of the change,
+    // when a change cannot be saved after the last save succeeded (once for a
+    // stretch of failures, however many changes it holds).
+    static constexpr const char* saveFailedNotification = "UserDefaultsSaveFailed";
+    // Whether the last save failed (a failure before anyone observed the notification).
+    bool isSaveFailing() const;
 
     // Observation: the callback runs after a change of the key's stored value
     // (set to a different value, or removed), on the thread that changed it.

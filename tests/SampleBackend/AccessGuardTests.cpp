@@ -85,7 +85,7 @@ protected:
 TEST_F(AccessGuard, NoCodeRouteLetsInWithoutThePassword) {
     // A new account waits for its mailed code.
     const auto made = call("POST", "/v1_utente/registra",
-                           {{"username", "nuovo"}, {"email", "nuovo@example.org"}, {"password", "password1"}, {"squadra", "Nuova FC"}});
+                           {{"username", "nuovoutente"}, {"email", "nuovo@example.org"}, {"password", "password1"}, {"squadra", "Nuova FC"}});
     ASSERT_EQ(errorId(made), "") << made.dump();
     const auto confirmation = mailedCode("nuovo@example.org");
     ASSERT_EQ(confirmation.size(), 6u);
@@ -108,7 +108,7 @@ TEST_F(AccessGuard, NoCodeRouteLetsInWithoutThePassword) {
         {"a confirmed account with no code", "POST", "/v1_utente/confermaregistrazione", {{"username", "demo"}, {"codice", ""}}, "",
          "UT31"},
         {"a waiting account with another code", "POST", "/v1_utente/confermaregistrazione",
-         {{"username", "nuovo"}, {"codice", otherThan(confirmation)}}, "", "UT31"},
+         {{"username", "nuovoutente"}, {"codice", otherThan(confirmation)}}, "", "UT31"},
         {"a new address with another code", "POST", "/v2_utente/aggiornaemail",
          {{"email", "altro@example.org"}, {"code", otherThan(addressCode)}}, demo, "UT13"},
         {"a new address nobody asked for, with its code", "POST", "/v2_utente/aggiornaemail",
@@ -129,10 +129,10 @@ TEST_F(AccessGuard, NoCodeRouteLetsInWithoutThePassword) {
 
     // Each true code does its one thing, once (after the second the wrong tries above earned).
     clock += 1000;
-    const auto confirmed = call("POST", "/v1_utente/confermaregistrazione", {{"username", "nuovo"}, {"codice", confirmation}});
+    const auto confirmed = call("POST", "/v1_utente/confermaregistrazione", {{"username", "nuovoutente"}, {"codice", confirmation}});
     EXPECT_EQ(errorId(confirmed), "") << confirmed.dump();
     EXPECT_FALSE(tokenOf(confirmed).empty());
-    EXPECT_EQ(errorId(call("POST", "/v1_utente/confermaregistrazione", {{"username", "nuovo"}, {"codice", confirmation}})), "UT31")
+    EXPECT_EQ(errorId(call("POST", "/v1_utente/confermaregistrazione", {{"username", "nuovoutente"}, {"codice", confirmation}})), "UT31")
         << "a used code opens nothing";
     EXPECT_EQ(errorId(call("POST", "/v2_utente/aggiornaemail", {{"email", "altro@example.org"}, {"code", addressCode}}, demo)), "");
     EXPECT_EQ(backend->state().get(json::json_pointer("/accounts/0")).value("email", ""), "altro@example.org");

@@ -87,15 +87,15 @@ TEST_F(AccountRecords, ARenamedUserLogsInWithTheNewNameAndTheNewPassword) {
 
 TEST_F(AccountRecords, EachAccountSeesItsOwnRecordAndNoPasswordIsKeptInTheClear) {
     SampleBackend backend(SampleBackend::Options{dir.path() / "state.json"});
-    registerAccount(backend, "marco", "marco@example.org", "marco-segreta");
-    const auto marco = login(backend, "marco", "marco-segreta");
+    registerAccount(backend, "marco.bianchi", "marco@example.org", "marco-segreta");
+    const auto marco = login(backend, "marco.bianchi", "marco-segreta");
     const auto demo = login(backend, "demo", "demo1234");
     ASSERT_EQ(errorOf(marco), "");
     ASSERT_EQ(errorOf(demo), "");
     const auto marcoToken = marco["data"]["utente"].value("utente_token", "");
     const auto demoToken = demo["data"]["utente"].value("utente_token", "");
     // Another login does not take the first one's name: each profile is its own account's.
-    for (const auto& [token, name, email] : {std::tuple{marcoToken, "marco", "marco@example.org"},
+    for (const auto& [token, name, email] : {std::tuple{marcoToken, "marco.bianchi", "marco@example.org"},
                                              std::tuple{demoToken, "demo", "demo@example.org"}}) {
         const auto profile = call(backend, "GET", "/v1_utente/profilo", nullptr, token);
         EXPECT_EQ(profile["data"]["utente"]["username"], name);
@@ -113,7 +113,7 @@ TEST_F(AccountRecords, EachAccountSeesItsOwnRecordAndNoPasswordIsKeptInTheClear)
                             json{{"user_id", "3"}, {"access_token", marco["data"].value("sendbird_token", "")}}.dump(),
                             "application/json");
     ASSERT_TRUE(chat);
-    EXPECT_EQ(json::parse(chat->body)["user"]["nickname"], "marco") << chat->body;
+    EXPECT_EQ(json::parse(chat->body)["user"]["nickname"], "marco.bianchi") << chat->body;
 
     std::ifstream in(dir.path() / "state.json");
     const std::string saved((std::istreambuf_iterator<char>(in)), {});
@@ -137,6 +137,60 @@ TEST_F(AccountRecords, AnOlderStatesClearPasswordsAndProfileEditsCarryOver) {
     std::ifstream in(file);
     const std::string saved((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(saved.find("luisa-parola"), std::string::npos);
+}
+
+// A new account's name follows the program's own rule (letters, digits, ".",
+// "_" and "-", 6 to 20 of them) and is nobody's already, letter case aside:
+// names that only look like another, or show nothing, are refused in words
+// the program shows, and nothing is kept of them.
+TEST_F(AccountRecords, ARegisteredNameFollowsTheProgramsRuleAndIsNobodysInAnyCase) {
+    SampleBackend backend;
+    const auto accountCount = [&backend] { return backend.state().get(json::json_pointer("/accounts"), json::array()).size(); };
+    const auto before = accountCount();
+    const auto registerAs = [&](const std::string& username, const std::string& mailbox) {
+        return call(backend, "POST", "/v1_utente/registra",
+                    {{"username", username}, {"email", mailbox + "@example.org"}, {"password", "password1"}, {"squadra", "Nuova FC"}});
+    };
+    const auto accepted = registerAs("mario.rossi_90", "mario");
+    ASSERT_EQ(errorOf(accepted), "") << accepted.dump();
+    EXPECT_EQ(accepted["data"]["utente"].value("username", ""), "mario.rossi_90");
+
+    constexpr const char* badCharacter = "Username non valido: usa solo lettere, numeri, punto, trattino e trattino basso";
+    constexpr const char* taken = "Username già in uso";
+    struct Case {
+        const char* what;
+        std::string username;
+        const char* message;
+    } cases[] = {
+        {"an escape", "mario\x1b[2Jrossi", badCharacter},
+        {"a bell", "mario\arossi", badCharacter},
+        {"a NUL", std::string("mario\0rossi", 11), badCharacter},
+        {"a blank inside", "mario rossi", badCharacter},
+        {"a tab", "mario\trossi", badCharacter},
+        {"only spaces", "        ", "Inserisci uno username"},
+        {"nothing", "", "Inserisci uno username"},
+        {"only zero-width spaces", "\u200b\u200b\u200b\u200b\u200b\u200b", badCharacter},
+        {"a zero-width joiner inside", "mario\u200drossi", badCharacter},
+        {"demo with a trailing space", "demo ", badCharacter},
+        {"demo in capitals", "DEMO", taken},
+        {"demo with a Cyrillic e", "d\u0435mo", badCharacter},
+        {"a taken name in other capitals", "Mario.Rossi_90", taken},
+        {"a taken name with a Cyrillic a", "m\u0430rio.rossi_90", badCharacter},
+        {"five characters", "abcde", "Username troppo corto: servono almeno 6 caratteri"},
+        {"twenty-one characters", std::string(21, 'a'), "Username troppo lungo: al massimo 20 caratteri"},
+    };
+    int mailbox = 0;
+    for (const auto& c : cases) {
+        const auto refused = registerAs(c.username, "altro" + std::to_string(++mailbox));
+        EXPECT_EQ(errorOf(refused), c.message) << c.what;
+    }
+    // Six and twenty characters of the rule are names too.
+    for (const auto& name : {std::string("a.b_c-"), std::string(20, 'z')})
+        EXPECT_EQ(errorOf(registerAs(name, "limite" + std::to_string(name.size()))), "") << name;
+    // Only the three accepted ones were made; the program's check agrees with the refusal of case.
+    EXPECT_EQ(accountCount(), before + 3);
+    EXPECT_EQ(call(backend, "GET", "/v1_utente/verificaUsername?username=MARIO.ROSSI_90")["data"], false);
+    EXPECT_EQ(call(backend, "GET", "/v1_utente/verificaUsername?username=giulia.verdi")["data"], true);
 }
 
 } // namespace

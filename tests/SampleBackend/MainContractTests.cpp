@@ -154,7 +154,7 @@ std::vector<Row> mainRows() {
     });
     add("registration", [](SampleBackend& b) {
         RegisterRequest body;
-        body.username = "nuovo";
+        body.username = "nuovoutente";
         body.email = "nuovo@example.org";
         body.password = "password1";
         body.team = "Nuova FC";

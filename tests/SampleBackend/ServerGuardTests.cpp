@@ -371,6 +371,72 @@ TEST(SampleBackendConnections, SlowSendersLeaveAProbeAnsweredWithinASecond) {
     for (int fd : halfOpen) ::close(fd);
 }
 
+// Three hundred senders, each from an address of its own (no client share
+// holds them back), trickle their bodies a byte every two seconds: small
+// ones, ones of megabytes and chunked ones, some waiting for "100 Continue".
+// None holds a worker, so a probe from another address is answered within a
+// second every time; and what they held is let go once they are gone.
+TEST(SampleBackendConnections, SlowSendersFromManyAddressesLeaveAProbeAnsweredWithinASecond) {
+    SampleBackend backend;
+    const int port = backend.server().port();
+    const auto token = backend.openSession(SampleBackend::demoUsername)->userToken;
+    httplib::Client probe("127.0.0.1", port);
+    probe.set_connection_timeout(1);
+    probe.set_read_timeout(1);
+    ASSERT_TRUE(probe.Get("/v1_lega/squadre", mainHeaders(token)));
+    const auto heapBefore = liveHeapBytes();
+
+    constexpr int senders = 300;
+    std::vector<int> slow;
+    for (int i = 0; i < senders; ++i) {
+        const std::string from = "127.0." + std::to_string(1 + i / 250) + "." + std::to_string(1 + i % 250);
+        const int fd = connectFrom(from.c_str(), port);
+        ASSERT_GE(fd, 0) << from;
+        std::string start = "POST /v1_legaComunicazioni/inserisci HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+        switch (i % 4) {
+        case 0: start += "Content-Length: 1000\r\n\r\n{"; break;
+        case 1: start += "Content-Length: 4000000\r\n\r\n{"; break;
+        case 2: start += "Transfer-Encoding: chunked\r\n\r\n400\r\n{"; break;
+        case 3: start += "Content-Length: 2000000\r\nExpect: 100-continue\r\n\r\n"; break;
+        }
+        ASSERT_EQ(::send(fd, start.data(), start.size(), MSG_NOSIGNAL), static_cast<ssize_t>(start.size()));
+        slow.push_back(fd);
+    }
+    for (int round = 0; round < 3; ++round) {
+        const auto began = std::chrono::steady_clock::now();
+        for (int fd : slow) (void)!::send(fd, " ", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const auto asked = std::chrono::steady_clock::now();
+        auto reply = probe.Get("/v1_lega/squadre", mainHeaders(token));
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+        ASSERT_TRUE(reply) << "probe " << round << " not answered within a second";
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_LT(waited.count(), 1000) << "probe " << round;
+        const auto left = std::chrono::seconds(2) - (std::chrono::steady_clock::now() - began);
+        if (left.count() > 0) {
+            pollfd none{-1, 0, 0};
+            ::poll(&none, 0, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+        }
+    }
+    // The ones that asked for the go-ahead were given it; none was answered otherwise.
+    std::size_t toldToGoOn = 0;
+    for (std::size_t i = 3; i < slow.size(); i += 4) {
+        char said[64] = {};
+        if (::recv(slow[i], said, sizeof said - 1, MSG_DONTWAIT) > 0 && std::string(said).rfind("HTTP/1.1 100 Continue\r\n\r\n", 0) == 0)
+            ++toldToGoOn;
+    }
+    EXPECT_EQ(toldToGoOn, slow.size() / 4);
+    for (int fd : slow) ::close(fd);
+    // Gone: the server lets go of their connections and what arrived of them, soon.
+    auto heap = liveHeapBytes();
+    for (int i = 0; i < 50 && heap > heapBefore + 2 * 1024 * 1024; ++i) {
+        pollfd none{-1, 0, 0};
+        ::poll(&none, 0, 100);
+        heap = liveHeapBytes();
+    }
+    EXPECT_LT(heap, heapBefore + 2 * 1024 * 1024) << "from " << heapBefore / 1024 << " kB to " << heap / 1024 << " kB";
+    EXPECT_TRUE(probe.Get("/v1_lega/squadre", mainHeaders(token)));
+}
+
 TEST(SampleBackendRequests, ABodyLengthThatIsNoNumberIsAnsweredAtOnce) {
     SampleBackend backend;
     for (const char* length : {"-5", "5x", "99999999999999999999999", "5, 5"}) {

@@ -152,6 +152,44 @@ TEST_F(ReadOnlyDatabaseTour, ItStaysInPlaceTheSessionGoesOnAndThePersonIsTold) {
     EXPECT_TRUE(fs::is_regular_file(database));
 }
 
+class ReadOnlyPreferencesTour : public TourTest {};
+
+// Settings that cannot be saved (their folder and file made read-only): the
+// program goes on with them in memory, and the person is told once.
+TEST_F(ReadOnlyPreferencesTour, TheProgramGoesOnAndSaysOnceThatItCannotSaveItsSettings) {
+    constexpr const char* unsaved =
+        "Non è possibile salvare le impostazioni su questo dispositivo: le modifiche fatte ora alle impostazioni non "
+        "verranno conservate.";
+    login();
+    ASSERT_TRUE(program().quit()) << program().transcript();
+    const fs::path preferences = dataFolder() / "Library" / "Preferences";
+    const fs::path file = preferences / "UserDefaults.Json";
+    ASSERT_TRUE(fs::is_regular_file(file));
+    const auto kept = fs::file_size(file);
+    ::chmod(file.c_str(), 0400);
+    ::chmod(preferences.c_str(), 0500);
+
+    start({}, true);
+    Screen screen = run("dump");
+    // Each time the message comes up anew counts once (a toast stays a while).
+    int told = 0;
+    bool showing = false;
+    for (int step = 0; step < 16; ++step) {
+        const bool now = screen.shows(unsaved);
+        if (now && !showing) ++told;
+        showing = now;
+        screen = run("wait 1");
+    }
+    EXPECT_EQ(told, 1) << program().transcript();
+    EXPECT_EQ(screen.name(), "MainTabBarController") << screen.text;
+    EXPECT_FALSE(screen.shows(readOnly)) << "the database can still be written\n" << screen.text;
+    ASSERT_TRUE(program().quit()) << program().transcript();
+    // The stored settings stay as they were.
+    EXPECT_EQ(fs::file_size(file), kept);
+    ::chmod(preferences.c_str(), 0700);
+    ::chmod(file.c_str(), 0600);
+}
+
 class MovedBackEndTour : public TourTest {};
 
 // A back-end started again on another port (its old one taken), on the same

@@ -148,10 +148,12 @@ private:
 };
 
 // How far a request read into memory has arrived: not whole yet; whole (its
-// header and its body, if any); for a worker to read the rest (a large or
-// chunked body, a client waiting for "100 Continue", a header past the
-// limit, which the worker answers); or the connection ended.
-enum class Arrival { partial, whole, toWorker, ended };
+// header and its body, if any); for a worker to read the rest (a body over
+// what the server takes, which the worker refuses before reading it, one not
+// framed as the server reads it, a header past the limit, which the worker
+// answers); a client waiting for "100 Continue" before it sends its body; or
+// the connection ended.
+enum class Arrival { partial, whole, toWorker, wantsContinue, ended };
 
 bool loopbackHeaderIs(const std::string& line, std::size_t colon, const char* name) {
     const std::size_t size = std::char_traits<char>::length(name);
@@ -161,54 +163,144 @@ bool loopbackHeaderIs(const std::string& line, std::size_t colon, const char* na
     return true;
 }
 
-// The bodies read into memory before a worker takes the request: small ones.
-constexpr std::size_t gatheredBodyBytes = 64 * 1024;
-constexpr std::size_t gatheredHeaderBytes = 16 * 1024;
+bool loopbackValueIs(std::string value, const char* expected) {
+    value.erase(0, value.find_first_not_of(" \t"));
+    value.erase(value.find_last_not_of(" \t") + 1);
+    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return value == expected;
+}
 
-Arrival arrivalOf(const std::string& arrived) {
+// A header is read into memory up to this; a body up to what the server takes
+// (bounded here too, for a server that takes any).
+constexpr std::size_t gatheredHeaderBytes = 16 * 1024;
+constexpr std::size_t gatheredBodyCeiling = 64 * 1024 * 1024;
+// What all arriving requests may hold in memory at once, so that many fast
+// senders of large bodies cannot take it all; a small body is read into
+// memory whatever they hold.
+constexpr std::size_t gatheredTotalBytes = 256 * 1024 * 1024;
+constexpr std::size_t gatheredSmallBodyBytes = 64 * 1024;
+
+// Where a chunked body from `at` ends (past its trailer's empty line): npos
+// while it is still arriving, nullopt when it is not framed as chunks are (or
+// holds more than `maxBody`): the worker then answers it at once.
+std::optional<std::size_t> chunkedBodyEnd(const std::string& s, std::size_t at, std::size_t maxBody) {
+    constexpr std::size_t npos = std::string::npos;
+    std::size_t total = 0;
+    for (;;) {
+        const auto eol = s.find("\r\n", at);
+        // A size line (with its extensions) is short.
+        if (eol == npos) return s.size() - at > 1024 ? std::nullopt : std::optional(npos);
+        std::size_t size = 0, digits = 0;
+        for (std::size_t i = at; i < eol && s[i] != ';' && s[i] != ' ' && s[i] != '\t'; ++i, ++digits) {
+            const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) || digits >= 15) return std::nullopt;
+            size = size * 16 + static_cast<std::size_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+        }
+        if (digits == 0) return std::nullopt;
+        at = eol + 2;
+        if (size == 0) {
+            // The trailer's fields, then an empty line.
+            for (;;) {
+                const auto line = s.find("\r\n", at);
+                if (line == npos) return s.size() - at > gatheredHeaderBytes ? std::nullopt : std::optional(npos);
+                if (line == at) return line + 2;
+                at = line + 2;
+            }
+        }
+        total += size;
+        if (total > maxBody) return std::nullopt;
+        if (s.size() < at + size + 2) return npos;
+        if (s.compare(at + size, 2, "\r\n") != 0) return std::nullopt;
+        at += size + 2;
+    }
+}
+
+// With `continueAt`, where the "Expect: 100-continue" line begins (to be
+// answered and dropped before the body is read).
+Arrival arrivalOf(const std::string& arrived, std::size_t maxBody, std::size_t* continueAt = nullptr) {
     const auto end = arrived.find("\r\n\r\n");
     if (end == std::string::npos) return arrived.size() > gatheredHeaderBytes ? Arrival::toWorker : Arrival::partial;
+    if (end > gatheredHeaderBytes) return Arrival::toWorker;
     std::optional<std::string> length;
+    bool chunked = false;
+    std::optional<std::size_t> expects;
     for (std::size_t at = arrived.find("\r\n") + 2; at < end;) {
         auto next = arrived.find("\r\n", at);
         const auto line = arrived.substr(at, next - at);
+        const auto begins = at;
         at = next + 2;
         const auto colon = line.find(':');
         if (colon == std::string::npos) continue;
-        if (loopbackHeaderIs(line, colon, "transfer-encoding") || loopbackHeaderIs(line, colon, "expect"))
-            return Arrival::toWorker;
+        const auto value = line.substr(colon + 1);
+        if (loopbackHeaderIs(line, colon, "transfer-encoding")) {
+            // Only chunks are read here; any other coding is the worker's to refuse.
+            if (chunked || !loopbackValueIs(value, "chunked")) return Arrival::toWorker;
+            chunked = true;
+            continue;
+        }
+        if (loopbackHeaderIs(line, colon, "expect")) {
+            if (expects || !loopbackValueIs(value, "100-continue")) return Arrival::toWorker;
+            expects = begins;
+            continue;
+        }
         if (!loopbackHeaderIs(line, colon, "content-length")) continue;
-        auto value = line.substr(colon + 1);
-        value.erase(0, value.find_first_not_of(" \t"));
-        value.erase(value.find_last_not_of(" \t") + 1);
-        length = value;
+        auto trimmed = value;
+        trimmed.erase(0, trimmed.find_first_not_of(" \t"));
+        trimmed.erase(trimmed.find_last_not_of(" \t") + 1);
+        length = trimmed;
     }
-    if (!length) return Arrival::whole;
-    // A length that is no plain number is answered by the worker at once.
-    if (length->empty() || length->size() > 9 ||
-        !std::all_of(length->begin(), length->end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return Arrival::toWorker;
-    const auto bytes = std::stoul(*length);
-    if (bytes > gatheredBodyBytes) return Arrival::toWorker;
+    // Both framings at once are the worker's to refuse.
+    if (chunked && length) return Arrival::toWorker;
+    std::size_t bytes = 0;
+    if (length) {
+        // A length that is no plain number is answered by the worker at once.
+        if (length->empty() || length->size() > 9 ||
+            !std::all_of(length->begin(), length->end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return Arrival::toWorker;
+        bytes = std::stoul(*length);
+        // Refused by the worker before it is read.
+        if (bytes > maxBody) return Arrival::toWorker;
+    }
+    // A client that waits for the go-ahead sends nothing more until it has it.
+    if (expects && continueAt) {
+        *continueAt = *expects;
+        return Arrival::wantsContinue;
+    }
+    if (chunked) {
+        const auto bodyEnd = chunkedBodyEnd(arrived, end + 4, maxBody);
+        if (!bodyEnd) return Arrival::toWorker;
+        return *bodyEnd == std::string::npos ? Arrival::partial : Arrival::whole;
+    }
     return arrived.size() >= end + 4 + bytes ? Arrival::whole : Arrival::partial;
 }
 
-// Reads what the connection has sent so far, without waiting.
-Arrival gather(int sock, std::string& arrived) {
+// Reads what the connection has sent so far, without waiting, up to a whole
+// request of at most `maxBody` bytes of body. A client waiting for "100
+// Continue" is given it here (its "Expect" line then dropped, so the worker
+// does not give it again).
+Arrival gather(int sock, std::string& arrived, std::size_t maxBody) {
     char chunk[16 * 1024];
+    const auto ceiling = gatheredHeaderBytes + maxBody + 1024;
     for (;;) {
         const auto n = ::recv(sock, chunk, sizeof chunk, MSG_DONTWAIT);
         if (n > 0) {
             arrived.append(chunk, static_cast<std::size_t>(n));
-            if (arrived.size() > gatheredHeaderBytes + gatheredBodyBytes) break;
+            if (arrived.size() > ceiling) break;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
         // Closed (or failed): a whole request sent before is still answered.
-        return arrived.empty() || arrivalOf(arrived) != Arrival::whole ? Arrival::ended : Arrival::whole;
+        return arrived.empty() || arrivalOf(arrived, maxBody) != Arrival::whole ? Arrival::ended : Arrival::whole;
     }
-    return arrivalOf(arrived);
+    std::size_t continueAt = 0;
+    const auto arrival = arrivalOf(arrived, maxBody, &continueAt);
+    if (arrival != Arrival::wantsContinue) return arrival;
+    static constexpr char goAhead[] = "HTTP/1.1 100 Continue\r\n\r\n";
+    if (::send(sock, goAhead, sizeof goAhead - 1, MSG_NOSIGNAL | MSG_DONTWAIT) != static_cast<ssize_t>(sizeof goAhead - 1))
+        return Arrival::ended;
+    arrived.erase(continueAt, arrived.find("\r\n", continueAt) + 2 - continueAt);
+    return arrivalOf(arrived, maxBody);
 }
 
 class ParkingServer;
@@ -268,12 +360,31 @@ public:
     std::atomic<std::size_t> accepted{0};
 
     bool guarded() const { return requestBudgetMs > 0; }
+    // The largest body of the connection's request read into memory off the
+    // workers: any the server takes, while what all arriving requests hold
+    // stays within its bound (past it, a large body is read by a worker).
+    std::size_t gatheredBodyLimit(int sock) {
+        std::lock_guard lock(gatheredMutex_);
+        const auto found = gathered_.find(sock);
+        const auto others = gatheredTotal_ - (found == gathered_.end() ? 0 : found->second);
+        const auto room = others < gatheredTotalBytes ? gatheredTotalBytes - others : 0;
+        return std::min({payload_max_length_, gatheredBodyCeiling, std::max(gatheredSmallBodyBytes, room)});
+    }
+    // What arrived of the connection's request, held in memory until a worker takes it (0: none).
+    void holdGathered(int sock, std::size_t bytes) {
+        std::lock_guard lock(gatheredMutex_);
+        auto& held = gathered_[sock];
+        gatheredTotal_ = gatheredTotal_ - held + bytes;
+        held = bytes;
+        if (bytes == 0) gathered_.erase(sock);
+    }
 
     // Serves the requests the connection has sent (`arrived`: what of them
     // was read already), then parks it for the next one. The connection holds
     // its client's turn until then.
     void serve(int sock, bool fresh, std::string arrived = {}) {
         ++serving_;
+        holdGathered(sock, 0);
         ConnectionStream stream(sock, static_cast<int>(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000),
                                 static_cast<int>(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000), requestBudgetMs,
                                 requestBytesPerSecond);
@@ -298,9 +409,10 @@ public:
                 break;
             }
             if (!guarded()) continue;
-            const auto arrival = gather(sock, arrived);
+            const auto arrival = gather(sock, arrived, gatheredBodyLimit(sock));
             if (arrival == Arrival::ended) break;
             if (arrival != Arrival::partial) continue;
+            holdGathered(sock, arrived.size());
             after = pool.load() ? After::parkArriving : After::close;
             break;
         }
@@ -347,6 +459,7 @@ public:
             }
         }
         forget(sock);
+        holdGathered(sock, 0);
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
     }
@@ -402,9 +515,13 @@ private:
             return true;
         }
         std::string arrived;
-        const auto arrival = gather(sock, arrived);
-        if (arrival == Arrival::ended) closeConnection(sock);
-        else if (arrival == Arrival::partial) p->park(sock, requestBudgetMs, std::move(arrived));
+        const auto arrival = gather(sock, arrived, gatheredBodyLimit(sock));
+        if (arrival == Arrival::ended) {
+            closeConnection(sock);
+            return true;
+        }
+        holdGathered(sock, arrived.size());
+        if (arrival == Arrival::partial) p->park(sock, requestBudgetMs, std::move(arrived));
         else if (takeTurn(sock, arrived)) serve(sock, true, std::move(arrived));
         return true;
     }
@@ -494,6 +611,10 @@ private:
     std::map<std::string, Client> clients_;
     std::map<int, Connection> connections_;
     std::atomic<int> serving_{0};
+    // What arriving requests hold in memory, by connection, and in all.
+    std::mutex gatheredMutex_;
+    std::map<int, std::size_t> gathered_;
+    std::size_t gatheredTotal_ = 0;
     std::atomic<std::size_t> receivedSinceRelease_{0};
     std::atomic<std::int64_t> lastServed_{0};
 };
@@ -591,15 +712,22 @@ void ConnectionPool::watch() {
         for (auto& p : ready) {
             if (server_.guarded()) {
                 const bool began = p.arrived.empty();
-                const auto arrival = gather(p.sock, p.arrived);
+                const auto before = p.arrived.size();
+                const auto arrival = gather(p.sock, p.arrived, server_.gatheredBodyLimit(p.sock));
                 if (arrival == Arrival::ended) {
                     server_.closeConnection(p.sock);
                     continue;
                 }
+                server_.holdGathered(p.sock, p.arrived.size());
                 if (arrival == Arrival::partial) {
-                    // Its request has its time to arrive whole from its first byte.
-                    const auto until = began ? std::chrono::steady_clock::now() + std::chrono::milliseconds(server_.requestBudgetMs)
-                                             : p.until;
+                    // Its request has its time to arrive whole from its first byte,
+                    // and a second more for every `requestBytesPerSecond` of it.
+                    const auto rate = server_.requestBytesPerSecond;
+                    const auto earned = std::chrono::milliseconds(
+                        rate ? static_cast<std::int64_t>((p.arrived.size() - before) * 1000 / rate) : 0);
+                    const auto until =
+                        (began ? std::chrono::steady_clock::now() + std::chrono::milliseconds(server_.requestBudgetMs) : p.until) +
+                        earned;
                     std::lock_guard lock(mutex_);
                     parked_.push_back({p.sock, until, std::move(p.arrived)});
                     continue;

@@ -89,7 +89,10 @@ public:
     void limitRecording(std::size_t requests, std::size_t bodyBytes);
     // Refuses bodies over `bytes` (413) before reading them whole.
     void limitRequestBodies(std::size_t bytes);
-    // For a server that slow or hostile clients reach: each read waits at most
+    // For a server that slow or hostile clients reach: a request is read into
+    // memory off the workers until whole (a body up to the limit of
+    // limitRequestBodies, of a stated length or chunked; "100 Continue" given
+    // there), so no number of trickling senders holds a worker; each read waits at most
     // `readSeconds`; a request must arrive whole within `requestSeconds`, plus
     // a second for every `bytesPerSecond` of it received; a client address is
     // served on at most `servedPerClient` connections at once (its others wait

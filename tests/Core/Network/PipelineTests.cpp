@@ -253,6 +253,34 @@ TEST_F(PipelineTest, ProfileErrorNotification) {
     EXPECT_EQ(profileNotifications(), 2u) << "once per call";
 }
 
+// The main back-end refusing the session a request carried is handed on with
+// that request's token; other refusals, a request without a session and the
+// markets host's own code are not.
+TEST_F(PipelineTest, ARefusedSessionIsHandedOnWithTheRequestsToken) {
+    std::vector<std::string> refused;
+    NetworkError::setSessionRefusedHandler([&refused](const std::string& token) { refused.push_back(token); });
+    const std::string ended = R"({"success":false,"error_msgs":[{"id":"AU01","descrizione":"Sessione scaduta: accedi di nuovo"}]})";
+    UserSessionManager::shared().setToken("user-secret");
+    answer(teamPath, 200, ended);
+    auto result = run(TeamService());
+    ASSERT_TRUE(result && result->isFailure());
+    EXPECT_EQ(result->error().domain(), "Sessione scaduta: accedi di nuovo");
+    EXPECT_EQ(refused, std::vector<std::string>{"user-secret"});
+
+    answer(teamPath, 200, R"({"success":false,"error_msgs":[{"id":"au01","descrizione":"x"},{"id":"AU01","descrizione":"y"}]})");
+    run(TeamService());
+    answer(teamPath, 200, R"({"success":false,"error_msgs":[{"id":"LA22","descrizione":"Lega non trovata"}]})");
+    run(TeamService());
+    storeLogin("league-secret", "jwt-secret");
+    answer("/ms/market/v1/token/action/purchase/", 401, R"({"code":"AU01","message":"Sessione scaduta"})");
+    run(MarketService());
+    UserSessionManager::shared().setToken("");
+    answer(teamPath, 200, ended);
+    run(TeamService());
+    EXPECT_EQ(refused.size(), 1u);
+    NetworkError::setSessionRefusedHandler(nullptr);
+}
+
 TEST_F(PipelineTest, NotUpdatedReplyIsAnsweredFromTheStore) {
     const std::string stored = R"({"success":true,"update":true,"state":5,"data":{"name":"Stored"}})";
     storeState(server.url(teamPath), 77, stored);

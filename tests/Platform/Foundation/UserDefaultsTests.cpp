@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "support/TempDir.hpp"
 
@@ -228,4 +229,34 @@ TEST_F(UserDefaultsTest, SaveFailureKeepsTheValueInMemoryAndLogs) {
     EXPECT_EQ(d.integer("a"), 1);
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_FALSE(d.save());
+}
+
+// However many changes cannot be saved in a row, the failure is told once;
+// once a save succeeds again, the next failure is told anew.
+TEST_F(UserDefaultsTest, AStretchOfFailedSavesIsToldOnce) {
+    const auto folder = dir.path() / "Preferences";
+    int told = 0;
+    auto token = fnd::NotificationCenter::defaultCenter().addObserver(UserDefaults::saveFailedNotification, nullptr,
+                                                                      [&told](const fnd::Notification&) { ++told; });
+    LogCapture log;
+    std::ofstream(folder) << "x";
+    UserDefaults d(file);
+    EXPECT_FALSE(d.isSaveFailing());
+    for (int i = 0; i < 14; ++i) d.set("count", i);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(d.isSaveFailing());
+    EXPECT_EQ(d.integer("count"), 13);
+
+    std::filesystem::remove(folder);
+    d.set("count", 14);
+    EXPECT_FALSE(d.isSaveFailing());
+    EXPECT_EQ(UserDefaults(file).integer("count"), 14);
+    EXPECT_EQ(told, 1);
+
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "x";
+    d.set("count", 15);
+    d.set("count", 16);
+    EXPECT_EQ(told, 2);
+    token->remove();
 }
