@@ -69,7 +69,7 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
 }
 
 const std::vector<std::string> sideMenu{"tap MainTabBar.sideMenu", "wait 1"};
-// An entry further down the side menu.
+// An entry of the side menu (scrolled: one below its first screenful).
 std::vector<std::string> sideMenuEntry(const std::string& entry, bool scrolled) {
     auto steps = sideMenu;
     if (scrolled) steps.push_back("scroll SideMenu.table 2000");
