@@ -98,7 +98,7 @@ const std::vector<std::string> previousDay = join(
 // The changes in the order they are made. The line-up comes first, while its
 // deadline is far; the trade after it (it takes a player the line-up leaves
 // on the bench); the team of the open league last, since entering a league
-// makes it the current one (its row goes back to Lega Demo).
+// makes it the current one (its row goes back to Lega Demo and its championship).
 const std::vector<Change>& changes() {
     static const std::vector<Change> table{
         {"a line-up with captains, a starter swapped after choosing them",
@@ -222,7 +222,11 @@ const std::vector<Change>& changes() {
                 "type CreateTeamController.teamName.field Spartak Aperto", "type CreateTeamController.coachName.field Mister Aperto",
                 "tap CreateTeamController.proceed", "wait 4", "back", "wait 1"},
                leagues,
-               {"tap Lega Demo", "wait 5"}}),
+               // Back in Lega Demo, which opens on the first of its competitions (the cup, since the order
+               // above): the championship chosen again, as the other rows read it.
+               {"tap Lega Demo", "wait 5"},
+               competitions,
+               {"tap Campionato Demo", "wait 2", "tap Chiudi", "wait 2"}}),
          join({leagues, {"tap Lega Aperta", "wait 5"}}),
          {shown({"#DashboardLegaHeaderView.teamName", q("Spartak Aperto")})}},
     };
