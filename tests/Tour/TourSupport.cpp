@@ -310,7 +310,8 @@ TourTest::TourTest(sample::SampleBackend::Options options) {
     // The quiz's floating button would cover the tabs of any run near its
     // evening: half a day on, where only a test that waits for it gets.
     if (!options.quizIn) options.quizIn = 12 * 60;
-    backend_ = std::make_unique<sample::SampleBackend>(options);
+    backendOptions_ = options;
+    backend_ = std::make_unique<sample::SampleBackend>(std::move(options));
     config_ = tmp_.path() / "config.json";
     std::ofstream(config_) << backend_->configurationJson();
     data_ = tmp_.path() / "data";
@@ -387,6 +388,16 @@ Program& TourTest::startOnRealClock(const std::vector<std::string>& extraArgs) {
 Program& TourTest::restart() {
     EXPECT_TRUE(program_ && program_->quit()) << (program_ ? program_->transcript() : std::string());
     // Copied: a start records its own arguments.
+    const auto args = lastArgs_;
+    return lastOnRealClock_ ? startOnRealClock(args) : start(args, lastPermissionBitsBind_);
+}
+
+Program& TourTest::restartWithBackEnd() {
+    EXPECT_TRUE(program_ && program_->quit()) << (program_ ? program_->transcript() : std::string());
+    // Gone before the next one binds: it takes the same port again where it can.
+    backend_.reset();
+    backend_ = std::make_unique<sample::SampleBackend>(backendOptions_);
+    std::ofstream(config_, std::ios::trunc) << backend_->configurationJson();
     const auto args = lastArgs_;
     return lastOnRealClock_ ? startOnRealClock(args) : start(args, lastPermissionBitsBind_);
 }

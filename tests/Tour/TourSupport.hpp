@@ -133,6 +133,9 @@ protected:
     // Ends the running program cleanly and starts it again on the same data,
     // the way it was last started (its arguments and clock).
     Program& restart();
+    // The same, the back-end ended too and started again on its state file
+    // (with the options it was first given), before the program starts.
+    Program& restartWithBackEnd();
 
     // From the onboarding on a fresh data folder: logs the demo user in and
     // answers the tab bar's screen.
@@ -156,6 +159,7 @@ private:
     test::TempDir tmp_;
     std::filesystem::path config_;
     std::filesystem::path data_;
+    sample::SampleBackend::Options backendOptions_;
     std::unique_ptr<sample::SampleBackend> backend_;
     std::unique_ptr<Program> program_;
     int runs_ = 0;
