@@ -1,7 +1,7 @@
+#include "Platform/UI/CollectionView.hpp"
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LogSink.hpp"
-#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/LayoutEngine.hpp"
 #include "Platform/UI/VisibleCells.hpp"
 

@@ -1,3 +1,6 @@
+#include "Platform/UI/TableView.hpp"
+
+#include <algorithm>
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LogSink.hpp"
@@ -5,11 +8,9 @@
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutEngine.hpp"
-#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionIndex.hpp"
 #include "Platform/UI/TableViewSwipeActions.hpp"
 #include "Platform/UI/VisibleCells.hpp"
-#include <algorithm>
 
 namespace ui {
 
