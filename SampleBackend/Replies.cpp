@@ -249,6 +249,11 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
     nlohmann::json coaches = nlohmann::json::array();
     for (const auto& c : team.coaches) coaches.push_back({{"id", c.id}, {"t", c.main ? 0 : 1}, {"nl", true}, {"n", c.name}});
     if (edits.contains("coaches")) coaches = edits["coaches"];
+    // A free seat the user has taken but not made a team of yet: the user is
+    // its coach, the team still to be completed (the legal note not accepted).
+    else if (league.open && team.id == league.userTeamId && coaches.empty() &&
+             state.get(nlohmann::json::json_pointer("/joined/" + std::to_string(league.id)), false) == true)
+        coaches.push_back({{"id", Season::demoUserId}, {"t", 0}, {"nl", false}, {"n", ""}});
     const auto holdings = holdingsOf(state, league, team);
     // The roster by classic role, and whether it fills the league's
     // requirement (three goalkeepers, eight defenders and midfielders, six forwards).

@@ -97,11 +97,15 @@ TEST_F(KeptAnswersTest, TheOpenLeaguesSeatIsNoOnesTeamUntilTheUserCreatesItThere
         }
     EXPECT_TRUE(listed) << profile.dump();
 
-    // Entered, the seat is the user's, but not a team of theirs yet: no coach entry of the user.
+    // Entered, the seat is the user's, but not a team yet: the user its coach,
+    // the legal note not accepted, no name and no player.
     auto mine = teamOf(data(send("GET", "/v1_lega/squadre", nullptr, headers("token-11"))), open.userTeamId);
     EXPECT_EQ(mine["n"], "");
     EXPECT_EQ(mine["cal"], "");
-    for (const auto& coach : mine["all"]) EXPECT_NE(coach.value("id", 0), sample::Season::demoUserId) << mine.dump();
+    ASSERT_EQ(mine["all"].size(), 1u) << mine.dump();
+    EXPECT_EQ(mine["all"][0]["id"], sample::Season::demoUserId);
+    EXPECT_EQ(mine["all"][0]["t"], 0);
+    EXPECT_EQ(mine["all"][0]["nl"], false);
     // Its past is the empty seat's, not Demo FC's.
     const auto table = season.standings(open.competitions.front());
     const auto row = std::find_if(table.begin(), table.end(), [&](const auto& s) { return s.teamId == open.userTeamId; });

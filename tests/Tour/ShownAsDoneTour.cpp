@@ -38,6 +38,16 @@ int firstNumber(const std::string& text) {
 // A countdown below zero as the program formats one ("-20m -52s"), anywhere in the dump, hidden lines too.
 bool holdsNegativeTime(const std::string& dump) { return std::regex_search(dump, std::regex(R"("-\d+[hms])")); }
 
+// Opens the side menu's entry, scrolling down to it.
+Screen openFromMenu(const std::function<Screen(const std::string&)>& run, const std::string& entry) {
+    Screen menu = run("tap MainTabBar.sideMenu");
+    menu = run("wait 1");
+    for (int i = 0; i < 8 && !menu.shows(entry); ++i) menu = run("scroll SideMenu.table 250");
+    EXPECT_TRUE(menu.shows(entry)) << menu.text;
+    run("tap " + entry);
+    return run("wait 2");
+}
+
 // The side menu's entries, down to its foot.
 std::set<std::string> sideMenuOf(const std::function<Screen(const std::string&)>& run) {
     run("tap MainTabBar.sideMenu");
@@ -80,7 +90,8 @@ TEST_F(TourTest, TheOpenLeaguesTeamFormLeftAsksForTheTeamAgainUntilItIsCreated) 
     const auto& demoFC = backend().season().league(7)->teams.front();
     EXPECT_FALSE(home.shows(demoFC.name)) << home.text;
     EXPECT_FALSE(home.shows("Aperta FC")) << home.text;
-    EXPECT_EQ(home.textsOf("DashboardLegaHeaderView.points"), std::vector<std::string>{"0"}) << home.text;
+    EXPECT_EQ(home.textsOf("DashboardLegaHeaderView.totalPoints"), std::vector<std::string>{"0"}) << home.text;
+    EXPECT_EQ(home.textsOf("DashboardLegaHeaderView.standings"), std::vector<std::string>{"8ª"}) << home.text;
 
     // Its button opens the team's form again; created there, the team is the one the user named.
     run("tap Completa la tua squadra");
@@ -114,7 +125,8 @@ TEST_F(TourTest, TheHallOfFamesPageNamesNoCupWinnerWhileTheFinalWaitsForItsCalcu
     const auto home = waitFor("In attesa del vincitore", 5);
     EXPECT_FALSE(home.shows(winnerName)) << home.text;
 
-    openFromSideMenu("Albo d'oro");
+    auto runLine = [this](const std::string& line) { return run(line); };
+    openFromMenu(runLine, "Albo d'oro");
     run("tap HonoursListController.addHonourListButton");
     const auto page = run("wait 3");
     ASSERT_EQ(page.name(), "WebViewController") << page.text;
@@ -126,7 +138,8 @@ TEST_F(TourTest, TheHallOfFamesPageNamesNoCupWinnerWhileTheFinalWaitsForItsCalcu
 
 TEST_F(TourTest, TheActivityLogDatesAPostAtTheTimeItWasMade) {
     login();
-    openFromSideMenu("Comunicazioni");
+    auto runLine = [this](const std::string& line) { return run(line); };
+    openFromMenu(runLine, "Comunicazioni");
     run("tap Communications.new");
     run("wait 2");
     run("type CommunicationNew.title Orari del mercato");
@@ -139,7 +152,7 @@ TEST_F(TourTest, TheActivityLogDatesAPostAtTheTimeItWasMade) {
     ASSERT_GE(posted.size(), 16u);
     for (int i = 0; i < 3 && run("dump").name() != "MainTabBarController"; ++i) run("back");
 
-    auto log = openFromSideMenu("Registro attività");
+    auto log = openFromMenu(runLine, "Registro attività");
     ASSERT_EQ(log.name(), "AdminLogController") << log.text;
     // The post's row, wherever the list shows it.
     std::string hour;
@@ -171,8 +184,11 @@ protected:
 TEST_F(UnderWayTour, TheHomesCardReadsNoCountdownOnceTheDeadlineHasPassed) {
     auto home = login();
     home = run("wait 2");
-    ASSERT_FALSE(home.linesWith("DashboardTwoTeamCell.timer").empty()) << home.text;
-    EXPECT_TRUE(home.textsOf("DashboardTwoTeamCell.timer").empty()) << home.text;
+    // The card's countdown, hidden, holds no time either.
+    const auto at = home.text.find("#DashboardTwoTeamCell.timer ");
+    ASSERT_NE(at, std::string::npos) << home.text;
+    const auto line = home.text.substr(at, home.text.find('\n', at) - at);
+    EXPECT_EQ(line.find('"'), std::string::npos) << line;
     EXPECT_FALSE(holdsNegativeTime(home.text)) << home.text;
     home = run("wait 30");
     EXPECT_FALSE(holdsNegativeTime(home.text)) << home.text;
@@ -318,7 +334,8 @@ TEST_F(TourTest, TheFriendsLeaguesDivisionsPageListsItsTwoDivisions) {
     run("wait 1");
     run("tap Lega Amici");
     run("wait 5");
-    const auto page = openFromSideMenu("Divisioni");
+    auto runLine = [this](const std::string& line) { return run(line); };
+    const auto page = openFromMenu(runLine, "Divisioni");
     ASSERT_EQ(page.name(), "WebViewController") << page.text;
     const auto drawn = page.linesWith("WebPageView");
     ASSERT_EQ(drawn.size(), 1u) << page.text;
