@@ -32,7 +32,8 @@ json signedInAccount(const Call& call) {
 // The user record of an account, with the token of the session the reply goes with.
 json accountUserJson(const json& account, const std::string& token) {
     const auto profile = account.value("profile", json::object());
-    return {{"id", Season::demoUserId},
+    const auto seat = accounts::seatOf(account);
+    return {{"id", seat.user ? seat.user : Season::demoUserId},
             {"username", account.value("username", "")},
             {"email", account.value("email", "")},
             {"confermato", account.value("confermato", false) ? 1 : 0},
@@ -153,7 +154,7 @@ json userProfileJson(const Call& call) {
     // An account waiting for its confirmation has no seat yet.
     if (signedInAccount(call).value("confermato", false)) {
         for (const auto& league : call.backend.season().leagues())
-            if (call.backend.isMember(league)) mine.push_back(&league);
+            if (call.backend.isMember(league, call.account)) mine.push_back(&league);
         for (const League* league : call.backend.createdLeagues()) mine.push_back(league);
     }
     // The list in the user's order: the application shows it as it comes.
@@ -170,7 +171,7 @@ json userProfileJson(const Call& call) {
                            {"link", ""},
                            {"logo", "league-" + key + ".png"},
                            {"token", league.token},
-                           {"id_squadra", league.userTeamId},
+                           {"id_squadra", call.backend.seatTeamOf(league, call.account)},
                            {"jwt", accounts::marketToken(call.backend.state(), sessionOf(call).userToken, league.id)},
                            {"tipo_lega", 0}});
         ++position;

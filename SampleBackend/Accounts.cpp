@@ -18,6 +18,7 @@ using nlohmann::json;
 namespace accounts_detail {
 
 constexpr const char* demoEmail = "demo@example.org";
+constexpr const char* memberEmail = "membro@example.org";
 // Stretching enough to make a stolen state file slow to guess from, little
 // enough for the tests' many logins.
 constexpr int hashRounds = 20000;
@@ -134,12 +135,14 @@ int nextKey(const json& all) {
 void seed(State& state) {
     using namespace accounts_detail;
     const auto all = allOf(state);
-    bool hasDemo = false, clear = false;
+    bool hasDemo = false, hasMember = false, clear = false;
     for (const auto& a : all) {
         hasDemo = hasDemo || a.value("key", 0) == demoKey;
+        hasMember = hasMember || a.value("username", "") == SampleBackend::memberUsername ||
+                    a.value("email", "") == memberEmail;
         clear = clear || a.contains("password") || !a.contains("key");
     }
-    if (hasDemo && !clear) return;
+    if (hasDemo && hasMember && !clear) return;
     // Made before any reply: no client holds an older state of it.
     state.changeAside([&](json& doc) {
         const auto accounts = doc.contains("accounts") && doc["accounts"].is_array() ? doc["accounts"] : json::array();
@@ -167,6 +170,16 @@ void seed(State& state) {
                                 {"nascita", a.value("nascita", "")}, {"marketing", 0}};
             fixed.push_back(a);
         }
+        if (!hasMember) {
+            const json member{{"key", next++},
+                              {"username", SampleBackend::memberUsername},
+                              {"email", memberEmail},
+                              {"confermato", true},
+                              {"profile", {{"squadra", ""}, {"provincia", "MI"}, {"nascita", "1992"}, {"marketing", 0}}},
+                              {"seat", {{"user", Season::memberUserId}, {"league", Season::memberLeagueId},
+                                        {"team", Season::memberTeamId}}}};
+            fixed.push_back(withPassword(member, SampleBackend::memberPassword));
+        }
         doc["accounts"] = fixed;
         doc.erase("user");
     });
@@ -177,6 +190,17 @@ json named(const State& state, const std::string& who) {
     for (const auto& a : accounts_detail::allOf(state))
         if (a.value("username", "") == who || a.value("email", "") == who) return a;
     return nullptr;
+}
+
+Seat seatOf(const json& account) {
+    if (!account.is_object() || !account.contains("seat") || !account["seat"].is_object()) return {};
+    const auto& seat = account["seat"];
+    const auto number = [&](const char* key) {
+        return seat.contains(key) && seat[key].is_number_integer() ? seat[key].get<int>() : 0;
+    };
+    Seat out{number("user"), number("league"), number("team")};
+    // A seat record missing a part plays the demo user's seat.
+    return out.user && out.league && out.team ? out : Seat{};
 }
 
 json byKey(const State& state, int key) {

@@ -6,7 +6,8 @@
 // stretched, never the password itself), "profile" (team, province, birth
 // year, marketing consent), "confermato", and while they wait "codice" (the
 // confirmation code) and "pendingEmail". Every account plays the demo's one
-// seat under its own name.
+// seat under its own name, but the plain member's ("membro"), which coaches
+// another team of Lega Demo (its "seat").
 //
 // A session is one record under "/sessions": the digests of its user token
 // and of its chat token, and the account's key. The tokens themselves are
@@ -26,10 +27,20 @@ namespace accounts {
 
 constexpr int demoKey = 1;
 
-// The demo account (made with the documented name and password when the
-// state has none) and the clear passwords of older states' accounts turned
-// into salted hashes.
+// The demo account and the plain member's (each made with its documented
+// name and password when the state has none) and the clear passwords of older
+// states' accounts turned into salted hashes.
 void seed(State& state);
+
+// Whose seat an account plays: the demo user's (user 0, the demo's own
+// leagues), or, for an account with a "seat" record ("user", "league",
+// "team"), that one team of that one league, as that user.
+struct Seat {
+    int user = 0;
+    int league = 0;
+    int team = 0;
+};
+Seat seatOf(const nlohmann::json& account);
 
 // The account whose username or e-mail is `who`; null when none.
 nlohmann::json named(const State& state, const std::string& who);

@@ -134,20 +134,26 @@ std::string ownName(const Context& c, const FantasyTeam& team) {
 
 void loadDirectory(Context& c) {
     for (const auto& league : c.backend.season().leagues()) {
+        // A free seat (the open league's) is the demo user's once entered, no one's before.
+        const bool seatTaken = c.me == std::to_string(Season::demoUserId) && c.backend.isMember(league);
+        const auto userOf = [&](const FantasyTeam& team) {
+            return team.userId != 0 ? std::to_string(team.userId) : seatTaken ? c.me : std::string();
+        };
         const bool mine = std::any_of(league.teams.begin(), league.teams.end(),
-                                      [&](const FantasyTeam& team) { return std::to_string(team.userId) == c.me; });
+                                      [&](const FantasyTeam& team) { return userOf(team) == c.me; });
         if (!mine || league.teams.empty()) continue;
         json memberIds = json::array();
         std::string superAdmin;
         for (const auto& team : league.teams) {
-            const auto id = std::to_string(team.userId);
+            const auto id = userOf(team);
+            if (id.empty()) continue;
             memberIds.push_back(id);
             if (!c.members.count(id))
                 c.members[id] = Member{id, id == c.me ? ownName(c, team) : capitalised(team.owner),
                                        c.base() + "/img/logo/" + teamLogoName(team)};
         }
-        // The demo user runs the classic league; a friend runs the other.
-        const auto& admin = league.velandra && league.teams.size() > 1 ? league.teams[1] : league.teams.front();
+        // The demo user runs the classic league; a friend runs the others.
+        const auto& admin = (league.velandra || league.open) && league.teams.size() > 1 ? league.teams[1] : league.teams.front();
         superAdmin = std::to_string(admin.userId);
         const json data{{"leagueId", std::to_string(league.id)}, {"superAdminId", superAdmin}, {"adminIds", json::array({superAdmin})}};
         c.leagueChannels.push_back({{"url", "league-" + std::to_string(league.id)},
@@ -889,6 +895,9 @@ test::Route answerChat(SampleBackend& backend, const std::string& path, const te
         c.account = accounts::accountOfChatToken(
             backend.state(), route == "connect" ? optionalText(c.body, "access_token", 256).value_or("")
                                                 : request.header("Chat-Token"));
+        // The account's own seat: the demo user's, or the one the account coaches.
+        if (const auto seat = accounts::seatOf(accounts::byKey(backend.state(), c.account)); seat.user != 0)
+            c.me = std::to_string(seat.user);
         loadDirectory(c);
         using Handler = json (*)(Context&);
         static const std::map<std::string, std::pair<bool, Handler>> routes{

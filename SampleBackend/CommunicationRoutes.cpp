@@ -229,8 +229,8 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_messaggi/conta"] = {Access::league, [](Call& call) {
         json out = json::array();
         for (const auto& league : call.backend.season().leagues()) {
-            if (!call.backend.isMember(league)) continue;
-            Call other{call.request, call.backend, call.query, call.body, &league, true, call.account, call.opened};
+            if (!call.backend.isMember(league, call.account)) continue;
+            Call other{call.request, call.backend, call.query, call.body, &league, true, call.account, call.opened, nullptr};
             int unread = 0;
             for (const auto& a : announcements(other)) unread += a["Letto"] == 0 ? 1 : 0;
             out.push_back({{"IdLega", league.id}, {"IdUtente", Season::demoUserId}, {"Conta", unread},
@@ -281,18 +281,21 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
                            {"o", "21:00"}, {"nc", call.league->competitions.empty() ? std::string() : call.league->competitions.front().name},
                            {"na", SampleBackend::demoUsername}, {"g", day}});
         }
-        for (const auto& c : call.backend.state().get(json::json_pointer("/communications/" + key(call)), json::array()))
+        // A post is dated by its record's day and time ("YYYY-MM-DDTHH:MM:SS.0000").
+        for (const auto& c : call.backend.state().get(json::json_pointer("/communications/" + key(call)), json::array())) {
+            const auto posted = c.value("data", std::string());
             out.push_back({{"idl", call.league->id}, {"idu", Season::demoUserId}, {"ida", Season::demoUserId},
                            {"m", "Comunicazione pubblicata: " + c.value("titolo", std::string())},
-                           {"dy", c.value("data", std::string()).substr(0, 10)}, {"o", "12:00"},
+                           {"dy", posted.substr(0, 10)}, {"o", posted.size() >= 16 ? posted.substr(11, 5) : std::string()},
                            {"na", SampleBackend::demoUsername}, {"g", Season::currentDay}});
+        }
         return out;
     }};
     // Outside the envelope: the push service's own reply.
     routes["v1_notification/topics"] = {Access::user, [](Call& call) {
         json topics = json::array();
         for (const auto& league : call.backend.season().leagues())
-            if (call.backend.isMember(league))
+            if (call.backend.isMember(league, call.account))
                 topics.push_back({{"identifier", "lega_" + std::to_string(league.id)},
                               {"date", static_cast<double>(call.now()) / 1000 - 978307200}});
         return json{{"details", {{"topics", topics}}}};

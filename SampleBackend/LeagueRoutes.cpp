@@ -118,8 +118,16 @@ std::string inviteCode(std::int64_t id) {
     return "DEMO" + digits;
 }
 
+// An account with a seat of its own (the plain member's) plays that one
+// league: no other takes it in.
+void requireSeatIn(const Call& call, const League& league) {
+    if (!call.backend.isMember(league, call.account) && accounts::seatOf(accounts::byKey(call.backend.state(), call.account)).league)
+        throw Refusal{"LA31", "La lega è al completo"};
+}
+
 // The answer to an accepted entry: the league entered and the user's profile after it.
 json joined(const Call& call, const League& league, bool invite) {
+    requireSeatIn(call, league);
     // A seat the user had not taken yet (a league of the "no-league" scenario) is taken now.
     if (!call.backend.isMember(league)) call.backend.join(league);
     auto out = userProfileJson(call);
@@ -137,6 +145,7 @@ constexpr const char* openLeaguePassphrase = "fantacalcio";
 json enterOpenLeague(Call& call) {
     const League* league = call.backend.season().league(openLeagueId);
     if (!league) throw Refusal{"LA22", "Lega non trovata"};
+    requireSeatIn(call, *league);
     const bool first = call.backend.join(*league);
     return joined(call, *league, first);
 }
@@ -147,22 +156,24 @@ json publicLeagues(const Call& call) {
     const League* open = call.backend.season().league(openLeagueId);
     const int taken = open && call.backend.isMember(*open) ? 8 : 7;
     const std::int64_t start = 1722470400000;  // 2024-08-01, the summer market
+    // Each league takes players of its own ages ("eI" to "eF").
     auto league = [&](const char* id, int leagueId, const char* name, const char* description, const char* city,
-                      double lat, double lon, int market, int type, int in, int places, int source) {
+                      double lat, double lon, int market, int type, int in, int places, int source, int youngest,
+                      int oldest) {
         return json{{"id", id}, {"idL", leagueId}, {"n", name}, {"d", description}, {"coo", {{"lat", lat}, {"lon", lon}}},
-                    {"cR", type == 2 ? json::array({3, 22, 0, 0}) : json::array({3, 8, 8, 6})}, {"eI", 18}, {"eF", 70},
+                    {"cR", type == 2 ? json::array({3, 22, 0, 0}) : json::array({3, 8, 8, 6})}, {"eI", youngest}, {"eF", oldest},
                     {"tM", market}, {"dIM", start}, {"g", 1}, {"nI", in}, {"nP", places}, {"tG", type}, {"cU", 0},
                     {"c", city}, {"fV", source}};
     };
     return json::array({league("pub-11", openLeagueId, "Lega Aperta", "Lega pubblica a 8 squadre: entra e crea la tua", "Roma",
-                               41.9, 12.5, 1, 1, taken, 8, 1),
+                               41.9, 12.5, 1, 1, taken, 8, 1, 18, 70),
                         league("pub-21", 21, "Lega Aperta del Lunedì", "Lega pubblica a 10 squadre", "Roma", 41.89, 12.49,
-                               1, 1, 10, 10, 1),
+                               1, 1, 10, 10, 1, 25, 45),
                         league("pub-22", 22, "Velandra Milano", "Lega Velandra tra colleghi", "Milano", 45.46, 9.19, 3, 2,
-                               8, 8, 2),
+                               8, 8, 2, 30, 50),
                         league("pub-23", 23, "Torneo del Golfo", "Asta dal vivo, voti della redazione", "Napoli", 40.85,
-                               14.27, 6, 1, 12, 12, 1),
-                        league("pub-24", 24, "Fanta Torino", "Mercato a buste", "Torino", 45.07, 7.69, 3, 1, 6, 6, 3)});
+                               14.27, 6, 1, 12, 12, 1, 18, 35),
+                        league("pub-24", 24, "Fanta Torino", "Mercato a buste", "Torino", 45.07, 7.69, 3, 1, 6, 6, 3, 40, 99)});
 }
 
 bool containsText(const std::string& text, const std::string& part) {
@@ -193,6 +204,10 @@ bool matchesFilter(const json& league, const json& filter) {
         if (!filter.contains(key) || !filter[key].is_array() || filter[key].empty()) continue;
         if (std::find(filter[key].begin(), filter[key].end(), league[field]) == filter[key].end()) return false;
     }
+    // The ages chosen ("eta", [youngest, oldest]): a league whose ages reach into them.
+    if (filter.contains("eta") && filter["eta"].is_array() && filter["eta"].size() == 2 && filter["eta"][0].is_number() &&
+        filter["eta"][1].is_number() && (league["eF"] < filter["eta"][0] || league["eI"] > filter["eta"][1]))
+        return false;
     if (filter.contains("numeroPartecipanti") && filter["numeroPartecipanti"].is_array() &&
         !filter["numeroPartecipanti"].empty()) {
         bool within = false;
@@ -390,8 +405,25 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_lega/anagrafica"] = {Access::league, [](Call& call) {
         const auto name = call.text("squadra");
         if (name.empty()) throw Refusal{"SQ10", "Il nome della squadra non è valido"};
-        call.backend.state().change(
-            [&](json& doc) { doc["teams"][std::to_string(call.league->userTeamId)]["name"] = name; });
+        const auto* team = call.league->team(call.league->userTeamId);
+        if (!team) throw Refusal{"SQ01", "Squadra non trovata"};
+        // The user becomes the team's coach, the legal note accepted: a free
+        // seat (the open league's) is the user's team from now on.
+        auto coaches = currentCoaches(call, *team);
+        bool coaching = false;
+        for (auto& coach : coaches)
+            if (coach.value("id", 0) == Season::demoUserId) coach["nl"] = true, coaching = true;
+        if (!coaching) {
+            const auto coachName = call.text("allenatore");
+            const json coach{{"id", Season::demoUserId}, {"t", 0}, {"nl", true},
+                             {"n", coachName.empty() ? std::string(SampleBackend::demoUsername) : coachName}};
+            coaches.insert(coaches.begin(), coach);
+        }
+        call.backend.state().change([&](json& doc) {
+            auto& record = doc["teams"][std::to_string(team->id)];
+            record["name"] = name;
+            record["coaches"] = coaches;
+        });
         return userProfileJson(call);
     }, true, {"tipo", "squadra", "nome", "cognome", "allenatore"}};
 
@@ -464,6 +496,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
             auto waiting = call.backend.state().get(json::json_pointer("/invites/" + key + "/waiting"), json::array());
             for (std::size_t i = 0; i < waiting.size(); ++i) {
                 if (waiting[i].value("codice", "") != code) continue;
+                requireSeatIn(call, league);
                 call.backend.state().change([&](json& doc) {
                     auto entry = doc["invites"][key]["waiting"][i];
                     doc["invites"][key]["waiting"].erase(i);

@@ -587,19 +587,22 @@ std::optional<test::Route> answerMarkets(SampleBackend& backend, const MarketRou
     const auto authorization = request.header("Authorization");
     const std::string bearer = "Bearer ";
     const League* league = nullptr;
+    accounts::MarketHolder holder;
     if (authorization.rfind(bearer, 0) == 0) {
         // The token of a live session in one league: it opens that league's markets only.
-        const auto holder = accounts::holderOfMarketToken(backend.state(), authorization.substr(bearer.size()));
+        holder = accounts::holderOfMarketToken(backend.state(), authorization.substr(bearer.size()));
         if (holder.account != 0) {
             for (const auto& l : backend.season().leagues())
-                if (l.id == holder.league && backend.isMember(l)) league = &l;
+                if (l.id == holder.league && backend.isMember(l, holder.account)) league = &l;
             // A league the user created has its markets too (none at first).
             for (const League* made : backend.createdLeagues())
                 if (!league && made->id == holder.league) league = made;
         }
     }
     if (!league) return jsonReply(marketError("AU01", "Sessione scaduta: accedi di nuovo"), 401);
-    MarketCall call{request, backend, std::move(segments), queryOf(request.query), nullptr, league, league->userTeamId};
+    // The account's own team: the demo user's, or the one its seat coaches.
+    MarketCall call{request, backend, std::move(segments), queryOf(request.query), nullptr, league,
+                    backend.seatTeamOf(*league, holder.account)};
     if (!request.body.empty()) {
         call.body = json::parse(request.body, nullptr, false);
         if (call.body.is_discarded()) return jsonReply(marketError("RQ01", "Richiesta non valida"), 400);

@@ -47,9 +47,7 @@ const Match* nextMatchOf(const Season& season, int clubId, int day) {
 }
 
 // A player's place in his club's probable line-up (1 to 11 the usual 4-3-3,
-// above 11 the others) and his chance, in percent, of playing on the day:
-// how often he played in the club's last ten played matchdays before it,
-// kept off the certain ends.
+// above 11 the others) and his chance of playing on the day.
 std::pair<int, int> probablePlace(const Season& season, const Player& p, int day) {
     constexpr std::pair<const char*, int> shape[] = {{"P", 1}, {"D", 4}, {"C", 3}, {"A", 3}};
     // The club's squad comes role by role, each role's first players the ones who start.
@@ -68,14 +66,17 @@ std::pair<int, int> probablePlace(const Season& season, const Player& p, int day
         first += count;
         reserves += std::max(0, squad - count);
     }
-    int considered = 0, played = 0;
-    for (int d = std::min(day, Season::currentDay) - 1; d >= 1 && considered < 10; --d, ++considered)
-        if (const Grade* g = p.gradeOf(d); g && g->minutes > 0) ++played;
-    const int chance = static_cast<int>(std::lround((played + 0.5) / (considered + 1) * 100));
-    return {index, chance};
+    return {index, playingChance(p, day)};
 }
 
 } // namespace replies_detail
+
+int playingChance(const Player& p, int day) {
+    int considered = 0, played = 0;
+    for (int d = std::min(day, Season::currentDay) - 1; d >= 1 && considered < 10; --d, ++considered)
+        if (const Grade* g = p.gradeOf(d); g && g->minutes > 0) ++played;
+    return static_cast<int>(std::lround((played + 0.5) / (considered + 1) * 100));
+}
 
 std::string utcDate(std::int64_t epochMilliseconds, const char* format) {
     std::time_t seconds = static_cast<std::time_t>(epochMilliseconds / 1000);
@@ -253,6 +254,11 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
     nlohmann::json coaches = nlohmann::json::array();
     for (const auto& c : team.coaches) coaches.push_back({{"id", c.id}, {"t", c.main ? 0 : 1}, {"nl", true}, {"n", c.name}});
     if (edits.contains("coaches")) coaches = edits["coaches"];
+    // A free seat the user has taken but not made a team of yet: the user is
+    // its coach, the team still to be completed (the legal note not accepted).
+    else if (league.open && team.id == league.userTeamId && coaches.empty() &&
+             state.get(nlohmann::json::json_pointer("/joined/" + std::to_string(league.id)), false) == true)
+        coaches.push_back({{"id", Season::demoUserId}, {"t", 0}, {"nl", false}, {"n", ""}});
     const auto holdings = holdingsOf(state, league, team);
     // The roster by classic role, and whether it fills the league's
     // requirement (three goalkeepers, eight defenders and midfielders, six forwards).
@@ -264,10 +270,20 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
             if (roles.contains(role)) roles[role] = roles[role].get<int>() + 1;
         }
     const bool complete = roles["p"] == 3 && roles["d"] == 8 && roles["c"] == 8 && roles["a"] == 6;
+    // A free seat is its first coach's once someone created the team there.
+    int userId = team.userId;
+    std::string owner = team.owner;
+    if (userId == 0)
+        for (const auto& coach : coaches)
+            if (coach.is_object() && coach.value("t", 1) == 0 && coach.value("id", 0) != 0) {
+                userId = coach.value("id", 0);
+                owner = coach.value("n", std::string());
+                break;
+            }
     return {{"id", team.id},
-            {"idu", team.userId},
+            {"idu", userId},
             {"n", teamShownName(state, team)},
-            {"nu", team.owner},
+            {"nu", owner},
             // The pictures are drawn from the descriptions (a logo from a
             // photo once one is sent), their addresses changing with them.
             {"l", designVersioned(teamLogoName(team), nlohmann::json::array({logoMeta, edits.value("logoUploads", 0)}))},
@@ -285,7 +301,7 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
             {"r", roles},
             {"st", "ok"},
             {"cr", holdings.credits},
-            {"d", "A"},
+            {"d", team.division},
             {"all", coaches}};
 }
 

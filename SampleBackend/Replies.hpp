@@ -46,6 +46,9 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
 // The team's name as its coach last set it (the season's name before any edit).
 std::string teamShownName(const State& state, const FantasyTeam& team);
 nlohmann::json playerJson(const Season& season, const Player& player);
+// A player's chance, in percent, of playing on the day: how often he played
+// in his club's last ten played matchdays before it, kept off the certain ends.
+int playingChance(const Player& player, int day);
 // A roster player as the line-up screens read him, with his next match.
 nlohmann::json formationPlayerJson(const Season& season, const Player& player, int day, bool velandra);
 // A competition's format as the application codes it ("tipo": 1 a

@@ -328,6 +328,21 @@ bool SampleBackend::isMember(const League& league) const {
            state_.get(nlohmann::json::json_pointer("/joined/" + std::to_string(league.id)), false) == true;
 }
 
+bool SampleBackend::isMember(const League& league, int account) const {
+    const auto seat = accounts::seatOf(accounts::byKey(state_, account));
+    return seat.league ? league.id == seat.league : isMember(league);
+}
+
+int SampleBackend::seatTeamOf(const League& league, int account) const {
+    const auto seat = accounts::seatOf(accounts::byKey(state_, account));
+    return seat.league == league.id ? seat.team : league.userTeamId;
+}
+
+int SampleBackend::userIdOf(int account) const {
+    const auto seat = accounts::seatOf(accounts::byKey(state_, account));
+    return seat.user ? seat.user : Season::demoUserId;
+}
+
 bool SampleBackend::join(const League& league) {
     bool joinedNow = false;
     state_.change([&](nlohmann::json& doc) {
@@ -548,7 +563,7 @@ std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& re
 std::optional<test::Route> SampleBackend::answerMain(const std::string& path, const MainRoute& route,
                                                      const test::RecordedRequest& request) {
     using namespace sample_backend_detail;
-    Call call{request, *this, parseQuery(request.query), nullptr, nullptr, false, 0, {}};
+    Call call{request, *this, parseQuery(request.query), nullptr, nullptr, false, 0, {}, nullptr};
     if (!request.form.empty()) {
         // An upload: its form's fields.
         call.body = formFields(request.form);
@@ -565,7 +580,13 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
         return jsonRoute(errorEnvelope("AU01", "Sessione scaduta: accedi di nuovo"));
     if (route.access == Access::league) {
         call.league = leagueByToken(request.header("lega_token"));
-        if (!call.league || !isMember(*call.league)) return jsonRoute(errorEnvelope("LA22", "Lega non trovata"));
+        if (!call.league || !isMember(*call.league, call.account)) return jsonRoute(errorEnvelope("LA22", "Lega non trovata"));
+        if (const int team = seatTeamOf(*call.league, call.account); team != call.league->userTeamId) {
+            auto seated = std::make_shared<League>(*call.league);
+            seated->userTeamId = team;
+            call.seated = seated;
+            call.league = seated.get();
+        }
         // An account waiting for its confirmation has no seat in any league.
         if (accounts::byKey(state_, call.account).value("confermato", false) != true)
             return jsonRoute(errorEnvelope("LA22", "Lega non trovata"));

@@ -55,6 +55,9 @@ struct Call {
     int account = 0;
     // The tokens of a session the route opened (a login): the reply hands them over.
     accounts::Session opened;
+    // The league as the account plays it (its own seat's team as the user's),
+    // when that is not the demo user's: `league` points here.
+    std::shared_ptr<const League> seated;
 
     // A value from the body, else the query, as text ("" when absent).
     std::string text(const std::string& key) const;
@@ -101,6 +104,9 @@ public:
     // The demo user the login accepts (until a password change).
     static constexpr const char* demoUsername = "demo";
     static constexpr const char* demoPassword = "demo1234";
+    // The plain member: coach of another team of Lega Demo, not its administrator.
+    static constexpr const char* memberUsername = "membro";
+    static constexpr const char* memberPassword = "membro1234";
     static constexpr const char* apiKey = "sample-backend-key";
 
     struct Options {
@@ -195,6 +201,12 @@ public:
     // Whether the demo user is in the league: always, but for an open league
     // (or, in the "no-league" scenario, any league) not joined yet.
     bool isMember(const League& league) const;
+    // The same for the account of the key: an account with a seat of its own
+    // (accounts::Seat) is in that seat's league only.
+    bool isMember(const League& league, int account) const;
+    // The team the account plays in the league, and who it is there.
+    int seatTeamOf(const League& league, int account) const;
+    int userIdOf(int account) const;
     // Takes the open league's seat for the demo user; false when already taken.
     bool join(const League& league);
 

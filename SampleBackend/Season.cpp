@@ -376,24 +376,36 @@ void Season::makeLeagues(std::uint32_t seed) {
         for (auto& [role, list] : pool) {
             std::stable_sort(list.begin(), list.end(),
                              [](const Player* a, const Player* b) { return a->quotation > b->quotation; });
-            // Leagues draft differently: the friends' league starts further down the list.
+            // Leagues draft differently: the friends' league starts further down the list, the open one further still.
             if (s.velandra) std::rotate(list.begin(), list.begin() + static_cast<long>(list.size() / 7), list.end());
+            if (league.open) std::rotate(list.begin(), list.begin() + static_cast<long>(list.size() / 3), list.end());
         }
         for (int t = 0; t < 8; ++t) {
             FantasyTeam team;
             team.id = s.id * 10 + t;
             team.userId = t == 0 ? demoUserId : 100 + s.id * 10 + t;
             team.name = (*s.names)[static_cast<std::size_t>(t)];
-            team.owner = owners[static_cast<std::size_t>(t)];
+            // The plain member's seat is coached under the member's name.
+            team.owner = team.id == memberTeamId ? "membro" : owners[static_cast<std::size_t>(t)];
             // A coach is a user of the league: the owner, and for some teams a second one.
             auto userOf = [&](int index) { return index == 0 ? demoUserId : 100 + s.id * 10 + index; };
-            team.coaches.push_back({userOf(t), std::string(owners[static_cast<std::size_t>(t)]), true});
+            team.coaches.push_back({userOf(t), team.owner, true});
+            // The friends' league plays in two divisions of four.
+            if (s.velandra && t >= 4) team.division = "B";
             // A second coach is a person of their own, never another team's coach (a coach runs one team).
             if (t % 3 == 0)
                 team.coaches.push_back({300 + s.id * 10 + t / 3, secondCoaches[static_cast<std::size_t>(t / 3)], false});
             const Club& colours = clubs_[static_cast<std::size_t>((t * 3 + s.id) % clubs_.size())];
             team.shirtColour = colours.colour;
             team.shirtSecondColour = colours.secondColour;
+            // The open league's first team is its free seat: no one's, unnamed
+            // and without players until the user who takes it creates the team.
+            if (league.open && t == 0) {
+                team.userId = 0;
+                team.name.clear();
+                team.owner.clear();
+                team.coaches.clear();
+            }
             league.teams.push_back(team);
         }
         for (const auto& [role, count] : squadShape) {
@@ -402,6 +414,7 @@ void Season::makeLeagues(std::uint32_t seed) {
             for (int round = 0; round < count; ++round)
                 for (int t = 0; t < 8; ++t) {
                     auto& team = league.teams[static_cast<std::size_t>(round % 2 ? 7 - t : t)];
+                    if (league.open && team.id == league.userTeamId) continue;
                     const Player* p = list[next++ % list.size()];
                     team.roster.push_back(p->id);
                     team.costs.push_back(std::max(1, p->initialQuotation * 2 + dice.below(10) - 5));

@@ -89,6 +89,8 @@ struct FantasyTeam {
     std::string shirtColour, shirtSecondColour;
     std::vector<int> roster;
     std::vector<int> costs;
+    // The league's division the team plays in ("A", "B").
+    std::string division = "A";
 };
 
 // A fantasy match of a league competition on one matchday.
@@ -148,7 +150,8 @@ struct League {
     int credits = 500;
     // A public league the demo user is not in until joining it (by its invite
     // code, its passphrase or from the public showcase): its first team is the
-    // seat the user takes.
+    // seat the user takes, no one's team (no name, coach or player) until the
+    // user creates it there.
     bool open = false;
     std::vector<FantasyTeam> teams;
     std::vector<Competition> competitions;
@@ -169,6 +172,11 @@ public:
     static constexpr int days = 38;
     static constexpr int currentDay = 20;
     static constexpr int demoUserId = 3;
+    // The plain member's seat (the second demo account): the main coach of
+    // Sporting Lunedì in Lega Demo, not an administrator of it.
+    static constexpr int memberLeagueId = 7;
+    static constexpr int memberTeamId = 75;
+    static constexpr int memberUserId = 175;
     // The players are numbered from here, club by club, each squad goalkeepers
     // first, then defenders, midfielders and forwards. The application's
     // start-up check takes its statistics as complete while player 2610 has

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,11 +40,13 @@ std::string page(const std::string& title, const std::string& subtitle, const st
 }
 
 
-// This season's competitions and who won them so far.
+// This season's competitions and who won them so far: a winner only once the
+// administrator has calculated the round that decides it.
 std::string honoursBody(const SampleBackend& backend, const League& league) {
     std::string body = "<h2>Albo d'oro</h2><ul>";
     for (const auto& competition : league.competitions) {
-        const auto* winner = league.team(competition.winner);
+        const auto* winner =
+            league.team(calculatedCompetition(backend.season(), backend.state(), league, competition).winner);
         body += "<li>" + siteEscaped(competition.name) + ": " +
                 (winner ? siteEscaped(teamShownName(backend.state(), *winner)) : std::string("in corso")) + "</li>";
     }
@@ -93,9 +96,19 @@ std::string teamsTable(const SampleBackend& backend, const League& league, bool 
 }
 
 std::string divisionsPage(const SampleBackend& backend, const League& league) {
-    std::string body = "<h2>Divisione A</h2>" + teamsTable(backend, league, true, false);
-    body += "<p>La lega ha una sola divisione: tutte le " + std::to_string(league.teams.size()) +
-            " squadre giocano nella divisione A.</p>";
+    std::map<std::string, std::vector<FantasyTeam>> divisions;
+    for (const auto& team : league.teams) divisions[team.division].push_back(team);
+    std::string body;
+    for (const auto& [name, teams] : divisions) {
+        League division = league;
+        division.teams = teams;
+        body += "<h2>Divisione " + siteEscaped(name) + "</h2>" + teamsTable(backend, division, true, false);
+    }
+    if (divisions.size() == 1)
+        body += "<p>La lega ha una sola divisione: tutte le " + std::to_string(league.teams.size()) +
+                " squadre giocano nella divisione " + siteEscaped(divisions.begin()->first) + ".</p>";
+    else
+        body += "<p>La lega ha " + std::to_string(divisions.size()) + " divisioni.</p>";
     return page("Divisioni", league.name, body);
 }
 

@@ -164,15 +164,16 @@ nlohmann::json videos(const Season& season, const std::string& base, int categor
             {"data", out}};
 }
 
-// A club's probable eleven: the first of each role in its squad (442), the rest on the bench.
-nlohmann::json probableTeam(const Season& season, int clubId) {
+// A club's probable eleven: the first of each role in its squad (442), the
+// rest on the bench, each with his own chance of playing on the day.
+nlohmann::json probableTeam(const Season& season, int clubId, int day) {
     nlohmann::json starters = nlohmann::json::array(), bench = nlohmann::json::array();
     const std::pair<const char*, int> shape[] = {{"P", 1}, {"D", 4}, {"C", 4}, {"A", 2}};
     for (const auto& [role, count] : shape) {
         int taken = 0;
         for (const auto& p : season.players()) {
             if (p.clubId != clubId || p.classicRole != role) continue;
-            (taken++ < count ? starters : bench).push_back({{"id", p.id}, {"p", taken <= count ? 85 : 15}});
+            (taken++ < count ? starters : bench).push_back({{"id", p.id}, {"p", playingChance(p, day)}});
         }
     }
     return {{"id", clubId}, {"c", ""}, {"m", "442"}, {"t", starters}, {"p", bench},
@@ -184,7 +185,7 @@ nlohmann::json probable(const Season& season, int day, std::int64_t now) {
     nlohmann::json out = nlohmann::json::array();
     for (const Match* m : season.matchesOf(day)) {
         out.push_back({{"id", m->id}, {"g", day}, {"s", m->kickOff}, {"l", now}, {"r", "Arbitro di " + season.club(m->home)->name},
-                       {"h", probableTeam(season, m->home)}, {"a", probableTeam(season, m->away)}});
+                       {"h", probableTeam(season, m->home, day)}, {"a", probableTeam(season, m->away, day)}});
         // The matchday's first match has the editors' news of the clubs' last match.
         if (out.size() == 1)
             out.back()["u"] = {{"d", now},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -101,7 +102,12 @@ TEST_F(ChatServiceTest, ListsOneChannelPerLeagueWithItsMembersAndAdministrators)
     auto reply = chatCall(backend, "GET", "channels?limit=50");
     ASSERT_EQ(reply.status, 200) << reply.raw;
     const auto& channels = reply.body["channels"];
-    ASSERT_EQ(channels.size(), backend.season().leagues().size());
+    // The leagues the user is in: the open one only once entered.
+    const auto& leagues = backend.season().leagues();
+    ASSERT_EQ(channels.size(), static_cast<std::size_t>(std::count_if(leagues.begin(), leagues.end(), [&](const auto& l) {
+                  return backend.isMember(l);
+              })));
+    ASSERT_LT(channels.size(), leagues.size());
     const auto& league = backend.season().leagues().front();
     const auto& first = channels.front();
     EXPECT_EQ(first["name"], league.name);

@@ -751,8 +751,18 @@ std::optional<ChatBaseMessage> httpChatSend(const std::shared_ptr<HttpChatClient
     start(body, [weak, url, pending, completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
         auto impl = weak.lock();
         ChatBaseMessage answer = pending;
-        if (!error && reply && reply->contains("message")) answer = httpChatMessage(reply->at("message"));
-        else answer.sendingStatus = ChatSendingStatus::failed;
+        if (!error && reply && reply->contains("message")) {
+            answer = httpChatMessage(reply->at("message"));
+            // What a spoiled reply leaves out stays as it was sent: the moment
+            // on this device until the service names a valid one, the request
+            // it answers, who sent it and its words.
+            if (answer.createdAt <= 0) answer.createdAt = pending.createdAt;
+            if (answer.requestId.empty()) answer.requestId = pending.requestId;
+            if (!answer.sender) answer.sender = pending.sender;
+            if (answer.message.empty()) answer.message = pending.message;
+        } else {
+            answer.sendingStatus = ChatSendingStatus::failed;
+        }
         if (impl) {
             {
                 std::lock_guard lock(impl->mutex);

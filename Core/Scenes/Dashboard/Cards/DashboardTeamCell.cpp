@@ -107,12 +107,17 @@ void DashboardTeamCell::configure(const DashboardTeamCellViewModel& viewModel) {
         const ui::Color tint(0.8 + 0.2 * ink.red, 0.8 + 0.2 * ink.green, 0.8 + 0.2 * ink.blue);
         if (auto l = timerText.lock()) l->textColor = readableShade(c, tint);
     });
-    teamCardBind<bool>(bag, viewModel.timerHidden, [timer](bool hidden) {
+    // While the countdown is hidden (waiting for the live, and after) its
+    // label holds no time either: past the deadline the time left is below
+    // zero, which nothing on the card (nor a screen reader) should read.
+    teamCardBind<bool>(bag, viewModel.timerHidden, [timer, timerText](bool hidden) {
         if (auto v = timer.lock()) v->setHidden(hidden);
+        if (auto l = timerText.lock(); l && hidden) l->setText("");
     });
-    teamCardBind<std::string>(bag, viewModel.timerText, [timerText](const std::string& t) {
+    teamCardBind<std::string>(bag, viewModel.timerText, [timer, timerText](const std::string& t) {
         auto l = timerText.lock();
-        if (!l) return;
+        auto v = timer.lock();
+        if (!l || !v || v->isHidden()) return;
         ui::View::transition(l, 0.3, ui::transitionCrossDissolve, [l, t] { l->setText(t); });
     });
     teamCardTaps(actionButton, viewModel.actionButtonTapped, bag);

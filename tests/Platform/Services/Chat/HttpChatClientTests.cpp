@@ -5,6 +5,8 @@
 // thumbnails, refusals passed on, direct channels and the channel settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <vector>
 
@@ -152,7 +154,11 @@ TEST_F(HttpChatClientTest, PagesThroughTheUsersChannels) {
         ASSERT_TRUE(pumpUntil([&] { return done; }));
         ASSERT_LE(all.size(), 5u);
     }
-    ASSERT_EQ(all.size(), backend.season().leagues().size());
+    // The leagues the user is in (the open one only once entered).
+    const auto& leagues = backend.season().leagues();
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(std::count_if(leagues.begin(), leagues.end(), [&](const auto& l) {
+                  return backend.isMember(l);
+              })));
     EXPECT_EQ(all[0]->name, backend.season().leagues()[0].name);
     EXPECT_EQ(all[0]->customType, "PrivateLeagueGroup");
     EXPECT_EQ(all[0]->members.size(), 8u);
@@ -193,6 +199,51 @@ TEST_F(HttpChatClientTest, ASentTextShowsPendingThenSentAndTheAnswerArrivesAsTim
     ASSERT_TRUE(events->added[1].sender);
     EXPECT_EQ(events->added[1].sender->userId, "171");
     EXPECT_FALSE(events->added[1].message.empty());
+}
+
+// A send whose reply is spoiled (its message of the wrong shape, or missing
+// its time and request) keeps the message as it was sent, with the time it
+// was sent on this device, never the epoch's first day.
+TEST_F(HttpChatClientTest, ASendWhoseReplyIsSpoiledKeepsTheLocalTimeAndText) {
+    connectDemo();
+    auto channel = channelNamed("league-7");
+    ASSERT_TRUE(channel);
+    const std::vector<std::string> spoiled{R"({"message": 12})", R"({"message": {"id": 99, "created_at": "oggi"}})",
+                                           R"({"message": {"id": 99, "created_at": 0, "message": ""}})"};
+    for (const auto& body : spoiled) {
+        SCOPED_TRACE(body);
+        backend.server().route("/chat/v1/messages/send", test::Route(200, {}, body, "application/json"));
+        auto events = std::make_shared<HttpChatConversationEvents>();
+        auto collection = client->createMessageCollection(*channel, 0, {});
+        collection->setDelegate(events);
+        bool started = false;
+        collection->start({}, [&](const auto&, const Error&) { started = true; });
+        ASSERT_TRUE(pumpUntil([&] { return started; }));
+        Sent sent;
+        auto pending = client->sendUserMessage(*channel, "Chi schiera Lautaro?", into(sent));
+        ASSERT_TRUE(pending);
+        ASSERT_GT(pending->createdAt, 0);
+        ASSERT_TRUE(pumpUntil([&] { return sent.done; }));
+        ASSERT_TRUE(sent.message);
+        EXPECT_EQ(sent.message->createdAt, pending->createdAt);
+        EXPECT_EQ(sent.message->requestId, pending->requestId);
+        EXPECT_EQ(sent.message->message, "Chi schiera Lautaro?");
+        ASSERT_TRUE(sent.message->sender);
+        EXPECT_EQ(sent.message->sender->userId, "3");
+        ASSERT_FALSE(events->updated.empty());
+        EXPECT_EQ(events->updated.back().createdAt, pending->createdAt);
+        EXPECT_EQ(events->updated.back().requestId, pending->requestId);
+        backend.server().unroute("/chat/v1/messages/send");
+    }
+
+    // A good reply's own time holds.
+    Sent sent;
+    auto pending = client->sendUserMessage(*channel, "E Vlahovic?", into(sent));
+    ASSERT_TRUE(pending);
+    ASSERT_TRUE(pumpUntil([&] { return sent.done; }));
+    ASSERT_TRUE(sent.message);
+    EXPECT_GT(sent.message->messageId, 0);
+    EXPECT_GT(sent.message->createdAt, 0);
 }
 
 TEST_F(HttpChatClientTest, FilesTravelWithTheirPayloadAndABadOneIsRefused) {
