@@ -671,9 +671,13 @@ std::string shirtDesign(const nlohmann::json& meta, const std::string& brand) {
         source(cr, 0x000000, 0.35);
         cairo_set_line_width(cr, 1.0 / 40);
         cairo_stroke(cr);
-        // The league's patch on the sleeve.
+        // The league's patch on the sleeve, and the maker's mark on the chest
+        // where the editor's preview draws it.
         source(cr, 0xffffff);
         designRect(cr, 0.835, 0.25, 0.05, 0.065);
+        designPolygon(cr, {{0.33, 0.31}, {0.37, 0.26}, {0.41, 0.31}, {0.395, 0.31}, {0.37, 0.28}, {0.345, 0.31}});
+        cairo_set_source_rgba(cr, 0.1, 0.1, 0.12, 0.85);
+        cairo_fill(cr);
         if (!brand.empty()) sponsorBand(cr, 1, brand);
         const auto badges = meta.is_object() ? meta.value("badge", nlohmann::json::array()) : nlohmann::json::array();
         for (const auto& badge : badges.is_array() ? badges : nlohmann::json::array()) {

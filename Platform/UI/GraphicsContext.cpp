@@ -634,7 +634,7 @@ Rect GraphicsContext::clipBounds() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void GraphicsContext::drawText(const std::string& text, Point origin, const Font& font, const Color& color) {
+double GraphicsContext::drawText(const std::string& text, Point origin, const Font& font, const Color& color) {
     // What the face has no glyph for shows as its box: said once a text (the
     // look check's walks read it, wherever the text was drawn: on a screen or
     // in a picture made of one).
@@ -662,7 +662,10 @@ void GraphicsContext::drawText(const std::string& text, Point origin, const Font
     cairo_move_to(cr, origin.x, origin.y + fe.ascent);
     // Each run goes on from where the one before it ended.
     forEachFaceRun(cr, text, font, [cr](const std::string& run, bool) { cairo_show_text(cr, run.c_str()); });
+    double endX = origin.x, endY = origin.y;
+    if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &endX, &endY);
     cairo_new_path(cr);
+    return endX;
 }
 
 // Lines of the text broken at spaces (a word wider than the box stays whole);

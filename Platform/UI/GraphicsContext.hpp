@@ -93,8 +93,10 @@ public:
     // into `rect`, as drawImage draws a picture: a frame drawn for this
     // context's pixels, without turning it into straight RGBA and back.
     void drawPremultiplied(const std::uint32_t* argb, int width, int height, Rect rect);
-    // Text on one baseline starting at `origin` (its top-left), in the font's size.
-    void drawText(const std::string& text, Point origin, const Font& font, const Color& color);
+    // Text on one baseline starting at `origin` (its top-left), in the font's
+    // size; gives the x where it ended, as drawn at this context's scale (a
+    // text drawn in pieces goes on from there).
+    double drawText(const std::string& text, Point origin, const Font& font, const Color& color);
     // The width and height a line of text takes.
     static Size measureText(const std::string& text, const Font& font);
     // The lines of `text` broken at spaces to fit `width` (a word wider than

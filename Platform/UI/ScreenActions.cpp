@@ -255,6 +255,20 @@ ActionResult ScreenActions::tap(const std::string& target) const {
                 break;
             }
     if (!v) v = findInRow(target);
+    // A link inside a text view's text, by the words it covers or its address:
+    // the view's delegate decides what it opens.
+    if (!v)
+        for (const auto& shown : findAll([](const View& view) {
+                 auto text = dynamic_cast<const TextView*>(&view);
+                 return text && text->attributedText() && text->isEffectivelyVisible();
+             })) {
+            auto textView = std::static_pointer_cast<TextView>(shown);
+            for (const auto& run : textView->attributedText()->links())
+                if (*run.attributes.link == target || textView->text().substr(run.location, run.length) == target) {
+                    textView->tapLink(*run.attributes.link);
+                    return ActionResult::success();
+                }
+        }
     if (!v) {
         v = findByText(target);
         // A segment's title, as the dump shows it ("[...]" when selected): that segment.

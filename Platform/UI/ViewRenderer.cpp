@@ -530,8 +530,41 @@ void drawTextView(const Pen& pen, const TextView& view, Rect b) {
     const auto lines = wrappedLines(view.text(), look.font, box.width() - 10);
     const double lineHeight = GraphicsContext::measureText("Ag", look.font).height;
     double y = box.minY();
-    for (auto& line : lines) {
-        drawTextIn(pen, line, {box.minX() + 5, y, box.width() - 10, lineHeight}, TextLook{look.font, look.color, look.alignment, 1, false, 0});
+    const auto& attributed = view.attributedText();
+    if (!attributed || attributed->runs.size() < 2) {
+        for (auto& line : lines) {
+            drawTextIn(pen, line, {box.minX() + 5, y, box.width() - 10, lineHeight}, TextLook{look.font, look.color, look.alignment, 1, false, 0});
+            y += lineHeight;
+        }
+        return;
+    }
+    // Runs of their own look (a link in the tint, or the colour the view gives
+    // its links), piece by piece along each line.
+    const Color linkColor = view.linkTextAttributes && view.linkTextAttributes->foregroundColor
+                                ? *view.linkTextAttributes->foregroundColor
+                                : view.tintColor();
+    const std::string& text = view.text();
+    std::size_t from = 0;
+    for (const auto& line : lines) {
+        const auto found = text.find(line, from);
+        const std::size_t start = found == std::string::npos ? from : found;
+        from = start + line.size();
+        const double width = widthOf(line, look.font);
+        double x = box.minX() + 5;
+        if (look.alignment == TextAlignment::center) x += (box.width() - 10 - width) / 2;
+        else if (look.alignment == TextAlignment::right) x += box.width() - 10 - width;
+        // Each piece goes on where the one before it ended, as drawn.
+        for (const auto& run : attributed->runs) {
+            const std::size_t a = std::max(run.location, start), z = std::min(run.location + run.length, start + line.size());
+            if (a >= z) continue;
+            TextLook piece = look;
+            applyAttributes(piece, run.attributes);
+            if (run.attributes.link) piece.color = linkColor;
+            if (run.attributes.link && view.linkTextAttributes) applyAttributes(piece, *view.linkTextAttributes);
+            x = pen.g.drawText(line.substr(a - start, z - a),
+                               {x, y + (lineHeight - GraphicsContext::measureText("Ag", piece.font).height) / 2}, piece.font,
+                               pen.resolve(piece.color));
+        }
         y += lineHeight;
     }
 }

@@ -31,6 +31,7 @@ void EnterLeagueInviteController::loadView() {
     description->textColor = leagueFormInk();
     description->setText(localizedString("enter_invite_description"));
     auto field = makeLeagueFormField("EnterLeagueInvite.code", "enter_invite_placeholder", {});
+    boxLeagueFormField(*field);
     auto proceed = makeLeagueMainButton("EnterLeagueInvite.proceed", localizedString("general.proceed"));
     placeLeagueColumn(*root, {description, field, proceed}, {0, 44, 48});
     textField = field;

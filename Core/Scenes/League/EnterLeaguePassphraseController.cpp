@@ -58,6 +58,8 @@ void EnterLeaguePassphraseController::loadView() {
     description->setText(localizedString("enter_passphrase_description"));
     auto name = makeLeagueFormField("EnterLeaguePassphrase.league", "enter_passphrase_league_placeholder", {});
     auto phrase = makeLeagueFormField("EnterLeaguePassphrase.passphrase", "enter_passphrase_placeholder", {});
+    boxLeagueFormField(*name);
+    boxLeagueFormField(*phrase);
     auto proceed = makeLeagueMainButton("EnterLeaguePassphrase.proceed", localizedString("general.proceed"));
     placeLeagueColumn(*scroll, {description, name, phrase, proceed}, {0, 44, 44, 48});
     leagueNameTextField = name;

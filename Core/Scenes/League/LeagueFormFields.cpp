@@ -2,6 +2,7 @@
 
 #include "Core/View/Components/AzulButton.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -19,6 +20,17 @@ std::shared_ptr<ui::TextField> makeLeagueFormField(const std::string& identifier
     grey.foregroundColor = ui::Color(143 / 255.0, 155 / 255.0, 179 / 255.0);
     field->setAttributedPlaceholder(ui::AttributedString(localizedString(placeholderKey), grey));
     return field;
+}
+
+void boxLeagueFormField(ui::TextField& field) {
+    field.textColor = leagueFormInk();
+    field.layer().borderColor = ui::Color(143 / 255.0, 155 / 255.0, 179 / 255.0);
+    field.layer().borderWidth = 1;
+    field.layer().cornerRadius = 8;
+    field.leftView = std::make_shared<ui::View>(ui::Rect{0, 0, 12, 12});
+    field.leftViewMode = ui::TextFieldViewMode::always;
+    field.rightView = std::make_shared<ui::View>(ui::Rect{0, 0, 12, 12});
+    field.rightViewMode = ui::TextFieldViewMode::always;
 }
 
 void placeLeagueColumn(ui::View& holder, const std::vector<std::shared_ptr<ui::View>>& views,

@@ -28,6 +28,10 @@ public:
 CORE_EXPORT std::shared_ptr<ui::TextField> makeLeagueFormField(const std::string& identifier,
                                                                const std::string& placeholderKey, ui::Rect frame);
 
+// Gives an entry form's field the outline, the inset and the ink of a box a
+// person sees to type into.
+CORE_EXPORT void boxLeagueFormField(ui::TextField& field);
+
 // Stacks the views in a readable column centred in `holder`, 16 points in
 // from its edges: from the top of its safe area, or, for a scroll view, as
 // its whole content. `heights`: a fixed height per view, 0 for its own.

@@ -97,6 +97,10 @@ void LeagueProfileController::loadView() {
     auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 150, 150});
     logo->accessibilityIdentifier = "LeagueProfile.logo";
     logo->autoresizingMask = ui::flexibleSize;
+    // The logo keeps to the frame's circle, whatever the picture's corners.
+    logo->contentMode = ui::ContentMode::scaleAspectFill;
+    logo->layer().cornerRadius = 75;
+    logo->setClipsToBounds(true);
     frame->addSubview(logo);
     auto makeRoundButton = [](const char* identifier, const char* image) {
         auto button = std::make_shared<ui::Button>();

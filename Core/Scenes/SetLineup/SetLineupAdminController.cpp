@@ -149,12 +149,13 @@ void SetLineupAdminController::loadView() {
     competitionArea->accessibilityIdentifier = name + ".competitionArea";
     competitionArea->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
     // Each area: its text, then a chevron at its trailing edge that says it opens a choice.
-    constexpr double arrowSize = 16;
+    // Drawn to its box, large enough to read as the area's control.
+    constexpr double arrowSize = 20;
     auto arrowIn = [&](ui::View& area, const std::string& id) {
         auto arrow = std::make_shared<ui::ImageView>(ui::Rect{half - 8 - arrowSize, (84 - arrowSize) / 2, arrowSize, arrowSize});
         arrow->accessibilityIdentifier = name + id;
         arrow->image = ui::Image::named("chevron_down");
-        arrow->contentMode = ui::ContentMode::center;
+        arrow->contentMode = ui::ContentMode::scaleAspectFit;
         arrow->setTintColor(assetColor("primary"));
         arrow->autoresizingMask = ui::flexibleLeftMargin;
         area.addSubview(arrow);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -51,6 +52,7 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ViewSnapshot.hpp"
 
 namespace drovo {
@@ -603,7 +605,12 @@ void SetLineupController::viewDidLoad() {
     registerCells();
     if (auto menu = menuCollectionView.lock()) {
         menu->registerClass<SetLineupMenuCell>(SetLineupMenuCell::typeName);
-        if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::phone) menu->contentInset = {0, 16, 0, 16};
+        // On the phone the pills run across the screen's whole width: the first
+        // and the last keep 16 points from its edges, whatever the scroll offset
+        // starts at.
+        if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::phone)
+            if (auto flow = std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(menu->collectionViewLayout()))
+                flow->sectionInset = {0, 16, 0, 16};
     }
     setupGradient();
     if (auto simulator = velandraSimButton.lock()) simulator->setHidden(!viewModel_ || viewModel_->velandraSimButtonHidden());
@@ -960,7 +967,26 @@ void SetLineupController::viewDidAppear(bool animated) {
 std::shared_ptr<ui::Image> SetLineupController::renderedLineupImage() {
     auto scroll = scrollView.lock();
     if (!scroll) return nullptr;
-    return ui::contentImage(*scroll, ui::Screen::main().scale());
+    const double scale = ui::Screen::main().scale();
+    auto content = ui::contentImage(*scroll, scale);
+    auto gradient = gradientView.lock();
+    if (!content || !gradient) return content;
+    // The content stands on the screen's gradient, not on nothing: the white
+    // texts outside the pitch (captains, bench, matchday, pills) must read in
+    // any viewer the picture is shared to.
+    const ui::Size size = scroll->contentSize();
+    const auto colours =
+        gradient->colors.empty() ? std::vector<ui::Color>{gradient->firstColor, gradient->secondColor} : gradient->colors;
+    std::vector<ui::GradientStop> stops;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        stops.push_back({i < gradient->gradientLocations.size() ? gradient->gradientLocations[i]
+                                                                 : static_cast<double>(i) / std::max<std::size_t>(1, colours.size() - 1),
+                         colours[i]});
+    ui::GraphicsContext context(size, scale, true);
+    context.linearGradient(stops, {gradient->startPoint.x * size.width, gradient->startPoint.y * size.height},
+                           {gradient->endPoint.x * size.width, gradient->endPoint.y * size.height});
+    context.drawImage(*content, {0, 0, size.width, size.height});
+    return context.makeImage();
 }
 
 } // namespace drovo

@@ -86,11 +86,29 @@ void accountBindButton(const rx::Observable<bool>& active, const std::shared_ptr
         .disposed(bag);
 }
 
+// An outlined box with room at its ends, so a person sees where to type.
 std::shared_ptr<ui::TextField> accountField(const std::string& identifier, const std::string& placeholderKey) {
     auto field = std::make_shared<ui::TextField>();
     field->accessibilityIdentifier = identifier;
     field->setPlaceholder(localizedString(placeholderKey));
+    field->layer().borderColor = ui::Color(143 / 255.0, 155 / 255.0, 179 / 255.0);
+    field->layer().borderWidth = 1;
+    field->layer().cornerRadius = 8;
+    field->leftView = std::make_shared<ui::View>(ui::Rect{0, 0, 12, 12});
+    field->leftViewMode = ui::TextFieldViewMode::always;
+    field->rightView = std::make_shared<ui::View>(ui::Rect{0, 0, 12, 12});
+    field->rightViewMode = ui::TextFieldViewMode::always;
     return field;
+}
+
+// The caption over a field: what it holds, while it holds it.
+std::shared_ptr<ui::Label> accountCaption(const std::string& identifier, const std::string& key) {
+    auto caption = std::make_shared<ui::Label>();
+    caption->accessibilityIdentifier = identifier;
+    caption->font = latoFont(LatoFace::semiBold, 13);
+    caption->textColor = ui::Color(102 / 255.0, 112 / 255.0, 128 / 255.0);
+    caption->setText(localizedString(key));
+    return caption;
 }
 
 std::shared_ptr<ui::Label> accountLabel(const std::string& identifier) {
@@ -133,6 +151,8 @@ void SettingsUserAccountController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
     const ui::Color ink(25 / 255.0, 28 / 255.0, 36 / 255.0);
+    auto nameCaption = accountCaption("SettingsAccount.usernameCaption", "setting_username_placeholder");
+    auto mailCaption = accountCaption("SettingsAccount.emailCaption", "setting_mail_placeholder");
     auto name = accountField("SettingsAccount.username", "setting_username_placeholder");
     name->textColor = ink;
     auto nameImage = std::make_shared<ui::ImageView>();
@@ -159,18 +179,24 @@ void SettingsUserAccountController::loadView() {
     save->setBackgroundColor(assetColor("primary"));
     save->setTitleColor(assetColor("onPrimary"));
     save->layer().cornerRadius = 21;
-    for (const auto& view : std::vector<ui::ViewPtr>{name, nameImage, nameReason, mail, mailImage, mailReason, bar})
+    for (const auto& view :
+         std::vector<ui::ViewPtr>{nameCaption, name, nameImage, nameReason, mailCaption, mail, mailImage, mailReason, bar})
         root->addSubview(view);
     bar->addSubview(cancel);
     bar->addSubview(save);
-    for (const auto& view : std::vector<ui::ViewPtr>{name, nameImage, nameReason, mail, mailImage, mailReason, bar, cancel, save})
+    for (const auto& view : std::vector<ui::ViewPtr>{nameCaption, name, nameImage, nameReason, mailCaption, mail, mailImage,
+                                                     mailReason, bar, cancel, save})
         view->translatesAutoresizingMaskIntoConstraints = false;
-    // Each field with its status at the end and its reason under it; the two
-    // buttons share the bar at the bottom, which the keyboard pushes up.
+    // Each field under its caption, with its status at the end and its reason
+    // under it; the two buttons share the bar at the bottom, which the
+    // keyboard pushes up.
     layout::activate({
-        name->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 32),
+        nameCaption->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 24),
+        nameCaption->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
+        nameCaption->trailingAnchor().constraintEqualTo(name->trailingAnchor()),
+        name->topAnchor().constraintEqualTo(nameCaption->bottomAnchor(), 6),
         name->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        name->heightAnchor().constraintEqualToConstant(40),
+        name->heightAnchor().constraintEqualToConstant(44),
         nameImage->leadingAnchor().constraintEqualTo(name->trailingAnchor(), 8),
         root->trailingAnchor().constraintEqualTo(nameImage->trailingAnchor(), 32),
         nameImage->centerYAnchor().constraintEqualTo(name->centerYAnchor()),
@@ -178,10 +204,13 @@ void SettingsUserAccountController::loadView() {
         nameReason->topAnchor().constraintEqualTo(name->bottomAnchor(), 4),
         nameReason->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
         root->trailingAnchor().constraintEqualTo(nameReason->trailingAnchor(), 16),
-        mail->topAnchor().constraintEqualTo(nameReason->bottomAnchor(), 18),
+        mailCaption->topAnchor().constraintEqualTo(nameReason->bottomAnchor(), 14),
+        mailCaption->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
+        mailCaption->trailingAnchor().constraintEqualTo(name->trailingAnchor()),
+        mail->topAnchor().constraintEqualTo(mailCaption->bottomAnchor(), 6),
         mail->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
         mail->widthAnchor().constraintEqualTo(name->widthAnchor()),
-        mail->heightAnchor().constraintEqualToConstant(40),
+        mail->heightAnchor().constraintEqualToConstant(44),
         mailImage->leadingAnchor().constraintEqualTo(nameImage->leadingAnchor()),
         mailImage->centerYAnchor().constraintEqualTo(mail->centerYAnchor()),
         layout::sizeOf(*mailImage, 24, 24),

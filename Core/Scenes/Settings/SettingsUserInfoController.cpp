@@ -13,6 +13,7 @@
 #include "Core/View/Components/DropDownElement.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FormDropDown.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
@@ -24,20 +25,34 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<FormDropDown> userInfoForm(const std::string& identifier, const std::string& placeholderKey) {
+std::shared_ptr<FormDropDown> userInfoForm(const std::string& identifier) {
     auto form = std::make_shared<FormDropDown>(ui::Rect{0, 0, 320, 48});
     form->accessibilityIdentifier = identifier;
-    form->placeholderText = localizedString(placeholderKey);
+    // Nothing chosen reads as an invitation to choose, not as a value.
+    form->placeholderText = localizedString("setting_profile_choose");
     // The kit's outline colour of form fields.
     form->borderColor = assetColor("iceBlueTwo");
     if (auto border = form->borderView.lock()) border->setBackgroundColor(form->borderColor);
     return form;
 }
 
-// Shows the text, or the placeholder when it is empty.
+// What the field holds, over it.
+std::shared_ptr<ui::Label> userInfoCaption(const std::string& identifier, const std::string& key) {
+    auto caption = std::make_shared<ui::Label>();
+    caption->accessibilityIdentifier = identifier;
+    caption->font = latoFont(LatoFace::semiBold, 13);
+    caption->textColor = ui::Color(102 / 255.0, 112 / 255.0, 128 / 255.0);
+    caption->setText(localizedString(key));
+    return caption;
+}
+
+// Shows the text in ink, or the placeholder in grey when it is empty.
 void userInfoShow(const std::shared_ptr<FormDropDown>& form, const std::string& text) {
     if (!form) return;
-    if (auto label = form->placeholderLabel.lock()) label->setText(text.empty() ? form->placeholderText : text);
+    auto label = form->placeholderLabel.lock();
+    if (!label) return;
+    label->setText(text.empty() ? form->placeholderText : text);
+    label->textColor = text.empty() ? ui::Color(102 / 255.0, 112 / 255.0, 128 / 255.0) : form->textColor();
 }
 
 std::shared_ptr<RLM_Squadre> userInfoClubNamed(const std::string& name) {
@@ -87,13 +102,20 @@ std::vector<DropdownItemPtr> SettingsUserInfoController::teamItems() {
 void SettingsUserInfoController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto year = userInfoForm("SettingsUserInfo.birthYear", "birth_year");
-    auto place = userInfoForm("SettingsUserInfo.province", "residence_city");
-    auto club = userInfoForm("SettingsUserInfo.team", "heart_team");
-    // The three fields one under the other across the screen, under the bar.
-    auto forms = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{year, place, club});
+    auto year = userInfoForm("SettingsUserInfo.birthYear");
+    auto place = userInfoForm("SettingsUserInfo.province");
+    auto club = userInfoForm("SettingsUserInfo.team");
+    auto yearCaption = userInfoCaption("SettingsUserInfo.birthYearCaption", "birth_year");
+    auto placeCaption = userInfoCaption("SettingsUserInfo.provinceCaption", "residence_city");
+    auto clubCaption = userInfoCaption("SettingsUserInfo.teamCaption", "heart_team");
+    // The three fields, each under its caption, one under the other across
+    // the screen, under the bar.
+    auto forms = std::make_shared<ui::StackView>(
+        std::vector<std::shared_ptr<ui::View>>{yearCaption, year, placeCaption, place, clubCaption, club});
     forms->axis = ui::StackView::Axis::vertical;
-    forms->spacing = 24;
+    forms->spacing = 6;
+    forms->setCustomSpacing(20, year);
+    forms->setCustomSpacing(20, place);
     forms->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(forms);
     ui::LayoutConstraint::activate({
@@ -166,7 +188,7 @@ void SettingsUserInfoController::formTapped(ui::GestureRecognizer& recognizer) {
 }
 
 void SettingsUserInfoController::choose(const std::shared_ptr<FormDropDown>& field, const DropdownItemPtr& item) {
-    if (auto label = field->placeholderLabel.lock()) label->setText(item->title());
+    userInfoShow(field, item->title());
     if (field == teamForm.lock()) teamIdentifier = item->identifier();
     else if (field == provinceForm.lock()) provinceIdentifier = item->identifier();
     else birthYear = item->identifier();

@@ -67,11 +67,15 @@ void calendarCellsWrapTeamName(ui::Label& name) {
 // A team row's card: the white container inset from the row's sides, as tall
 // as the row, with the left team's logo, name and coach. The row is 72 high at
 // any width: the table sizes it from these constraints.
-constexpr double calendarLogoSide = 40;
+constexpr double calendarLogoSide = 32;
 // The middle column of a two-team row: the result (or "VS", or the
-// calculator) with both sides' points under it.
-constexpr double calendarMiddleWidth = 96;
-constexpr double calendarResultWidth = 72;
+// calculator) with both sides' points under it; only as wide as those need,
+// so that the names on the phone keep room for a name of two words on a line.
+constexpr double calendarMiddleWidth = 68;
+constexpr double calendarResultWidth = 60;
+// From the card's edge to the logo, and from the logo to its name.
+constexpr double calendarLogoInset = 8;
+constexpr double calendarLogoGap = 6;
 
 // Gives back the two-team row's strip of the sides' points (none for one team).
 template <class Cell>
@@ -121,9 +125,9 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
     auto constraints = layout::join({
         layout::edgesTo(*container, content, {0, 8, 0, 8}),
         container->heightAnchor().constraintEqualToConstant(calendarTeamRowHeight),
-        layout::edgesTo(*logo, *container, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        layout::edgesTo(*logo, *container, {0, calendarLogoInset, 0, 0}, layout::edges::leading | layout::edges::centerY),
         layout::sizeOf(*logo, calendarLogoSide, calendarLogoSide),
-        names->leadingAnchor().constraintEqualTo(logo->trailingAnchor(), 8),
+        names->leadingAnchor().constraintEqualTo(logo->trailingAnchor(), calendarLogoGap),
         names->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
         player->heightAnchor().constraintEqualToConstant(16),
         layout::sizeOf(*resultBox, calendarResultWidth, 26),
@@ -406,10 +410,10 @@ void registerCalendarCellLayouts() {
             layout::edgesTo(*rightPoints, *sides, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
             right->leadingAnchor().constraintEqualTo(container->centerXAnchor(), sideGap),
             layout::edgesTo(*right, *container, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
-            layout::edgesTo(*rightLogo, *right, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
+            layout::edgesTo(*rightLogo, *right, {0, 0, 0, calendarLogoInset}, layout::edges::trailing | layout::edges::centerY),
             layout::sizeOf(*rightLogo, calendarLogoSide, calendarLogoSide),
             layout::edgesTo(*rightName, *right, {}, layout::edges::leading | layout::edges::centerY),
-            rightName->trailingAnchor().constraintEqualTo(rightLogo->leadingAnchor(), -8),
+            rightName->trailingAnchor().constraintEqualTo(rightLogo->leadingAnchor(), -calendarLogoGap),
             rightName->heightAnchor().constraintEqualToConstant(40),
             layout::edgesTo(*rest, *right),
             layout::edgesTo(*restLabel, *rest, {0, 0, 0, 12}, layout::edges::sides | layout::edges::centerY),

@@ -153,6 +153,8 @@ void CompetitionsListController::registerLayout() {
         slider->setRange(0, 2);
         // The row's own labels give the matchdays.
         slider->hideLabels = true;
+        // It shows the competition's span, which no finger changes here.
+        slider->setUserInteractionEnabled(false);
         auto end = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{319, 62, 40, 20});
         end->autoresizingMask = ui::flexibleLeftMargin;
         end->accessibilityIdentifier = "CompetitionsListCell.end";

@@ -177,6 +177,11 @@ void addPenaltiesField(ui::TextField& field, const std::string& placeholder) {
     field.layer().borderWidth = 1;
     field.layer().cornerRadius = 8;
     field.setBackgroundColor(ui::Color::white());
+    // The text and the placeholder keep clear of the rounded border.
+    field.leftView = std::make_shared<ui::View>(ui::Rect{0, 0, 12, 12});
+    field.leftViewMode = ui::TextFieldViewMode::always;
+    field.rightView = std::make_shared<ui::View>(ui::Rect{0, 0, 12, 12});
+    field.rightViewMode = ui::TextFieldViewMode::always;
 }
 
 const ui::Color addPenaltiesPlusColor(75 / 255.0, 160 / 255.0, 38 / 255.0), addPenaltiesMinusColor(210 / 255.0, 60 / 255.0, 60 / 255.0);

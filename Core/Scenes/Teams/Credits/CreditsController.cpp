@@ -1,5 +1,8 @@
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <cctype>
 #include <cstdlib>
 
@@ -391,6 +394,21 @@ void CreditsController::loadView() {
     registerCellNib<TeamCreditsCell>(*table);
     registerCellNib<TeamCreditsPlaceholderCell>(*table);
     setView(root);
+}
+
+void CreditsController::viewDidLayoutSubviews() {
+    BaseXIBController::viewDidLayoutSubviews();
+    // The screen's safe area ends over the buttons' bar, so what rests on its
+    // bottom (the toasts) stands clear of the buttons; the list, which ends
+    // at the bar, keeps its insets.
+    auto root = view();
+    auto bar = bottomContainer.lock();
+    if (!root || !bar) return;
+    const double own = root->safeAreaInsets().bottom - additionalSafeAreaInsets.bottom;
+    const double wanted = std::max(0.0, bar->frame().height() - own);
+    if (std::abs(additionalSafeAreaInsets.bottom - wanted) < 0.5) return;
+    additionalSafeAreaInsets.bottom = wanted;
+    root->setNeedsLayout();
 }
 
 void CreditsController::viewDidLoad() {

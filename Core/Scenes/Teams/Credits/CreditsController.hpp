@@ -87,6 +87,7 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
     void bindOutputs() override;
     void bindInputs() override;
     void keyboardWillShow(ui::Rect frame, double duration) override;

@@ -96,6 +96,13 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
     bool saving = false;
     rx::DisposeBag disposeBag;
 
+    // On the screen's own view, whose safe area ends over the buttons' bar:
+    // the toast rests above the buttons instead of over them.
+    void toast(const std::string& text, ToastStyle style) const {
+        auto screen = referenceController.lock();
+        ToastPresenter::shared()->showOn(text, style, screen && screen->isViewLoaded() ? screen->view() : nullptr);
+    }
+
     void publish() {
         if (!rows) {
             CreditSection placeholders{CreditSectionType::placeholder, {}};
@@ -118,7 +125,7 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
                             // A list that failed to come is said, not shown as a league without
                             // teams; the rows already shown stay, and the next appearance asks again.
                             if (result.isFailure()) {
-                                ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::error);
+                                self->toast(errorToastText(result.error()), ToastStyle::error);
                                 if (!self->rows) self->rows = Rows{};
                                 self->publish();
                                 return;
@@ -170,7 +177,7 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
         if (!rows || saving) return;
         auto sent = CreditsViewModel::adjustments(*rows);
         if (sent.empty()) {
-            ToastPresenter::shared()->show(localizedString("credits.empty_error"), ToastStyle::error);
+            toast(localizedString("credits.empty_error"), ToastStyle::error);
             return;
         }
         saving = true;
@@ -188,7 +195,7 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
     void saved(const std::vector<TeamCreditsUpdateRequestModel>& sent,
                const fnd::Result<TeamCreditsUpdateService::ResponseModel>& result) {
         if (result.isFailure()) {
-            ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::error);
+            toast(errorToastText(result.error()), ToastStyle::error);
             // The server may have applied what it could not describe: the
             // amounts go, so that a retry cannot send them twice.
             if (TeamCreditsUpdateService::isUndecodedReply(result.error())) reloadAfterChange();
@@ -196,7 +203,7 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
         }
         const auto& answer = result.value();
         if (answer.empty()) {
-            ToastPresenter::shared()->show(localizedString("credits.update_error"), ToastStyle::error);
+            toast(localizedString("credits.update_error"), ToastStyle::error);
             return;
         }
         std::set<std::int64_t> applied;
@@ -206,11 +213,11 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
             return applied.count(team.id) > 0;
         });
         if (!everyTeam) {
-            ToastPresenter::shared()->show(localizedString("credits.update_error"), ToastStyle::error);
+            toast(localizedString("credits.update_error"), ToastStyle::error);
             reloadAfterChange();
             return;
         }
-        ToastPresenter::shared()->show(localizedString("credits.updated_message"), ToastStyle::success);
+        toast(localizedString("credits.updated_message"), ToastStyle::success);
         for (const auto& row : *rows) {
             const auto sign = row->isPositive.value() ? 1 : -1;
             row->totalAdminCredits.accept(row->totalAdminCredits.value() + row->editableCredits.value() * sign);

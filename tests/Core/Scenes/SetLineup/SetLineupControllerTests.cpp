@@ -35,6 +35,7 @@
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -125,6 +126,41 @@ TEST_F(SetLineupEditorTest, CoachAndAdministratorSeeTheirForms) {
         settle();
         LeagueInfo::shared().setLeagueType(LeagueType::classic);
     }
+}
+
+TEST_F(SetLineupEditorTest, TheSharedPictureStandsOnTheScreensGradient) {
+    storeOpenable();
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    fill(*vm);
+    UIDriver driver(window);
+    ASSERT_TRUE(driver.tap("SetLineupController.shareButton"));
+    settle();
+    auto choices = std::dynamic_pointer_cast<BottomSheetController>(presented());
+    ASSERT_TRUE(choices && choices->injectedController) << "the share choices open";
+    ASSERT_TRUE(UIDriver(choices->injectedController->view()).tap("SetLineupShareController.shareAsImageButton"));
+    settle();
+    auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(presented());
+    ASSERT_TRUE(sheet) << "the share sheet opens";
+    ui::ImagePtr shared;
+    for (const auto& item : sheet->activityItems())
+        if (const auto* image = std::get_if<ui::ImagePtr>(&item)) shared = *image;
+    ASSERT_TRUE(shared && shared->bitmap()) << "the line-up goes out as a picture";
+    const auto& picture = *shared->bitmap();
+    // Every pixel opaque: outside the pitch the white texts stand on the
+    // gradient, which runs from blue at the top to violet at the bottom.
+    int seeThrough = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.pixel(x, y).alpha < 1) ++seeThrough;
+    EXPECT_EQ(seeThrough, 0);
+    auto near = [](ui::RGBA p, double r, double g, double b) {
+        return std::abs(p.red - r / 255) < 0.06 && std::abs(p.green - g / 255) < 0.06 && std::abs(p.blue - b / 255) < 0.06;
+    };
+    EXPECT_TRUE(near(picture.pixel(1, 1), 46, 107, 230)) << "the top in the gradient's blue";
+    EXPECT_TRUE(near(picture.pixel(1, picture.height - 2), 74, 11, 209)) << "the bottom in its violet";
+    navigation->dismiss(false);
+    settle();
 }
 
 TEST_F(SetLineupEditorTest, TheBenchFitsWholeItemsToItsWidth) {

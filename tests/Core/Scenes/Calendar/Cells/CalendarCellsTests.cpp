@@ -197,12 +197,12 @@ TEST_F(CalendarCellsTest, AMatchRowKeepsItsTextsInsideItAndApartAtBothWidths) {
             }
             // Both logos sit at the card's edges, as wide as they are tall, and round.
             const auto logo = calendarCellsInWindow(*cell->logoImageView.lock());
-            EXPECT_DOUBLE_EQ(logo.minX(), card.minX() + 12);
+            EXPECT_DOUBLE_EQ(logo.minX(), card.minX() + 8);
             EXPECT_DOUBLE_EQ(logo.width(), logo.height());
             EXPECT_DOUBLE_EQ(cell->logoImageView.lock()->layer().cornerRadius, logo.height() / 2);
             if (auto two = std::dynamic_pointer_cast<CalendarDoubleTeamCell>(cell)) {
                 const auto rightLogo = calendarCellsInWindow(*two->rightTeamLogoImageView.lock());
-                EXPECT_DOUBLE_EQ(rightLogo.maxX(), card.maxX() - 12);
+                EXPECT_DOUBLE_EQ(rightLogo.maxX(), card.maxX() - 8);
                 EXPECT_DOUBLE_EQ(rightLogo.midY(), logo.midY());
                 const auto middle = r == 1 ? calendarCellsInWindow(*two->topResultsContainer.lock()) : calendarCellsInWindow(*two->vsLabel.lock());
                 EXPECT_DOUBLE_EQ(middle.midX(), card.midX()) << "the result or VS in the middle";

@@ -9,6 +9,8 @@
 #include "CompetitionsTestSupport.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionAdministrationServices.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListCellViewModel.hpp"
+#include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/TouchInput.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListController.hpp"
@@ -184,6 +186,31 @@ TEST_F(CompetitionAdministrationTest, ListsSplitTheCompetitionsByStatusAtTheServ
     EXPECT_EQ(cup->competitionImageView.lock()->image, competitionTypeIcon(CompetitionType::directClash));
     auto archive = showList(CompetitionStatus::deleted);
     EXPECT_EQ(archive->viewModel->title(), "Archivio");
+}
+
+// The bar shows the competition's matchdays; a finger along it changes
+// neither the bar nor the first and last matchday under it.
+TEST_F(CompetitionAdministrationTest, TheMatchdaysBarShowsTheSpanAndStaysUnderAFinger) {
+    storeLeague(competitionAdministrationLeague);
+    auto running = showList(CompetitionStatus::onGoing);
+    auto cup = std::dynamic_pointer_cast<CompetitionsListCell>(running->tableView.lock()->cellForRow({0, 1}));
+    ASSERT_TRUE(cup);
+    auto bar = cup->daysSlider.lock();
+    ASSERT_TRUE(bar);
+    const double lower = bar->selectedMinValue(), upper = bar->selectedMaxValue();
+    const auto box = bar->bounds();
+    ui::TouchInput finger(window);
+    for (const auto& [from, to] : {std::pair{0.02, 0.9}, std::pair{0.98, 0.1}, std::pair{0.5, 0.0}}) {
+        finger.stroke(bar->convertToWindow({box.width() * from, box.midY()}),
+                      bar->convertToWindow({box.width() * to, box.midY()}), {0, 0});
+        settle();
+        EXPECT_EQ(bar->selectedMinValue(), lower);
+        EXPECT_EQ(bar->selectedMaxValue(), upper);
+        EXPECT_FALSE(bar->draggedHandle().has_value());
+    }
+    EXPECT_FALSE(bar->drag(ui::RangeSliderHandle::upper, 1)) << "no handle takes a drag";
+    EXPECT_EQ(*cup->startLabel.lock()->text(), "10\u00AA");
+    EXPECT_EQ(*cup->endLabel.lock()->text(), "20\u00AA");
 }
 
 // Every text of a row whole at a phone's and a tablet's width: the name, the

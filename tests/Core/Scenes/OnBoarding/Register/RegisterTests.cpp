@@ -1,6 +1,8 @@
 // The registration screen driven as a person uses it: typing into the form,
 // reading the fields' look, picking rows, ticking the consent, tapping
 // register, and what the requests carry and where a success leads.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "Core/View/Components/ToastView.hpp"
@@ -25,6 +27,7 @@
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
@@ -452,6 +455,43 @@ TEST_F(RegisterScreenTest, ThePrivacyLinkIsNeverFollowedByTheTextView) {
     settle();
     auto page = std::dynamic_pointer_cast<WebViewController>(top());
     ASSERT_TRUE(page) << "the configured page opens in the application";
+    EXPECT_EQ(page->viewModel()->title, std::optional<std::string>("Privacy Policy"));
+}
+
+TEST_F(RegisterScreenTest, APersonSeesThePrivacyLinkAndTapsItsWords) {
+    const std::string notice = "Registrandoti confermi di aver letto l'informativa privacy.";
+    fnd::LocalizationTable::main().setText("register_privacy_consent", notice);
+    open();
+    fnd::LocalizationTable::main().setText("register_privacy_consent", "register_privacy_consent");
+    auto text = driver().find<ui::TextView>("Register.privacy");
+    ASSERT_TRUE(text);
+    window->layoutIfNeeded();
+    // The notice's grey and, on its link's words only, the link colour.
+    const ui::Rect frame{text->convertToWindow({0, 0}), text->bounds().size};
+    const auto picture = ui::renderWindowRegion(*window, frame);
+    const auto grey = ui::RGBA{102 / 255.0, 112 / 255.0, 128 / 255.0, 1};
+    const auto link = text->tintColor().resolved(ui::UserInterfaceStyle::light);
+    auto near = [](ui::RGBA a, ui::RGBA b) {
+        return std::abs(a.red - b.red) < 0.08 && std::abs(a.green - b.green) < 0.08 && std::abs(a.blue - b.blue) < 0.08;
+    };
+    int greyPixels = 0, linkPixels = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const auto p = picture.pixel(x, y);
+            if (near(p, grey)) ++greyPixels;
+            if (near(p, link)) ++linkPixels;
+        }
+    EXPECT_GT(greyPixels, 20) << "the notice stands in its grey";
+    EXPECT_GT(linkPixels, 20) << "the link's words stand in the link colour";
+
+    ASSERT_TRUE(driver().tap("l'informativa privacy")) << "the link's words take a tap";
+    settle();
+    EXPECT_EQ(top(), screen) << "nothing opens without a configured page";
+    applyServerConfiguration({{"privacy", "https://example.test/privacy"}});
+    ASSERT_TRUE(driver().tap("l'informativa privacy"));
+    settle();
+    auto page = std::dynamic_pointer_cast<WebViewController>(top());
+    ASSERT_TRUE(page) << "the words open the privacy page";
     EXPECT_EQ(page->viewModel()->title, std::optional<std::string>("Privacy Policy"));
 }
 

@@ -248,6 +248,17 @@ TEST_F(CreditsEditorTest, NothingToSendIsToldWithoutARequest) {
     settle();
     EXPECT_EQ(toastShown(), localizedString("credits.empty_error"));
     EXPECT_TRUE(requestsTo(updatePath).empty());
+    // The toast rests above the buttons' bar, not over the buttons.
+    settle(ToastView::appearanceDuration);
+    window->layoutIfNeeded();
+    auto box = ToastView::currentToast();
+    ASSERT_TRUE(box);
+    const double toastBottom = box->convertToWindow({0, box->bounds().height()}).y;
+    for (const auto* id : {"CreditsController.addToAll", "CreditsController.reset", "CreditsController.save"}) {
+        auto button = UIDriver(screen).find(id);
+        ASSERT_TRUE(button) << id;
+        EXPECT_LE(toastBottom, button->convertToWindow({0, 0}).y) << id;
+    }
 }
 
 TEST_F(CreditsEditorTest, AmountsAboveTheMaximumAreRefusedAsTyped) {
