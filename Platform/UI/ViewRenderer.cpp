@@ -1542,6 +1542,33 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsCon
     // covered another way (a shade apart), where a clip cuts through it: a
     // region that cuts one is widened to take it whole and all are drawn
     // again (they only grow, up to the picture's edges).
+    // The pictures the last regions met on this canvas widen the regions
+    // first (they change little from frame to frame): most frames are then
+    // drawn once, not once more for each widening.
+    struct Met {
+        const GraphicsContext* canvas = nullptr;
+        std::vector<Rect> pictures;
+    };
+    thread_local Met met;
+    if (met.canvas != &context) met = {&context, {}};
+    auto widen = [&](Rect& box, const std::vector<Rect>& around) {
+        Rect widened = box;
+        for (const Rect& p : around) {
+            const bool meets = p.minX() < box.maxX() && box.minX() < p.maxX() && p.minY() < box.maxY() && box.minY() < p.maxY();
+            if (!meets) continue;
+            const double x0 = std::max(0.0, std::min(widened.minX(), p.minX()));
+            const double y0 = std::max(0.0, std::min(widened.minY(), p.minY()));
+            const double x1 = std::min<double>(width, std::max(widened.maxX(), p.maxX()));
+            const double y1 = std::min<double>(height, std::max(widened.maxY(), p.maxY()));
+            widened = {x0, y0, x1 - x0, y1 - y0};
+        }
+        const bool grew = widened != box;
+        box = widened;
+        return grew;
+    };
+    for (Rect& box : boxes)
+        while (widen(box, met.pictures)) {
+        }
     std::vector<Rect> pictures;
     for (;;) {
         // A region inside another is drawn with it.
@@ -1568,21 +1595,11 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsCon
         context.noteCutSensitive(nullptr);
         context.restoreState();
         bool grew = false;
-        for (Rect& box : boxes) {
-            Rect widened = box;
-            for (const Rect& p : pictures) {
-                const bool meets = p.minX() < box.maxX() && box.minX() < p.maxX() && p.minY() < box.maxY() && box.minY() < p.maxY();
-                if (!meets) continue;
-                const double x0 = std::max(0.0, std::min(widened.minX(), p.minX()));
-                const double y0 = std::max(0.0, std::min(widened.minY(), p.minY()));
-                const double x1 = std::min<double>(width, std::max(widened.maxX(), p.maxX()));
-                const double y1 = std::min<double>(height, std::max(widened.maxY(), p.maxY()));
-                widened = {x0, y0, x1 - x0, y1 - y0};
-            }
-            if (widened != box) grew = true;
-            box = widened;
+        for (Rect& box : boxes) grew = widen(box, pictures) || grew;
+        if (!grew) {
+            met.pictures = std::move(pictures);
+            return boxes;
         }
-        if (!grew) return boxes;
     }
 }
 
