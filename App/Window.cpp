@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "Platform/Dispatch/MainWork.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Geometry.hpp"
 #include "Platform/UI/PresentedValues.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -120,7 +122,7 @@ void DesktopWindow::resized(int width, int height) {
     scale_ = fittingScale(width, height, std::max(maxScale_, 1.0));
     if (width != pixels(pointsWide(), scale_) || height != pixels(pointsHigh(), scale_))
         SDL_SetWindowSize(window_, pixels(pointsWide(), scale_), pixels(pointsHigh(), scale_));
-    shown_ = {};
+    shownWhole_ = false;
 }
 
 bool DesktopWindow::handle(const SDL_Event& event) {
@@ -132,7 +134,7 @@ bool DesktopWindow::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized(event.window.data1, event.window.data2);
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) shown_ = {};
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) shownWhole_ = false;
         return true;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
@@ -200,7 +202,7 @@ bool DesktopWindow::pump() {
     const bool worked = work - seenWork_ > own;
     seenWork_ = work;
     bool moves = false;
-    if (!input && !worked && !shown_.empty()) {
+    if (!input && !worked && shownWhole_) {
         auto window = keyWindow_ ? keyWindow_() : nullptr;
         // Only vector animations playing: their rectangles are drawn anew into
         // the picture on screen, and nothing else is drawn.
@@ -218,57 +220,89 @@ bool DesktopWindow::pump() {
     return true;
 }
 
+ui::Bitmap DesktopWindow::shown() const { return canvas_ ? canvas_->makeBitmap() : ui::Bitmap{}; }
+
 bool DesktopWindow::redrawRegions(ui::Window& window, const std::vector<ui::Rect>& regions) {
     ++pictures_;
     ++regionPictures_;
-    const auto drawn = ui::redrawWindowRegions(window, shown_, regions, scale_);
+    const auto drawn = canvas_ ? ui::redrawWindowRegions(window, *canvas_, regions) : std::nullopt;
     if (!drawn) return false;
+    for (const auto& part : *drawn) regionPixels_ += static_cast<std::size_t>(part.width() * part.height());
+    (void)present(*drawn, false);
+    return true;
+}
+
+// The canvas's pixels in `parts` onto the window's surface, and those shown.
+// The desktop's 32-bit XRGB (or ARGB) is the canvas's own: its rows are copied
+// as they are; another format is converted a row at a time. `changedOnly`
+// leaves the rows the surface shows already (a whole picture after work that
+// changed little) and shows only the band of rows that changed; true when
+// any row was copied.
+bool DesktopWindow::present(const std::vector<ui::Rect>& parts, bool changedOnly) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return true;
+    if (!surface || !canvas_) return false;
+    const Uint32 format = surface->format->format;
+    const bool same = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    const int bytes = surface->format->BytesPerPixel;
     std::vector<SDL_Rect> shownRects;
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    for (const auto& part : *drawn) {
+    for (const auto& part : parts) {
         const int x = static_cast<int>(part.minX()), y = static_cast<int>(part.minY());
-        const int width = std::min(static_cast<int>(part.width()), surface->w - x);
-        const int height = std::min(static_cast<int>(part.height()), surface->h - y);
+        const int width = std::min({static_cast<int>(part.width()), surface->w - x, canvas_->pixelWidth() - x});
+        const int height = std::min({static_cast<int>(part.height()), surface->h - y, canvas_->pixelHeight() - y});
         if (width <= 0 || height <= 0) continue;
-        regionPixels_ += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-        auto* target = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
-                       static_cast<std::ptrdiff_t>(x) * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, shown_.at(x, y), shown_.width * 4, surface->format->format,
-                          target, surface->pitch);
-        shownRects.push_back({x, y, width, height});
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(bytes);
+        if (!same) convertedRow_.resize(rowBytes);
+        int first = -1, last = -1;
+        for (int row = y; row < y + height; ++row) {
+            const std::uint32_t* from = canvas_->pixelRow(row) + x;
+            auto* target = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(row) * surface->pitch +
+                           static_cast<std::ptrdiff_t>(x) * bytes;
+            const void* source = from;
+            if (!same) {
+                SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_ARGB8888, from, width * 4, format, convertedRow_.data(),
+                                  static_cast<int>(rowBytes));
+                source = convertedRow_.data();
+            }
+            if (changedOnly && std::memcmp(target, source, rowBytes) == 0) continue;
+            std::memcpy(target, source, rowBytes);
+            if (first < 0) first = row;
+            last = row;
+        }
+        if (first >= 0) shownRects.push_back({x, first, width, last - first + 1});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (!shownRects.empty()) SDL_UpdateWindowSurfaceRects(window_, shownRects.data(), static_cast<int>(shownRects.size()));
-    return true;
+    return !shownRects.empty();
 }
 
 bool DesktopWindow::redraw() {
     auto window = keyWindow_ ? keyWindow_() : nullptr;
-    ui::Bitmap picture;
     ++pictures_;
+    const ui::Size screen = ui::Screen::main().bounds().size;
+    // The picture is drawn into the canvas kept from the last one (no fresh
+    // window-sized buffer a frame), remade only for another size or scale.
+    if (!canvas_ || canvas_->size() != screen || canvas_->scale() != scale_) {
+        canvas_ = std::make_unique<ui::GraphicsContext>(screen, scale_, true);
+        shownWhole_ = false;
+    }
     if (window) {
         window->layoutIfNeeded();
-        picture = ui::renderWindow(*window, ui::Screen::main().bounds().size, scale_);
+        ui::renderWindow(*window, *canvas_);
         // The frames this picture shows, so the next one draws only players that moved on.
         (void)ui::pictureDamageParts(*window, scale_, &playerFrames_);
     } else {
-        picture = ui::Bitmap(pixels(pointsWide(), scale_), pixels(pointsHigh(), scale_));
-        for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
+        canvas_->setFillColor(ui::Color::black());
+        canvas_->fill({0, 0, screen.width, screen.height});
     }
-    if (picture == shown_) return false;
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return false;
-    const int width = std::min(picture.width, surface->w);
-    const int height = std::min(picture.height, surface->h);
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4,
-                      surface->format->format, surface->pixels, surface->pitch);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(window_);
-    shown_ = std::move(picture);
-    return true;
+    // After an exposure or a resize every row is shown again; else only the
+    // rows unlike the surface's.
+    const bool again = !shownWhole_;
+    const ui::Rect all{0, 0, static_cast<double>(canvas_->pixelWidth()), static_cast<double>(canvas_->pixelHeight())};
+    if (!SDL_GetWindowSurface(window_)) return false;
+    const bool changed = present({all}, !again);
+    shownWhole_ = true;
+    return changed;
 }
 
 } // namespace drovo::app

@@ -19,6 +19,7 @@
 #include "Platform/UI/PresentedValues.hpp"
 
 namespace ui {
+class GraphicsContext;
 class TouchInput;
 class Window;
 } // namespace ui
@@ -47,8 +48,9 @@ public:
     // not the one on screen. True when it showed a new picture.
     bool redraw();
 
-    // What the window shows now, in window pixels.
-    const ui::Bitmap& shown() const { return shown_; }
+    // What the window shows now, in window pixels (straight RGBA, made on
+    // demand from the picture it keeps).
+    ui::Bitmap shown() const;
     // Pictures of the key window made so far (shown or found unchanged).
     std::size_t picturesMade() const { return pictures_; }
     // Of those, the ones that drew only the playing animations' rectangles.
@@ -66,12 +68,18 @@ private:
     // Draws the regions (window points) anew into the picture on screen and
     // shows those pixels; false when the picture must be drawn whole.
     bool redrawRegions(ui::Window& window, const std::vector<ui::Rect>& regions);
+    bool present(const std::vector<ui::Rect>& parts, bool changedOnly);
 
     KeyWindow keyWindow_;
     SDL_Window* window_ = nullptr;
     double scale_ = 1;
     double maxScale_ = 1;
-    ui::Bitmap shown_;
+    // The picture on screen, in the surface's pixels' order (drawn into in
+    // place, frame after frame), and whether it was shown whole since the
+    // window was exposed or resized.
+    std::unique_ptr<ui::GraphicsContext> canvas_;
+    bool shownWhole_ = false;
+    std::vector<std::uint8_t> convertedRow_;
     bool moving_ = false;
     std::uint64_t seenWork_ = 0;
     std::size_t pictures_ = 0;

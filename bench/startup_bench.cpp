@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "App/Window.hpp"
 #include "Core/AppDelegate/AppDelegate.hpp"
 #include "Core/AppDelegate/StartupResources.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
@@ -390,5 +392,126 @@ void BM_HomeFrame(benchmark::State& state) {
     screen.setSafeAreaInsets(phoneInsets);
 }
 BENCHMARK(BM_HomeFrame)->ArgNames({"tablet", "whole"})->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The desktop window's whole frame path on the home once landed, its header's
+// animation playing, as `drovo --window` runs it with no other work: each
+// frame the clock moves on by one of the animation's frames and the window
+// pumps: it asks what the animation changed, draws that into the picture it
+// keeps and shows those pixels on its surface (SDL's offscreen driver), at
+// the phone's size and scale (tablet:0) or the tablet's (tablet:1); with the
+// side menu open over the home (menu:1). With frames:1, the animation's frames
+// alone: each rendered and compared with the last, as the frame path asks of
+// them, nothing drawn into the window. Counters: the window pixels drawn a
+// frame, the time per such pixel, and the frames drawn whole (none expected).
+void BM_WindowFrame(benchmark::State& state) {
+    fnd::retainFreedHeap();
+    const bool tablet = state.range(0) != 0;
+    const bool menu = state.range(1) != 0;
+    const bool framesOnly = state.range(2) != 0;
+    auto& screen = ui::Screen::main();
+    const ui::Rect phoneBounds = screen.bounds();
+    const double phoneScale = screen.scale();
+    const ui::EdgeInsets phoneInsets = screen.safeAreaInsets();
+    if (tablet) {
+        screen.setBounds({0, 0, 820, 1180});
+        screen.setScale(2);
+        screen.setSafeAreaInsets({24, 0, 20, 0});
+    }
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    dispatch::TestMode::enable();
+    drovo::sample::SampleBackend backend;
+    startupBenchPrepareProgram(backend);
+    {
+        drovo::test::TempDir folder;
+        fnd::FileManager::defaultManager().setDataFolder(folder.path());
+        storeStartupBenchLogin(backend);
+        startupBenchLaunch();
+        startupBenchRunUntil(startupBenchLanded);
+        auto window = ui::Application::shared().keyWindow();
+        if (window && tablet) {
+            auto traits = window->windowTraits();
+            traits.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
+            window->setTraits(traits);
+            ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::regular, ui::UserInterfaceSizeClass::regular});
+        }
+        auto settle = [] {
+            for (int i = 0; i < 50; ++i) {
+                startupBenchRunUntil([] { return dispatch::OutsideWork::count() == 0; });
+                dispatch::TestMode::advance(0.1);
+            }
+            dispatch::TestMode::runUntilIdle();
+        };
+        settle();
+        if (window && menu && !ui::ScreenActions(window).tap("MainTabBar.sideMenu").ok) state.SkipWithError("no side menu button");
+        if (window && menu) settle();
+        std::string error;
+        auto desktop = window ? drovo::app::DesktopWindow::open([window] { return window; }, error) : nullptr;
+        if (!startupBenchLanded() || !window) state.SkipWithError("did not land on the tab bar");
+        else if (!desktop) state.SkipWithError(error.c_str());
+        std::size_t pixelsBefore = 0, wholeBefore = 0, regionBefore = 0;
+        ui::PlayerFrames seen;
+        if (desktop) {
+            // The screen's own scale: the window made its points times it.
+            const auto size = screen.bounds().size;
+            SDL_SetWindowSize(desktop->sdlWindow(), static_cast<int>(size.width * screen.scale()),
+                              static_cast<int>(size.height * screen.scale()));
+            for (int i = 0; i < 5; ++i) {
+                (void)desktop->pump();
+                (void)desktop->redraw();
+                dispatch::TestMode::runUntilIdle();
+            }
+            if (desktop->factor() != screen.scale()) state.SkipWithError("the window is not at the screen's scale");
+            (void)ui::pictureDamageParts(*window, screen.scale(), &seen);
+            pixelsBefore = desktop->regionPixelsDrawn();
+            wholeBefore = desktop->picturesMade() - desktop->regionPicturesMade();
+            regionBefore = desktop->regionPicturesMade();
+        }
+        std::int64_t frames = 0;
+        double changed = 0;
+        for (auto _ : state) {
+            if (!desktop) break;
+            dispatch::TestMode::advance(1.0 / 25);
+            ++frames;
+            if (framesOnly) {
+                const auto damage = ui::pictureDamageParts(*window, screen.scale(), &seen);
+                if (damage)
+                    for (const auto& part : *damage) changed += part.width() * part.height() * screen.scale() * screen.scale();
+                continue;
+            }
+            if (!desktop->pump()) {
+                state.SkipWithError("the window closed");
+                break;
+            }
+        }
+        if (desktop && frames > 0) {
+            const double pixels = framesOnly ? changed : static_cast<double>(desktop->regionPixelsDrawn() - pixelsBefore);
+            state.counters["pixels"] = pixels / static_cast<double>(frames);
+            state.counters["per_pixel"] = benchmark::Counter(pixels, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+            state.counters["whole"] = static_cast<double>(desktop->picturesMade() - desktop->regionPicturesMade() - wholeBefore);
+            state.counters["regions"] = static_cast<double>(desktop->regionPicturesMade() - regionBefore);
+        }
+        desktop.reset();
+        ui::endApplicationMain();
+        dispatch::TestMode::advance(30);
+        ui::Application::shared().reset();
+        drovo::RLM_Login::replace(0, "", "", "");
+        drovo::UserSessionManager::shared().restoreSession();
+    }
+    backend.stop();
+    dispatch::TestMode::disable();
+    screen.setBounds(phoneBounds);
+    screen.setScale(phoneScale);
+    screen.setSafeAreaInsets(phoneInsets);
+}
+BENCHMARK(BM_WindowFrame)
+    ->ArgNames({"tablet", "menu", "frames"})
+    ->Args({0, 0, 1})
+    ->Args({0, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 0, 1})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 } // namespace

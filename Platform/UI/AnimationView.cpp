@@ -20,6 +20,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/LayerAnimation.hpp"
 #include "Platform/UI/PresentedValues.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
 
 namespace ui {
@@ -118,7 +119,9 @@ bool drawAnimationView(GraphicsContext& g, View& view, Size size) {
     if (!at) return true;
     auto frame = player->animation()->renderPremultiplied(player->currentFrame(), at->width, at->height);
     if (!frame) return true;
-    g.drawPremultiplied(frame->argb.data(), frame->width, frame->height, at->placed);
+    // On the canvas's pixel grid: a frame rendered for the canvas's pixels is
+    // copied as it is, and a region drawn again comes out as the whole picture.
+    g.drawPremultiplied(frame->argb.data(), frame->width, frame->height, g.onPixelGrid(at->placed, frame->width, frame->height));
     return true;
 }
 
@@ -202,6 +205,9 @@ Rect intersected(const Rect& a, const Rect& b) {
     return {x, y, right - x, bottom - y};
 }
 
+// No clip yet: the walk's bounds for what a view can reach.
+constexpr Rect everywhere{-1e9, -1e9, 2e9, 2e9};
+
 struct DamageWalk {
     DamageWalk(const View& r, PlayerFrames* s, double pixels) : root(r), seen(s), scale(pixels) {}
     const View& root;
@@ -214,14 +220,63 @@ struct DamageWalk {
 
     // Adds what the players that show under `view` changed; `whole` when a
     // player is transformed (its drawing may reach past what its frame says).
-    void add(const View& view) {
+    // The views are visited in the order they are drawn: one that paints its
+    // whole box opaque takes out of the parts found so far what it covers
+    // (what lies under a side menu's panel or a sheet's card is not drawn).
+    // `shows` is where the view's drawing can reach (its clipping
+    // superviews' boxes, in the root's points); `plain` that no superview is
+    // transformed or partly transparent.
+    void add(const View& view, const Rect& shows, bool plain) {
         if (whole || view.isHidden() || view.alpha() <= 0.01) return;
+        plain = plain && view.alpha() >= 1 && (&view == &root || view.transform().isIdentity());
+        const Rect b = view.bounds();
+        const Point at = &view == &root ? Point{0, 0} : view.convert(Point{b.minX(), b.minY()}, &root);
+        const Rect box{at.x, at.y, b.width(), b.height()};
+        // Its background covers what was drawn before it, not its own content.
+        if (plain && !parts.empty()) cover(view, intersected(box, shows));
         if (auto* player = dynamic_cast<const AnimationView*>(&view);
             player && player->isAnimationPlaying() && player->animation() && player->animation()->drawable()) {
             addPlayer(*player);
             if (whole) return;
         }
-        for (const auto& sub : view.subviews()) add(*sub);
+        const bool clips = view.clipsToBounds() || dynamic_cast<const ScrollView*>(&view);
+        const Rect inside = clips ? intersected(box, shows) : shows;
+        if (clips && (inside.width() <= 0 || inside.height() <= 0)) return;
+        // Siblings are drawn by their layers' z position, then in order.
+        std::vector<std::shared_ptr<View>> subviews = view.subviews();
+        std::stable_sort(subviews.begin(), subviews.end(),
+                         [](const auto& l, const auto& r) { return l->layer().zPosition < r->layer().zPosition; });
+        for (const auto& sub : subviews) add(*sub, inside, plain);
+    }
+
+    // Takes out of the parts what an opaque background fills: the view's box
+    // as it shows, less its round corners.
+    void cover(const View& view, Rect box) {
+        const auto& background = view.backgroundColor();
+        if (!background || background->light().alpha < 1 || background->dark().alpha < 1) return;
+        const Layer& layer = view.layer();
+        if (layer.cornerRadius > 0 && layer.maskedCorners != 0) {
+            const double r = layer.cornerRadius;
+            box = {box.minX() + r, box.minY() + r, box.width() - 2 * r, box.height() - 2 * r};
+        }
+        if (box.width() <= 0 || box.height() <= 0) return;
+        std::vector<Rect> left;
+        for (const Rect& part : parts) {
+            const Rect under = intersected(part, box);
+            if (under.width() <= 0 || under.height() <= 0) {
+                left.push_back(part);
+                continue;
+            }
+            // Above, below, then beside the covered band.
+            auto keep = [&left](double x, double y, double right, double bottom) {
+                if (right > x && bottom > y) left.push_back({x, y, right - x, bottom - y});
+            };
+            keep(part.minX(), part.minY(), part.maxX(), under.minY());
+            keep(part.minX(), under.maxY(), part.maxX(), part.maxY());
+            keep(part.minX(), under.minY(), under.minX(), under.maxY());
+            keep(under.maxX(), under.minY(), part.maxX(), under.maxY());
+        }
+        parts = std::move(left);
     }
 
     void addPlayer(const AnimationView& player) {
@@ -281,7 +336,7 @@ bool pictureMoves(const View& root) { return presentationsMoving() || playsWhere
 std::optional<Rect> pictureDamage(const View& root, PlayerFrames* seen) {
     DamageWalk walk(root, seen, 0);
     walk.whole = presentationsMoving() || layerAnimationsRunning();
-    if (!walk.whole) walk.add(root);
+    if (!walk.whole) walk.add(root, everywhere, true);
     if (seen) *seen = std::move(walk.now);
     if (walk.whole) return std::nullopt;
     std::optional<Rect> united;
@@ -292,7 +347,7 @@ std::optional<Rect> pictureDamage(const View& root, PlayerFrames* seen) {
 std::optional<std::vector<Rect>> pictureDamageParts(const View& root, double scale, PlayerFrames* seen) {
     DamageWalk walk(root, seen, scale > 0 ? scale : 1);
     walk.whole = presentationsMoving() || layerAnimationsRunning();
-    if (!walk.whole) walk.add(root);
+    if (!walk.whole) walk.add(root, everywhere, true);
     if (seen) *seen = std::move(walk.now);
     if (walk.whole) return std::nullopt;
     return std::move(walk.parts);

@@ -41,7 +41,13 @@ std::optional<std::string> Button::title(unsigned state) const {
 }
 void Button::setAttributedTitle(std::optional<AttributedString> t, unsigned state) { attributedTitles_[state] = std::move(t); refresh(); }
 std::optional<AttributedString> Button::attributedTitle(unsigned state) const { return lookup(attributedTitles_, state); }
-void Button::setTitleColor(std::optional<Color> c, unsigned state) { titleColors_[state] = std::move(c); refresh(); }
+void Button::setTitleColor(std::optional<Color> c, unsigned state) {
+    // The colour it has already changes nothing shown: a layoutSubviews that
+    // sets its colours would otherwise ask for another layout at every pass.
+    if (auto it = titleColors_.find(state); it != titleColors_.end() && it->second == c) return;
+    titleColors_[state] = std::move(c);
+    refresh();
+}
 std::optional<Color> Button::titleColor(unsigned state) const { return lookup(titleColors_, state); }
 void Button::setImage(ImagePtr image, unsigned state) { images_[state] = std::move(image); refresh(); }
 ImagePtr Button::image(unsigned state) const { return lookup(images_, state); }

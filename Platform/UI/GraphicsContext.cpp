@@ -634,6 +634,15 @@ Rect GraphicsContext::clipBounds() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Rect GraphicsContext::onPixelGrid(Rect rect, int width, int height) const {
+    cairo_matrix_t m;
+    cairo_get_matrix(state_->cr, &m);
+    if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0 || width <= 0 || height <= 0) return rect;
+    if (std::abs(m.xx * rect.width() - width) > 1 || std::abs(m.yy * rect.height() - height) > 1) return rect;
+    const double x = std::round(m.xx * rect.minX() + m.x0), y = std::round(m.yy * rect.minY() + m.y0);
+    return {(x - m.x0) / m.xx, (y - m.y0) / m.yy, width / m.xx, height / m.yy};
+}
+
 double GraphicsContext::drawText(const std::string& text, Point origin, const Font& font, const Color& color) {
     // What the face has no glyph for shows as its box: said once a text (the
     // look check's walks read it, wherever the text was drawn: on a screen or
@@ -744,28 +753,51 @@ void GraphicsContext::copyPixels(Bitmap& target, int x0, int y0, Rect part) cons
     const int bottom = std::min({h, target.height - y0, static_cast<int>(part.maxY())});
     for (int y = top; y < bottom; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = left; x < right; ++x) {
-            std::uint32_t v = row[x];
-            unsigned a = v >> 24;
-            auto* p = target.at(x0 + x, y0 + y);
+        auto* out = target.at(x0 + left, y0 + y);
+        // Most rows are opaque (a window's always): those are only reordered,
+        // in a loop without branches the compiler vectorises.
+        std::uint32_t all = 0xFF000000u;
+        for (int x = left; x < right; ++x) all &= row[x];
+        if ((all & 0xFF000000u) == 0xFF000000u) {
+            for (int x = left; x < right; ++x, out += 4) {
+                const std::uint32_t v = row[x];
+                out[0] = static_cast<std::uint8_t>(v >> 16);
+                out[1] = static_cast<std::uint8_t>(v >> 8);
+                out[2] = static_cast<std::uint8_t>(v);
+                out[3] = 255;
+            }
+            continue;
+        }
+        for (int x = left; x < right; ++x, out += 4) {
+            const std::uint32_t v = row[x];
+            const unsigned a = v >> 24;
             if (a == 0) {
-                p[0] = p[1] = p[2] = p[3] = 0;
+                out[0] = out[1] = out[2] = out[3] = 0;
                 continue;
             }
             if (a == 255) {
-                p[0] = static_cast<std::uint8_t>(v >> 16);
-                p[1] = static_cast<std::uint8_t>(v >> 8);
-                p[2] = static_cast<std::uint8_t>(v);
-                p[3] = 255;
+                out[0] = static_cast<std::uint8_t>(v >> 16);
+                out[1] = static_cast<std::uint8_t>(v >> 8);
+                out[2] = static_cast<std::uint8_t>(v);
+                out[3] = 255;
                 continue;
             }
             auto un = [a](unsigned c) { return std::min(255u, (c * 255 + a / 2) / a); };
-            p[0] = static_cast<std::uint8_t>(un((v >> 16) & 0xFF));
-            p[1] = static_cast<std::uint8_t>(un((v >> 8) & 0xFF));
-            p[2] = static_cast<std::uint8_t>(un(v & 0xFF));
-            p[3] = static_cast<std::uint8_t>(a);
+            out[0] = static_cast<std::uint8_t>(un((v >> 16) & 0xFF));
+            out[1] = static_cast<std::uint8_t>(un((v >> 8) & 0xFF));
+            out[2] = static_cast<std::uint8_t>(un(v & 0xFF));
+            out[3] = static_cast<std::uint8_t>(a);
         }
     }
+}
+
+int GraphicsContext::pixelWidth() const { return cairo_image_surface_get_width(state_->surface); }
+int GraphicsContext::pixelHeight() const { return cairo_image_surface_get_height(state_->surface); }
+
+const std::uint32_t* GraphicsContext::pixelRow(int y) const {
+    cairo_surface_flush(state_->surface);
+    const unsigned char* data = cairo_image_surface_get_data(state_->surface);
+    return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(state_->surface));
 }
 
 ImagePtr GraphicsContext::makeImage() const { return Image::withBitmap(std::make_shared<const Bitmap>(makeBitmap()), scale_); }

@@ -113,6 +113,12 @@ public:
     // The bounds of what may still be drawn on (the clip and the canvas), in
     // the current user space.
     Rect clipBounds() const;
+    // `rect` moved by less than a pixel so that a picture of width × height
+    // pixels drawn there lies one on one on the canvas's pixels (copied, not
+    // filtered: the same however a clip cuts it), when the transform only
+    // moves and scales and the picture is of the size `rect` takes in pixels;
+    // else `rect` as it is.
+    Rect onPixelGrid(Rect rect, int width, int height) const;
 
     Bitmap makeBitmap() const;
     // What makeBitmap gives, written into `target` with its top left at the
@@ -121,6 +127,12 @@ public:
     // Only the pixels of `part` (x, y, width, height in this context's pixels).
     void copyPixels(Bitmap& target, int x, int y, Rect part) const;
     ImagePtr makeImage() const;
+    // The canvas's own pixels as drawn so far, without a copy: rows of
+    // premultiplied ARGB words (an opaque canvas's are the desktop's 32-bit
+    // XRGB), pixelWidth() × pixelHeight() of them.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    const std::uint32_t* pixelRow(int y) const;
 
     // While set, the pixels (x, y, width, height, rounded out) that each
     // drawing whose pixels come out a shade apart when a clip cuts through it

@@ -1499,6 +1499,17 @@ Bitmap renderWindow(Window& window, Size size, double scale) {
     return context.makeBitmap();
 }
 
+void renderWindow(Window& window, GraphicsContext& canvas) {
+    window.layoutIfNeeded();
+    canvas.saveState();
+    canvas.setFillColor(Color::black());
+    canvas.fill({0, 0, canvas.size().width, canvas.size().height});
+    const Rect f = window.frame();
+    canvas.translate(f.minX() - Screen::main().bounds().minX(), f.minY() - Screen::main().bounds().minY());
+    viewrender::drawView(canvas, window);
+    canvas.restoreState();
+}
+
 Bitmap renderWindowRegion(Window& window, Rect region, const View* without) {
     const Size size{std::max(1.0, std::ceil(region.width())), std::max(1.0, std::ceil(region.height()))};
     GraphicsContext context(size, 1, true);
@@ -1518,23 +1529,10 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, Bitmap& pic
     if (scale <= 0 || picture.width != std::max(1, static_cast<int>(std::lround(screen.width * scale))) ||
         picture.height != std::max(1, static_cast<int>(std::lround(screen.height * scale))))
         return std::nullopt;
-    std::vector<Rect> boxes;
-    for (const Rect& region : regions) {
-        const int x0 = std::clamp(static_cast<int>(std::floor(region.minX() * scale)), 0, picture.width);
-        const int y0 = std::clamp(static_cast<int>(std::floor(region.minY() * scale)), 0, picture.height);
-        const int x1 = std::clamp(static_cast<int>(std::ceil(region.maxX() * scale)), 0, picture.width);
-        const int y1 = std::clamp(static_cast<int>(std::ceil(region.maxY() * scale)), 0, picture.height);
-        if (x1 <= x0 || y1 <= y0) continue;
-        boxes.push_back({static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1 - x0), static_cast<double>(y1 - y0)});
-    }
-    if (boxes.empty()) return boxes;
-    // The pass the platform runs before a frame, as for a whole picture.
-    window.layoutIfNeeded();
     // The regions are drawn on a canvas of the whole window's size, kept from
     // frame to frame: placed as in a whole picture, every pixel is worked out
     // from the same device coordinates (a scaled picture's filtering, a
-    // gradient's steps), so it comes out the same. Each region is one walk of
-    // the tree clipped to it.
+    // gradient's steps), so it comes out the same.
     struct Canvas {
         std::unique_ptr<GraphicsContext> context;
         Size size;
@@ -1546,49 +1544,96 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, Bitmap& pic
         canvas.size = screen;
         canvas.scale = scale;
     }
-    GraphicsContext& context = *canvas.context;
-    // A scaled picture is filtered another way, and a round shape's edge
-    // covered another way (a shade apart), where a clip cuts through it: a
-    // region that cuts one is widened to take it whole and drawn again (it
-    // only grows, up to the picture's edges).
-    std::vector<Rect> pictures;
-    auto draw = [&](Rect& box) {
-        for (;;) {
-            pictures.clear();
-            context.saveState();
-            context.beginPath();
-            context.addRect({box.minX() / scale, box.minY() / scale, box.width() / scale, box.height() / scale});
-            context.clipToPath();
-            context.noteCutSensitive(&pictures);
-            viewrender::drawWindowPart(context, window, {0, 0, screen.width, screen.height}, nullptr, true);
-            context.noteCutSensitive(nullptr);
-            context.restoreState();
-            Rect widened = box;
-            for (const Rect& p : pictures) {
-                const bool meets = p.minX() < box.maxX() && box.minX() < p.maxX() && p.minY() < box.maxY() && box.minY() < p.maxY();
-                if (!meets) continue;
-                const double x0 = std::max(0.0, std::min(widened.minX(), p.minX()));
-                const double y0 = std::max(0.0, std::min(widened.minY(), p.minY()));
-                const double x1 = std::min<double>(picture.width, std::max(widened.maxX(), p.maxX()));
-                const double y1 = std::min<double>(picture.height, std::max(widened.maxY(), p.maxY()));
-                widened = {x0, y0, x1 - x0, y1 - y0};
-            }
-            if (widened == box) return;
-            box = widened;
-        }
-    };
-    // A region inside one drawn already (widened to a picture) is drawn with it.
-    std::vector<Rect> drawn;
-    for (Rect box : boxes) {
-        if (std::any_of(drawn.begin(), drawn.end(), [&](const Rect& d) {
-                return box.minX() >= d.minX() && box.minY() >= d.minY() && box.maxX() <= d.maxX() && box.maxY() <= d.maxY();
-            }))
-            continue;
-        draw(box);
-        drawn.push_back(box);
-        context.copyPixels(picture, 0, 0, box);
-    }
+    auto drawn = redrawWindowRegions(window, *canvas.context, regions);
+    if (drawn)
+        for (const Rect& box : *drawn) canvas.context->copyPixels(picture, 0, 0, box);
     return drawn;
+}
+
+std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsContext& context, const std::vector<Rect>& regions) {
+    const Size screen = Screen::main().bounds().size;
+    const double scale = context.scale();
+    const int width = context.pixelWidth(), height = context.pixelHeight();
+    if (context.size() != screen || width != std::max(1, static_cast<int>(std::lround(screen.width * scale))) ||
+        height != std::max(1, static_cast<int>(std::lround(screen.height * scale))))
+        return std::nullopt;
+    std::vector<Rect> boxes;
+    for (const Rect& region : regions) {
+        const int x0 = std::clamp(static_cast<int>(std::floor(region.minX() * scale)), 0, width);
+        const int y0 = std::clamp(static_cast<int>(std::floor(region.minY() * scale)), 0, height);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(region.maxX() * scale)), 0, width);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(region.maxY() * scale)), 0, height);
+        if (x1 <= x0 || y1 <= y0) continue;
+        boxes.push_back({static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1 - x0), static_cast<double>(y1 - y0)});
+    }
+    if (boxes.empty()) return boxes;
+    // The pass the platform runs before a frame, as for a whole picture.
+    window.layoutIfNeeded();
+    // The regions are drawn in one walk of the tree clipped to them all (a
+    // walk a region cost more than the pixels on a screen of many views). A
+    // scaled picture is filtered another way, and a round shape's edge
+    // covered another way (a shade apart), where a clip cuts through it: a
+    // region that cuts one is widened to take it whole and all are drawn
+    // again (they only grow, up to the picture's edges).
+    // The pictures the last regions met on this canvas widen the regions
+    // first (they change little from frame to frame): most frames are then
+    // drawn once, not once more for each widening.
+    struct Met {
+        const GraphicsContext* canvas = nullptr;
+        std::vector<Rect> pictures;
+    };
+    thread_local Met met;
+    if (met.canvas != &context) met = {&context, {}};
+    auto widen = [&](Rect& box, const std::vector<Rect>& around) {
+        Rect widened = box;
+        for (const Rect& p : around) {
+            const bool meets = p.minX() < box.maxX() && box.minX() < p.maxX() && p.minY() < box.maxY() && box.minY() < p.maxY();
+            if (!meets) continue;
+            const double x0 = std::max(0.0, std::min(widened.minX(), p.minX()));
+            const double y0 = std::max(0.0, std::min(widened.minY(), p.minY()));
+            const double x1 = std::min<double>(width, std::max(widened.maxX(), p.maxX()));
+            const double y1 = std::min<double>(height, std::max(widened.maxY(), p.maxY()));
+            widened = {x0, y0, x1 - x0, y1 - y0};
+        }
+        const bool grew = widened != box;
+        box = widened;
+        return grew;
+    };
+    for (Rect& box : boxes)
+        while (widen(box, met.pictures)) {
+        }
+    std::vector<Rect> pictures;
+    for (;;) {
+        // A region inside another is drawn with it.
+        std::vector<Rect> kept;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Rect& box = boxes[i];
+            const bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const Rect& d) {
+                if (&d == &box) return false;
+                const bool within = box.minX() >= d.minX() && box.minY() >= d.minY() && box.maxX() <= d.maxX() && box.maxY() <= d.maxY();
+                // Of two equal ones the first stays.
+                return within && (d != box || &d < &box);
+            });
+            if (!inside) kept.push_back(box);
+        }
+        boxes = std::move(kept);
+        pictures.clear();
+        context.saveState();
+        context.beginPath();
+        for (const Rect& box : boxes)
+            context.addRect({box.minX() / scale, box.minY() / scale, box.width() / scale, box.height() / scale});
+        context.clipToPath();
+        context.noteCutSensitive(&pictures);
+        viewrender::drawWindowPart(context, window, {0, 0, screen.width, screen.height}, nullptr, true);
+        context.noteCutSensitive(nullptr);
+        context.restoreState();
+        bool grew = false;
+        for (Rect& box : boxes) grew = widen(box, pictures) || grew;
+        if (!grew) {
+            met.pictures = std::move(pictures);
+            return boxes;
+        }
+    }
 }
 
 Font fontShrunkToFit(const std::string& text, const Font& font, double width, double minimumScale) {

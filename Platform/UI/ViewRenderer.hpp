@@ -86,6 +86,10 @@ UI_EXPORT void drawViewTree(GraphicsContext& context, View& view);
 UI_EXPORT Bitmap renderWindow(Window& window);
 // The same in a given size and scale (the screen's by default).
 UI_EXPORT Bitmap renderWindow(Window& window, Size size, double scale);
+// The same drawn whole into `canvas`, an opaque context of the screen's size
+// kept from frame to frame (a window's own picture): nothing allocated, the
+// canvas's pixels are the picture.
+UI_EXPORT void renderWindow(Window& window, GraphicsContext& canvas);
 // A region of the window (in its points, a point a pixel) as renderWindow
 // draws it at scale 1, with `without` and what it holds left out (what is
 // behind a view); views wholly outside the region are not drawn. The window
@@ -102,5 +106,9 @@ UI_EXPORT std::optional<Rect> redrawWindowRegion(Window& window, Bitmap& picture
 // that reaches the picture.
 UI_EXPORT std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, Bitmap& picture, const std::vector<Rect>& regions,
                                                                double scale);
+// The same into `canvas`, a whole picture renderWindow drew into it at its
+// scale: the regions reach its pixels with no copy. None when the canvas is
+// not of the screen's size.
+UI_EXPORT std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsContext& canvas, const std::vector<Rect>& regions);
 
 } // namespace ui

@@ -342,6 +342,65 @@ TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsWhatItChangedAndTheWi
     EXPECT_EQ(pointer.desktop->regionPicturesMade(), during);
 }
 
+TEST_F(DesktopWindowIdleTest, UnderASideMenuAndAPopupTheAnimationCostsWhatShowsAndTheWindowShowsWhatAWholePictureWould) {
+    // A side menu over the playing square: its backdrop, black at 70 %, over
+    // the whole window and its white panel over the left half of the player;
+    // then a popup's card (round, a text in it) over the rest.
+    const auto screen = ui::Screen::main().bounds().size;
+    SDL_SetWindowSize(pointer.desktop->sdlWindow(), static_cast<int>(screen.width * 2), static_cast<int>(screen.height * 2));
+    ASSERT_TRUE(pointer.desktop->pump());
+    ASSERT_EQ(pointer.desktop->factor(), 2);
+    auto backdrop = std::make_shared<ui::View>(ui::Rect{0, 0, screen.width, screen.height});
+    auto panel = std::make_shared<ui::View>(ui::Rect{0, 0, 126, screen.height});
+    auto card = std::make_shared<ui::View>(ui::Rect{150, 290, 120, 110});
+    auto title = std::make_shared<ui::Label>(ui::Rect{10, 10, 100, 20});
+    onMain([&] {
+        player->setFrame({20, 300, 200, 80});
+        player->play();
+        backdrop->setBackgroundColor(ui::Color(0, 0, 0, 0.7));
+        panel->setBackgroundColor(ui::Color::white());
+        backdrop->addSubview(panel);
+        window->addSubview(backdrop);
+    });
+    picturesOver(2);
+    const double f = pointer.desktop->factor();
+    // Each frame as a whole picture has it, on screen too; `most`: the pixels
+    // of the player's rectangle that show (not under the panel).
+    auto frames = [&](const char* over, double most) {
+        const auto regions = pointer.desktop->regionPicturesMade();
+        const auto pictures = pointer.desktop->picturesMade();
+        const auto pixels = pointer.desktop->regionPixelsDrawn();
+        for (int frame = 0; frame < 6; ++frame) {
+            dispatch::TestMode::advance(0.1);
+            ASSERT_TRUE(pointer.desktop->pump());
+            const auto expected = ui::renderWindow(*window, screen, f);
+            ASSERT_EQ(pointer.desktop->shown(), expected) << over << ", frame " << frame << " differs from the whole picture";
+            EXPECT_EQ(pointer.under(*player), pointer.region(expected, player->frame())) << over << ", frame " << frame << " on screen";
+        }
+        // A frame whose changes all lie under the opaque views draws nothing.
+        EXPECT_GT(pointer.desktop->regionPicturesMade(), regions) << over;
+        EXPECT_EQ(pointer.desktop->picturesMade() - pictures, pointer.desktop->regionPicturesMade() - regions)
+            << over << ": only what the square moved was drawn, never the whole window";
+        EXPECT_GT(pointer.desktop->regionPixelsDrawn(), pixels) << over;
+        EXPECT_LT(static_cast<double>(pointer.desktop->regionPixelsDrawn() - pixels), 6 * most * f * f)
+            << over << ": nothing under the opaque views is drawn again";
+    };
+    // The panel's edge at 126 points: of the player's 200 x 80 points from x
+    // 20, those from x 126 show.
+    frames("under the side menu", 94 * 80);
+    title->setText("Avviso");
+    onMain([&] {
+        card->setBackgroundColor(ui::Color::white());
+        card->layer().cornerRadius = 12;
+        card->addSubview(title);
+        window->addSubview(card);
+    });
+    picturesOver(2);
+    // A region that meets the card's round edge is widened to the whole card:
+    // what is drawn stays within the player's and the card's rectangles.
+    frames("under a popup over the side menu", 250 * 110);
+}
+
 TEST(PictureDamage, NamesThePlayersRectanglesAndNothingWhenMoreMoves) {
     ui::VectorAnimation::registerNamed("damage_test_dot", slideAnimationJson);
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 400, 800});

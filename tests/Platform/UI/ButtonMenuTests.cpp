@@ -185,6 +185,42 @@ TEST_F(ButtonMenus, ATitleWiderThanTheRoomLeftIsCutAndAnEmptyTitleTakesNone) {
     EXPECT_EQ(title->frame().width(), 0);
 }
 
+// A button that sets its colours in its own layout (as a sponsor's floating
+// button does) is laid out once, not again at every pass after; another
+// colour is shown and laid out anew.
+class SelfColouringButton : public ui::Button {
+public:
+    using ui::Button::Button;
+    ui::Color colour = ui::Color::white();
+    int layouts = 0;
+
+protected:
+    void layoutSubviews() override {
+        ++layouts;
+        setTitleColor(colour, ui::controlStateNormal);
+        ui::Button::layoutSubviews();
+    }
+};
+
+TEST_F(ButtonMenus, AnEqualTitleColourAsksForNoNewLayout) {
+    auto button = std::make_shared<SelfColouringButton>(ui::Rect{0, 0, 120, 30});
+    button->setTitle(std::string("Gioca"));
+    button->layoutIfNeeded();
+    button->layoutIfNeeded();
+    EXPECT_FALSE(button->needsLayout()) << "its own layout set the colour it had";
+    const int once = button->layouts;
+    button->layoutIfNeeded();
+    EXPECT_EQ(button->layouts, once);
+    button->colour = ui::Color(1, 0, 0, 1);
+    button->setNeedsLayout();
+    button->layoutIfNeeded();
+    EXPECT_EQ(button->titleColor(ui::controlStateNormal), button->colour);
+    EXPECT_EQ(button->titleLabel()->textColor, button->colour) << "the new colour is shown";
+    EXPECT_TRUE(button->needsLayout()) << "a new colour lays the content out again";
+    button->layoutIfNeeded();
+    EXPECT_FALSE(button->needsLayout());
+}
+
 // A button that draws its image itself (its image view never asked for)
 // still leaves the image its room: the title does not lie on the picture.
 TEST_F(ButtonMenus, ATitleBesideAnImageTheButtonDrawsItselfStartsAfterIt) {
