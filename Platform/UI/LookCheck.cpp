@@ -1087,6 +1087,9 @@ std::vector<LookFault> touchingTexts(const std::vector<const Seen*>& drawn, cons
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             const Seen* a = drawn[i];
             const Seen* b = drawn[j];
+            // Labels and buttons' titles: what draws glyphs alone, not a picture or a container.
+            const auto writes = [](const View* v) { return dynamic_cast<const Label*>(v) || dynamic_cast<const Button*>(v); };
+            if (!writes(a->view) || !writes(b->view)) continue;
             if (a->inBar != b->inBar || a->shown.crosses(b->shown) || isAncestor(a->view, b->view) || isAncestor(b->view, a->view)) continue;
             // On one line: most of the shorter's height shared.
             const double shared = std::min(a->shown.y1, b->shown.y1) - std::max(a->shown.y0, b->shown.y0);
@@ -1286,16 +1289,27 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             return image && image->image && p.order < button.order && contains(p.shown, button.shown);
         });
     };
-    // A clear button laid over a shown text of its own row (a player's tap
-    // area over his name) is that text's tap area.
+    // A clear button laid over a text of its own row (a player's tap area
+    // over his name) is that text's tap area, the row scrolled out of its
+    // list but for a sliver of the button too.
     const auto overText = [&walk](const Seen& button) {
         return button.row && std::any_of(walk.texts.begin(), walk.texts.end(), [&button](const Seen& t) {
-                   return t.row == button.row && t.order < button.order && !t.shown.empty() && contains(button.shown, t.shown);
+                   return t.row == button.row && t.order < button.order && !t.box.empty() &&
+                          (t.shown.empty() ? contains(button.box, t.box) : contains(button.shown, t.shown));
                });
+    };
+    // Scrolled out of its list but for a sliver (less than half of it in
+    // sight): a person scrolls to the rest, and it is judged there.
+    const auto sliverOfAList = [](const Seen& s) {
+        const double shown = (s.shown.x1 - s.shown.x0) * (s.shown.y1 - s.shown.y0), whole = (s.box.x1 - s.box.x0) * (s.box.y1 - s.box.y0);
+        if (shown >= 0.5 * whole) return false;
+        for (auto p = s.view->superview(); p; p = p->superview())
+            if (dynamic_cast<const ScrollView*>(p.get())) return !contains(windowBox(*p), s.box);
+        return false;
     };
     std::set<const View*> blank;
     for (const auto& seen : walk.buttons) {
-        if (seen.shown.empty() || walk.dimmed(seen)) continue;
+        if (seen.shown.empty() || walk.dimmed(seen) || sliverOfAList(seen)) continue;
         auto& button = const_cast<Button&>(static_cast<const Button&>(*seen.view));
         const auto title = button.currentTitle();
         if ((title && !title->empty()) || button.currentImage() || button.backgroundImage(button.state()) ||
