@@ -136,12 +136,12 @@ TEST_F(ListScreenTest, TheLiveButtonInsetIsItsBandsHeightAndTheFloatingButtonIsP
     showList();
     auto button = screen->liveButton.lock();
     ASSERT_TRUE(button);
-    auto band = screen->liveButtonContainer.lock();
-    EXPECT_FALSE(band->isHidden());
-    EXPECT_GT(band->bounds().height(), button->bounds().height());
-    EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, band->bounds().height());
+    auto liveBand = screen->liveButtonContainer.lock();
+    EXPECT_FALSE(liveBand->isHidden());
+    EXPECT_GT(liveBand->bounds().height(), button->bounds().height());
+    EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, liveBand->bounds().height());
     screen->adsBannerViewWithHeightDidChangeTo(50);
-    EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, band->bounds().height());
+    EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, liveBand->bounds().height());
     auto floating = screen->squaredOtherMatchesView();
     EXPECT_EQ(floating->superview(), screen->view());
     EXPECT_DOUBLE_EQ(floating->frame().maxY(), screen->liveButtonContainer.lock()->frame().maxY() - 20);
