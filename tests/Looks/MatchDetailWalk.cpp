@@ -133,6 +133,7 @@ protected:
         // The simulator's button in the header, at the top.
         run("scroll MatchDetailFieldController.collectionView -3000");
         run("wait 1");
+        check("pitch-top-live");
         whatIf();
         // The live Serie A tab, and a club match's line-ups.
         if (!go("match_detail_liveSerieA_tabbar_icon")) {
