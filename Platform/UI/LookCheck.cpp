@@ -180,6 +180,8 @@ struct Walk {
     std::vector<Seen> controls, drawings, layers, scrolls, rows;
     // Text views a person types into: fields, though not controls.
     std::vector<Seen> inputs;
+    // Labels shown, with a text or none: badges are judged by their kind.
+    std::vector<Seen> labels;
     std::vector<Negative> negatives;
     // Views with an opaque background: what they cover of the views drawn
     // before them cannot be seen (a menu's panel over the screen it slides over).
@@ -190,14 +192,17 @@ struct Walk {
     std::map<std::string, const View*> namers;
     std::size_t drawn = 0, layerCount = 0;
 
-    bool hidden(const Seen& s) const {
+    bool hidden(const Seen& s) const { return hider(s) != nullptr; }
+    // The opaque view drawn last over it that hides the whole of it, if any.
+    const Seen* hider(const Seen& s) const {
+        const Seen* top = nullptr;
         for (const auto& c : covers) {
-            if (c.order <= s.order || !contains(c.shown, s.shown)) continue;
+            if (c.order <= s.order || !contains(c.shown, s.shown) || (top && top->order > c.order)) continue;
             bool own = false; // a view's own content does not hide it
             for (auto p = c.view->superview(); p && !own; p = p->superview()) own = p.get() == s.view;
-            if (!own) return true;
+            if (!own) top = &c;
         }
-        return false;
+        return top;
     }
     // Whether an opaque view drawn after `under` and before `over` hides the
     // place where the two meet: `over` is then drawn on it, not on `under` (a
@@ -253,6 +258,7 @@ struct Walk {
         if (auto text = dynamic_cast<const TextView*>(&v); text && text->isEditable && v.isUserInteractionEnabled()) inputs.push_back(seen);
         if (dynamic_cast<const ChartView*>(&v)) drawings.push_back(seen);
         if (dynamic_cast<const ScrollView*>(&v)) scrolls.push_back(seen);
+        if (dynamic_cast<const Label*>(&v)) labels.push_back(seen);
         if (cell) rows.push_back(seen);
         bool hides = false;
         if (auto colour = v.backgroundColor()) {
@@ -1000,22 +1006,169 @@ bool inABar(const View& v) {
     return false;
 }
 
-// Whether the list can still scroll a row out from under the box: there is
-// room of the list's on one side of the box, and the content can still move
-// that way.
-bool canScrollAway(const ScrollView& list, const Box& over) {
+// Whether some offset the list can reach shows the item whole, clear of the
+// box laid over the list (a band floating over its foot): a person scrolls it
+// out from under. Scrolled along one axis at a time; an item larger than the
+// list's room need only leave the box. At a list's end, or with content only a
+// little longer than the list, no offset may clear it.
+bool canScrollClear(const ScrollView& list, const Box& item, const Box& over) {
     const Point offset = list.contentOffset();
     const Size content = list.contentSize(), size = list.bounds().size;
     const EdgeInsets inset = list.adjustedContentInset();
-    // Where its rows come to rest: inside its insets (the bars it runs under).
-    Box shown = windowBox(list);
-    shown = {shown.x0 + inset.left, shown.y0 + inset.top, shown.x1 - inset.right, shown.y1 - inset.bottom};
-    const bool moreBelow = offset.y < content.height + inset.bottom - size.height - slack;
-    const bool moreAbove = offset.y > -inset.top + slack;
-    const bool moreRight = offset.x < content.width + inset.right - size.width - slack;
-    const bool moreLeft = offset.x > -inset.left + slack;
-    return (over.y0 > shown.y0 + slack && moreBelow) || (over.y1 < shown.y1 - slack && moreAbove) ||
-           (over.x0 > shown.x0 + slack && moreRight) || (over.x1 < shown.x1 - slack && moreLeft);
+    // Where its content comes to rest: inside its insets (the bars it runs under).
+    Box room = windowBox(list);
+    room = {room.x0 + inset.left, room.y0 + inset.top, room.x1 - inset.right, room.y1 - inset.bottom};
+    // Along one axis: the item at i0..i1 moves to i - d for a change d of the
+    // offset from lowest to highest, the room r0..r1, the box o0..o1.
+    const auto clears = [](double i0, double i1, double lowest, double highest, double r0, double r1, double o0, double o1) {
+        double low = lowest, high = highest;
+        if (i1 - i0 <= r1 - r0 + slack) {
+            low = std::max(low, i1 - r1 - slack);
+            high = std::min(high, i0 - r0 + slack);
+        }
+        if (low > high) return false;
+        // Clear before the box (d at least i1 - o0) or past it (d at most i0 - o1).
+        return std::max(low, i1 - o0 - slack) <= high || low <= std::min(high, i0 - o1 + slack);
+    };
+    const double topMost = -inset.top, bottomMost = std::max(topMost, content.height + inset.bottom - size.height);
+    const double leftMost = -inset.left, rightMost = std::max(leftMost, content.width + inset.right - size.width);
+    return clears(item.y0, item.y1, topMost - offset.y, bottomMost - offset.y, room.y0, room.y1, over.y0, over.y1) ||
+           clears(item.x0, item.x1, leftMost - offset.x, rightMost - offset.x, room.x0, room.x1, over.x0, over.x1);
+}
+
+// Around a point tapped: what of a control or row must come out from under a box.
+Box around(const Point& p) { return {p.x - 1, p.y - 1, p.x + 1, p.y + 1}; }
+
+
+// The columns (window points) where a text view's glyphs are drawn: the
+// view drawn alone, its own fill left out. None when it draws no glyph.
+std::optional<std::pair<double, double>> glyphColumns(const View& v, const Box& at) {
+    const Size size = v.bounds().size;
+    if (size.width < 1 || size.height < 1) return std::nullopt;
+    GraphicsContext context({std::ceil(size.width), std::ceil(size.height)}, 1, false);
+    drawViewTree(context, const_cast<View&>(v));
+    const Bitmap alone = context.makeBitmap();
+    std::optional<RGBA> fill;
+    if (auto colour = v.backgroundColor()) fill = colour->resolved(v.traitCollection().userInterfaceStyle);
+    int first = -1, last = -1;
+    for (int x = 0; x < alone.width; ++x)
+        for (int y = 0; y < alone.height; ++y) {
+            const auto* p = alone.at(x, y);
+            if (p[3] < 64 || (fill && fill->alpha > 0.1 && near(p[0], fill->red) && near(p[1], fill->green) && near(p[2], fill->blue))) continue;
+            if (first < 0) first = x;
+            last = x;
+            break;
+        }
+    if (first < 0) return std::nullopt;
+    return std::make_pair(at.x0 + first, at.x0 + last + 1);
+}
+
+// Two texts side by side on one line whose glyphs touch, with no gap between
+// them (frames that meet, each text running to its edge): a person reads them
+// as one ("Lombi DiegoEklund Tiago"). Frames that cross are the overlap above.
+template <class Hidden>
+std::vector<LookFault> touchingTexts(const std::vector<const Seen*>& drawn, const Hidden& hiddenBetween) {
+    // Glyphs closer than a space of the smaller face run together: two words
+    // apart by a space are read as two.
+    const auto leastGapOf = [](const Seen& a, const Seen& b) {
+        const auto fa = textFont(*a.view), fb = textFont(*b.view);
+        if (!fa && !fb) return 2.0;
+        const Font& small = !fb || (fa && fa->pointSize() <= fb->pointSize()) ? *fa : *fb;
+        return std::max(1.0, GraphicsContext::measureText(" ", small).width);
+    };
+    std::vector<LookFault> faults;
+    std::map<const View*, std::optional<std::pair<double, double>>> columns;
+    const auto glyphs = [&](const Seen& s) -> const std::optional<std::pair<double, double>>& {
+        auto found = columns.find(s.view);
+        if (found == columns.end()) found = columns.emplace(s.view, glyphColumns(*s.view, s.box)).first;
+        return found->second;
+    };
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const Seen* a = drawn[i];
+            const Seen* b = drawn[j];
+            // Labels and buttons' titles: what draws glyphs alone, not a picture or a container.
+            const auto writes = [](const View* v) { return dynamic_cast<const Label*>(v) || dynamic_cast<const Button*>(v); };
+            if (!writes(a->view) || !writes(b->view)) continue;
+            if (a->inBar != b->inBar || a->shown.crosses(b->shown) || isAncestor(a->view, b->view) || isAncestor(b->view, a->view)) continue;
+            // On one line: most of the shorter's height shared.
+            const double shared = std::min(a->shown.y1, b->shown.y1) - std::max(a->shown.y0, b->shown.y0);
+            if (shared < 0.5 * std::min(a->shown.y1 - a->shown.y0, b->shown.y1 - b->shown.y0)) continue;
+            const Seen* left = a->shown.x0 <= b->shown.x0 ? a : b;
+            const Seen* right = left == a ? b : a;
+            // Frames that far apart leave as much between their glyphs.
+            const double least = leastGapOf(*left, *right);
+            if (right->shown.x0 - left->shown.x1 >= least) continue;
+            const auto& l = glyphs(*left);
+            const auto& r = glyphs(*right);
+            if (!l || !r) continue;
+            // What is seen of each: a glyph clipped away by its list does not touch.
+            const double end = std::min(l->second, left->shown.x1), start = std::max(r->first, right->shown.x0);
+            if (start - end >= least) continue;
+            const Seen& first = a->order < b->order ? *a : *b;
+            const Seen& second = &first == a ? *b : *a;
+            if (hiddenBetween(first, second, left->shown.meet(right->shown))) continue;
+            faults.push_back({"overlap", a->name + " + " + b->name, "glyphs touch at x " + num(end) + " " + describe(a->shown.meet(b->shown))});
+        }
+    return faults;
+}
+
+// A badge or pill: a small label drawing a shape, its own fill or frame or a
+// small filled box holding only it (a role's capsule). Its kind: its class,
+// its holder's, its name and its size, so that marks drawn as bare shapes on
+// purpose (one colour for a role, no letter) are a kind of their own.
+struct Badge {
+    const Seen* seen = nullptr;
+    std::string kind;
+    bool glyph = false;
+};
+
+std::optional<Badge> badgeOf(const Seen& s) {
+    const auto* label = dynamic_cast<const Label*>(s.view);
+    if (!label || s.shown.empty() || s.opacity < faintestSeen) return std::nullopt;
+    const double width = s.box.x1 - s.box.x0, height = s.box.y1 - s.box.y0;
+    // A badge is a mark beside a name, not a line of text.
+    constexpr double largest = 44;
+    if (width < 4 || height < 4 || width > largest || height > largest) return std::nullopt;
+    const auto drawsShape = [](const View& v) {
+        const auto fill = v.backgroundColor();
+        return (fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.1) || v.layer().borderWidth > 0;
+    };
+    const View* shape = drawsShape(*s.view) ? s.view : nullptr;
+    if (const auto holder = s.view->superview(); !shape && holder && drawsShape(*holder)) {
+        const Size h = holder->bounds().size;
+        const bool onlyIt = std::all_of(holder->subviews().begin(), holder->subviews().end(), [&](const auto& sub) {
+            return sub.get() == s.view || sub->isHidden() || sub->alpha() < 0.01;
+        });
+        if (onlyIt && h.width <= largest + slack && h.height <= largest + slack) shape = holder.get();
+    }
+    if (!shape) return std::nullopt;
+    const auto holder = s.view->superview();
+    const std::string kind = s.view->className() + "/" + (holder ? holder->className() : std::string()) + "/" + nameOf(*s.view) + "/" +
+                             std::to_string(std::lround(width)) + "x" + std::to_string(std::lround(height));
+    const auto texts = s.view->visibleTexts();
+    const bool glyph = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+        return std::any_of(t.begin(), t.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+    });
+    return Badge{&s, kind, glyph};
+}
+
+// A badge that draws its shape and no glyph where its kind carries one
+// elsewhere on the screen (a role badge left without its letter). Named once a view.
+std::vector<LookFault> blankBadges(const std::vector<Seen>& labels) {
+    std::vector<Badge> badges;
+    std::set<std::string> carrying;
+    for (const auto& s : labels)
+        if (auto badge = badgeOf(s)) {
+            if (badge->glyph) carrying.insert(badge->kind);
+            badges.push_back(*badge);
+        }
+    std::vector<LookFault> faults;
+    std::set<const View*> named;
+    for (const auto& b : badges)
+        if (!b.glyph && carrying.count(b.kind) && named.insert(b.seen->view).second)
+            faults.push_back({"blank-badge", b.seen->name, "its shape drawn without the glyph its kind carries " + describe(b.seen->box)});
+    return faults;
 }
 
 
@@ -1036,6 +1189,17 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     walk.root = &window;
     // Only clipping ancestors cut what is seen: the screen's edges are checked, not clipped.
     walk.visit(window, {-1e9, -1e9, 1e9, 1e9}, "", nullptr, nullptr, false, 1, 0);
+    // Texts and controls of a list hidden whole under what floats over it: the
+    // covered check judges whether the list can bring them out.
+    std::vector<std::pair<Seen, const Seen*>> hiddenInLists;
+    for (const auto* list : {&walk.texts, &walk.controls})
+        for (const auto& s : *list)
+            if (const Seen* c = walk.hider(s); c && !s.shown.empty() && !s.inBar)
+                for (auto p = s.view->superview(); p; p = p->superview())
+                    if (dynamic_cast<const ScrollView*>(p.get())) {
+                        if (!isAncestor(p.get(), c->view)) hiddenInLists.emplace_back(s, c);
+                        break;
+                    }
     walk.dropHidden();
     std::vector<LookFault> faults;
     for (const auto& n : walk.negatives)
@@ -1125,16 +1289,27 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             return image && image->image && p.order < button.order && contains(p.shown, button.shown);
         });
     };
-    // A clear button laid over a shown text of its own row (a player's tap
-    // area over his name) is that text's tap area.
+    // A clear button laid over a text of its own row (a player's tap area
+    // over his name) is that text's tap area, the row scrolled out of its
+    // list but for a sliver of the button too.
     const auto overText = [&walk](const Seen& button) {
         return button.row && std::any_of(walk.texts.begin(), walk.texts.end(), [&button](const Seen& t) {
-                   return t.row == button.row && t.order < button.order && !t.shown.empty() && contains(button.shown, t.shown);
+                   return t.row == button.row && t.order < button.order && !t.box.empty() &&
+                          (t.shown.empty() ? contains(button.box, t.box) : contains(button.shown, t.shown));
                });
+    };
+    // Scrolled out of its list but for a sliver (less than half of it in
+    // sight): a person scrolls to the rest, and it is judged there.
+    const auto sliverOfAList = [](const Seen& s) {
+        const double shown = (s.shown.x1 - s.shown.x0) * (s.shown.y1 - s.shown.y0), whole = (s.box.x1 - s.box.x0) * (s.box.y1 - s.box.y0);
+        if (shown >= 0.5 * whole) return false;
+        for (auto p = s.view->superview(); p; p = p->superview())
+            if (dynamic_cast<const ScrollView*>(p.get())) return !contains(windowBox(*p), s.box);
+        return false;
     };
     std::set<const View*> blank;
     for (const auto& seen : walk.buttons) {
-        if (seen.shown.empty() || walk.dimmed(seen)) continue;
+        if (seen.shown.empty() || walk.dimmed(seen) || sliverOfAList(seen)) continue;
         auto& button = const_cast<Button&>(static_cast<const Button&>(*seen.view));
         const auto title = button.currentTitle();
         if ((title && !title->empty()) || button.currentImage() || button.backgroundImage(button.state()) ||
@@ -1293,7 +1468,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         bool scrollsOut = false;
         for (auto p = c.view->superview(); p && !scrollsOut; p = p->superview())
             if (const auto* list = dynamic_cast<const ScrollView*>(p.get()))
-                scrollsOut = !isAncestor(list, hit.get()) && canScrollAway(*list, windowBox(*hit));
+                scrollsOut = !isAncestor(list, hit.get()) && canScrollClear(*list, around(middle), windowBox(*hit));
         if (scrollsOut) continue;
         faults.push_back({"covered", c.name + " + " + nameOf(*hit), "tapped at " + num(middle.x) + "," + num(middle.y)});
     }
@@ -1316,7 +1491,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             for (auto p = r.view->superview(); p && !passes; p = p->superview())
                 if (const auto* list = dynamic_cast<const ScrollView*>(p.get())) {
                     inList = true;
-                    passes = isAncestor(list, hit.get()) || canScrollAway(*list, windowBox(*hit)) ||
+                    passes = isAncestor(list, hit.get()) || canScrollClear(*list, around(middle), windowBox(*hit)) ||
                              overTheListOnPurpose(*hit, *r.view, windowBox(*list).meet(walk.screen));
                 }
             if (!inList || passes) continue;
@@ -1356,13 +1531,28 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             bool passes = false;
             for (auto p = t->view->superview(); p && !passes; p = p->superview())
                 if (const auto* list = dynamic_cast<const ScrollView*>(p.get()))
-                    passes = isAncestor(list, c.view) || canScrollAway(*list, c.shown) ||
+                    passes = isAncestor(list, c.view) || canScrollClear(*list, t->box, c.shown) ||
                              overTheListOnPurpose(*c.view, *t->view, windowBox(*list).meet(walk.screen));
             if (passes) continue;
             const std::string name = t->name + " + " + c.name;
             if (cutLines.insert(name).second) faults.push_back({"covered", name, "its text cut by it at " + describe(on)});
             break;
         }
+    }
+    // A text or control hidden whole under a view floating over its list (a
+    // button at the list's foot), where no offset the list reaches brings it
+    // out: a person never sees it.
+    for (const auto& [s, c] : hiddenInLists) {
+        // A covered row's texts are named with it.
+        if (!inUse(s) || (s.row && rowsCovered.count(s.row)) || s.opacity < faintestSeen || c->layer != s.layer || contains(c->shown, walk.screen) || inABar(*c->view)) continue;
+        if (const auto* control = dynamic_cast<const Control*>(s.view); control && !control->isEnabled()) continue;
+        bool passes = false;
+        for (auto p = s.view->superview(); p && !passes; p = p->superview())
+            if (const auto* list = dynamic_cast<const ScrollView*>(p.get()))
+                passes = canScrollClear(*list, s.box, c->shown) || overTheListOnPurpose(*c->view, *s.view, windowBox(*list).meet(walk.screen));
+        if (passes) continue;
+        const std::string name = s.name + " + " + c->name;
+        if (cutLines.insert(name).second) faults.push_back({"covered", name, "hidden under it at " + describe(s.shown)});
     }
     // Drawn as enabled (its own state, at full strength) with an action, yet
     // a tap on it is refused.
@@ -1604,6 +1794,17 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                 faults.push_back({"blank-band", nameOf(*v), "insets " + num(left) + " left and " + num(right) + " right in its row " + describe(r.box)});
             break;
         }
+    }
+    // Texts on one line whose glyphs touch; badges drawn without their glyph.
+    {
+        std::vector<const Seen*> inUseTexts;
+        std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(inUseTexts), [&](const Seen* t) { return !walk.dimmed(*t); });
+        const auto between = [&walk](const Seen& under, const Seen& over, const Box& where) { return walk.hiddenBetween(under, over, where); };
+        for (auto& fault : touchingTexts(inUseTexts, between)) faults.push_back(std::move(fault));
+        std::vector<Seen> shownLabels;
+        std::copy_if(walk.labels.begin(), walk.labels.end(), std::back_inserter(shownLabels),
+                     [&](const Seen& l) { return !walk.dimmed(l) && !walk.hidden(l); });
+        for (auto& fault : blankBadges(shownLabels)) faults.push_back(std::move(fault));
     }
     for (const auto& line : brokenConstraints) faults.push_back({"broken-constraint", "-", line});
     // Where in the code each view was named, for a person to open.

@@ -16,7 +16,10 @@
 // them). And what a person cannot see or use: a control or a list row that
 // acts on a tap (each half of a row of two) whose middle, tapped as a finger
 // would, lands on another view drawn over it, a list's line cut by an opaque
-// view over the list, where the list cannot scroll them out from under it; a
+// view over the list, where no offset the list can reach brings them out from
+// under it whole (a floating band at a list's end); texts on one line whose
+// glyphs touch; a badge drawing its shape without the glyph its kind carries
+// elsewhere on the screen (a role badge without its letter); a
 // control or text view to type in that adds
 // nothing to the picture (the window drawn again without it, in its box only)
 // or adds it at a contrast under the text minimum (a text field with neither
@@ -54,7 +57,7 @@ struct UI_EXPORT LookFault {
     // "off-screen", "cut-text", "low-contrast", "blank-button", "placeholder",
     // "draws-nothing", "see-through", "phone-width", "broken-constraint",
     // "covered", "invisible-control", "looks-enabled-but-dead", "empty-slider",
-    // "missing-glyph", "blank-band", "chart-scale".
+    // "missing-glyph", "blank-band", "chart-scale", "blank-badge".
     std::string kind;
     // The view's identifier, else its nearest identified ancestor's and its
     // class ("Parent.id>Label"); for an overlap, both views joined by " + ";

@@ -72,7 +72,8 @@ protected:
         if (visit("PenaltiesExtraPointsHeaderCell.edit", "penalty-sheet")) {
             run("type AddPenaltiesExtraPoints.points 2");
             run("tap AddPenaltiesExtraPoints.minus");
-            run("type AddPenaltiesExtraPoints.reason Ritardo formazione");
+            // A reason as long as a person writes one, which the list must show whole.
+            run("type AddPenaltiesExtraPoints.reason Ritardo nella consegna della formazione");
             check("penalty-sheet-filled");
             go("AddPenaltiesExtraPoints.apply", 3);
             backTo(list);

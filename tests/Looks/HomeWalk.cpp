@@ -229,6 +229,18 @@ protected:
         ASSERT_EQ(sheet.name(), "LiveSerieADetailController") << sheet.text;
         EXPECT_TRUE(sheet.shows("FT")) << "the sheet tells the match is over\n" << sheet.text;
         check("score-sheet-full-time");
+        // After the matchday: the line-ups with their substitutions, scrolled
+        // on to the benches and to the end.
+        if (go("Formazioni")) {
+            check("lineups-full-time");
+            for (const char* step : {"lineups-full-time-scrolled", "lineups-full-time-end"}) {
+                run(std::string("scroll LiveSerieADetailLineups.tableView ") + (step == std::string("lineups-full-time-end") ? "5000" : "500"));
+                run("wait 1");
+                check(step);
+            }
+        } else {
+            ADD_FAILURE() << "the club match has no line-ups tab\n" << run("dump").text;
+        }
         backToTabs();
     }
 };

@@ -133,6 +133,7 @@ protected:
         // The simulator's button in the header, at the top.
         run("scroll MatchDetailFieldController.collectionView -3000");
         run("wait 1");
+        check("pitch-top-live");
         whatIf();
         // The live Serie A tab, and a club match's line-ups.
         if (!go("match_detail_liveSerieA_tabbar_icon")) {
@@ -145,8 +146,16 @@ protected:
         if (go(clubs.front(), 3) && shown() == "LiveSerieADetailController") {
             // Its score sheet, opened from the fantasy match: the fantasy teams' logos by their players.
             check("club-score-sheet");
-            if (go("Formazioni")) check("club-lineups");
-            else ADD_FAILURE() << "the club match has no line-ups tab\n" << run("dump").text;
+            if (go("Formazioni")) {
+                check("club-lineups");
+                // Scrolled on to the substitutions and the benches, then to the end.
+                run("scroll LiveSerieADetailLineups.tableView 600");
+                run("wait 1");
+                check("club-lineups-scrolled");
+                run("scroll LiveSerieADetailLineups.tableView 5000");
+                run("wait 1");
+                check("club-lineups-end");
+            } else ADD_FAILURE() << "the club match has no line-ups tab\n" << run("dump").text;
         } else {
             ADD_FAILURE() << "the club match opens no detail\n" << run("dump").text;
         }

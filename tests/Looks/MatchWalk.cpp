@@ -21,10 +21,26 @@ protected:
         // The match reopens on the tab last seen: the pitch is chosen first.
         if (!go("match_detail_field_tabbar_icon")) ADD_FAILURE() << "the match has no pitch tab " << when;
         check("match-pitch-" + when);
-        if (go("match_detail_list_tabbar_icon")) check("match-list-" + when);
-        else ADD_FAILURE() << "the match has no list tab " << when;
+        // Each tab scrolled to its end, under the band floating at its foot.
+        atTheEnd("MatchDetailFieldController.collectionView", "match-pitch-end-" + when);
+        if (go("match_detail_list_tabbar_icon")) {
+            check("match-list-" + when);
+            // Scrolled a little first: the bench's pills follow the rows.
+            run("scroll MatchDetailListController.collectionView 400");
+            run("wait 1");
+            check("match-list-scrolled-" + when);
+            atTheEnd("MatchDetailListController.collectionView", "match-list-end-" + when);
+        } else {
+            ADD_FAILURE() << "the match has no list tab " << when;
+        }
         backToTabs();
         if (live) go("Home");
+    }
+
+    void atTheEnd(const std::string& list, const std::string& step) {
+        run("scroll " + list + " 5000");
+        run("wait 1");
+        check(step);
     }
 
     // The editor from the dashboard, each of its tabs, and its bench below the pitch.

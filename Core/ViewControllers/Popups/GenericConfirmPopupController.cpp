@@ -77,6 +77,11 @@ void GenericConfirmPopupController::applyConfiguration() {
         right->setTitleColor(ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0), ui::controlStateNormal);
         right->setHidden(c.defaultButton == ConfirmPopupConfiguration::DefaultButton::singleButton);
     }
+    // A lone button takes the place of both, as the pair's row would give it.
+    if (c.defaultButton == ConfirmPopupConfiguration::DefaultButton::singleButton && left && right) {
+        const auto l = left->frame();
+        left->setFrame({l.minX(), l.minY(), right->frame().maxX() - l.minX(), l.height()});
+    }
 }
 
 void GenericConfirmPopupController::acceptButtonPressed() {

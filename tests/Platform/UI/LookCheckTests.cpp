@@ -344,6 +344,22 @@ TEST_F(LookCheckTest, AClearButtonOverItsRowsTextIsItsTapAreaAndNoneIsBlankBehin
         return got;
     };
     EXPECT_EQ(blanks(), (std::multiset<std::string>{"Rows.empty", "Rows.halfTap", "Rows.outside"}));
+    // A row scrolled out of its list but for a sliver of its tap area, its name
+    // clipped away: still that name's tap area; a blank one is judged once
+    // scrolled into sight.
+    auto list = std::make_shared<ui::ScrollView>(ui::Rect{0, 600, 390, 200});
+    list->setContentSize({390, 400});
+    screen->view()->addSubview(list);
+    auto third = std::make_shared<ui::CollectionViewCell>(ui::Rect{16, -38, 358, 40});
+    third->accessibilityIdentifier = "Rows.third";
+    list->addSubview(third);
+    third->addSubview(label("Rows.thirdName", "Verdi", {30, 10, 110, 20}));
+    clear(*third, "Rows.thirdTap", {0, 0, 180, 40});
+    clear(*third, "Rows.thirdEmpty", {200, 0, 150, 40});
+    EXPECT_EQ(blanks(), (std::multiset<std::string>{"Rows.empty", "Rows.halfTap", "Rows.outside"}));
+    third->setFrame({16, 10, 358, 40});
+    EXPECT_EQ(blanks(), (std::multiset<std::string>{"Rows.empty", "Rows.halfTap", "Rows.outside", "Rows.thirdEmpty"}));
+    list->removeFromSuperview();
 
     auto dim = std::make_shared<ui::View>(window->bounds());
     dim->setBackgroundColor(ui::Color(0, 0, 0, 0.3));

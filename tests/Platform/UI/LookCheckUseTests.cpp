@@ -4,6 +4,7 @@
 // chart off its scale, bare bands of background; a list's rows as controls.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -433,9 +434,10 @@ TEST_F(LookUseTest, AListsRowsUnderAPanelTheListCannotScrollThemFromAreCovered) 
     results->view()->setFrame({0, 100, 390, 200});
     EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.list>TableViewCell + View"}})) << "one over part of it covers what it lies on\n" << report();
     results->view()->removeFromSuperview();
-    // Rows nothing happens on a tap of are out of this.
+    // Rows nothing happens on a tap of are not tapped; the names hidden under
+    // the panel are still never seen.
     table->allowsSelection = false;
-    EXPECT_EQ(faults("covered"), Found{}) << report();
+    EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.list>Label + Use.filters"}})) << report();
     table->allowsSelection = true;
 
     // A band floating over the list's foot: the rows still to come scroll out
@@ -527,6 +529,107 @@ TEST_F(LookUseTest, AButtonInAListPassesUnderAFootBandOnlyWhileTheListCanScrollI
     cover->setBackgroundColor(ui::Color(0.9, 0.9, 0.9));
     scroll->addSubview(cover);
     EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.player + Use.overlay"}})) << report();
+}
+
+// A floating button over a list whose content runs only a little past it (a
+// pitch's last line, a list scrolled to its end): no offset the list reaches
+// brings the name or the player's button out from under it.
+TEST_F(LookUseTest, AFloatingButtonOverWhatNoScrollOfItsListClearsCoversIt) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 100, 390, 660});
+    scroll->accessibilityIdentifier = "Use.pitch";
+    screen->view()->addSubview(scroll);
+    auto name = std::make_shared<ui::Label>(ui::Rect{240, 610, 140, 24});
+    name->accessibilityIdentifier = "Use.forward";
+    name->setText(std::string("Dragan Riccardo"));
+    name->textColor = ui::Color(0, 0, 0);
+    scroll->addSubview(name);
+    auto player = button("Use.forwardButton", {150, 612, 85, 30}, "Rossi");
+    scroll->addSubview(player);
+    auto floating = std::make_shared<ui::View>(ui::Rect{140, 706, 240, 44});
+    floating->accessibilityIdentifier = "Use.otherMatches";
+    floating->setBackgroundColor(ui::Color(0.01, 0.34, 0.82));
+    screen->view()->addSubview(floating);
+    const Found none, under{{"covered", "Use.forward + Use.otherMatches"}, {"covered", "Use.forwardButton + Use.otherMatches"}};
+    // Partly under it: the button's tap taken, and its title cut.
+    Found partly = under;
+    partly.insert({"covered", "Use.forwardButton + Use.otherMatches"});
+    struct Case {
+        const char* name;
+        double content, offset;
+        const Found& covered;
+    };
+    const Case cases[] = {
+        // Ten points to scroll: not enough to lift either above the button,
+        // hidden whole under it at the top, partly at the end.
+        {"content a little longer, at its top", 670, 0, under},
+        {"content a little longer, at its end", 670, 10, partly},
+        // Enough to lift them clear, from the top or from half-way.
+        {"content long enough, at its top", 760, 0, none},
+        {"content long enough, half-way", 760, 40, none},
+    };
+    for (const auto& c : cases) {
+        scroll->setContentSize({390, c.content});
+        scroll->setContentOffset({0, c.offset}, false);
+        EXPECT_EQ(faults("covered"), c.covered) << c.name << "\n" << report();
+    }
+}
+
+// Two names side by side whose frames meet, each text running to its edge,
+// read as one; a gap between their glyphs keeps them two.
+TEST_F(LookUseTest, TextsOnOneLineWhoseGlyphsTouchOverlap) {
+    const ui::Font font = ui::Font::system(11);
+    const auto name = [&](const char* id, const std::string& text, double x) {
+        auto l = std::make_shared<ui::Label>(ui::Rect{x, 400, std::ceil(ui::GraphicsContext::measureText(text, font).width), 16});
+        l->accessibilityIdentifier = id;
+        l->font = font;
+        l->setText(text);
+        l->textColor = ui::Color(0, 0, 0);
+        l->textAlignment = ui::TextAlignment::center;
+        screen->view()->addSubview(l);
+        return l;
+    };
+    auto left = name("Use.left", "Lombi Diego", 40);
+    auto right = name("Use.right", "Eklund Tiago", left->frame().maxX());
+    EXPECT_EQ(faults("overlap"), (Found{{"overlap", "Use.left + Use.right"}})) << report();
+    // Frames that meet while their texts are shorter, centred in them: apart.
+    left->setFrame({40, 400, left->frame().width() + 12, 16});
+    right->setFrame({left->frame().maxX(), 400, right->frame().width() + 12, 16});
+    EXPECT_EQ(faults("overlap"), Found{}) << report();
+    // Two lines apart, one over the other: not one line.
+    right->setFrame({40, 416, right->frame().width(), 16});
+    EXPECT_EQ(faults("overlap"), Found{}) << report();
+}
+
+// Role badges: a capsule of the role's colour carrying its letter. One drawn
+// without its letter shows a shape that means nothing; marks of a kind drawn
+// as bare colours on purpose (one slot, no letter) are not badges of letters.
+TEST_F(LookUseTest, ABadgeDrawnWithoutTheGlyphItsKindCarriesIsBlank) {
+    const auto strip = [&](const char* id, double y, ui::Size badge, const std::vector<std::string>& letters) {
+        auto holder = std::make_shared<ui::View>(ui::Rect{16, y, 80, 20});
+        holder->accessibilityIdentifier = id;
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            auto l = std::make_shared<ui::Label>(ui::Rect{i * (badge.width + 4), 0, badge.width, badge.height});
+            l->setBackgroundColor(ui::Color(0.2, 0.6, 0.3));
+            l->textColor = ui::Color(1, 1, 1);
+            l->textAlignment = ui::TextAlignment::center;
+            l->font = ui::Font::system(9);
+            l->setText(letters[i]);
+            holder->addSubview(l);
+        }
+        screen->view()->addSubview(holder);
+        return holder;
+    };
+    auto roles = strip("Use.roles", 300, {18, 18}, {"Dc", "", "M"});
+    // The single-slot marks, each a colour and no letter.
+    strip("Use.marks", 360, {6, 18}, {""});
+    strip("Use.otherMarks", 400, {6, 18}, {""});
+    EXPECT_EQ(faults("blank-badge"), (Found{{"blank-badge", "Use.roles>Label"}})) << report();
+    std::static_pointer_cast<ui::Label>(roles->subviews()[1])->setText(std::string("E"));
+    EXPECT_EQ(faults("blank-badge"), Found{}) << report();
+    // A role without a badge is hidden: nothing drawn, nothing blank.
+    std::static_pointer_cast<ui::Label>(roles->subviews()[1])->setText(std::string());
+    roles->subviews()[1]->setHidden(true);
+    EXPECT_EQ(faults("blank-badge"), Found{}) << report();
 }
 
 TEST_F(LookUseTest, AControlScrolledOutOfItsListButForASliverIsNotJudgedOnThatSliver) {

@@ -334,14 +334,17 @@ void PenaltiesExtraPointsInfoCell::configure(const PenaltiesExtraPointsInfoCellV
 
 void PenaltiesExtraPointsInfoCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<PenaltiesExtraPointsInfoCell>(ui::fromNib, ui::Rect{0, 0, 390, 56});
+        auto cell = std::make_shared<PenaltiesExtraPointsInfoCell>(ui::fromNib, ui::Rect{0, 0, 390, 72});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
         content.autoresizingMask = ui::flexibleSize;
-        auto container = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 56});
+        auto container = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 72});
         auto date = penaltiesLabel("PenaltiesExtraPointsInfoCell.date", {16, 8, 100, 18});
-        auto points = penaltiesLabel("PenaltiesExtraPointsInfoCell.points", {330, 16, 44, 24});
-        auto message = penaltiesLabel("PenaltiesExtraPointsInfoCell.message", {16, 28, 300, 20});
+        auto points = penaltiesLabel("PenaltiesExtraPointsInfoCell.points", {330, 24, 44, 24});
+        // A reason runs to two lines beside the points rather than being cut.
+        auto message = penaltiesLabel("PenaltiesExtraPointsInfoCell.message", {16, 28, 300, 38});
+        message->font = ui::Font::system(14);
+        message->numberOfLines = 2;
         container->autoresizingMask = ui::flexibleSize;
         message->autoresizingMask = ui::flexibleWidth;
         points->autoresizingMask = ui::flexibleLeftMargin;
@@ -406,7 +409,7 @@ void PenaltiesExtraPointsController::loadView() {
     top->addSubview(search);
     auto table = std::make_shared<ui::TableView>(ui::Rect{16, 200, 358, 644}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
-    table->rowHeight = 56;
+    table->rowHeight = 72;
     tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, 358, 8});
     tableFooterView = std::make_shared<ui::View>(ui::Rect{0, 0, 358, 16});
     auto footerContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 358, 16});

@@ -255,7 +255,13 @@ void LiveSerieADetailController::registerLayout() {
             for (ui::ViewPtr v : {ui::ViewPtr(s.background), ui::ViewPtr(s.logo), ui::ViewPtr(s.name), ui::ViewPtr(s.players)})
                 root->addSubview(v);
             s.players->translatesAutoresizingMaskIntoConstraints = false;
+            // The logo over the middle of its name at any width (its margins,
+            // grown in proportion, set it off the name on a wide screen).
+            s.logo->translatesAutoresizingMaskIntoConstraints = false;
             layout::activate({
+                s.logo->centerXAnchor().constraintEqualTo(s.name->centerXAnchor()),
+                s.logo->topAnchor().constraintEqualTo(root->topAnchor(), 40),
+                layout::sizeOf(*s.logo, 60, 60),
                 s.players->centerXAnchor().constraintEqualTo(s.name->centerXAnchor()),
                 s.players->topAnchor().constraintEqualTo(s.name->bottomAnchor(), 6),
                 s.players->heightAnchor().constraintEqualToConstant(24),

@@ -108,7 +108,9 @@ void MarketsListController::updateContentInset() {
     auto collection = collectionView.lock();
     if (!collection) return;
     const bool selector = viewModel->isShowingDivisionSelector();
-    if (ui::isRegularInBoth(*this)) collection->contentInset = {selector ? 60.0 : 44.0, 0, 82, 0};
+    // At the foot, room for the floating create button (it stands as high over
+    // the screen's bottom on a tablet, whose bar is lower): the last row scrolls clear of it.
+    if (ui::isRegularInBoth(*this)) collection->contentInset = {selector ? 60.0 : 44.0, 0, 150, 0};
     else collection->contentInset = {selector ? 60.0 : 0.0, 0, 110, 0};
 }
 

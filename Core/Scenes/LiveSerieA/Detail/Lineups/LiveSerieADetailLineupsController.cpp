@@ -12,6 +12,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
@@ -354,9 +355,13 @@ void LiveSerieADetailLineupsController::registerLayout() {
             });
             auto roles = std::make_shared<RolesStackView>(ui::fromNib, ui::Rect{away ? x + 167 : x + 8, 8, 20, 20});
             roles->accessibilityIdentifier = name + "." + side + "Roles";
-            auto playerName = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{away ? x + 63 : x + 32, 8, 100, 20});
+            // The name takes the room between the role badge and the grade's box,
+            // and shrinks a little before it is cut.
+            auto playerName = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{away ? x + 44 : x + 32, 8, 119, 20});
             playerName->accessibilityIdentifier = name + "." + side + "PlayerName";
             playerName->font = latoFont(LatoFace::bold, 13);
+            playerName->adjustsFontSizeToFitWidth = true;
+            playerName->minimumScaleFactor = 0.8;
             playerName->textAlignment = away ? ui::TextAlignment::right : ui::TextAlignment::left;
             auto voteBackground = std::make_shared<ui::View>(ui::fromNib, ui::Rect{away ? x + 8 : x + 155, 8, 32, 22});
             voteBackground->accessibilityIdentifier = name + "." + side + "VoteBackground";
@@ -457,6 +462,18 @@ void LiveSerieADetailLineupsController::registerLayout() {
              cell->homeTimeLabel, cell->homeSeparator);
         half("away", lineupsDrawnWidth / 2, cell->awaySubstitutionBackgroundView, cell->awaySubstituteBackgroundView, cell->awaySubstitutionView,
              cell->awayTimeLabel, cell->awaySeparator);
+        // The row is as tall as its two bands: a self-sizing table measures it
+        // by its constraints, and without one it kept the player row's estimate.
+        auto height = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 0, 24});
+        height->translatesAutoresizingMaskIntoConstraints = false;
+        content.addSubview(height);
+        layout::activate({
+            height->topAnchor().constraintEqualTo(content.topAnchor()),
+            height->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
+            height->widthAnchor().constraintEqualToConstant(0),
+            height->heightAnchor().constraintEqualToConstant(24),
+            content.bottomAnchor().constraintEqualTo(height->bottomAnchor()),
+        });
         return cell;
     });
 }

@@ -312,6 +312,9 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 48, 24});
         auto pill = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{4, 2, 40, 20});
         pill->accessibilityIdentifier = "LiveSerieADetailScoreSheetHeaderView.label";
+        // In the middle of its pill, whatever the time's width.
+        pill->textAlignment = ui::TextAlignment::center;
+        pill->autoresizingMask = ui::flexibleSize;
         box->addSubview(pill);
         auto time = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{box});
         time->setFrame({drawnWidth / 2 - 24, 8, 48, 24});

@@ -115,7 +115,7 @@ TEST_F(MarketsCoordinatorTest, OnATabletTheBarIsHiddenAndTransparentAndNoSponsor
     EXPECT_TRUE(bar->isTranslucent);
     EXPECT_EQ(bar->standardAppearance.background, ui::BarAppearance::Background::transparent);
     EXPECT_EQ(bar->standardAppearance.titleTextAttributes.foregroundColor, ui::Color::clear());
-    EXPECT_EQ(collection()->contentInset, (ui::EdgeInsets{44, 0, 82, 0}));
+    EXPECT_EQ(collection()->contentInset, (ui::EdgeInsets{44, 0, 150, 0})) << "the last row scrolls clear of the create button";
     EXPECT_TRUE(sponsor->asked.empty());
     EXPECT_EQ(eventsNamed("mkts_sponsor_view"), 0u);
 }

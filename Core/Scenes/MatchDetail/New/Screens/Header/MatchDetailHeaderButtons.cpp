@@ -112,14 +112,18 @@ void MatchDetailHeaderNotificationButton::registerLayout() {
     });
 }
 
+// The flask is drawn in white, as the header's texts: the default tint is
+// lost on the header's blue.
 MatchDetailHeaderSimulatorButton::MatchDetailHeaderSimulatorButton(ui::Rect frame) : ui::Button(frame) {
     setTitle(std::string());
     setBackgroundColor(ui::Color::clear());
+    setTintColor(ui::Color::white());
 }
 
 MatchDetailHeaderSimulatorButton::MatchDetailHeaderSimulatorButton(ui::FromNib nib, ui::Rect frame) : ui::Button(nib, frame) {
     setTitle(std::string());
     setBackgroundColor(ui::Color::clear());
+    setTintColor(ui::Color::white());
 }
 
 } // namespace drovo

@@ -9,6 +9,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
+#include "Core/View/Components/GradientView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -80,9 +81,11 @@ MatchDetailListController::tabSupplementaryView(ui::CollectionView& collection, 
     return view;
 }
 
+// The whole band the button stands in, as the pitch's: the button's own
+// height left the last rows (the line-ups' dates) under the band's margins.
 double MatchDetailListController::liveButtonInsetHeight() const {
-    auto button = liveButton.lock();
-    return button ? button->bounds().height() : 0;
+    auto container = liveButtonContainer.lock();
+    return container ? container->bounds().height() : 0;
 }
 
 void MatchDetailListController::willDisplayItem(ui::CollectionViewCell& cell, const ui::IndexPath& path) {

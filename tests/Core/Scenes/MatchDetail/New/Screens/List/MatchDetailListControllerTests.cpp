@@ -130,15 +130,18 @@ TEST_F(ListScreenTest, ARowFlashesOnlyWhenItsPlayersStampChangedSinceHeWasLastSh
     EXPECT_EQ(homeBlink()->runningAnimationCount(), 0u) << "not again until the stamp changes";
 }
 
-TEST_F(ListScreenTest, TheLiveButtonInsetUsesTheButtonsOwnHeightAndTheFloatingButtonIsPlacedOnAppearing) {
+// The last rows scroll clear of the whole band, not of the button alone.
+TEST_F(ListScreenTest, TheLiveButtonInsetIsItsBandsHeightAndTheFloatingButtonIsPlacedOnAppearing) {
     setDeadline(-60);
     showList();
     auto button = screen->liveButton.lock();
     ASSERT_TRUE(button);
-    EXPECT_FALSE(screen->liveButtonContainer.lock()->isHidden());
-    EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, button->bounds().height());
+    auto liveBand = screen->liveButtonContainer.lock();
+    EXPECT_FALSE(liveBand->isHidden());
+    EXPECT_GT(liveBand->bounds().height(), button->bounds().height());
+    EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, liveBand->bounds().height());
     screen->adsBannerViewWithHeightDidChangeTo(50);
-    EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, button->bounds().height());
+    EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, liveBand->bounds().height());
     auto floating = screen->squaredOtherMatchesView();
     EXPECT_EQ(floating->superview(), screen->view());
     EXPECT_DOUBLE_EQ(floating->frame().maxY(), screen->liveButtonContainer.lock()->frame().maxY() - 20);
