@@ -179,7 +179,13 @@ protected:
             const std::string player = firstText("MarketsPlayTokenPurchaseCell.nameLabel");
             if (!player.empty() && go(player, 1)) {
                 check("token-purchase");
-                program().run("back");
+                // The demo team's roster has no room for him: the refusal leaves the popup up, closed by its own button.
+                if (go("MarketsPlayTokenPurchasePopupController.purchaseButton", 2)) {
+                    check("token-purchase-refused");
+                    if (!go("MarketsPlayTokenPurchasePopupController.closeButton", 1)) program().run("back");
+                } else {
+                    program().run("back");
+                }
                 run("wait 1");
             }
         }
