@@ -2,6 +2,7 @@
 #include "Platform/UI/WebPageView.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <cmath>
 #include <mutex>
@@ -1111,6 +1112,21 @@ void drawSearchBar(const Pen& pen, SearchBar& search, Rect b) {
             if (auto* bar = dynamic_cast<const NavigationBar*>(sibling.get());
                 bar && !bar->isHidden() && std::abs(bar->frame().maxY() - search.frame().minY()) < 0.5)
                 under = bar;
+    // An active search's bar moves out of the stack's view (over its results):
+    // it still continues the bar it stands under on screen.
+    if (!under && search.window()) {
+        const Point top = search.convertToWindow({0, 0});
+        const std::function<void(const View&)> find = [&](const View& v) {
+            if (under || v.isHidden()) return;
+            if (auto* bar = dynamic_cast<const NavigationBar*>(&v)) {
+                const Point end = bar->convertToWindow({0, bar->bounds().height()});
+                if (std::abs(end.y - top.y) < 0.5 && end.x <= top.x + 0.5) under = bar;
+                return;
+            }
+            for (const auto& sub : v.subviews()) find(*sub);
+        };
+        find(*search.window());
+    }
     const Rect all{0, 0, b.width(), b.height()};
     const bool ownLook = search.backgroundImage || search.barTintColor;
     if (under && !ownLook) {
