@@ -1229,7 +1229,14 @@ void unclosablePopupFaults(const Walk& walk, std::vector<LookFault>& faults) {
             continue;
         // Two actions or more are a choice, one of which declines; a lone one
         // that fails (a refused purchase) leaves the popup up.
-        if (closesItsCard(*layer.view) || closesOnOutsideTap(*layer.view, walk.screen) || actingButtons(*layer.view) >= 2) continue;
+        // A web page's own links and buttons, drawn in the page, are its way out.
+        const std::function<bool(const View&)> holdsPage = [&](const View& v) {
+            if (v.isHidden()) return false;
+            if (dynamic_cast<const WebPageView*>(&v)) return true;
+            return std::any_of(v.subviews().begin(), v.subviews().end(), [&](const auto& sub) { return holdsPage(*sub); });
+        };
+        const bool page = holdsPage(*layer.view);
+        if (page || closesItsCard(*layer.view) || closesOnOutsideTap(*layer.view, walk.screen) || actingButtons(*layer.view) >= 2) continue;
         faults.push_back({"no-way-out", controller->className(), "no control of its own closes it " + describe(layer.shown)});
     }
 }
@@ -1251,23 +1258,29 @@ void tallBoxFaults(const Window& window, const Walk& walk, const std::function<b
         if (dynamic_cast<const ScrollView*>(&v) || dynamic_cast<const Control*>(&v) || dynamic_cast<const ImageView*>(&v) ||
             dynamic_cast<const TableViewCell*>(&v) || dynamic_cast<const CollectionViewCell*>(&v) || v.superview().get() == walk.root)
             return;
+        // A list's own backdrop or a section's, as wide as the list, is no box.
+        for (auto p = v.superview(); p; p = p->superview())
+            if (const auto* list = dynamic_cast<const ScrollView*>(p.get())) {
+                if (s.box.x1 - s.box.x0 >= list->bounds().width() - slack) return;
+                break;
+            }
         const auto fill = v.backgroundColor();
         const bool drawn = (fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.1) || v.layer().borderWidth > 0;
         const double height = std::min(s.box.y1, bottom) - std::max(s.box.y0, top);
         if (!drawn || height < blankBand || contains(s.box, walk.screen)) return;
         // A screen's or a list's background, as wide as the screen and most of its height, is no box.
         if (s.box.x1 - s.box.x0 >= walk.screen.x1 - walk.screen.x0 - slack && height >= 0.5 * (walk.screen.y1 - walk.screen.y0)) return;
+        // What it holds: the views laid in it that show, as they are laid (a
+        // wrapper filling it holds as much as it).
         Box held{1e9, 1e9, -1e9, -1e9};
         bool any = false;
-        // What it holds: texts, pictures, controls, drawings, lists and their
-        // rows, and boxes filled inside it.
-        for (const auto* list : {&walk.texts, &walk.pictures, &walk.controls, &walk.drawings, &walk.scrolls, &walk.inputs, &walk.rows,
-                                 &walk.covers})
-            for (const auto& t : *list)
-                if (isAncestor(&v, t.view) && !t.box.empty()) {
-                    held = {std::min(held.x0, t.box.x0), std::min(held.y0, t.box.y0), std::max(held.x1, t.box.x1), std::max(held.y1, t.box.y1)};
-                    any = true;
-                }
+        for (const auto& sub : v.subviews()) {
+            if (sub->isHidden() || sub->alpha() < 0.01) continue;
+            const Box b = windowBox(*sub);
+            if (b.empty()) continue;
+            held = {std::min(held.x0, b.x0), std::min(held.y0, b.y0), std::max(held.x1, b.x1), std::max(held.y1, b.y1)};
+            any = true;
+        }
         if (!any) return;
         if (height > 2 * (held.y1 - held.y0))
             faults.push_back({"blank-band", s.name, num(height) + " points tall around " + num(held.y1 - held.y0) + " of content " + describe(s.box)});
