@@ -172,7 +172,8 @@ bool DesktopWindow::handle(const SDL_Event& event) {
                 touch->deleteBackward();
                 break;
             case SDLK_ESCAPE:
-                touch->goBack();
+                // A search shown ends before the screen is left.
+                touch->escape();
                 break;
             default:
                 break;

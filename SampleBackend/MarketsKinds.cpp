@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace drovo::sample {
 
@@ -45,6 +46,14 @@ namespace markets_kinds_detail {
 json minimumPerRole(bool velandra) { return velandra ? json::array({3, 22}) : json::array({3, 8, 8, 6}); }
 json maximumPerRole(bool velandra) { return velandra ? json::array({4, 26}) : json::array({4, 10, 10, 8}); }
 
+// "i" or "gli" before a count, as it is said: "gli" before the numbers read
+// with a vowel first (otto, undici, ottanta...).
+std::string countWithArticle(int count) {
+    const std::string digits = std::to_string(count);
+    const bool vowel = digits.front() == '8' || digits == "11" || (digits.size() >= 5 && digits.size() % 3 == 2 && digits.rfind("11", 0) == 0);
+    return (vowel ? "gli " : "i ") + digits;
+}
+
 } // namespace markets_kinds_detail
 
 void requireRoomInRoster(const MarketBook& book, int teamId, const std::vector<int>& players,
@@ -53,7 +62,7 @@ void requireRoomInRoster(const MarketBook& book, int teamId, const std::vector<i
     auto roster = book.roster(teamId);
     std::erase_if(roster, [&](int id) { return std::find(leaving.begin(), leaving.end(), id) != leaving.end(); });
     if (roster.size() + players.size() > static_cast<std::size_t>(rosterMaximum))
-        throw MarketRefusal{409, "MK24", "La rosa supererebbe i " + std::to_string(rosterMaximum) + " calciatori"};
+        throw MarketRefusal{409, "MK24", "La rosa supererebbe " + countWithArticle(rosterMaximum) + " calciatori"};
     const bool velandra = book.league().velandra;
     const auto maximum = maximumPerRole(velandra);
     std::vector<int> counts(maximum.size(), 0);
@@ -65,7 +74,7 @@ void requireRoomInRoster(const MarketBook& book, int teamId, const std::vector<i
         const auto group = static_cast<std::size_t>(roleGroup(book, id));
         if (group >= counts.size()) continue;
         if (++counts[group] > maximum[group].get<int>())
-            throw MarketRefusal{409, "MK27", "La rosa supererebbe i " + std::to_string(maximum[group].get<int>()) + " " +
+            throw MarketRefusal{409, "MK27", "La rosa supererebbe " + countWithArticle(maximum[group].get<int>()) + " " +
                                                  (velandra ? velandraNames : classicNames)[group]};
     }
 }

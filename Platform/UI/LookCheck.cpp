@@ -27,18 +27,27 @@
 #include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/Switch.hpp"
+#include "Platform/UI/SystemTexts.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "Platform/UI/Toolbar.hpp"
+#include "Platform/UI/ToolbarItems.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
@@ -182,6 +191,9 @@ struct Walk {
     std::vector<Seen> inputs;
     // Labels shown, with a text or none: badges are judged by their kind.
     std::vector<Seen> labels;
+    // Controls that draw parts of their own (a search bar's cancel button, a
+    // segmented control's segments, a toolbar's items).
+    std::vector<Seen> composites;
     std::vector<Negative> negatives;
     // Views with an opaque background: what they cover of the views drawn
     // before them cannot be seen (a menu's panel over the screen it slides over).
@@ -255,6 +267,8 @@ struct Walk {
         }
         if (v.superview().get() == root) layers.push_back(seen);
         if (dynamic_cast<const Control*>(&v)) controls.push_back(seen);
+        if (dynamic_cast<const SearchBar*>(&v) || dynamic_cast<const SegmentedControl*>(&v) || dynamic_cast<const Toolbar*>(&v))
+            composites.push_back(seen);
         if (auto text = dynamic_cast<const TextView*>(&v); text && text->isEditable && v.isUserInteractionEnabled()) inputs.push_back(seen);
         if (dynamic_cast<const ChartView*>(&v)) drawings.push_back(seen);
         if (dynamic_cast<const ScrollView*>(&v)) scrolls.push_back(seen);
@@ -1180,6 +1194,257 @@ double contrastRatio(double r1, double g1, double b1, double r2, double g2, doub
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+namespace {
+namespace looks {
+
+// -- Parts a composite control draws itself --
+
+// One of them: where it is drawn (and a finger finds it), what it shows.
+struct DrawnPart {
+    const Seen* owner = nullptr; // the control drawing it, which takes its touch
+    Box box;                     // where a finger presses it
+    Box ink;                     // where its title or glyph is drawn
+    std::string name;
+    bool titled = false; // a title (else a glyph)
+    bool enabled = true;
+};
+
+Box offsetBox(const Box& origin, Rect r) { return {origin.x0 + r.minX(), origin.y0 + r.minY(), origin.x0 + r.maxX(), origin.y0 + r.maxY()}; }
+
+std::vector<DrawnPart> drawnParts(const Walk& walk) {
+    std::vector<DrawnPart> parts;
+    for (const auto& c : walk.composites) {
+        if (const auto* bar = dynamic_cast<const SearchBar*>(c.view)) {
+            const Rect cancel = bar->cancelButtonFrame();
+            if (cancel.width() > 0) {
+                const double width = std::ceil(GraphicsContext::measureText(systemText::cancel, Font::system(17)).width);
+                const Rect title{cancel.minX() + 8, cancel.minY(), std::min(width, std::max(0.0, cancel.width() - 16)), cancel.height()};
+                parts.push_back({&c, offsetBox(c.box, cancel), offsetBox(c.box, title), c.name + ".cancel", true, true});
+            }
+            auto& field = const_cast<SearchBar*>(bar)->searchTextField();
+            const Rect clear = bar->clearButtonFrame();
+            if (clear.width() > 0 && !field->isHidden()) {
+                const Box fieldBox = windowBox(*field);
+                const double icon = clear.width() - 14;
+                parts.push_back({&c, offsetBox(fieldBox, clear), offsetBox(fieldBox, {clear.minX() + 6, (clear.height() - icon) / 2, icon, icon}),
+                                 c.name + ".clear", false, true});
+            }
+        } else if (const auto* segments = dynamic_cast<const SegmentedControl*>(c.view)) {
+            const std::size_t n = segments->numberOfSegments();
+            const Rect b = c.view->bounds();
+            for (std::size_t i = 0; i < n && b.width() > 0; ++i) {
+                const double w = b.width() / static_cast<double>(n);
+                const Rect cell{w * static_cast<double>(i), 0, w, b.height()};
+                const bool titled = !segments->title(i).value_or("").empty();
+                parts.push_back({&c, offsetBox(c.box, cell), offsetBox(c.box, cell.insetBy({2, 4, 2, 4})),
+                                 c.name + ".segment" + std::to_string(i), titled, segments->isEnabled()});
+            }
+        } else if (const auto* toolbar = dynamic_cast<const Toolbar*>(c.view)) {
+            const Rect b = c.view->bounds();
+            for (const auto& place : toolbarItemPlaces(*toolbar)) {
+                const auto& item = *toolbar->items[place.index];
+                // A custom view is a view of its own, judged as such.
+                if (item.customView) continue;
+                const Rect at{place.frame.minX() - b.minX(), place.frame.minY() - b.minY(), place.frame.width(), place.frame.height()};
+                const bool titled = item.title && !item.title->empty();
+                std::string name = c.name + "." + (!item.accessibilityIdentifier.empty() ? item.accessibilityIdentifier
+                                                   : titled                               ? *item.title
+                                                                                          : "item" + std::to_string(place.index));
+                parts.push_back({&c, offsetBox(c.box, at), offsetBox(c.box, at), name, titled, item.isEnabled});
+            }
+        }
+    }
+    return parts;
+}
+
+// The parts judged as buttons are: covered where another view takes their
+// middle, dead where their control takes no touch there, invisible where
+// what they draw is not made out against the control's own fill (a title at
+// the text minimum; the platform's grey glyphs, a clear mark on its grey
+// well, only where they are lost).
+void drawnPartFaults(Window& window, const Walk& walk, const Bitmap& picture, const std::function<bool(const Seen&)>& inUse,
+                     std::vector<LookFault>& faults) {
+    for (const auto& part : drawnParts(walk)) {
+        const Seen& owner = *part.owner;
+        if (!inUse(owner) || owner.opacity < faintestSeen || !owner.view->window()) continue;
+        const Box at = part.box.meet(owner.shown).meet(walk.screen);
+        if (at.empty()) continue;
+        if (part.enabled && owner.opacity >= 0.9) {
+            const Point middle{(at.x0 + at.x1) / 2, (at.y0 + at.y1) / 2};
+            const auto hit = window.hitTest(middle);
+            if (!hit || isAncestor(hit.get(), owner.view)) {
+                std::string why = "takes no touch";
+                for (const View* v = owner.view; v; v = v->superview().get())
+                    if (!v->isUserInteractionEnabled()) {
+                        why = v == owner.view ? "its interaction is off" : "interaction is off in " + nameOf(*v);
+                        break;
+                    }
+                faults.push_back({"looks-enabled-but-dead", part.name, why + " " + describe(part.box)});
+                continue;
+            }
+            if (hit.get() != owner.view && !isAncestor(owner.view, hit.get()) && !contains(windowBox(*hit), walk.screen)) {
+                faults.push_back({"covered", part.name + " + " + nameOf(*hit), "tapped at " + num(middle.x) + "," + num(middle.y)});
+                continue;
+            }
+        }
+        if (picture.empty()) continue;
+        const PixelBox box = pixelsOf(part.ink.meet(owner.shown).meet(walk.screen), picture);
+        if (box.width() < 3 || box.height() < 3) continue;
+        const double contrast = contrastOnOwnFill(picture, box);
+        const double least = !part.enabled ? fadedControlContrast : part.titled ? minimumTextContrast : fadedControlContrast;
+        if (contrast < least)
+            faults.push_back({"invisible-control", part.name, "contrast " + num(contrast) + " against what is behind it " + describe(part.box)});
+    }
+}
+
+// -- Popups a person cannot leave --
+
+// Words a control that closes what it stands on is named or titled by.
+bool namesAWayOut(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    // An acknowledgement (confirm, proceed, "Ho capito") closes what it acknowledges.
+    for (const char* word : {"close", "cancel", "dismiss", "back", "done", "confirm", "proceed", "chiudi", "annulla", "indietro",
+                             "fine", "capito", "xmark"})
+        if (text.find(word) != std::string::npos) return true;
+    return text == "ok";
+}
+
+// The enabled buttons with an action the view holds.
+int actingButtons(const View& v) {
+    if (v.isHidden() || v.alpha() < 0.01) return 0;
+    int count = 0;
+    if (const auto* button = dynamic_cast<const Button*>(&v); button && button->isEnabled() && actsOnTap(*button)) ++count;
+    for (const auto& sub : v.subviews()) count += actingButtons(*sub);
+    return count;
+}
+
+bool closesItsCard(const View& v) {
+    if (v.isHidden() || v.alpha() < 0.01) return false;
+    if (const auto* control = dynamic_cast<const Control*>(&v); control && control->isEnabled()) {
+        if (namesAWayOut(v.accessibilityIdentifier)) return true;
+        if (const auto* button = dynamic_cast<const Button*>(&v)) {
+            auto& b = const_cast<Button&>(*button);
+            if (namesAWayOut(b.currentTitle().value_or(""))) return true;
+            if (const auto image = b.currentImage(); image && namesAWayOut(image->name())) return true;
+        }
+    }
+    if (const auto* bar = dynamic_cast<const NavigationBar*>(&v)) {
+        if (bar->items.size() > 1) return true; // a back button
+        using System = BarButtonItem::SystemItem;
+        if (const auto item = bar->topItem())
+            for (const auto* side : {&item->leftBarButtonItems, &item->rightBarButtonItems})
+                for (const auto& barItem : *side)
+                    if (barItem && (namesAWayOut(barItem->title.value_or("")) || namesAWayOut(barItem->accessibilityIdentifier) ||
+                                    barItem->systemItem == System::done || barItem->systemItem == System::cancel ||
+                                    barItem->systemItem == System::close || (barItem->image && namesAWayOut(barItem->image->name())) ||
+                                    (barItem->customView && closesItsCard(*barItem->customView))))
+                        return true;
+    }
+    if (const auto* search = dynamic_cast<const SearchBar*>(&v); search && search->showsCancelButton()) return true;
+    for (const auto& sub : v.subviews())
+        if (closesItsCard(*sub)) return true;
+    return false;
+}
+
+// A tap outside the card: a recogniser on the backdrop, a view laid over the
+// whole screen, or a bare one beside the card (a sheet's dimmed top) taking a
+// good part of it.
+bool closesOnOutsideTap(const View& v, const Box& screen, int depth = 0) {
+    if (v.isHidden() || depth > 4) return false;
+    const Box box = windowBox(v);
+    const bool whole = contains(box, screen);
+    const double area = (box.x1 - box.x0) * (box.y1 - box.y0), screenArea = (screen.x1 - screen.x0) * (screen.y1 - screen.y0);
+    const bool beside = v.subviews().empty() && !dynamic_cast<const Control*>(&v) && !dynamic_cast<const ImageView*>(&v) &&
+                        area >= 0.1 * screenArea;
+    if ((whole || beside) && hasTapRecognizer(v)) return true;
+    if (!whole) return false;
+    for (const auto& sub : v.subviews())
+        if (closesOnOutsideTap(*sub, screen, depth + 1)) return true;
+    return false;
+}
+
+void unclosablePopupFaults(const Walk& walk, std::vector<LookFault>& faults) {
+    for (const Seen& layer : walk.layers) {
+        const auto controller = layer.view->owningViewController();
+        if (!controller || !controller->presentingViewController() || layer.shown.empty()) continue;
+        // An alert's or an action sheet's every action closes it.
+        if (dynamic_cast<const AlertController*>(controller.get())) continue;
+        if (controller->presentedViewController()) continue; // what lies over it is judged
+        // A popover ends at a tap beside it, the platform's own way out.
+        if (controller->modalPresentationStyle == ModalPresentationStyle::popover) continue;
+        // A page over the whole screen, hiding it, is a screen of its own (a
+        // maintenance notice), not a popup over one.
+        if (contains(layer.shown, walk.screen) &&
+            (fillsItself(*layer.view, layer.opacity) ||
+             std::any_of(layer.view->subviews().begin(), layer.view->subviews().end(), [&](const auto& sub) {
+                 return !sub->isHidden() && contains(windowBox(*sub), walk.screen) && fillsItself(*sub, layer.opacity);
+             })))
+            continue;
+        // Two actions or more are a choice, one of which declines; a lone one
+        // that fails (a refused purchase) leaves the popup up.
+        // A web page's own links and buttons, drawn in the page, are its way out.
+        const std::function<bool(const View&)> holdsPage = [&](const View& v) {
+            if (v.isHidden()) return false;
+            if (dynamic_cast<const WebPageView*>(&v)) return true;
+            return std::any_of(v.subviews().begin(), v.subviews().end(), [&](const auto& sub) { return holdsPage(*sub); });
+        };
+        const bool page = holdsPage(*layer.view);
+        if (page || closesItsCard(*layer.view) || closesOnOutsideTap(*layer.view, walk.screen) || actingButtons(*layer.view) >= 2) continue;
+        faults.push_back({"no-way-out", controller->className(), "no control of its own closes it " + describe(layer.shown)});
+    }
+}
+
+// -- Filled boxes far taller than what they hold --
+
+// A filled or framed box of 100 points or more that stands more than twice
+// the height of what it holds (a summary's value stretched into a pillar).
+void tallBoxFaults(const Window& window, const Walk& walk, const std::function<bool(const Seen&)>& inUse, std::vector<LookFault>& faults) {
+    // A band along the screen's edge runs on under the safe area's insets (a
+    // bar's room over the home indicator): only what lies inside them counts.
+    const auto insets = window.safeAreaInsets();
+    const double top = walk.screen.y0 + insets.top, bottom = walk.screen.y1 - insets.bottom;
+    std::set<const View*> judged;
+    const auto judge = [&](const Seen& s) {
+        const View& v = *s.view;
+        // Judged on the screen in use, where what it holds is seen (not under a sheet over it).
+        if (!judged.insert(&v).second || s.inBar || s.shown.empty() || !inUse(s) || walk.hidden(s)) return;
+        if (dynamic_cast<const ScrollView*>(&v) || dynamic_cast<const Control*>(&v) || dynamic_cast<const ImageView*>(&v) ||
+            dynamic_cast<const TableViewCell*>(&v) || dynamic_cast<const CollectionViewCell*>(&v) || v.superview().get() == walk.root)
+            return;
+        // A list's own backdrop or a section's, as wide as the list, is no box.
+        for (auto p = v.superview(); p; p = p->superview())
+            if (const auto* list = dynamic_cast<const ScrollView*>(p.get())) {
+                if (s.box.x1 - s.box.x0 >= list->bounds().width() - slack) return;
+                break;
+            }
+        const auto fill = v.backgroundColor();
+        const bool drawn = (fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.1) || v.layer().borderWidth > 0;
+        const double height = std::min(s.box.y1, bottom) - std::max(s.box.y0, top);
+        if (!drawn || height < blankBand || contains(s.box, walk.screen)) return;
+        // A screen's or a list's background, as wide as the screen and most of its height, is no box.
+        if (s.box.x1 - s.box.x0 >= walk.screen.x1 - walk.screen.x0 - slack && height >= 0.5 * (walk.screen.y1 - walk.screen.y0)) return;
+        // What it holds: the views laid in it that show, as they are laid (a
+        // wrapper filling it holds as much as it).
+        Box held{1e9, 1e9, -1e9, -1e9};
+        bool any = false;
+        for (const auto& sub : v.subviews()) {
+            if (sub->isHidden() || sub->alpha() < 0.01) continue;
+            const Box b = windowBox(*sub);
+            if (b.empty()) continue;
+            held = {std::min(held.x0, b.x0), std::min(held.y0, b.y0), std::max(held.x1, b.x1), std::max(held.y1, b.y1)};
+            any = true;
+        }
+        if (!any) return;
+        if (height > 2 * (held.y1 - held.y0))
+            faults.push_back({"blank-band", s.name, num(height) + " points tall around " + num(held.y1 - held.y0) + " of content " + describe(s.box)});
+    };
+    for (const auto& c : walk.covers) judge(c);
+    for (const auto& v : walk.veils) judge(v.seen);
+}
+
+} // namespace looks
+} // namespace
+
 std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>& brokenConstraints) {
     using namespace looks;
     window.layoutIfNeeded();
@@ -1698,6 +1963,9 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                                   " pixels lost against what is behind it " + describe(c.box)});
         }
     }
+    drawnPartFaults(window, walk, picture, inUse, faults);
+    unclosablePopupFaults(walk, faults);
+    tallBoxFaults(window, walk, inUse, faults);
     // A text holding a character its face has no glyph for: the missing-glyph box.
     for (const Seen* t : drawn) {
         const auto font = textFont(*t->view);

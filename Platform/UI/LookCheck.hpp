@@ -32,7 +32,13 @@
 // labels lie over each other; a band of bare background of 100 points or more
 // under the navigation bar or at the top of a presented card (content set in
 // the middle aside), a row's card whose left and right insets differ by more
-// than 16 points.
+// than 16 points, a filled or framed box of 100 points or more that stands
+// more than twice the height of what it holds. The parts a composite control
+// draws itself (a search bar's cancel button, its field's clear mark, a
+// segmented control's segments, a toolbar's items) are controls to it, judged
+// as covered, dead and invisible as buttons are. A presented popup or sheet
+// that no control of its own closes (no close, cancel or back, no tap outside
+// it) leaves a person no way out.
 //
 // A cut text is meant where the view asks for it: a label whose screen set a
 // truncating line-break mode itself (tail, head or middle), or whose
@@ -57,7 +63,8 @@ struct UI_EXPORT LookFault {
     // "off-screen", "cut-text", "low-contrast", "blank-button", "placeholder",
     // "draws-nothing", "see-through", "phone-width", "broken-constraint",
     // "covered", "invisible-control", "looks-enabled-but-dead", "empty-slider",
-    // "missing-glyph", "blank-band", "chart-scale", "blank-badge".
+    // "missing-glyph", "blank-band", "chart-scale", "blank-badge",
+    // "no-way-out".
     std::string kind;
     // The view's identifier, else its nearest identified ancestor's and its
     // class ("Parent.id>Label"); for an overlap, both views joined by " + ";

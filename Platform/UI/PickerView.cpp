@@ -115,6 +115,19 @@ void PickerView::layoutSubviews() {
 
 // A finger up or down a column turns its wheel with it; where it lets go, the
 // row nearest the band is picked.
+bool PickerView::turn(Point point, double points) {
+    const int components = numberOfComponents();
+    if (components <= 0 || bounds().width() <= 0 || points == 0 || !isUserInteractionEnabled()) return false;
+    const int component = std::clamp(static_cast<int>((point.x - bounds().minX()) / (bounds().width() / components)), 0, components - 1);
+    const int rows = numberOfRows(component);
+    if (rows <= 0) return false;
+    const int steps = std::max(1, static_cast<int>(std::lround(std::abs(points) / rowHeight)));
+    const int from = selectedRow(component);
+    const int to = std::clamp(from + (points > 0 ? steps : -steps), 0, rows - 1);
+    if (to == from) return false;
+    return pick(to, component);
+}
+
 void PickerView::turnWheel(GestureRecognizer& g) {
     auto& pan = static_cast<PanGestureRecognizer&>(g);
     const int components = numberOfComponents();

@@ -55,6 +55,10 @@ public:
     // A person's pick: selects, tells the delegate, then itemSelected.
     bool pick(int row, int component);
     rx::Observable<PickerSelection> itemSelected() const { return itemSelected_.asObservable(); }
+    // The wheel under the point (in its coordinates) turned by that many
+    // points down (negative: up), a row at least: picks the row it stops at.
+    // False when it cannot turn that way.
+    bool turn(Point point, double points);
 
     std::vector<std::string> visibleTexts() const override;
 

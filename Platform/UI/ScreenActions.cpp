@@ -368,6 +368,13 @@ ActionResult ScreenActions::tapAt(Point point) const {
                 }
     if (cancelled) return ActionResult::success();
     const std::string target = "what is at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+    // A search bar draws its cancel button and its field's clear mark itself:
+    // a touch on them presses them.
+    for (auto v = hit; v; v = v == root_ ? nullptr : v->superview())
+        if (auto bar = std::dynamic_pointer_cast<SearchBar>(v)) {
+            if (bar->touchPart(root_->convert(point, bar.get()))) return ActionResult::success();
+            break;
+        }
     // The nearest control under the finger takes the tap; else the list row or
     // collection item there, unless a recogniser of the row already took it.
     for (auto v = hit; v; v = v == root_ ? nullptr : v->superview()) {

@@ -89,6 +89,29 @@ bool SearchBar::tapCancelButton() {
     return true;
 }
 
+Rect SearchBar::cancelButtonFrame() const {
+    if (!showsCancel_) return {};
+    const double x = field_->frame().maxX();
+    return {x, 0, std::max(0.0, bounds().width() - x), bounds().height()};
+}
+
+Rect SearchBar::clearButtonFrame() const {
+    if (!field_->isEditing() || field_->text().empty() || field_->superview().get() != this) return {};
+    const Size size = field_->bounds().size;
+    const double icon = std::clamp(size.height - 18, 0.0, 17.0);
+    if (icon <= 0) return {};
+    // The mark and the room around it a fingertip needs, up to the field's end.
+    return {size.width - 8 - icon - 6, 0, icon + 14, size.height};
+}
+
+bool SearchBar::touchPart(Point point) {
+    if (cancelButtonFrame().contains(point)) return tapCancelButton();
+    const auto clear = clearButtonFrame();
+    if (!clear.contains(convert(point, field_.get()))) return false;
+    auto self = shared_from_this();
+    return field_->clear();
+}
+
 void SearchBar::clearOnCancel() {
     if (text().empty()) return;
     auto self = shared_from_this();

@@ -80,6 +80,14 @@ public:
     void tapSearchButton() { searchTextField()->pressReturn(); }
     // Nothing when the cancel button is not shown.
     bool tapCancelButton();
+    // Where the bar draws its cancel button (in its own coordinates), and
+    // where its field draws the clear mark (in the field's): empty while
+    // they are not shown. What a touch there reaches.
+    Rect cancelButtonFrame() const;
+    Rect clearButtonFrame() const;
+    // A touch landing at the point (in the bar's coordinates) on the cancel
+    // button or the clear mark presses it; false when it lands elsewhere.
+    bool touchPart(Point point);
     // Empties the field as a search controller's cancel does: the delegate
     // and the text stream hear the new, empty text (nothing when it is empty).
     void clearOnCancel();

@@ -9,8 +9,10 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/LayoutDirection.hpp"
 #include "Platform/UI/PanTouch.hpp"
+#include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableViewSwipeActions.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
@@ -149,6 +151,12 @@ void TouchInput::release() {
         return;
     }
     auto hit = window_->hitTest(start_);
+    // A search bar's cancel button ends the search: the bar is not edited again.
+    for (auto v = hit; v; v = v->superview())
+        if (auto bar = std::dynamic_pointer_cast<SearchBar>(v)) {
+            if (bar->cancelButtonFrame().contains(window_->convert(start_, bar.get()))) hit = nullptr;
+            break;
+        }
     ScreenActions(window_).tapAt(start_);
     // A tap on a text field or text view puts the caret there, as the
     // touch screen does (a field's own tap only sends its control events);
@@ -243,6 +251,7 @@ bool TouchInput::scroll(Point point, double points) {
     for (auto v = window_->hitTest(point); v; v = v->superview()) {
         if (auto* tracking = dynamic_cast<TouchTracking*>(v.get()); tracking && tracking->wheel(window_->convert(point, v.get()), points))
             return true;
+        if (auto picker = std::dynamic_pointer_cast<PickerView>(v)) return picker->turn(window_->convert(point, v.get()), points);
         auto scrollView = std::dynamic_pointer_cast<ScrollView>(v);
         if (!scrollView || !scrollView->isScrollEnabled) continue;
         const double limit = std::max(0.0, scrollView->contentSize().height - scrollView->bounds().size.height);
@@ -288,5 +297,16 @@ bool TouchInput::deleteBackward() {
 }
 
 bool TouchInput::goBack() { return bool(ui::goBack(*window_)); }
+
+bool TouchInput::cancelSearch() {
+    for (const auto& shown : ScreenActions(window_).findAll([](const View& view) {
+             auto bar = dynamic_cast<const SearchBar*>(&view);
+             return bar && bar->showsCancelButton() && bar->isEffectivelyVisible();
+         }))
+        if (std::static_pointer_cast<SearchBar>(shown)->tapCancelButton()) return true;
+    return false;
+}
+
+bool TouchInput::escape() { return cancelSearch() || goBack(); }
 
 } // namespace ui

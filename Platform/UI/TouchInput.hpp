@@ -61,6 +61,10 @@ public:
     bool deleteBackward();
     // Back as the console's back goes.
     bool goBack();
+    // The cancel button of the search bar shown searching; false without one.
+    bool cancelSearch();
+    // The keyboard's escape: a search shown ends first, else back.
+    bool escape();
 
 private:
     std::shared_ptr<Window> window_;

@@ -2,6 +2,7 @@
 #include "Platform/UI/WebPageView.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <cmath>
 #include <mutex>
@@ -21,6 +22,8 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutDirection.hpp"
 #include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/ProgressView.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -1144,8 +1147,27 @@ void drawSearchBar(const Pen& pen, SearchBar& search, Rect b) {
             if (auto* bar = dynamic_cast<const NavigationBar*>(sibling.get());
                 bar && !bar->isHidden() && std::abs(bar->frame().maxY() - search.frame().minY()) < 0.5)
                 under = bar;
+    // A navigation item's search continues its navigation bar wherever its
+    // bar stands (an active search's over the results), the bar's own tint
+    // giving way to that bar's look, as the platform draws it.
+    bool itemSearch = false;
+    if (auto window = search.window()) {
+        const std::function<void(const View&)> find = [&](const View& v) {
+            if (itemSearch || v.isHidden()) return;
+            if (auto* bar = dynamic_cast<const NavigationBar*>(&v)) {
+                const auto item = bar->topItem();
+                if (item && item->searchController && item->searchController->searchBar().get() == &search) {
+                    under = bar;
+                    itemSearch = true;
+                }
+                return;
+            }
+            for (const auto& sub : v.subviews()) find(*sub);
+        };
+        find(*window);
+    }
     const Rect all{0, 0, b.width(), b.height()};
-    const bool ownLook = search.backgroundImage || search.barTintColor;
+    const bool ownLook = search.backgroundImage || (search.barTintColor && !itemSearch);
     if (under && !ownLook) {
         drawBarBackground(pen, search, b, under->currentAppearance(), under->barTintColor, false);
     } else if (search.backgroundImage) {

@@ -68,6 +68,9 @@ col { display: table-column; }
 colgroup { display: table-column-group; }
 input, select, textarea, button { display: inline-block; border: 1px solid gray; padding: 2px; }
 input[type="hidden"] { display: none; }
+/* A closed select shows one option (its first, as before a pick), not the list run together. */
+select option { display: none; }
+select option:first-child { display: inline; }
 span.drovo-field { display: inline-block; min-width: 12em; border: 1px solid #767676; border-radius: 3px; padding: 3px 6px;
   background-color: white; color: black; white-space: nowrap; vertical-align: middle; }
 span.drovo-placeholder { color: #757575; }

@@ -179,7 +179,14 @@ protected:
             const std::string player = firstText("MarketsPlayTokenPurchaseCell.nameLabel");
             if (!player.empty() && go(player, 1)) {
                 check("token-purchase");
-                program().run("back");
+                // The purchase pressed: its outcome's toast over the popup, which its own button closes
+                // if it is still up (a refusal leaves it so).
+                if (go("MarketsPlayTokenPurchasePopupController.purchaseButton", 2)) {
+                    check("token-purchase-pressed");
+                    if (!go("MarketsPlayTokenPurchasePopupController.closeButton", 1)) program().run("back");
+                } else {
+                    program().run("back");
+                }
                 run("wait 1");
             }
         }

@@ -229,7 +229,9 @@ TEST_F(MarketKinds, ATokenPurchaseKeepsTheRosterWithinItsRolesMaximum) {
     expectRefused({{"a striker over the maximum", "POST", "v1/token/action/purchase/A/m-107",
                     {{"pid", strikers.back()}, {"tid", 70}, {"mday", matchday}}, 409, "MK27"}});
     const auto reply = send("POST", "v1/token/action/purchase/A/m-107", {{"pid", strikers.back()}, {"tid", 70}, {"mday", matchday}});
-    EXPECT_EQ(reply.parsed.value("message", ""), "La rosa supererebbe i " + std::to_string(maximum) + " attaccanti");
+    // Said as Italian says it: "gli" before eight.
+    ASSERT_EQ(maximum, 8);
+    EXPECT_EQ(reply.parsed.value("message", ""), "La rosa supererebbe gli 8 attaccanti");
     EXPECT_FALSE(inRoster(70, strikers.back()));
 }
 

@@ -159,7 +159,7 @@ TEST_F(SettlementTest, TheCloseKeepsTheRosterWithinItsRulesAndEveryLoserKeepsWhy
         if (e["pid"] != enveloped) continue;
         EXPECT_TRUE(e["closed"].get<bool>());
         if (e["tid"] == user())
-            EXPECT_EQ(e["result"], "La rosa supererebbe i 8 attaccanti") << e;
+            EXPECT_EQ(e["result"], "La rosa supererebbe gli 8 attaccanti") << e;
         else
             EXPECT_EQ(e["result"], "Aggiudicata") << e;
     }
@@ -225,8 +225,8 @@ TEST_F(SettlementTest, AnAuctionNoBidderCanTakeClosesUnassignedWithItsReasonAndO
     EXPECT_EQ(count(user(), "A"), 8);
     EXPECT_EQ(count(rival(), "A"), 8);
     const auto auction = auctionOn(player);
-    EXPECT_EQ(auction["refused"].value(std::to_string(user()), ""), "La rosa supererebbe i 8 attaccanti");
-    EXPECT_EQ(auction["refused"].value(std::to_string(rival()), ""), "La rosa supererebbe i 8 attaccanti");
+    EXPECT_EQ(auction["refused"].value(std::to_string(user()), ""), "La rosa supererebbe gli 8 attaccanti");
+    EXPECT_EQ(auction["refused"].value(std::to_string(rival()), ""), "La rosa supererebbe gli 8 attaccanti");
     ASSERT_EQ(item["auct"].size(), 1u) << item["auct"];
     EXPECT_EQ(item["auct"][0]["del"], true);
     EXPECT_EQ(item["auct"][0]["tdel"], -1) << "neither an administrator's act nor a missing player";

@@ -564,7 +564,7 @@ TEST_F(LookCheckTest, APresentedPopoverOrSheetWhoseContentTheScreenShowsThroughI
     popup->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
     popup->view()->accessibilityIdentifier = "Pop.popup";
     popup->view()->setBackgroundColor(ui::Color(0, 0, 0, 0.4));
-    auto card = std::make_shared<ui::View>(ui::Rect{40, 280, 310, 200});
+    auto card = std::make_shared<ui::View>(ui::Rect{40, 280, 310, 64});
     card->addSubview(label("Pop.cardText", "Conferma", {20, 20, 200, 24}));
     popup->view()->addSubview(card);
     screen->present(popup, false);
@@ -577,7 +577,7 @@ TEST_F(LookCheckTest, APresentedPopoverOrSheetWhoseContentTheScreenShowsThroughI
     // beside it (where a tap closes the popup) and a close button over the dim are no cards.
     card->setBackgroundColor(std::nullopt);
     auto gradient = std::make_shared<ui::GradientLayer>();
-    gradient->frame = {0, 0, 310, 200};
+    gradient->frame = {0, 0, 310, 64};
     gradient->colors = {ui::Color(0.05, 0.15, 0.45), ui::Color(0.15, 0.35, 0.75)};
     card->layer().addSublayer(gradient);
     popup->view()->addSubview(std::make_shared<ui::View>(ui::Rect{0, 500, 390, 344}));

@@ -26,11 +26,15 @@
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "Platform/UI/Toolbar.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/PushedScreenTest.hpp"
@@ -761,6 +765,151 @@ TEST_F(LookUseTest, BareBackgroundUnderTheBarOrARowsCardOffItsMiddleIsABlankBand
     EXPECT_EQ(faults("blank-band"), (Found{{"blank-band", "Use.newsCard"}})) << report();
     card->setFrame({16, 8, 358, 64});
     EXPECT_EQ(faults("blank-band"), Found{}) << report();
+}
+
+// What a search bar, a segmented control and a toolbar draw themselves is
+// tapped and seen as a button is: covered, dead or lost against its fill.
+TEST_F(LookUseTest, ThePartsACompositeControlDrawsItselfAreJudgedAsButtons) {
+    auto bar = std::make_shared<ui::SearchBar>(ui::Rect{0, 140, 390, 56});
+    bar->accessibilityIdentifier = "Use.search";
+    bar->barTintColor = ui::Color(1, 1, 1);
+    bar->setTintColor(ui::Color(1, 1, 1));
+    bar->setShowsCancelButton(true);
+    screen->view()->addSubview(bar);
+    const auto has = [this](const char* kind, const std::string& view) { return faults(kind).count({kind, view}); };
+    // White on the white bar: lost; in the screen's blue it reads.
+    EXPECT_EQ(has("invisible-control", "Use.search.cancel"), 1u) << report();
+    bar->setTintColor(ui::Color(0, 0.35, 0.8));
+    EXPECT_EQ(has("invisible-control", "Use.search.cancel"), 0u) << report();
+    // A panel over it takes its touch; with the bar's touches off it is dead.
+    auto panel = std::make_shared<ui::View>(ui::Rect{320, 150, 70, 40});
+    panel->accessibilityIdentifier = "Use.panel";
+    panel->setBackgroundColor(ui::Color(0.9, 0.9, 0.9));
+    screen->view()->addSubview(panel);
+    EXPECT_EQ(has("covered", "Use.search.cancel + Use.panel"), 1u) << report();
+    panel->removeFromSuperview();
+    bar->setUserInteractionEnabled(false);
+    EXPECT_EQ(has("looks-enabled-but-dead", "Use.search.cancel"), 1u) << report();
+    bar->setUserInteractionEnabled(true);
+    // The clear mark over typed text: the platform's grey on its grey well is made out.
+    ASSERT_TRUE(bar->type("Rossi"));
+    window->layoutIfNeeded();
+    ASSERT_GT(bar->clearButtonFrame().width(), 0);
+    panel->setFrame({280, 150, 30, 40});
+    screen->view()->addSubview(panel);
+    EXPECT_EQ(has("covered", "Use.search.clear + Use.panel"), 1u) << report();
+    panel->removeFromSuperview();
+    bar->resignFirstResponder();
+    for (const auto& f : ui::checkLooks(*window)) EXPECT_EQ(f.view.rfind("Use.search", 0), std::string::npos) << report();
+
+    auto roles = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"Tutti", "Portieri", "Difensori"});
+    roles->setFrame({16, 240, 358, 32});
+    roles->accessibilityIdentifier = "Use.roles";
+    roles->setSelectedSegmentIndex(0);
+    roles->addAction(ui::valueChanged, [](ui::Control&) {});
+    screen->view()->addSubview(roles);
+    auto badge = std::make_shared<ui::Label>(ui::Rect{260, 236, 110, 40});
+    badge->accessibilityIdentifier = "Use.badge";
+    badge->setText(std::string("Nuovo"));
+    badge->setBackgroundColor(ui::Color(1, 0.9, 0.8));
+    badge->setUserInteractionEnabled(true);
+    screen->view()->addSubview(badge);
+    EXPECT_EQ(has("covered", "Use.roles.segment2 + Use.badge"), 1u) << report();
+    EXPECT_EQ(has("covered", "Use.roles.segment1 + Use.badge"), 0u) << report();
+    badge->removeFromSuperview();
+    EXPECT_EQ(faults("covered"), Found{}) << report();
+    ui::TextAttributes faint;
+    faint.font = ui::Font::system(13);
+    faint.foregroundColor = ui::Color(0.93, 0.93, 0.94);
+    roles->setTitleTextAttributes(faint, ui::controlStateNormal);
+    ui::TextAttributes chosen;
+    chosen.foregroundColor = ui::Color(0, 0, 0);
+    roles->setTitleTextAttributes(chosen, ui::controlStateSelected);
+    EXPECT_EQ(has("invisible-control", "Use.roles.segment1"), 1u) << report();
+    EXPECT_EQ(has("invisible-control", "Use.roles.segment0"), 0u) << "the selected one on its white pill" << report();
+    roles->removeFromSuperview();
+
+    auto toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 600, 390, 44});
+    toolbar->accessibilityIdentifier = "Use.keys";
+    auto done = std::make_shared<ui::BarButtonItem>(std::string("Fine"), ui::BarButtonItem::Style::done, [](ui::BarButtonItem&) {});
+    done->tintColor = ui::Color(0.97, 0.97, 0.97);
+    toolbar->items = {std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr), done};
+    screen->view()->addSubview(toolbar);
+    EXPECT_EQ(has("invisible-control", "Use.keys.Fine"), 1u) << report();
+    done->tintColor = ui::Color(0, 0.35, 0.8);
+    EXPECT_EQ(has("invisible-control", "Use.keys.Fine"), 0u) << report();
+}
+
+// A popup presented over the whole screen.
+class CardPopup : public ui::ViewController {
+public:
+    std::string className() const override { return "CardPopup"; }
+    void loadView() override {
+        auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+        root->setBackgroundColor(ui::Color(0, 0, 0, 0.4));
+        card = std::make_shared<ui::View>(ui::Rect{40, 300, 310, 200});
+        card->setBackgroundColor(ui::Color(1, 1, 1));
+        auto text = std::make_shared<ui::Label>(ui::Rect{20, 20, 270, 24});
+        text->setText(std::string("Compralo subito"));
+        card->addSubview(text);
+        auto buy = std::make_shared<ui::Button>(ui::Rect{20, 60, 270, 44});
+        buy->accessibilityIdentifier = "Popup.buy";
+        buy->setTitle(std::string("Compra"));
+        buy->setTitleColor(ui::Color(0, 0, 0));
+        buy->addAction(ui::touchUpInside, [](ui::Control&) {});
+        card->addSubview(buy);
+        root->addSubview(card);
+        setView(root);
+    }
+    std::shared_ptr<ui::View> card;
+};
+
+TEST_F(LookUseTest, APopupNoControlOfItsOwnClosesLeavesNoWayOut) {
+    auto popup = std::make_shared<CardPopup>();
+    popup->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    screen->present(popup, false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_TRUE(popup->presentingViewController());
+    EXPECT_EQ(faults("no-way-out"), (Found{{"no-way-out", "CardPopup"}})) << report();
+    // "Chiudi" on the card, or a tap on the dim around it, lets a person out.
+    auto close = std::make_shared<ui::Button>(ui::Rect{20, 120, 270, 44});
+    close->setTitle(std::string("Chiudi"));
+    close->setTitleColor(ui::Color(0, 0, 0));
+    close->addAction(ui::touchUpInside, [](ui::Control&) {});
+    popup->card->addSubview(close);
+    EXPECT_EQ(faults("no-way-out"), Found{}) << report();
+    close->removeFromSuperview();
+    popup->view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([](ui::GestureRecognizer&) {}));
+    EXPECT_EQ(faults("no-way-out"), Found{}) << report();
+    popup->dismiss(false);
+    dispatch::TestMode::runUntilIdle();
+}
+
+TEST_F(LookUseTest, AFilledBoxFarTallerThanWhatItHoldsIsABlankBand) {
+    struct Case {
+        const char* name;
+        double height, content;
+        bool band;
+    };
+    const Case cases[] = {
+        {"a pillar around one line", 270, 24, true},
+        {"a card whose lines fill it", 270, 150, false},
+        {"a short box around a line", 90, 24, false},
+    };
+    for (const auto& c : cases) {
+        auto box = std::make_shared<ui::View>(ui::Rect{16, 200, 170, c.height});
+        box->accessibilityIdentifier = "Use.credits";
+        box->setBackgroundColor(ui::Color(0.93, 0.93, 0.94));
+        auto line = std::make_shared<ui::Label>(ui::Rect{12, 12, 140, 24});
+        line->setText(std::string("150 crediti"));
+        box->addSubview(line);
+        auto last = std::make_shared<ui::Label>(ui::Rect{12, 12 + c.content - 24, 140, 24});
+        last->setText(std::string("residui"));
+        box->addSubview(last);
+        screen->view()->addSubview(box);
+        EXPECT_EQ(faults("blank-band").count({"blank-band", "Use.credits"}), c.band ? 1u : 0u) << c.name << "\n" << report();
+        box->removeFromSuperview();
+    }
 }
 
 TEST_F(LookUseTest, AFaultLineNamesWhereTheCodeSetTheIdentifier) {

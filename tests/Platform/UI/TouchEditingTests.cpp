@@ -16,6 +16,8 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -347,6 +349,92 @@ TEST_F(TouchEditing, AWheelsDatePickerAsAFieldsInputViewShowsItsOwnRows) {
     ASSERT_TRUE(ui::ScreenActions(window).tap("marzo")) << ui::dumpViewTree(*window);
     EXPECT_EQ(field->text(), "2027-03-01");
     fnd::Locale::setCurrent(language);
+}
+
+TEST_F(TouchEditing, TheWheelTurnsTheDateWheelUnderThePointerByItsRows) {
+    auto root = std::make_shared<ui::ViewController>();
+    window->setRootViewController(root);
+    auto picker = std::make_shared<ui::DatePicker>(ui::Rect{20, 100, 350, 216});
+    picker->datePickerMode = ui::DatePicker::Mode::date;
+    picker->preferredDatePickerStyle = ui::DatePicker::Style::wheels;
+    picker->minimumDate = day("2027-01-01");
+    picker->maximumDate = day("2027-07-01");
+    picker->setDate(day("2027-01-01"));
+    std::vector<std::string> picked;
+    picker->addAction(ui::valueChanged, [&](ui::Control&) { picked.push_back(dateText(picker->date())); });
+    root->view()->addSubview(picker);
+    window->layoutIfNeeded();
+    auto wheels = std::dynamic_pointer_cast<ui::PickerView>(picker->wheels());
+    ASSERT_TRUE(wheels);
+    // Day, month and year side by side: the pointer over the month's column.
+    const auto month = wheels->convertToWindow({wheels->bounds().width() / 2, wheels->bounds().midY()});
+    const auto dayColumn = wheels->convertToWindow({wheels->bounds().width() / 6, wheels->bounds().midY()});
+    EXPECT_TRUE(touch->scroll(month, 40)) << "a notch down (the window's 40 points) shows the next month";
+    EXPECT_TRUE(touch->scroll(month, 2 * ui::PickerView::rowHeight)) << "two rows' height, two months";
+    EXPECT_TRUE(touch->scroll(dayColumn, 40));
+    EXPECT_TRUE(touch->scroll(month, -40));
+    EXPECT_TRUE(touch->scroll(month, -400)) << "up to the range's first month";
+    EXPECT_FALSE(touch->scroll(month, -40)) << "already at it";
+    EXPECT_THAT(picked, ElementsAre("2027-02-01", "2027-04-01", "2027-04-02", "2027-03-02", "2027-01-02"));
+    EXPECT_EQ(dateText(picker->date()), "2027-01-02");
+}
+
+// The parts a search bar draws itself take the finger where they are drawn:
+// its field's clear mark empties the text and keeps the field edited, its
+// cancel button ends the search without the field being edited again; the
+// keyboard's escape ends a search shown before it goes back.
+TEST_F(TouchEditing, ASearchBarsClearMarkAndCancelButtonTakeTheFingerAndEscapeEndsTheSearchFirst) {
+    auto home = std::make_shared<ui::ViewController>();
+    auto screen = std::make_shared<ui::ViewController>();
+    auto search = ui::SearchController::create(nullptr);
+    screen->navigationItem().searchController = search;
+    auto stack = std::make_shared<ui::NavigationController>(home);
+    window->setRootViewController(stack);
+    stack->pushViewController(screen, false);
+    settle();
+    auto bar = search->searchBar();
+    auto field = bar->searchTextField();
+    ASSERT_TRUE(bar->window());
+    EXPECT_TRUE(bar->clearButtonFrame().height() == 0 && bar->cancelButtonFrame().height() == 0) << "neither shown yet";
+    std::vector<std::string> texts;
+    auto watched = bar->textChanged().subscribe([&](const std::string& text) { texts.push_back(text); });
+
+    tapAt(middle(*field));
+    ASSERT_TRUE(search->isActive());
+    ASSERT_TRUE(touch->typeText("Rossi"));
+    window->layoutIfNeeded();
+    const auto clear = bar->clearButtonFrame();
+    ASSERT_GT(clear.width(), 0);
+    tapAt(field->convertToWindow({clear.midX(), clear.midY()}));
+    EXPECT_EQ(bar->text(), "");
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "") << "the search hears the emptied text";
+    EXPECT_TRUE(field->isEditing()) << "the field stays edited";
+    EXPECT_TRUE(search->isActive());
+    EXPECT_EQ(bar->clearButtonFrame().width(), 0) << "no mark over an empty field";
+
+    ASSERT_TRUE(touch->typeText("Bianchi"));
+    window->layoutIfNeeded();
+    const auto cancel = bar->cancelButtonFrame();
+    ASSERT_GT(cancel.width(), 0);
+    tapAt(bar->convertToWindow({cancel.midX(), cancel.midY()}));
+    EXPECT_FALSE(search->isActive());
+    EXPECT_FALSE(field->isEditing()) << "the cancel button does not edit the field again";
+    EXPECT_EQ(bar->text(), "");
+    EXPECT_FALSE(bar->showsCancelButton());
+
+    // Escape: the search ends, the screen stays; again: back.
+    tapAt(middle(*field));
+    ASSERT_TRUE(touch->typeText("Verdi"));
+    EXPECT_TRUE(touch->escape());
+    settle();
+    EXPECT_FALSE(search->isActive());
+    EXPECT_EQ(bar->text(), "");
+    EXPECT_EQ(stack->topViewController(), screen);
+    EXPECT_TRUE(touch->escape());
+    settle();
+    EXPECT_EQ(stack->topViewController(), home);
+    watched.dispose();
 }
 
 // -- Lists: reordering and row actions --

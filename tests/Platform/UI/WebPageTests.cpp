@@ -137,4 +137,14 @@ TEST(WebPage, FormFieldsShowTheirValuesInBoxesOfTheirOwnWidth) {
     EXPECT_TRUE(hit(7, 5));
 }
 
+// A closed select shows one option, the first, not every option run together.
+TEST(WebPage, AClosedSelectShowsItsFirstOptionAlone) {
+    const std::string html = R"(<body style="margin:0"><form><p style="margin:0">Stagione <select name="stagione">)"
+                             R"(<option value="1">2022/23</option><option value="2">2023/24</option></select></p></form></body>)";
+    ui::WebPage page(html, "http://127.0.0.1:9/", 320);
+    const auto lines = page.texts(ui::Rect{0, 0, 320, page.height()});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "Stagione 2022/23");
+}
+
 } // namespace

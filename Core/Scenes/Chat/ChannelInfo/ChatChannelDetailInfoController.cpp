@@ -140,7 +140,7 @@ void ChatChannelDetailInfoController::bindOutputs() {
     // The first value is the view model's placeholder.
     viewModel->error()
         .skip(1)
-        .subscribe([](const fnd::Error& error) { ToastPresenter::shared()->show(chatErrorToastText(error), ToastStyle::error); })
+        .subscribe([screen = weak_from_this()](const fnd::Error& error) { showChatErrorToast(error, screen); })
         .disposed(disposeBag);
     std::weak_ptr<ChatChannelDetailInfoController> weak = std::static_pointer_cast<ChatChannelDetailInfoController>(shared_from_this());
     viewModel->userBlockedState()

@@ -113,7 +113,7 @@ void ChatChannelsListController::bindOutputs() {
     viewModel->isEmptyLabelHidden().drive(ui::reactive::hiddenBinder(noDataLabel)).disposed(disposeBag);
     // States reach the outputs on the main queue; errors are shown as they come.
     viewModel->error()
-        .subscribe([](const fnd::Error& error) { ToastPresenter::shared()->show(chatErrorToastText(error), ToastStyle::error); })
+        .subscribe([screen = weak_from_this()](const fnd::Error& error) { showChatErrorToast(error, screen); })
         .disposed(disposeBag);
 }
 

@@ -69,6 +69,14 @@ private:
     std::function<void(ui::ImagePtr)> picked_;
 };
 
+// Whether the list shows its end, passed on only when it changes: the
+// scroll-to-bottom button hides exactly while it does.
+void channelChatFollowBottom(ChannelChatController& self, ui::Point offset) {
+    const auto& cv = *self.collectionView;
+    const bool atBottom = cv.contentSize().height - offset.y <= cv.bounds().height() + 10;
+    if (atBottom != self.isAtBottomSubject.value()) self.isAtBottomSubject.accept(atBottom);
+}
+
 } // namespace
 
 ChannelChatController::ChannelChatController(std::shared_ptr<ViewModel> model)
@@ -287,7 +295,7 @@ void ChannelChatController::bindOutputs() {
         })
         .disposed(disposeBag);
     viewModel->error()
-        .subscribe([](const fnd::Error& error) { ToastPresenter::shared()->show(chatErrorToastText(error), ToastStyle::error); })
+        .subscribe([screen = weak_from_this()](const fnd::Error& error) { showChatErrorToast(error, screen); })
         .disposed(disposeBag);
     // Unless something new was typed meanwhile.
     std::weak_ptr<ChannelChatController> weakSelf = std::static_pointer_cast<ChannelChatController>(shared_from_this());
@@ -344,11 +352,7 @@ void ChannelChatController::bindInputs() {
         })
         .disposed(disposeBag);
     contentOffsetToken_ = collectionView->observeContentOffset([weak](ui::Point offset) {
-        auto self = weak.lock();
-        if (!self) return;
-        const auto& cv = *self->collectionView;
-        const bool atBottom = cv.contentSize().height - offset.y <= cv.bounds().height() + 10;
-        if (atBottom != self->isAtBottomSubject.value()) self->isAtBottomSubject.accept(atBottom);
+        if (auto self = weak.lock()) channelChatFollowBottom(*self, offset);
     });
     isAtBottomSubject.asObservable()
         .subscribe([weak](const bool& atBottom) {
@@ -362,6 +366,8 @@ void ChannelChatController::reload(const std::vector<ChannelChatSectionType>& se
     collectionView->layoutIfNeeded();
     if (viewModel->channelType() == ChatChannelType::verified || !lastId || *lastId == -1) scrollToBottom(false);
     else scrollToLastId();
+    // A list that fits (or is empty) never moves: it stands at its end all the same.
+    channelChatFollowBottom(*this, collectionView->contentOffset());
 }
 
 void ChannelChatController::setChatInputViewState(ChatInputViewState state) {

@@ -1,7 +1,9 @@
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Network/NetworkError.hpp"
+#include "Platform/UI/ViewController.hpp"
 
 namespace drovo {
 
@@ -42,6 +44,12 @@ fnd::Error chatGenericError() { return fnd::Error("Errore Generico", 1001); }
 
 std::string chatErrorToastText(const fnd::Error& error) {
     return errorToastText(error);
+}
+
+void showChatErrorToast(const fnd::Error& error, const std::weak_ptr<ui::ViewController>& screen) {
+    auto shown = screen.lock();
+    ToastPresenter::shared()->showOn(chatErrorToastText(error), ToastStyle::error,
+                                     shown && shown->isViewLoaded() ? shown->view() : nullptr);
 }
 
 } // namespace drovo

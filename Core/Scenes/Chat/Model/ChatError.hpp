@@ -2,10 +2,15 @@
 // The chat feature's own failures. Shown as errors of domain "Drovo.ChatError"
 // whose code is the case's position (userNotFound 0 ... getSharedChannelsFailed 9)
 // and whose description, what a toast shows, says the failure in Italian.
+#include <memory>
 #include <optional>
 
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
+
+namespace ui {
+class ViewController;
+}
 
 namespace drovo {
 
@@ -32,5 +37,9 @@ CORE_EXPORT fnd::Error chatGenericError();
 // What a toast shows of an error (errorToastText): the description of the
 // chat's own failures and of the platform's, the domain of a server's refusal.
 CORE_EXPORT std::string chatErrorToastText(const fnd::Error& error);
+// That text in the error toast on the screen's own view, whose safe area keeps
+// it above a tab bar (the window's root would lay it under the bar); where the
+// screen is gone, where toasts go.
+CORE_EXPORT void showChatErrorToast(const fnd::Error& error, const std::weak_ptr<ui::ViewController>& screen);
 
 } // namespace drovo

@@ -83,7 +83,7 @@ void CreateNewChatController::bindOutputs() {
         })
         .disposed(disposeBag);
     viewModel->error()
-        .subscribe([](const fnd::Error& error) { ToastPresenter::shared()->show(chatErrorToastText(error), ToastStyle::error); })
+        .subscribe([screen = weak_from_this()](const fnd::Error& error) { showChatErrorToast(error, screen); })
         .disposed(disposeBag);
 }
 

@@ -88,7 +88,7 @@ void ChatProfileViewController::bindOutputs() {
         .disposed(disposeBag);
     // States reach the outputs on the main queue; errors are shown as they come.
     viewModel->error()
-        .subscribe([](const fnd::Error& error) { ToastPresenter::shared()->show(chatErrorToastText(error), ToastStyle::error); })
+        .subscribe([screen = weak_from_this()](const fnd::Error& error) { showChatErrorToast(error, screen); })
         .disposed(disposeBag);
     viewModel->needToShowSuccessToast()
         .drive([](const bool& show) {

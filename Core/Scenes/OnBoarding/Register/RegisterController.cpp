@@ -1,4 +1,7 @@
 #include "Core/Scenes/OnBoarding/Register/RegisterController.hpp"
+
+#include <algorithm>
+
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/View/Layout.hpp"
 
@@ -300,6 +303,17 @@ void RegisterController::bindInputs() {
 
 void RegisterController::keyboardWillShow(ui::Rect frame, double duration) {
     followKeyboardInsets(scrollView, frame.size.height, duration);
+    // The field being filled (a picker's too, which stands taller than the
+    // keys) moves clear of the panel that opened for it.
+    auto scroll = scrollView.lock();
+    auto editing = ui::View::currentFirstResponder();
+    if (!scroll || !editing || !editing->isDescendant(scroll.get())) return;
+    const double panelTop = scroll->convertFromWindow({0, frame.minY()}).y;
+    const double bottom = editing->convert(ui::Point{0, editing->bounds().height()}, scroll.get()).y + 8;
+    if (bottom <= panelTop) return;
+    auto offset = scroll->contentOffset();
+    offset.y = std::min(offset.y + bottom - panelTop, scroll->maximumContentOffset().y);
+    scroll->setContentOffset(offset, false);
 }
 
 void RegisterController::keyboardWillHide(double duration) { followKeyboardInsets(scrollView, 0, duration); }

@@ -39,6 +39,10 @@ void MarketsPlayFreeAgentsFilterSortingCell::show(const std::string& description
                                                   std::function<void()> select) {
     sendCriterion_ = std::move(select);
     label->setText(description);
+    // A ring: filled and bordered in the primary colour when chosen, else outlined.
+    checkView->layer().cornerRadius = checkView->bounds().width() / 2;
+    checkView->layer().borderWidth = 2;
+    checkView->layer().borderColor = playersListLightColor(isSelected ? "primary" : "outline");
     checkView->setBackgroundColor(isSelected ? playersListLightColor("primary") : ui::Color::clear());
 }
 

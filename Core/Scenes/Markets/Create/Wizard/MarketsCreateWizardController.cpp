@@ -371,6 +371,9 @@ void MarketsCreateWizardController::didSelectItem(ui::CollectionView&, ui::Index
     if (path.section < 0 || path.section >= static_cast<int>(sections.size())) return;
     const auto& items = sections[static_cast<std::size_t>(path.section)].items;
     if (path.item < 0 || path.item >= static_cast<int>(items.size())) return;
+    // A date's wheels (or a field's keys) open for another row close first:
+    // what the row opens is not shown over them.
+    view()->endEditing(true);
     viewModel->selectedCell.accept(items[static_cast<std::size_t>(path.item)]);
 }
 

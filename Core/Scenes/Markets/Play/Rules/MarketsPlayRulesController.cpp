@@ -14,6 +14,7 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -203,7 +204,11 @@ MarketsPlayRulesHeaderView::MarketsPlayRulesHeaderView(ui::Rect frame) : ui::Vie
 
 void MarketsPlayRulesHeaderView::configure(const MarketsPlayRulesHeaderViewModel& model) {
     imageContainer->setBackgroundColor(model.color);
-    imageView->image = ui::Image::named(model.imageName);
+    // The kind's glyph in an ink that reads on the market's colour.
+    auto glyph = ui::Image::named(model.imageName);
+    if (glyph) glyph = glyph->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    imageView->image = glyph;
+    imageView->setTintColor(readableInk(model.color));
     imageView->accessibilityLabel = model.imageName;
     headerLabel->setText(model.header);
     subHeaderLabel->setText(model.subHeader);

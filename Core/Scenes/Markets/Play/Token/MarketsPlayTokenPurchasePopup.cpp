@@ -3,6 +3,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -11,6 +12,7 @@
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -82,9 +84,14 @@ void MarketsPlayTokenPurchasePopupController::loadView() {
     layout::fixSize(*stateView, MarketsPlayTokenFreeAgentStateView::width, 18);
     purchaseButton = marketsPlayNamed<PrimaryLargeButton>(std::string(typeName) + ".purchaseButton", ui::fromNib, ui::Rect{});
     layout::fixSize(*purchaseButton, -1, 56);
+    // The way out, whatever the purchase's outcome (a refusal leaves the popup up).
+    closeButton = marketsPlayOutlet<ui::Button>(*root, std::string(typeName) + ".closeButton");
+    closeButton->setTitle(localizedString("general.close"));
+    closeButton->setTitleColor(assetColor("primary"));
+    layout::fixSize(*closeButton, -1, 48);
     auto top = layout::column(12, {avatar, nameLabel, stateView});
     top->alignment = ui::StackView::Alignment::center;
-    auto card = layout::popupCard(*root, {top, purchaseButton});
+    auto card = layout::popupCard(*root, {top, purchaseButton, closeButton});
     card->accessibilityIdentifier = std::string(typeName) + ".card";
     setView(std::move(root));
 }
@@ -111,6 +118,10 @@ void MarketsPlayTokenPurchasePopupController::bindOutputs() {
 void MarketsPlayTokenPurchasePopupController::bindInputs() {
     auto taps = viewModel->purchaseButtonTapped;
     purchaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    closeButton->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+        if (auto self = weak.lock()) self->dismiss(true);
+    });
 }
 
 } // namespace drovo

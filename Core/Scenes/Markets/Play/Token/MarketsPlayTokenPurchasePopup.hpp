@@ -2,7 +2,7 @@
 // The purchase popup over the purchase list: the chosen free agent as his
 // row showed him and "Compralo Subito", which sends one purchase for him,
 // the user's team and the matchday of the item current at the tap. A press
-// while a purchase runs is ignored. The outcome is a toast; after a
+// while a purchase runs is ignored; "Chiudi" closes it. The outcome is a toast; after a
 // success the popup closes once its toast goes away.
 #include <memory>
 #include <optional>
@@ -60,6 +60,8 @@ public:
     std::shared_ptr<TitleLarge> nameLabel;
     std::shared_ptr<MarketsPlayTokenFreeAgentStateView> stateView;
     std::shared_ptr<PrimaryLargeButton> purchaseButton;
+    // "Chiudi", under the purchase button: closes the popup.
+    std::shared_ptr<ui::Button> closeButton;
     const std::shared_ptr<MarketsPlayTokenPurchasePopupViewModel> viewModel;
 };
 

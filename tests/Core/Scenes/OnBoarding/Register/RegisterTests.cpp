@@ -26,6 +26,7 @@
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/UI/InputViews.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
 #include "support/ServerConfiguration.hpp"
@@ -402,6 +403,25 @@ TEST_F(RegisterScreenTest, PickersAndConsentGoIntoTheRegistration) {
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].body, R"({"username":"abcdef","email":"a@b.it","password":"password1","squadra":"Udinese",)"
                              R"("provincia":"MI","nascita":")" + year + R"(","marketing":1})");
+}
+
+TEST_F(RegisterScreenTest, APickerOpenedForAFieldLeavesThatFieldInSightAboveIt) {
+    open();
+    for (const char* name : {"Register.team", "Register.province", "Register.year"}) {
+        auto picked = driver().find<FormPickerTextField>(name);
+        ASSERT_TRUE(picked) << name;
+        ASSERT_TRUE(driver().tap(name)) << name;
+        settle();
+        auto panel = ui::InputViews::shownPanel();
+        ASSERT_TRUE(panel) << name;
+        const double fieldTop = picked->convertToWindow({0, 0}).y;
+        const double fieldBottom = picked->convertToWindow({0, picked->bounds().height()}).y;
+        const double panelTop = panel->convertToWindow({0, 0}).y;
+        EXPECT_LE(fieldBottom, panelTop) << name << " is not covered by the picker it opened";
+        EXPECT_GE(fieldTop, screen->view()->safeAreaInsets().top) << name << " is not scrolled away above";
+        screen->view()->endEditing(true);
+        settle();
+    }
 }
 
 TEST_F(RegisterScreenTest, TheYearListStartsSixteenYearsBackAndEndsIn1920) {

@@ -30,6 +30,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/InputViews.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/Popover.hpp"
 #include "Platform/UI/SizeClass.hpp"
@@ -647,6 +648,27 @@ TEST_F(MarketsCreateWizardScreen, PopupsComeOverTheWizardDissolvingOverTheFullSc
     const auto [startingBid, popup] = firstCell<MarketsCreateWizardPopupCell>();
     ASSERT_TRUE(popup);
     expectPopup(startingBid, false);
+}
+
+TEST_F(MarketsCreateWizardScreen, AnOpenDateWheelClosesWhenTheNextRowIsTapped) {
+    open("Asta smart");
+    const auto [dateIndex, date] = firstCell<MarketsCreateWizardDateCell>();
+    ASSERT_TRUE(date);
+    auto picker = date->dateView->datePicker.lock();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(picker->tap()) << "a touch on the date opens its wheels";
+    settle();
+    ASSERT_TRUE(ui::InputViews::shownPanel());
+    const auto [sliderIndex, slider] = firstCell<MarketsCreateWizardPopupCell>(dateIndex + 1);
+    ASSERT_TRUE(slider);
+    ASSERT_TRUE(wizard->collectionView->tapItem({0, sliderIndex}));
+    settle();
+    EXPECT_FALSE(ui::InputViews::shownPanel()) << "the wheels closed";
+    EXPECT_FALSE(picker->isFirstResponder());
+    EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardSliderPopupController>(navigation->presentedViewController()))
+        << "the row's slider opens over the wizard alone";
+    navigation->dismiss(false);
+    settle();
 }
 
 TEST_F(MarketsCreateWizardScreen, TheKeyboardLiftsTheListsBottomInsetAndGivesItBack) {
