@@ -1398,6 +1398,8 @@ void unclosablePopupFaults(const Walk& walk, std::vector<LookFault>& faults) {
 
 // A filled or framed box of 100 points or more that stands more than twice
 // the height of what it holds (a summary's value stretched into a pillar).
+constexpr double trackWidth = 12;
+
 void tallBoxFaults(const Window& window, const Walk& walk, const std::function<bool(const Seen&)>& inUse, std::vector<LookFault>& faults) {
     // A band along the screen's edge runs on under the safe area's insets (a
     // bar's room over the home indicator): only what lies inside them counts.
@@ -1417,6 +1419,8 @@ void tallBoxFaults(const Window& window, const Walk& walk, const std::function<b
                 if (s.box.x1 - s.box.x0 >= list->bounds().width() - slack) return;
                 break;
             }
+        // A track a few points wide (a progress bar's down a column) is a line, not a box holding anything.
+        if (s.box.x1 - s.box.x0 < trackWidth) return;
         const auto fill = v.backgroundColor();
         const bool drawn = (fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.1) || v.layer().borderWidth > 0;
         const double height = std::min(s.box.y1, bottom) - std::max(s.box.y0, top);

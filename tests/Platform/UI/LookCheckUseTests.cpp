@@ -888,16 +888,18 @@ TEST_F(LookUseTest, APopupNoControlOfItsOwnClosesLeavesNoWayOut) {
 TEST_F(LookUseTest, AFilledBoxFarTallerThanWhatItHoldsIsABlankBand) {
     struct Case {
         const char* name;
-        double height, content;
+        double width, height, content;
         bool band;
     };
     const Case cases[] = {
-        {"a pillar around one line", 270, 24, true},
-        {"a card whose lines fill it", 270, 150, false},
-        {"a short box around a line", 90, 24, false},
+        {"a pillar around one line", 170, 270, 24, true},
+        {"a card whose lines fill it", 170, 270, 150, false},
+        {"a short box around a line", 170, 90, 24, false},
+        // A progress bar's track down a column, filled to its first step.
+        {"a track four points wide", 4, 270, 24, false},
     };
     for (const auto& c : cases) {
-        auto box = std::make_shared<ui::View>(ui::Rect{16, 200, 170, c.height});
+        auto box = std::make_shared<ui::View>(ui::Rect{16, 200, c.width, c.height});
         box->accessibilityIdentifier = "Use.credits";
         box->setBackgroundColor(ui::Color(0.93, 0.93, 0.94));
         auto line = std::make_shared<ui::Label>(ui::Rect{12, 12, 140, 24});

@@ -10,6 +10,7 @@
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
@@ -31,17 +32,29 @@
 namespace drovo {
 namespace markets_create_lists {
 
-void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey) {
-    const auto surface = assetColor("surface");
+namespace {
+
+bool onLightBar(const ui::ViewController& screen) {
+    return dynamic_cast<ModalNavigationController*>(screen.navigationController().get()) != nullptr;
+}
+
+} // namespace
+
+ui::Color searchBarInk(const ui::ViewController& screen) {
+    return assetColor(onLightBar(screen) ? "onSurface" : "surface");
+}
+
+void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey, const ui::ViewController& screen) {
+    const auto ink = searchBarInk(screen);
     if (auto glass = ui::Image::systemNamed("magnifyingglass"))
-        bar.setImage(tinted(*glass, surface), ui::SearchBarIcon::search, ui::controlStateNormal);
+        bar.setImage(tinted(*glass, ink), ui::SearchBarIcon::search, ui::controlStateNormal);
     if (auto cross = ui::Image::systemNamed("x.circle.fill"))
-        bar.setImage(tinted(*cross, surface), ui::SearchBarIcon::clear, ui::controlStateNormal);
+        bar.setImage(tinted(*cross, ink), ui::SearchBarIcon::clear, ui::controlStateNormal);
     if (auto field = bar.searchTextField()) {
-        field->setBackgroundColor(ui::Color::white().withAlpha(0.2));
-        field->textColor = surface;
+        field->setBackgroundColor(onLightBar(screen) ? ink.withAlpha(0.08) : ui::Color::white().withAlpha(0.2));
+        field->textColor = ink;
         field->setPlaceholder(localizedString(placeholderKey));
-        field->setPlaceholderTextColor(surface);
+        field->setPlaceholderTextColor(onLightBar(screen) ? ink.withAlpha(0.6) : ink);
     }
 }
 

@@ -28,9 +28,14 @@ namespace drovo {
 
 namespace markets_create_lists {
 
-// A search bar in the bar's inks: its icons and text in the surface colour
-// over a faint white field, the placeholder the localised `placeholderKey`.
-CORE_EXPORT void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey);
+// A search bar in the inks of the bar it stands under, the placeholder the
+// localised `placeholderKey`: its icons and text in the surface colour over a
+// faint white field on the primary-coloured bar of the wizard's own stack; in
+// the text colour over a faint grey field on the light bar of a sheet of its
+// own (a tablet's lists open in one).
+CORE_EXPORT void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey, const ui::ViewController& screen);
+// The ink of the search bar's text under the screen's bar, as styleSearchBar gives it.
+CORE_EXPORT ui::Color searchBarInk(const ui::ViewController& screen);
 
 // A cell's button to its list, over the whole `frame` (at least `minHeight`
 // high): it holds what it shows, its text at the leading side and, at its end

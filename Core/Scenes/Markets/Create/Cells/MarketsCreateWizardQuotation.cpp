@@ -578,7 +578,7 @@ void MarketsCreateQuotationTeamsSearchController::viewDidLoad() {
     MarketsCreateKindListController::viewDidLoad();
     navigationItem().searchController = searchController;
     navigationItem().hidesSearchBarWhenScrolling = false;
-    markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.team_title");
+    markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.team_title", *this);
 }
 
 } // namespace drovo

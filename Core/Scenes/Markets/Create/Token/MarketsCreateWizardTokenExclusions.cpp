@@ -487,7 +487,7 @@ void MarketsCreateWizardPlayersSelectionsListController::setupSearchController()
     searchController->obscuresBackgroundDuringPresentation = false;
     rowsSource<Link>()->owner = weak_from_this();
     searchController->delegate = rowsSource<Link>();
-    markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.title");
+    markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.title", *this);
     if (auto field = searchController->searchBar()->searchTextField())
         field->accessibilityIdentifier = "MarketsCreateWizardPlayersSelectionsListController.searchTextField";
     navigationItem().searchController = searchController;
@@ -495,7 +495,7 @@ void MarketsCreateWizardPlayersSelectionsListController::setupSearchController()
 
 void MarketsCreateWizardPlayersSelectionsListController::activateSearch() {
     if (!navigationItem().searchController) navigationItem().searchController = searchController;
-    if (auto field = searchController->searchBar()->searchTextField()) field->textColor = assetColor("surface");
+    if (auto field = searchController->searchBar()->searchTextField()) field->textColor = markets_create_lists::searchBarInk(*this);
     searchController->setActive(true);
     if (auto navigation = navigationController()) navigation->navigationBar()->sizeToFit();
 }
