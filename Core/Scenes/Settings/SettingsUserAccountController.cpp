@@ -2,6 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Settings/SettingsFieldCaption.hpp"
 #include "Core/Scenes/Settings/SettingsUserAccountViewModel.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -101,16 +102,6 @@ std::shared_ptr<ui::TextField> accountField(const std::string& identifier, const
     return field;
 }
 
-// The caption over a field: what it holds, while it holds it.
-std::shared_ptr<ui::Label> accountCaption(const std::string& identifier, const std::string& key) {
-    auto caption = std::make_shared<ui::Label>();
-    caption->accessibilityIdentifier = identifier;
-    caption->font = latoFont(LatoFace::semiBold, 13);
-    caption->textColor = ui::Color(102 / 255.0, 112 / 255.0, 128 / 255.0);
-    caption->setText(localizedString(key));
-    return caption;
-}
-
 std::shared_ptr<ui::Label> accountLabel(const std::string& identifier) {
     auto label = std::make_shared<ui::Label>();
     label->numberOfLines = 0;
@@ -151,8 +142,8 @@ void SettingsUserAccountController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
     const ui::Color ink(25 / 255.0, 28 / 255.0, 36 / 255.0);
-    auto nameCaption = accountCaption("SettingsAccount.usernameCaption", "setting_username_placeholder");
-    auto mailCaption = accountCaption("SettingsAccount.emailCaption", "setting_mail_placeholder");
+    auto nameCaption = settingsFieldCaption("SettingsAccount.usernameCaption", "setting_username_placeholder");
+    auto mailCaption = settingsFieldCaption("SettingsAccount.emailCaption", "setting_mail_placeholder");
     auto name = accountField("SettingsAccount.username", "setting_username_placeholder");
     name->textColor = ink;
     auto nameImage = std::make_shared<ui::ImageView>();

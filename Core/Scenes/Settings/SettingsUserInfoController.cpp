@@ -1,6 +1,7 @@
 #include "Core/Scenes/Settings/SettingsUserInfoController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Province.hpp"
@@ -8,13 +9,13 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Settings/ChangeUserInfoService.hpp"
+#include "Core/Scenes/Settings/SettingsFieldCaption.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Core/View/Components/DropDownElement.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FormDropDown.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 
@@ -34,16 +35,6 @@ std::shared_ptr<FormDropDown> userInfoForm(const std::string& identifier) {
     form->borderColor = assetColor("iceBlueTwo");
     if (auto border = form->borderView.lock()) border->setBackgroundColor(form->borderColor);
     return form;
-}
-
-// What the field holds, over it.
-std::shared_ptr<ui::Label> userInfoCaption(const std::string& identifier, const std::string& key) {
-    auto caption = std::make_shared<ui::Label>();
-    caption->accessibilityIdentifier = identifier;
-    caption->font = latoFont(LatoFace::semiBold, 13);
-    caption->textColor = ui::Color(102 / 255.0, 112 / 255.0, 128 / 255.0);
-    caption->setText(localizedString(key));
-    return caption;
 }
 
 // Shows the text in ink, or the placeholder in grey when it is empty.
@@ -105,9 +96,9 @@ void SettingsUserInfoController::loadView() {
     auto year = userInfoForm("SettingsUserInfo.birthYear");
     auto place = userInfoForm("SettingsUserInfo.province");
     auto club = userInfoForm("SettingsUserInfo.team");
-    auto yearCaption = userInfoCaption("SettingsUserInfo.birthYearCaption", "birth_year");
-    auto placeCaption = userInfoCaption("SettingsUserInfo.provinceCaption", "residence_city");
-    auto clubCaption = userInfoCaption("SettingsUserInfo.teamCaption", "heart_team");
+    auto yearCaption = settingsFieldCaption("SettingsUserInfo.birthYearCaption", "birth_year");
+    auto placeCaption = settingsFieldCaption("SettingsUserInfo.provinceCaption", "residence_city");
+    auto clubCaption = settingsFieldCaption("SettingsUserInfo.teamCaption", "heart_team");
     // The three fields, each under its caption, one under the other across
     // the screen, under the bar.
     auto forms = std::make_shared<ui::StackView>(

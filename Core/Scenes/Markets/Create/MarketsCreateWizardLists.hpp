@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMixedRows.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"

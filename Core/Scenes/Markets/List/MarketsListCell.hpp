@@ -10,13 +10,13 @@
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrlCases.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTaggedCases.hpp"
 #include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
 #include "Platform/Foundation/Error.hpp"
 
 namespace drovo {
 
-struct MarketsListCellType : MarketsPlayKindTrlCases<MarketsListCellType> {
+struct MarketsListCellType : MarketsPlayKindTaggedCases<MarketsListCellType> {
     enum class Kind { item, error, empty, loading };
     Kind kind = Kind::loading;
     std::optional<MarketsListCellViewModel> item;

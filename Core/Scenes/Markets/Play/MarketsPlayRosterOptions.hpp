@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -91,10 +91,10 @@ struct MarketsPlayRosterOptionsItemDTO {
 // A kind's item record: the market as "mkt", the asking team's credits
 // ("budg") and the roster keys; a kind appends its own keys.
 template <class Market>
-struct MarketsPlayKindRecItem : MarketsNetworkResponse, MarketsPlayRosterOptionsItemDTO {
+struct MarketsPlayKindRecordItem : MarketsNetworkResponse, MarketsPlayRosterOptionsItemDTO {
     std::optional<Market> mkt;
     std::optional<std::int64_t> budg;
-    DROVO_MARKETS_FIELDS_THEN(MarketsPlayKindRecItem, MarketsPlayRosterOptionsItemDTO, optional("mkt", &Self::mkt),
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayKindRecordItem, MarketsPlayRosterOptionsItemDTO, optional("mkt", &Self::mkt),
                               optional("budg", &Self::budg))
 };
 

@@ -14,7 +14,7 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
@@ -23,14 +23,13 @@
 
 namespace drovo {
 
-struct MarketsPlayHiddenReleasesItemDTO : MarketsPlayKindRecItem<MarketsHiddenReleasesDTO> {
+struct MarketsPlayHiddenReleasesItemDTO : MarketsPlayKindRecordItem<MarketsHiddenReleasesDTO> {
     std::optional<std::int64_t> prchs;
     std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
     std::optional<std::int64_t> tpops;
     std::optional<std::int64_t> rmops;
-    DROVO_MARKETS_FIELDS_THEN(MarketsPlayHiddenReleasesItemDTO, MarketsPlayKindRecItem, optional("prchs", &Self::prchs),
-                              optional("plyrs", &Self::plyrs), optional("tpops", &Self::tpops),
-                              optional("rmops", &Self::rmops))
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayHiddenReleasesItemDTO, MarketsPlayKindRecordItem, optional("prchs", &Self::prchs),
+                              optional("plyrs", &Self::plyrs), optional("tpops", &Self::tpops), optional("rmops", &Self::rmops))
 };
 
 // One page: the releases ("id", "pid", "tid", "cost", "eDate" as
@@ -60,11 +59,11 @@ inline constexpr MarketsPlayKindListPaths marketsHiddenReleasesLists{marketsHidd
                                                                      &marketsHiddenReleasesPageWord};
 
 using MarketsPlayHiddenReleasesReleasePlayersService =
-    MarketsPlayKindRecSend<marketsHiddenReleasesPrefix, "action/release/",
-                           std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
-                           std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>>;
+    MarketsPlayKindRecordSend<marketsHiddenReleasesPrefix, "action/release/",
+                              std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
+                              std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>>;
 using MarketsPlayHiddenReleasesDeleteMovementService =
-    MarketsPlayKindRecRecord<marketsHiddenReleasesPrefix, "action/release/", bool, http::HTTPMethod::delete_>;
+    MarketsPlayKindRecord<marketsHiddenReleasesPrefix, "action/release/", bool, http::HTTPMethod::delete_>;
 
 using MarketsPlayHiddenReleasesMovementsService = MarketsPlayKindMovementsServiceOf<marketsHiddenReleasesLists>;
 using MarketsPlayHiddenReleasesTeamMovementsService =

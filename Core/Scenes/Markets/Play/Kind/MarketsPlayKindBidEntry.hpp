@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofBidUseCases.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofPromiseRoute.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPromiseRoute.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofPromiseRoute.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPromiseRoute.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRoleBadges.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"

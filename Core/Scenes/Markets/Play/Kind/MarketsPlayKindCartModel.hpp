@@ -88,13 +88,16 @@ class MarketsPlayRefreshFantaTeamsUseCase;
 // repository it was made with, its confirming taps, and the league's teams
 // refreshed after a purchase. The button starts enabled.
 template <class Row, class Item, class Selection, class Repository>
-class MarketsPlayKindCrtPurchaseCartModel : public MarketsPlayKindCartModel<Row> {
+class MarketsPlayKindPurchaseCartModel : public MarketsPlayKindCartModel<Row> {
 public:
-    MarketsPlayKindCrtPurchaseCartModel(rx::BehaviorRelay<Item> relay, bool velandra, rx::BehaviorRelay<Selection> selection,
-                                        std::shared_ptr<Repository> cartRepository,
-                                        std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
-        : MarketsPlayKindCartModel<Row>(true), isVelandra(velandra), itemRelay(std::move(relay)),
-          repository(std::move(cartRepository)), selectedPlayers(std::move(selection)),
+    MarketsPlayKindPurchaseCartModel(rx::BehaviorRelay<Item> relay, bool velandra, rx::BehaviorRelay<Selection> selection,
+                                     std::shared_ptr<Repository> cartRepository,
+                                     std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
+        : MarketsPlayKindCartModel<Row>(true),
+          isVelandra(velandra),
+          itemRelay(std::move(relay)),
+          repository(std::move(cartRepository)),
+          selectedPlayers(std::move(selection)),
           refreshTeams_(std::move(refreshTeamsUseCase)) {}
 
     // Input.

@@ -102,13 +102,13 @@ public:
 // them; changes never use a stored reply (MarketsService). They are final:
 // the requests call the endpoint's own `path()`, so a subclass's would be
 // ignored. A kind that needs a class of its own (one it declares ahead) derives
-// from `MarketsPlayKindRecSendOf` naming itself, whose members it then may hide.
+// from `MarketsPlayKindRecordSendOf` naming itself, whose members it then may hide.
 
 // A GET of the market; a kind's item request has no words of its own.
 template <MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class Response>
-class MarketsPlayKindRecGet final : public MarketsService<MarketsPlayKindRecGet<Prefix, Words, Response>, Response> {
+class MarketsPlayKindRecordGet final : public MarketsService<MarketsPlayKindRecordGet<Prefix, Words, Response>, Response> {
 public:
-    MarketsPlayKindRecGet(std::string division, std::string marketId)
+    MarketsPlayKindRecordGet(std::string division, std::string marketId)
         : division(std::move(division)), marketId(std::move(marketId)) {}
     std::string path() const { return marketsPlayKindPath(Prefix.text, Words.text, division, marketId); }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
@@ -119,21 +119,20 @@ public:
 
 // The item request of a kind: GET the kind's prefix ("v1/standard/action/"), the division, "/" and the market.
 template <MarketsCreateKeyText Prefix, class Record>
-using MarketsPlayKindItemService = MarketsPlayKindRecGet<Prefix, "", Record>;
+using MarketsPlayKindItemService = MarketsPlayKindRecordGet<Prefix, "", Record>;
 
 // One record of the market (an auction, a round, an envelope, a movement),
 // its identifier after the market (a number as its digits), then `Tail`:
 // `Method` unless its creator says.
 template <MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class Response,
           http::HTTPMethod Method = http::HTTPMethod::get, MarketsCreateKeyText Tail = "">
-class MarketsPlayKindRecRecord final
-    : public MarketsService<MarketsPlayKindRecRecord<Prefix, Words, Response, Method, Tail>, Response> {
+class MarketsPlayKindRecord final
+    : public MarketsService<MarketsPlayKindRecord<Prefix, Words, Response, Method, Tail>, Response> {
 public:
-    MarketsPlayKindRecRecord(std::string division, std::string marketId, std::string recordId,
-                             http::HTTPMethod method = Method)
+    MarketsPlayKindRecord(std::string division, std::string marketId, std::string recordId, http::HTTPMethod method = Method)
         : division(std::move(division)), marketId(std::move(marketId)), recordId(std::move(recordId)), httpMethod(method) {}
-    MarketsPlayKindRecRecord(std::string division, std::string marketId, std::int64_t recordId)
-        : MarketsPlayKindRecRecord(std::move(division), std::move(marketId), std::to_string(recordId)) {}
+    MarketsPlayKindRecord(std::string division, std::string marketId, std::int64_t recordId)
+        : MarketsPlayKindRecord(std::move(division), std::move(marketId), std::to_string(recordId)) {}
     std::string path() const {
         return marketsPlayKindPath(Prefix.text, Words.text, division, marketId) + "/" + marketsPathSegment(recordId) +
                Tail.text;
@@ -152,16 +151,16 @@ public:
 // orders, each a constructor. `Self` is the endpoint the requests call.
 template <class Self, MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class BodyType, class Response,
           MarketsCreateKeyText Tail = "", http::HTTPMethod Method = http::HTTPMethod::post>
-class MarketsPlayKindRecSendOf : public MarketsService<Self, Response> {
+class MarketsPlayKindRecordSendOf : public MarketsService<Self, Response> {
 public:
     using Body = BodyType;
-    MarketsPlayKindRecSendOf(http::HTTPMethod method, std::string division, std::string marketId, std::optional<Body> body)
+    MarketsPlayKindRecordSendOf(http::HTTPMethod method, std::string division, std::string marketId, std::optional<Body> body)
         : division(std::move(division)), marketId(std::move(marketId)), body(std::move(body)), httpMethod(method) {}
-    MarketsPlayKindRecSendOf(std::string division, std::string marketId, std::optional<Body> body,
-                             http::HTTPMethod method = Method)
-        : MarketsPlayKindRecSendOf(method, std::move(division), std::move(marketId), std::move(body)) {}
-    MarketsPlayKindRecSendOf(http::HTTPMethod method, std::optional<Body> body, std::string division, std::string marketId)
-        : MarketsPlayKindRecSendOf(method, std::move(division), std::move(marketId), std::move(body)) {}
+    MarketsPlayKindRecordSendOf(std::string division, std::string marketId, std::optional<Body> body,
+                                http::HTTPMethod method = Method)
+        : MarketsPlayKindRecordSendOf(method, std::move(division), std::move(marketId), std::move(body)) {}
+    MarketsPlayKindRecordSendOf(http::HTTPMethod method, std::optional<Body> body, std::string division, std::string marketId)
+        : MarketsPlayKindRecordSendOf(method, std::move(division), std::move(marketId), std::move(body)) {}
     std::string path() const { return marketsPlayKindPath(Prefix.text, Words.text, division, marketId) + Tail.text; }
     http::HTTPMethod method() const { return httpMethod; }
     std::optional<Body> request() const { return body; }
@@ -173,14 +172,14 @@ public:
     http::HTTPMethod httpMethod;
 };
 
-template <MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class BodyType, class Response,
-          MarketsCreateKeyText Tail = "", http::HTTPMethod Method = http::HTTPMethod::post>
-class MarketsPlayKindRecSend final
-    : public MarketsPlayKindRecSendOf<MarketsPlayKindRecSend<Prefix, Words, BodyType, Response, Tail, Method>, Prefix, Words,
-                                      BodyType, Response, Tail, Method> {
+template <MarketsCreateKeyText Prefix, MarketsCreateKeyText Words, class BodyType, class Response, MarketsCreateKeyText Tail = "",
+          http::HTTPMethod Method = http::HTTPMethod::post>
+class MarketsPlayKindRecordSend final
+    : public MarketsPlayKindRecordSendOf<MarketsPlayKindRecordSend<Prefix, Words, BodyType, Response, Tail, Method>, Prefix,
+                                         Words, BodyType, Response, Tail, Method> {
 public:
-    using MarketsPlayKindRecSendOf<MarketsPlayKindRecSend, Prefix, Words, BodyType, Response, Tail,
-                                   Method>::MarketsPlayKindRecSendOf;
+    using MarketsPlayKindRecordSendOf<MarketsPlayKindRecordSend, Prefix, Words, BodyType, Response, Tail,
+                                      Method>::MarketsPlayKindRecordSendOf;
 };
 
 } // namespace drovo

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMixedRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrdRows.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelMedium.hpp"

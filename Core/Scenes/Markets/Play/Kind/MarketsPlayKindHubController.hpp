@@ -264,8 +264,8 @@ MarketsPlayKindHubController::Kind marketsPlayKindHubKind(std::string screenName
 // player per ruolo". A failed reload writes nothing: the item on screen (or a
 // newer one, a purchase's) stays. The kind's repository gives
 // `getItem(division, marketId)` and `topPlayers(item)`. A kind names the view
-// model as an alias and its screen over `MarketsPlayKindCrtHubController`
-// (Kind/MarketsPlayKindCrtCartContainer.hpp).
+// model as an alias and its screen over `MarketsPlayKindCartHubController`
+// (Kind/MarketsPlayKindCartContainer.hpp).
 
 using MarketsPlayTopPlayers = std::vector<std::pair<MarketsPlayer, std::int64_t>>;
 

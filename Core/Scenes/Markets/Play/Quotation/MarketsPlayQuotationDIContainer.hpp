@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtCartContainer.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartContainer.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
@@ -77,16 +77,16 @@ struct CORE_EXPORT MarketsPlayQuotationCartKind {
     // The roster screens read the item's options.
     static void policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay);
 };
-extern template class MarketsPlayKindCrtCartContainer<MarketsPlayQuotationCartKind>;
-class CORE_EXPORT MarketsPlayQuotationHubController : public MarketsPlayKindCrtHubController<MarketsPlayQuotationCartKind> {
+extern template class MarketsPlayKindCartContainer<MarketsPlayQuotationCartKind>;
+class CORE_EXPORT MarketsPlayQuotationHubController : public MarketsPlayKindCartHubController<MarketsPlayQuotationCartKind> {
 public:
-    using MarketsPlayKindCrtHubController::MarketsPlayKindCrtHubController;
+    using MarketsPlayKindCartHubController::MarketsPlayKindCartHubController;
 };
 
-class CORE_EXPORT MarketsPlayQuotationDIContainer : public MarketsPlayKindCrtCartContainer<MarketsPlayQuotationCartKind> {
+class CORE_EXPORT MarketsPlayQuotationDIContainer : public MarketsPlayKindCartContainer<MarketsPlayQuotationCartKind> {
 public:
     using Weak = ui::WeakRouter<MarketsPlayQuotationRoute>;
-    using MarketsPlayKindCrtCartContainer::MarketsPlayKindCrtCartContainer;
+    using MarketsPlayKindCartContainer::MarketsPlayKindCartContainer;
 
     std::shared_ptr<ui::ViewController> makeRulesController(Weak router) const;
     std::shared_ptr<ui::ViewController> makeAvailablePurchasesController(Weak router) const;

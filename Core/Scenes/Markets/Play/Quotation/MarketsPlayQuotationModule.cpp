@@ -57,7 +57,7 @@ MarketsPlayQuotationRulesViewModel::MarketsPlayQuotationRulesViewModel(
         .disposed(disposeBag_);
 }
 
-template class MarketsPlayKindCrtCartContainer<MarketsPlayQuotationCartKind>;
+template class MarketsPlayKindCartContainer<MarketsPlayQuotationCartKind>;
 
 void MarketsPlayQuotationCartKind::policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay) {
     policy.itemRosterOptions = [relay] { return relay.value().rosterOptions; };

@@ -9,9 +9,10 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindAmountCart.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -21,7 +22,6 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -113,12 +113,11 @@ void MarketsPlayQuotationPurchaseCartCell::configure(const MarketsPlayQuotationP
 }
 
 MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewModel(
-    rx::BehaviorRelay<MarketsPlayQuotationItem> relay, bool velandra,
-    rx::BehaviorRelay<MarketsPlayQuotationSelection> selection,
+    rx::BehaviorRelay<MarketsPlayQuotationItem> relay, bool velandra, rx::BehaviorRelay<MarketsPlayQuotationSelection> selection,
     std::shared_ptr<MarketsPlayQuotationPurchaseCartRepository> cartRepository,
     std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
-    : MarketsPlayKindCrtPurchaseCartModel(std::move(relay), velandra, std::move(selection), std::move(cartRepository),
-                                          std::move(refreshTeamsUseCase)) {
+    : MarketsPlayKindPurchaseCartModel(std::move(relay), velandra, std::move(selection), std::move(cartRepository),
+                                       std::move(refreshTeamsUseCase)) {
     using Cart = MarketsPlayQuotationPurchaseCart;
     auto outputs = outputs_;
     auto removals = removedPlayer;

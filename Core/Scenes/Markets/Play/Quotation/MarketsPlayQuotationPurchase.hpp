@@ -118,8 +118,8 @@ public:
 };
 
 class CORE_EXPORT MarketsPlayQuotationPurchaseCartViewModel
-    : public MarketsPlayKindCrtPurchaseCartModel<MarketsPlayQuotationPurchaseCartCellViewModel, MarketsPlayQuotationItem,
-                                                 MarketsPlayQuotationSelection, MarketsPlayQuotationPurchaseCartRepository> {
+    : public MarketsPlayKindPurchaseCartModel<MarketsPlayQuotationPurchaseCartCellViewModel, MarketsPlayQuotationItem,
+                                              MarketsPlayQuotationSelection, MarketsPlayQuotationPurchaseCartRepository> {
 public:
     MarketsPlayQuotationPurchaseCartViewModel(rx::BehaviorRelay<MarketsPlayQuotationItem> itemRelay, bool isVelandra,
                                               rx::BehaviorRelay<MarketsPlayQuotationSelection> selectedPlayers,

@@ -23,7 +23,7 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
@@ -39,10 +39,10 @@ using MarketsPlayQuotationPurchasePlayerRequest = MarketsPlayKindPlayerValue;
 
 // The item record. "prchs" here is the team's remaining purchases (an
 // integer); the market's purchases rule is the object "mkt"."prchs".
-struct MarketsPlayQuotationItemDTO : MarketsPlayKindRecItem<MarketsQuotationDTO> {
+struct MarketsPlayQuotationItemDTO : MarketsPlayKindRecordItem<MarketsQuotationDTO> {
     std::optional<std::int64_t> prchs;
     std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
-    DROVO_MARKETS_FIELDS_THEN(MarketsPlayQuotationItemDTO, MarketsPlayKindRecItem, optional("prchs", &Self::prchs),
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayQuotationItemDTO, MarketsPlayKindRecordItem, optional("prchs", &Self::prchs),
                               optional("plyrs", &Self::plyrs))
 };
 
@@ -62,14 +62,14 @@ inline constexpr MarketsPlayKindListPaths marketsQuotationLists{marketsQuotation
                                                                 &marketsQuotationListWord};
 
 using MarketsPlayQuotationFreeAgentsService =
-    MarketsPlayKindRecGet<marketsQuotationPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
+    MarketsPlayKindRecordGet<marketsQuotationPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
 
 // The purchase (POST, "action/purchase/") and the release (PUT,
 // "action/free/"), both answered with the market's item record after the change.
 template <MarketsCreateKeyText Words>
 using MarketsPlayQuotationChangeService =
-    MarketsPlayKindRecSend<marketsQuotationPrefix, Words, std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
-                           MarketsPlayQuotationItemDTO>;
+    MarketsPlayKindRecordSend<marketsQuotationPrefix, Words, std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
+                              MarketsPlayQuotationItemDTO>;
 using MarketsPlayQuotationPurchaseService = MarketsPlayQuotationChangeService<"action/purchase/">;
 using MarketsPlayQuotationReleasePlayersService = MarketsPlayQuotationChangeService<"action/free/">;
 
@@ -97,6 +97,6 @@ using MarketsPlayQuotationPlayerMovementsService =
 
 // The withdrawal of a movement: DELETE, no body; `true` is the server's yes.
 using MarketsPlayQuotationDeleteMovementService =
-    MarketsPlayKindRecRecord<marketsQuotationPrefix, "action/cancel/", bool, http::HTTPMethod::delete_>;
+    MarketsPlayKindRecord<marketsQuotationPrefix, "action/cancel/", bool, http::HTTPMethod::delete_>;
 
 } // namespace drovo

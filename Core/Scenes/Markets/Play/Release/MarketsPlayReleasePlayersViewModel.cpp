@@ -76,10 +76,9 @@ std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type) 
 }
 
 // The ticked players of the loaded list, in its (the server's) order.
-MarketsPlayKindCrtReleasableTab::Players marketsReleaseSendable(
-    const std::optional<MarketsPlayKindCrtReleasableTab::Players>& loaded,
-    const MarketsPlayKindCrtReleasableTab::Selection& selection) {
-    MarketsPlayKindCrtReleasableTab::Players out;
+MarketsPlayKindReleasableTab::Players marketsReleaseSendable(const std::optional<MarketsPlayKindReleasableTab::Players>& loaded,
+                                                             const MarketsPlayKindReleasableTab::Selection& selection) {
+    MarketsPlayKindReleasableTab::Players out;
     if (!loaded) return out;
     for (const auto& player : *loaded)
         if (std::any_of(selection.begin(), selection.end(),
@@ -94,18 +93,19 @@ MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
     rx::Observable<Item> item, std::shared_ptr<const MarketsLeagueRepository> league,
     std::shared_ptr<const MarketsUserRepository> user, std::shared_ptr<MarketsPlayReleasePlayersRouter> router,
     MarketsPlayReleasePlayersUseCases cases, std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
-    : MarketsPlayKindCrtReleasableTab(
-          {// One roster request per refresh while the user may release: a running
-           // market. An administrator of another division sees it like anybody
-           // else while it runs (the server decides what he may release); once it
-           // stops he is told why.
-           [this, cases]() -> std::optional<rx::Observable<Players>> {
-               if (const auto& market = access_.value(); market && !market->isOpen()) return std::nullopt;
-               if (!cases.rosterRepository) return rx::Observable<Players>::just(Players{});
-               return cases.releasablePlayers();
-           },
-           league && league->leagueType() == LeagueType::velandra, league ? league->underLimit() : std::nullopt,
-           [this](const rx::BehaviorRelay<Selection>&) { askToRelease(); }, true}),
+    : MarketsPlayKindReleasableTab({// One roster request per refresh while the user may release: a running
+                                    // market. An administrator of another division sees it like anybody
+                                    // else while it runs (the server decides what he may release); once it
+                                    // stops he is told why.
+                                    [this, cases]() -> std::optional<rx::Observable<Players>> {
+                                        if (const auto& market = access_.value(); market && !market->isOpen())
+                                            return std::nullopt;
+                                        if (!cases.rosterRepository) return rx::Observable<Players>::just(Players{});
+                                        return cases.releasablePlayers();
+                                    },
+                                    league && league->leagueType() == LeagueType::velandra,
+                                    league ? league->underLimit() : std::nullopt,
+                                    [this](const rx::BehaviorRelay<Selection>&) { askToRelease(); }, true}),
       state_(std::make_shared<State>()) {
     auto& s = *state_;
     s.router = std::move(router);
@@ -212,15 +212,15 @@ ui::Color releaseCellBackgroundColor(MarketsPlayReleasePlayerCellState state) {
 // ---- row and screen
 
 MarketsPlayReleasePlayersCell::MarketsPlayReleasePlayersCell()
-    : MarketsPlayKindCrtTickCell({typeName, "containerView", "releaseValueContainer", "releaseValueLabel"}) {}
+    : MarketsPlayKindTickCell({typeName, "containerView", "releaseValueContainer", "releaseValueLabel"}) {}
 
 namespace {
 
-MarketsPlayKindCrtTickListScreen marketsReleasePickerScreen() {
-    auto screen = marketsPlayKindCrtTickScreen<MarketsPlayReleasePlayersCell>(MarketsPlayReleasePlayersController::typeName);
-    screen.makeButton = marketsPlayKindCrtTitledButton<PrimaryLargeButton>("Svincola");
+MarketsPlayKindTickListScreen marketsReleasePickerScreen() {
+    auto screen = marketsPlayKindTickScreen<MarketsPlayReleasePlayersCell>(MarketsPlayReleasePlayersController::typeName);
+    screen.makeButton = marketsPlayKindTitledButton<PrimaryLargeButton>("Svincola");
     screen.buttonHeight = 56;
-    screen.bar = MarketsPlayKindCrtTickListScreen::Bar::hiddenOnPhone;
+    screen.bar = MarketsPlayKindTickListScreen::Bar::hiddenOnPhone;
     screen.laysOutRows = true;
     return screen;
 }
@@ -229,12 +229,12 @@ MarketsPlayKindCrtTickListScreen marketsReleasePickerScreen() {
 
 MarketsPlayReleasePlayersController::MarketsPlayReleasePlayersController(
     std::shared_ptr<MarketsPlayReleasePlayersViewModel> model)
-    : MarketsPlayKindCrtTickListController(marketsReleasePickerScreen(),
-                                           {model->dataSource().asObservable(), model->emptyViewModel().asObservable(),
-                                            model->isReleaseEnabled().asObservable(), model->isSearchBarHidden().asObservable(),
-                                            model->showActivityIndicator().asObservable(), model->toastMessage().asObservable(),
-                                            std::nullopt, model->buttonTapped, model->refreshData, model->searchedText,
-                                            model->selectedPlayerId}),
+    : MarketsPlayKindTickListController(
+          marketsReleasePickerScreen(),
+          {model->dataSource().asObservable(), model->emptyViewModel().asObservable(), model->isReleaseEnabled().asObservable(),
+           model->isSearchBarHidden().asObservable(), model->showActivityIndicator().asObservable(),
+           model->toastMessage().asObservable(), std::nullopt, model->buttonTapped, model->refreshData, model->searchedText,
+           model->selectedPlayerId}),
       viewModel(std::move(model)) {}
 
 std::optional<std::string> MarketsPlayReleasePlayersController::screenName() const {

@@ -11,7 +11,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtTickList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTickList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
@@ -26,7 +26,7 @@ CORE_EXPORT ui::Color releaseCellBorderColor(MarketsPlayReleasePlayerCellState s
 CORE_EXPORT ui::Color releaseCellBackgroundColor(MarketsPlayReleasePlayerCellState state);
 
 // A row of the picker: the player, his club, "+" and the credits back, ticked or not.
-using MarketsPlayReleasePlayerCellViewModel = MarketsPlayKindCrtTickRow;
+using MarketsPlayReleasePlayerCellViewModel = MarketsPlayKindTickRow;
 
 // The kind's release request: the players in the given order, each with his release value.
 class MarketsPlayReleasePlayersRepository {
@@ -93,7 +93,7 @@ CORE_EXPORT std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePl
 // The picker over the release tab: the item's state lets its loads through
 // (a running market), the button asks for the confirmation popup, and the
 // confirmation releases the ticked players of the loaded list.
-class CORE_EXPORT MarketsPlayReleasePlayersViewModel : public MarketsPlayKindCrtReleasableTab {
+class CORE_EXPORT MarketsPlayReleasePlayersViewModel : public MarketsPlayKindReleasableTab {
 public:
     using Item = std::shared_ptr<const MarketsPlayItem>;
 
@@ -132,14 +132,14 @@ CORE_EXPORT std::string recoveryValueShortText(const MarketsReleasedPlayersRecov
 // The release-players picker's screen and row: a search bar over the list
 // of the user's releasable players, the "Svincola" button under it, the
 // empty view in place of the list.
-class CORE_EXPORT MarketsPlayReleasePlayersCell : public MarketsPlayKindCrtTickCell {
+class CORE_EXPORT MarketsPlayReleasePlayersCell : public MarketsPlayKindTickCell {
 public:
     static constexpr const char* typeName = "MarketsPlayReleasePlayersCell";
     MarketsPlayReleasePlayersCell();
     std::string className() const override { return typeName; }
 };
 
-class CORE_EXPORT MarketsPlayReleasePlayersController : public MarketsPlayKindCrtTickListController {
+class CORE_EXPORT MarketsPlayReleasePlayersController : public MarketsPlayKindTickListController {
 public:
     static constexpr const char* typeName = "MarketsPlayReleasePlayersController";
     explicit MarketsPlayReleasePlayersController(std::shared_ptr<MarketsPlayReleasePlayersViewModel> viewModel);

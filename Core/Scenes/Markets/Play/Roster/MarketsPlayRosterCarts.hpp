@@ -1,5 +1,5 @@
 #pragma once
-// The roster market's two carts of typed amounts (Kind/MarketsPlayKindCrtAmountCart.hpp), over the selection
+// The roster market's two carts of typed amounts (Kind/MarketsPlayKindAmountCart.hpp), over the selection
 // of the list that opened them: a cost per free agent, or a release value per roster player (typed, or for
 // everybody at once by a preset), the team's roster projected in the summary strip.
 #include <cstddef>

@@ -42,10 +42,9 @@ struct MarketsPlayRosterTeamsListUseCases;
 using MarketsPlayRosterPurchaseSelection = std::unordered_set<MarketsPlayGenericFreeAgent>;
 using MarketsPlayRosterReleaseSelection = std::unordered_set<MarketsPlayReleasablePlayer>;
 
-struct MarketsPlayRosterRoute
-    : MarketsPlayMovementRouteCases<MarketsPlayRosterRoute, std::optional<MarketsPlayMovementsResponse>,
-                                    MarketsPlayMovementsListType>,
-      MarketsPlayKindTrlCases<MarketsPlayRosterRoute> {
+struct MarketsPlayRosterRoute : MarketsPlayMovementRouteCases<MarketsPlayRosterRoute, std::optional<MarketsPlayMovementsResponse>,
+                                                              MarketsPlayMovementsListType>,
+                                MarketsPlayKindTaggedCases<MarketsPlayRosterRoute> {
     enum class Kind { operations, cart, release, teamDetail, playerDetail, importWebView, popup, main };
     Kind kind = Kind::main;
     std::int64_t teamId = 0;

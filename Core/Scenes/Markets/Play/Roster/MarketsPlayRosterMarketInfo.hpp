@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "CoreExport.hpp"

@@ -34,7 +34,7 @@ MarketsPlayFreeAgentsShoppingCartButtonViewModel marketsPlayRosterReleaseButtonV
 MarketsPlayRosterReleasablePlayersViewModel::MarketsPlayRosterReleasablePlayersViewModel(
     MarketsPlayRosterReleasablePlayersUseCases cases, std::shared_ptr<const MarketsLeagueRepository> league,
     ui::StrongRouter<MarketsPlayRosterRoute> routes, std::string divisionCode, std::int64_t team)
-    : MarketsPlayKindCrtReleasableTab(
+    : MarketsPlayKindReleasableTab(
           {[cases, divisionCode, team] { return std::optional(cases.releasablePlayers(divisionCode, team)); },
            league && league->leagueType() == LeagueType::velandra, league ? league->underLimit() : std::nullopt,
            [routes, team](const rx::BehaviorRelay<MarketsPlayRosterReleaseSelection>& selection) mutable {
@@ -70,13 +70,13 @@ rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::showActivityIn
 // ---- screen
 
 MarketsPlayRosterReleasablePlayersCell::MarketsPlayRosterReleasablePlayersCell()
-    : MarketsPlayKindCrtTickCell({.owner = typeName, .underWidth = 40}) {}
+    : MarketsPlayKindTickCell({.owner = typeName, .underWidth = 40}) {}
 
 namespace {
 
-MarketsPlayKindCrtTickListScreen marketsRosterReleasableScreen() {
-    auto screen = marketsPlayKindCrtTickScreen<MarketsPlayRosterReleasablePlayersCell>(
-        MarketsPlayRosterReleasablePlayersController::typeName);
+MarketsPlayKindTickListScreen marketsRosterReleasableScreen() {
+    auto screen =
+        marketsPlayKindTickScreen<MarketsPlayRosterReleasablePlayersCell>(MarketsPlayRosterReleasablePlayersController::typeName);
     screen.makeButton = [] {
         auto button = std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{});
         button->setImageName("markets_release_cart");
@@ -86,7 +86,7 @@ MarketsPlayKindCrtTickListScreen marketsRosterReleasableScreen() {
     return screen;
 }
 
-MarketsPlayKindCrtTickListModel marketsRosterReleasableList(const MarketsPlayRosterReleasablePlayersViewModel& model) {
+MarketsPlayKindTickListModel marketsRosterReleasableList(const MarketsPlayRosterReleasablePlayersViewModel& model) {
     // The search always shows; the list never toasts.
     auto list = model.tickList(model.dataSource(), model.emptyViewModel(), rx::Observable<bool>::just(false),
                                model.showActivityIndicator());
@@ -98,7 +98,7 @@ MarketsPlayKindCrtTickListModel marketsRosterReleasableList(const MarketsPlayRos
 
 MarketsPlayRosterReleasablePlayersController::MarketsPlayRosterReleasablePlayersController(
     std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> model)
-    : MarketsPlayKindCrtTickListController(marketsRosterReleasableScreen(), marketsRosterReleasableList(*model)),
+    : MarketsPlayKindTickListController(marketsRosterReleasableScreen(), marketsRosterReleasableList(*model)),
       viewModel(std::move(model)) {}
 
 } // namespace drovo

@@ -11,7 +11,7 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtTickList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTickList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
@@ -24,10 +24,10 @@ namespace drovo {
 class MarketsPlayRosterCartRepository;
 
 // The operations' row: a roster player without a value, on the ticked-list row.
-using MarketsPlayRosterReleasablePlayersCellViewModel = MarketsPlayKindCrtTickRow;
+using MarketsPlayRosterReleasablePlayersCellViewModel = MarketsPlayKindTickRow;
 
 // Built in code (identifiers "<Class>.<outlet>"), dequeued under its class name.
-class CORE_EXPORT MarketsPlayRosterReleasablePlayersCell : public MarketsPlayKindCrtTickCell {
+class CORE_EXPORT MarketsPlayRosterReleasablePlayersCell : public MarketsPlayKindTickCell {
 public:
     static constexpr const char* typeName = "MarketsPlayRosterReleasablePlayersCell";
     MarketsPlayRosterReleasablePlayersCell();
@@ -47,7 +47,7 @@ struct CORE_EXPORT MarketsPlayRosterReleasablePlayersUseCases {
 // The counter of n ticked players on "secondary" (half transparent for none).
 CORE_EXPORT MarketsPlayFreeAgentsShoppingCartButtonViewModel marketsPlayRosterReleaseButtonViewModel(std::int64_t count);
 
-class CORE_EXPORT MarketsPlayRosterReleasablePlayersViewModel : public MarketsPlayKindCrtReleasableTab {
+class CORE_EXPORT MarketsPlayRosterReleasablePlayersViewModel : public MarketsPlayKindReleasableTab {
 public:
     MarketsPlayRosterReleasablePlayersViewModel(MarketsPlayRosterReleasablePlayersUseCases useCases,
                                                 std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
@@ -62,7 +62,7 @@ public:
     rx::Observable<bool> showActivityIndicator() const;
 };
 
-class CORE_EXPORT MarketsPlayRosterReleasablePlayersController : public MarketsPlayKindCrtTickListController {
+class CORE_EXPORT MarketsPlayRosterReleasablePlayersController : public MarketsPlayKindTickListController {
 public:
     static constexpr const char* typeName = "MarketsPlayRosterReleasablePlayersController";
     explicit MarketsPlayRosterReleasablePlayersController(std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel);

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTrlCases.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTaggedCases.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -69,7 +69,7 @@ struct MarketsPlayRulesSectionType {
     bool operator==(const MarketsPlayRulesSectionType&) const = default;
 };
 
-struct MarketsPlayRulesCellType : MarketsPlayKindTrlCases<MarketsPlayRulesCellType> {
+struct MarketsPlayRulesCellType : MarketsPlayKindTaggedCases<MarketsPlayRulesCellType> {
     enum class Kind { basic, smartAuctionRound, sealedBidRound, quotationPurchases };
     Kind kind = Kind::quotationPurchases;
     MarketsPlayRulesBasicCellViewModel basicModel;

@@ -16,9 +16,9 @@
 #include <utility>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBofBidUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUseCases.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"

@@ -25,7 +25,7 @@
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindPages.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
@@ -40,7 +40,7 @@ using MarketsPlaySealedBidRoundsDTO = MarketsSealedBidRoundOf<false>;
 // "mkt" of the item: the market as the play screens read it.
 using MarketsPlaySealedBidMarketDTO = MarketsPlaySealedBidMarketOf<false>;
 
-struct MarketsPlaySealedBidItemDTO : MarketsPlayKindRecItem<MarketsPlaySealedBidMarketDTO> {};
+struct MarketsPlaySealedBidItemDTO : MarketsPlayKindRecordItem<MarketsPlaySealedBidMarketDTO> {};
 
 // An envelope of the running round.
 struct MarketsPlaySealedBidDTO : MarketsNetworkResponse, MarketsPlayBidPromiseRecordDTO {};
@@ -132,24 +132,24 @@ using MarketsPlaySealedBidExistingOfferService =
 
 // A GET of one round's list: division, market, round.
 using MarketsPlaySealedBidFreeAgentsService =
-    MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/freeagency/", std::vector<MarketsPlaySealedBidFreeAgentsDTO>>;
+    MarketsPlayKindRecord<marketsPlaySealedBidPrefix, "action/freeagency/", std::vector<MarketsPlaySealedBidFreeAgentsDTO>>;
 using MarketsPlaySealedBidListService =
-    MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/open/", std::vector<MarketsPlaySealedBidDTO>>;
+    MarketsPlayKindRecord<marketsPlaySealedBidPrefix, "action/open/", std::vector<MarketsPlaySealedBidDTO>>;
 
 // A new or changed envelope; the answer is a bare JSON boolean. The only path ending with "/".
 using MarketsPlaySealedBidOfferService =
-    MarketsPlayKindRecSend<marketsPlaySealedBidPrefix, "action/bid/", MarketsPlaySealedBidOfferRequest, bool, "/">;
+    MarketsPlayKindRecordSend<marketsPlaySealedBidPrefix, "action/bid/", MarketsPlaySealedBidOfferRequest, bool, "/">;
 
 // DELETE of an envelope or of a closed movement; the answer is a bare JSON boolean.
 using MarketsPlaySealedBidDeleteOfferService =
-    MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/bid/", bool, http::HTTPMethod::delete_>;
+    MarketsPlayKindRecord<marketsPlaySealedBidPrefix, "action/bid/", bool, http::HTTPMethod::delete_>;
 using MarketsPlaySealedBidDeleteMovementService =
-    MarketsPlayKindRecRecord<marketsPlaySealedBidPrefix, "action/cancel/", bool, http::HTTPMethod::delete_>;
+    MarketsPlayKindRecord<marketsPlaySealedBidPrefix, "action/cancel/", bool, http::HTTPMethod::delete_>;
 
 // Releases players of the user's team; the answer is a bare JSON boolean.
 using MarketsPlaySealedBidReleasePlayersService =
-    MarketsPlayKindRecSend<marketsPlaySealedBidPrefix, "purchases/freeagency/",
-                           std::vector<MarketsPlaySealedBidPlayerRequestItem>, bool>;
+    MarketsPlayKindRecordSend<marketsPlaySealedBidPrefix, "purchases/freeagency/",
+                              std::vector<MarketsPlaySealedBidPlayerRequestItem>, bool>;
 
 // ---- the movement lists: each page asks after `lastId` ("?lastId=" and nothing for the first);
 // one team's or player's page ("purchases/closed/team/", ...) names its identifier after the market.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRoleBadges.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"

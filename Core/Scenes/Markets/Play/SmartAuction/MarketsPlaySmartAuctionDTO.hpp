@@ -15,7 +15,7 @@
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -102,9 +102,9 @@ struct MarketsPlaySmartAuctionOutcomeDTO : MarketsPlayBidMovementDTO {
                               optional("tdel", &Self::tdel))
 };
 
-struct MarketsPlaySmartAuctionItemDTO : MarketsPlayKindRecItem<MarketsPlaySmartAuctionMarketDTO> {
+struct MarketsPlaySmartAuctionItemDTO : MarketsPlayKindRecordItem<MarketsPlaySmartAuctionMarketDTO> {
     std::optional<std::vector<MarketsPlaySmartAuctionOutcomeDTO>> auct;
-    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionItemDTO, MarketsPlayKindRecItem, optional("auct", &Self::auct))
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionItemDTO, MarketsPlayKindRecordItem, optional("auct", &Self::auct))
 };
 
 // A running auction of the list.

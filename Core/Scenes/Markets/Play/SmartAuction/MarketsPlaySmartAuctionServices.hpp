@@ -23,34 +23,34 @@ namespace drovo {
 inline constexpr MarketsCreateKeyText marketsPlaySmartAuctionPrefix = "v1/smartauction/";
 
 using MarketsPlaySmartAuctionListService =
-    MarketsPlayKindRecGet<marketsPlaySmartAuctionPrefix, "action/open/", std::vector<MarketsPlaySmartAuctionDTO>>;
+    MarketsPlayKindRecordGet<marketsPlaySmartAuctionPrefix, "action/open/", std::vector<MarketsPlaySmartAuctionDTO>>;
 using MarketsPlaySmartAuctionFreeAgentsService =
-    MarketsPlayKindRecGet<marketsPlaySmartAuctionPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
+    MarketsPlayKindRecordGet<marketsPlaySmartAuctionPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
 
 // One auction: division, market, auction.
 using MarketsPlaySmartAuctionDetailService =
-    MarketsPlayKindRecRecord<marketsPlaySmartAuctionPrefix, "action/open/detail/", MarketsPlaySmartAuctionDetailDTO>;
+    MarketsPlayKindRecord<marketsPlaySmartAuctionPrefix, "action/open/detail/", MarketsPlaySmartAuctionDetailDTO>;
 using MarketsPlaySmartAuctionClosedDetailService =
-    MarketsPlayKindRecRecord<marketsPlaySmartAuctionPrefix, "action/closed/detail/", MarketsPlaySmartAuctionClosedDetailDTO>;
+    MarketsPlayKindRecord<marketsPlaySmartAuctionPrefix, "action/closed/detail/", MarketsPlaySmartAuctionClosedDetailDTO>;
 // DELETE; the answer is a bare JSON boolean.
 using MarketsPlaySmartAuctionDeleteMovementService =
-    MarketsPlayKindRecRecord<marketsPlaySmartAuctionPrefix, "action/cancel/", bool, http::HTTPMethod::delete_>;
+    MarketsPlayKindRecord<marketsPlaySmartAuctionPrefix, "action/cancel/", bool, http::HTTPMethod::delete_>;
 
 // A new auction's round for a role (its wire number, the role's position plus one).
 using MarketsPlaySmartAuctionCreateRoundService =
-    MarketsPlayKindRecRecord<marketsPlaySmartAuctionPrefix, "action/round/", MarketsPlaySmartAuctionCreateRoundDTO,
-                             http::HTTPMethod::get, "/">;
+    MarketsPlayKindRecord<marketsPlaySmartAuctionPrefix, "action/round/", MarketsPlaySmartAuctionCreateRoundDTO,
+                          http::HTTPMethod::get, "/">;
 
 using MarketsPlaySmartAuctionCreateService =
-    MarketsPlayKindRecSend<marketsPlaySmartAuctionPrefix, "action/open/", MarketsPlaySmartAuctionCreateRequest,
-                           MarketsPlaySmartAuctionDetailDTO, "/">;
+    MarketsPlayKindRecordSend<marketsPlaySmartAuctionPrefix, "action/open/", MarketsPlaySmartAuctionCreateRequest,
+                              MarketsPlaySmartAuctionDetailDTO, "/">;
 using MarketsPlaySmartAuctionRaiseService =
-    MarketsPlayKindRecSend<marketsPlaySmartAuctionPrefix, "action/raise-bid/", MarketsPlaySmartAuctionRaiseRequest,
-                           MarketsPlaySmartAuctionDetailDTO, "/">;
+    MarketsPlayKindRecordSend<marketsPlaySmartAuctionPrefix, "action/raise-bid/", MarketsPlaySmartAuctionRaiseRequest,
+                              MarketsPlaySmartAuctionDetailDTO, "/">;
 using MarketsPlaySmartAuctionReleasePlayersService =
-    MarketsPlayKindRecSend<marketsPlaySmartAuctionPrefix, "purchases/freeagency/",
-                           std::vector<MarketsPlaySmartAuctionReleasePlayerRequestItem>,
-                           MarketsPlaySmartAuctionReleasePlayersDTO>;
+    MarketsPlayKindRecordSend<marketsPlaySmartAuctionPrefix, "purchases/freeagency/",
+                              std::vector<MarketsPlaySmartAuctionReleasePlayerRequestItem>,
+                              MarketsPlaySmartAuctionReleasePlayersDTO>;
 
 // ---- the movement lists: ended auctions ("purchases/closed/") or released
 // players ("purchases/freeagency/"), one team's ("team/") or player's

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtCartContainer.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartContainer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
@@ -48,15 +48,15 @@ struct CORE_EXPORT MarketsPlayStandardCartKind {
     // The rules of the item held then.
     static void policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay);
 };
-extern template class MarketsPlayKindCrtCartContainer<MarketsPlayStandardCartKind>;
-class CORE_EXPORT MarketsPlayStandardHubController : public MarketsPlayKindCrtHubController<MarketsPlayStandardCartKind> {
+extern template class MarketsPlayKindCartContainer<MarketsPlayStandardCartKind>;
+class CORE_EXPORT MarketsPlayStandardHubController : public MarketsPlayKindCartHubController<MarketsPlayStandardCartKind> {
 public:
-    using MarketsPlayKindCrtHubController::MarketsPlayKindCrtHubController;
+    using MarketsPlayKindCartHubController::MarketsPlayKindCartHubController;
 };
 
-class CORE_EXPORT MarketsPlayStandardDIContainer : public MarketsPlayKindCrtCartContainer<MarketsPlayStandardCartKind> {
+class CORE_EXPORT MarketsPlayStandardDIContainer : public MarketsPlayKindCartContainer<MarketsPlayStandardCartKind> {
 public:
-    using MarketsPlayKindCrtCartContainer::MarketsPlayKindCrtCartContainer;
+    using MarketsPlayKindCartContainer::MarketsPlayKindCartContainer;
 
     // The release cart of the item the relay holds now.
     std::shared_ptr<ui::ViewController> makeReleaseCartController(

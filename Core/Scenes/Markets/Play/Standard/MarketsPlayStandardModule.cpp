@@ -8,7 +8,7 @@
 
 namespace drovo {
 
-template class MarketsPlayKindCrtCartContainer<MarketsPlayStandardCartKind>;
+template class MarketsPlayKindCartContainer<MarketsPlayStandardCartKind>;
 
 void MarketsPlayStandardCartKind::policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay) {
     policy.makeRules = marketsPlayKindRules<MarketsPlayStandardRulesGetSectionsUseCase, MarketsPlayStandardRulesRepository>(relay);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -37,10 +37,11 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
     rx::BehaviorRelay<MarketsPlayStandardItem> relay, bool velandra, rx::BehaviorRelay<MarketsPlayStandardSelection> selection,
     std::shared_ptr<MarketsPlayStandardPurchaseCartRepository> cartRepository,
     std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
-    : MarketsPlayKindCrtPurchaseCartModel(std::move(relay), velandra, std::move(selection), std::move(cartRepository),
-                                          std::move(refreshTeamsUseCase)),
+    : MarketsPlayKindPurchaseCartModel(std::move(relay), velandra, std::move(selection), std::move(cartRepository),
+                                       std::move(refreshTeamsUseCase)),
       playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayStandardPurchaseCartActions>>()),
-      playersValue(MarketsPlayStandardValues{}), roster_(std::make_shared<Roster>()) {
+      playersValue(MarketsPlayStandardValues{}),
+      roster_(std::make_shared<Roster>()) {
     auto outputs = outputs_;
     auto roster = roster_;
     auto items = itemRelay;
@@ -122,7 +123,7 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
         .disposed(disposeBag_);
     playersValue.asObservable().skip(1).subscribe([redraw](const MarketsPlayStandardValues&) { redraw(); }).disposed(disposeBag_);
 
-    marketsPlayKindCrtBindAmountActions<MarketsPlayGenericFreeAgent>(
+    marketsPlayKindBindAmountActions<MarketsPlayGenericFreeAgent>(
         playerActionsRelay, selected, values, [](const MarketsPlayGenericFreeAgent& p) { return p.id; }, disposeBag_);
 
     auto rosterReload = refreshRosterInfo;

@@ -55,8 +55,8 @@ public:
 };
 
 class CORE_EXPORT MarketsPlayStandardPurchaseCartViewModel
-    : public MarketsPlayKindCrtPurchaseCartModel<MarketsPlayStandardPurchaseCartCellViewModel, MarketsPlayStandardItem,
-                                                 MarketsPlayStandardSelection, MarketsPlayStandardPurchaseCartRepository> {
+    : public MarketsPlayKindPurchaseCartModel<MarketsPlayStandardPurchaseCartCellViewModel, MarketsPlayStandardItem,
+                                              MarketsPlayStandardSelection, MarketsPlayStandardPurchaseCartRepository> {
 public:
     MarketsPlayStandardPurchaseCartViewModel(rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay, bool isVelandra,
                                              rx::BehaviorRelay<MarketsPlayStandardSelection> selectedPlayers,

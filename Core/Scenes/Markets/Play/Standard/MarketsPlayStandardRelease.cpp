@@ -1,8 +1,8 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -32,11 +32,11 @@ MarketsPlayStandardReleasablePlayersUseCases::releasablePlayers(const std::strin
 namespace {
 
 // The market the module opened: every load asks for it, while it runs.
-MarketsPlayKindCrtReleasableTab::Tab marketsStandardReleasableTab(
+MarketsPlayKindReleasableTab::Tab marketsStandardReleasableTab(
     const rx::BehaviorRelay<MarketsPlayStandardItem>& items, const std::shared_ptr<MarketsLeagueRepository>& league,
     MarketsPlayStandardReleasablePlayersUseCases cases,
     std::function<void(const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>&)> openCart) {
-    using Players = MarketsPlayKindCrtReleasableTab::Players;
+    using Players = MarketsPlayKindReleasableTab::Players;
     const auto division = items.value().division;
     const auto marketId = items.value().id;
     // The state of the refresh itself: brought up to date before the load reads it.
@@ -54,11 +54,11 @@ MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlay
     rx::BehaviorRelay<MarketsPlayStandardItem> relay, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsUserRepository> users, ui::StrongRouter<MarketsPlayStandardRoute> strong,
     MarketsPlayStandardReleasablePlayersUseCases cases)
-    : MarketsPlayKindCrtReleasableTab(marketsStandardReleasableTab(
-          relay, league, std::move(cases),
-          [this](const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>& selection) {
-              router.trigger(MarketsPlayStandardRoute::releaseCart(selection));
-          })),
+    : MarketsPlayKindReleasableTab(
+          marketsStandardReleasableTab(relay, league, std::move(cases),
+                                       [this](const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>& selection) {
+                                           router.trigger(MarketsPlayStandardRoute::releaseCart(selection));
+                                       })),
       router(std::move(strong)) {
     // The market's state at each refresh and each new item, once both came.
     auto access = access_;
@@ -74,14 +74,14 @@ MarketsPlayStandardReleasablePlayersViewModel::~MarketsPlayStandardReleasablePla
 
 namespace {
 
-MarketsPlayKindCrtTickListScreen marketsStandardReleasableScreen() {
-    auto screen = marketsPlayKindCrtTickScreen<MarketsPlayRosterReleasablePlayersCell>(
+MarketsPlayKindTickListScreen marketsStandardReleasableScreen() {
+    auto screen = marketsPlayKindTickScreen<MarketsPlayRosterReleasablePlayersCell>(
         MarketsPlayStandardReleasablePlayersController::typeName);
-    screen.makeButton = marketsPlayKindCrtTitledButton<PrimaryLargeWithShadowButton>("Svincola");
+    screen.makeButton = marketsPlayKindTitledButton<PrimaryLargeWithShadowButton>("Svincola");
     screen.searchFillsBox = true;
     screen.listEnd = 30;
     screen.listEndAboveSafeArea = true;
-    screen.bar = MarketsPlayKindCrtTickListScreen::Bar::hidden;
+    screen.bar = MarketsPlayKindTickListScreen::Bar::hidden;
     return screen;
 }
 
@@ -89,9 +89,9 @@ MarketsPlayKindCrtTickListScreen marketsStandardReleasableScreen() {
 
 MarketsPlayStandardReleasablePlayersController::MarketsPlayStandardReleasablePlayersController(
     std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> model)
-    : MarketsPlayKindCrtTickListController(marketsStandardReleasableScreen(),
-                                           model->tickList(model->loadedRows(), model->marketEmpty("markets_placeholder_cart"),
-                                                           model->marketSearchHidden(), model->overlay())),
+    : MarketsPlayKindTickListController(marketsStandardReleasableScreen(),
+                                        model->tickList(model->loadedRows(), model->marketEmpty("markets_placeholder_cart"),
+                                                        model->marketSearchHidden(), model->overlay())),
       viewModel(std::move(model)) {}
 
 // ---- release cart

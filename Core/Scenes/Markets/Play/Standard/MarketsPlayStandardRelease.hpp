@@ -43,7 +43,7 @@ struct CORE_EXPORT MarketsPlayStandardReleasablePlayersUseCases {
                                                                               const std::string& marketId) const;
 };
 
-class CORE_EXPORT MarketsPlayStandardReleasablePlayersViewModel : public MarketsPlayKindCrtReleasableTab {
+class CORE_EXPORT MarketsPlayStandardReleasablePlayersViewModel : public MarketsPlayKindReleasableTab {
 public:
     MarketsPlayStandardReleasablePlayersViewModel(rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay,
                                                   std::shared_ptr<MarketsLeagueRepository> leagueRepository,
@@ -55,7 +55,7 @@ public:
     ui::StrongRouter<MarketsPlayStandardRoute> router;
 };
 
-class CORE_EXPORT MarketsPlayStandardReleasablePlayersController : public MarketsPlayKindCrtTickListController {
+class CORE_EXPORT MarketsPlayStandardReleasablePlayersController : public MarketsPlayKindTickListController {
 public:
     static constexpr const char* typeName = "MarketsPlayStandardReleasablePlayersController";
     explicit MarketsPlayStandardReleasablePlayersController(

@@ -17,7 +17,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
@@ -26,9 +26,9 @@
 
 namespace drovo {
 
-struct MarketsPlayStandardItemDTO : MarketsPlayKindRecItem<MarketsStandardDTO> {
+struct MarketsPlayStandardItemDTO : MarketsPlayKindRecordItem<MarketsStandardDTO> {
     std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
-    DROVO_MARKETS_FIELDS_THEN(MarketsPlayStandardItemDTO, MarketsPlayKindRecItem, optional("plyrs", &Self::plyrs))
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayStandardItemDTO, MarketsPlayKindRecordItem, optional("plyrs", &Self::plyrs))
 };
 
 // One page of operations and the next page's cursor ("lstid", none on the
@@ -53,18 +53,18 @@ inline constexpr MarketsPlayKindListPaths marketsStandardLists{marketsStandardPr
                                                                &marketsQuotationListWord};
 
 using MarketsPlayStandardFreeAgentsService =
-    MarketsPlayKindRecGet<marketsStandardPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
+    MarketsPlayKindRecordGet<marketsStandardPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
 using MarketsPlayStandardPurchaseService =
-    MarketsPlayKindRecSend<marketsStandardPrefix, "action/purchase/", std::vector<MarketsPlayStandardPurchasePlayerRequest>,
-                           std::vector<MarketsPlayStandardPurchasePlayerRespnse>>;
+    MarketsPlayKindRecordSend<marketsStandardPrefix, "action/purchase/", std::vector<MarketsPlayStandardPurchasePlayerRequest>,
+                              std::vector<MarketsPlayStandardPurchasePlayerRespnse>>;
 using MarketsPlayStandardReleasePlayersService =
-    MarketsPlayKindRecSend<marketsStandardPrefix, "action/free/", std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
-                           std::vector<MarketsPlayStandardReleasePlayerResponseItem>>;
+    MarketsPlayKindRecordSend<marketsStandardPrefix, "action/free/", std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
+                              std::vector<MarketsPlayStandardReleasePlayerResponseItem>>;
 
 // The roster endpoint read as the roster market's record (the market's
 // roster limits beside the roster), for the release tab and cart.
 using MarketsPlayStandardRosterMarketInfoService =
-    MarketsPlayKindRecGet<marketsStandardPrefix, "action/roster/", MarketsPlayRosterMarketInfoDTO>;
+    MarketsPlayKindRecordGet<marketsStandardPrefix, "action/roster/", MarketsPlayRosterMarketInfoDTO>;
 
 using MarketsPlayStandardMovementsService = MarketsPlayKindMovementsServiceOf<marketsStandardLists>;
 using MarketsPlayStandardTeamMovementsService = MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::team>;

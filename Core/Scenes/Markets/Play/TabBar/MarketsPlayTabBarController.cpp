@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRwsSponsorPicture.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindSponsorPicture.hpp"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRoleBadges.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "CoreExport.hpp"

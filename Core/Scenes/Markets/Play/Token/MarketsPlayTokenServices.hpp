@@ -16,7 +16,7 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -89,14 +89,14 @@ struct MarketsPlayTokenFreeAgentDTO : MarketsNetworkResponse {
 inline constexpr MarketsCreateKeyText marketsTokenPrefix = "v1/token/";
 
 using MarketsPlayTokenFreeAgentsService =
-    MarketsPlayKindRecGet<marketsTokenPrefix, "action/playerslineup/", std::vector<MarketsPlayTokenFreeAgentDTO>>;
+    MarketsPlayKindRecordGet<marketsTokenPrefix, "action/playerslineup/", std::vector<MarketsPlayTokenFreeAgentDTO>>;
 
 // A class, as the purchase popup declares it ahead.
 class MarketsPlayTokenPurchaseService final
-    : public MarketsPlayKindRecSendOf<MarketsPlayTokenPurchaseService, marketsTokenPrefix, "action/purchase/",
-                                      MarketsPlayTokenPurchaseRequest, MarketsPlayTokenPurchaseResponse> {
+    : public MarketsPlayKindRecordSendOf<MarketsPlayTokenPurchaseService, marketsTokenPrefix, "action/purchase/",
+                                         MarketsPlayTokenPurchaseRequest, MarketsPlayTokenPurchaseResponse> {
 public:
-    using MarketsPlayKindRecSendOf::MarketsPlayKindRecSendOf;
+    using MarketsPlayKindRecordSendOf::MarketsPlayKindRecordSendOf;
 };
 
 class MarketsPlayTokenMovementsService

@@ -18,7 +18,7 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
@@ -75,10 +75,10 @@ struct MarketsPlayTradesProposalsListResponseDTO : MarketsNetworkResponse {
 
 // The item record. "prchs" here is the team's remaining trades (10000 for no
 // limit); the market's maximum is the object "mkt"."prchs".
-struct MarketsPlayTradesItemDTO : MarketsPlayKindRecItem<MarketsTradesDTO> {
+struct MarketsPlayTradesItemDTO : MarketsPlayKindRecordItem<MarketsTradesDTO> {
     std::optional<std::int64_t> prchs;
     std::optional<std::vector<MarketsPlayTradesProposalDTO>> ltrds;
-    DROVO_MARKETS_FIELDS_THEN(MarketsPlayTradesItemDTO, MarketsPlayKindRecItem, optional("prchs", &Self::prchs),
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayTradesItemDTO, MarketsPlayKindRecordItem, optional("prchs", &Self::prchs),
                               optional("ltrds", &Self::ltrds))
 };
 
@@ -153,17 +153,17 @@ public:
 };
 
 using MarketsPlayTradesTeamRosterService =
-    MarketsPlayKindRecRecord<marketsPlayTradesPrefix, "action/players/", std::vector<MarketsPlayTradesTeamRosterItemDTO>>;
+    MarketsPlayKindRecord<marketsPlayTradesPrefix, "action/players/", std::vector<MarketsPlayTradesTeamRosterItemDTO>>;
 
 using MarketsPlayTradesProposalDetailService =
-    MarketsPlayKindRecRecord<marketsPlayTradesPrefix, "proposal/", MarketsPlayTradesProposalDTO>;
+    MarketsPlayKindRecord<marketsPlayTradesPrefix, "proposal/", MarketsPlayTradesProposalDTO>;
 using MarketsPlayTradesCreateProposalService =
-    MarketsPlayKindRecSend<marketsPlayTradesPrefix, "action/proposal/", MarketsPlayTradesCreateProposalRequest,
-                           MarketsPlayTradesProposalDTO>;
+    MarketsPlayKindRecordSend<marketsPlayTradesPrefix, "action/proposal/", MarketsPlayTradesCreateProposalRequest,
+                              MarketsPlayTradesProposalDTO>;
 
 // Accept (POST), reject (PUT) and delete (DELETE) share one path; the deletion answers a bare boolean.
 template <class Response>
-using MarketsPlayTradesProposalActionService = MarketsPlayKindRecRecord<marketsPlayTradesPrefix, "action/proposal/", Response>;
+using MarketsPlayTradesProposalActionService = MarketsPlayKindRecord<marketsPlayTradesPrefix, "action/proposal/", Response>;
 using MarketsPlayTradesAcceptProposalService = MarketsPlayTradesProposalActionService<MarketsPlayTradesProposalDTO>;
 using MarketsPlayTradesRejectProposalService = MarketsPlayTradesProposalActionService<MarketsPlayTradesProposalDTO>;
 using MarketsPlayTradesDeleteProposalService = MarketsPlayTradesProposalActionService<bool>;

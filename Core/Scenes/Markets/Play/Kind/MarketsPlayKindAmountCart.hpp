@@ -57,9 +57,9 @@ inline std::vector<std::int64_t> marketsRosterElementwise(const std::vector<std:
 // A row's actions on a cart of typed amounts: take the player (`id(player)`
 // is his) out of the selection, or change his amount.
 template <class Player, class Id>
-void marketsPlayKindCrtBindAmountActions(const MarketsPlayRosterPurchaseCartActionRelay& actions,
-                                         rx::BehaviorRelay<std::unordered_set<Player>> selected,
-                                         rx::BehaviorRelay<MarketsPlayRosterCartValues> values, Id id, rx::DisposeBag& bag) {
+void marketsPlayKindBindAmountActions(const MarketsPlayRosterPurchaseCartActionRelay& actions,
+                                      rx::BehaviorRelay<std::unordered_set<Player>> selected,
+                                      rx::BehaviorRelay<MarketsPlayRosterCartValues> values, Id id, rx::DisposeBag& bag) {
     using A = MarketsPlayRosterPurchaseCartActions;
     actions->asObservable()
         .subscribe([selected, values, id](const A& action) {
@@ -110,7 +110,7 @@ void marketsRosterBindCart(const MarketsRosterCartKind<Player>& kind, std::share
                            std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> teams, rx::DisposeBag& bag,
                            std::function<bool()> canSend) {
     using Selection = std::unordered_set<Player>;
-    marketsPlayKindCrtBindAmountActions<Player>(actions, selected, values, kind.id, bag);
+    marketsPlayKindBindAmountActions<Player>(actions, selected, values, kind.id, bag);
 
     rx::combineLatest(selected.asObservable(), values.asObservable())
         .subscribe([kind, outputs](const std::tuple<Selection, MarketsPlayRosterCartValues>& input) {

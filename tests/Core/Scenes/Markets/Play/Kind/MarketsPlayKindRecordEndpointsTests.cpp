@@ -10,33 +10,33 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWirFields.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 
 namespace drovo::test::kind_rec_endpoints {
 namespace {
 
 using http::HTTPMethod;
-using Get = MarketsPlayKindRecGet<"v1/kind/", "action/words/", bool>;
+using Get = MarketsPlayKindRecordGet<"v1/kind/", "action/words/", bool>;
 using Item = MarketsPlayKindItemService<"v1/kind/action/", bool>;
-using Record = MarketsPlayKindRecRecord<"v1/kind/", "action/one/", bool>;
-using Deletion = MarketsPlayKindRecRecord<"v1/kind/", "action/cancel/", bool, HTTPMethod::delete_>;
+using Record = MarketsPlayKindRecord<"v1/kind/", "action/one/", bool>;
+using Deletion = MarketsPlayKindRecord<"v1/kind/", "action/cancel/", bool, HTTPMethod::delete_>;
 using Players = std::vector<MarketsPlayKindPlayerValue>;
-using Send = MarketsPlayKindRecSend<"v1/kind/", "action/send/", Players, bool>;
-using SendWithTail = MarketsPlayKindRecSend<"v1/kind/", "action/bid/", Players, bool, "/", HTTPMethod::put>;
-using NumberedWithTail = MarketsPlayKindRecRecord<"v1/kind/", "action/round/", bool, HTTPMethod::get, "/">;
+using Send = MarketsPlayKindRecordSend<"v1/kind/", "action/send/", Players, bool>;
+using SendWithTail = MarketsPlayKindRecordSend<"v1/kind/", "action/bid/", Players, bool, "/", HTTPMethod::put>;
+using NumberedWithTail = MarketsPlayKindRecord<"v1/kind/", "action/round/", bool, HTTPMethod::get, "/">;
 
 // The requests call the endpoint's own path: a subclass hiding it would be
 // ignored, so the generic endpoints take none.
 static_assert(std::is_final_v<Get> && std::is_final_v<Record> && std::is_final_v<Send>);
 
 // A kind's own class names itself, so the requests read its members.
-class OwnSend final : public MarketsPlayKindRecSendOf<OwnSend, "v1/kind/", "action/send/", Players, bool> {
+class OwnSend final : public MarketsPlayKindRecordSendOf<OwnSend, "v1/kind/", "action/send/", Players, bool> {
 public:
-    using MarketsPlayKindRecSendOf::MarketsPlayKindRecSendOf;
+    using MarketsPlayKindRecordSendOf::MarketsPlayKindRecordSendOf;
     std::string path() const { return "v1/kind/own/" + division; }
 };
 
-TEST(MarketsPlayKindRecEndpoints, PathsAndMethodsOfEachShape) {
+TEST(MarketsPlayKindRecordEndpoints, PathsAndMethodsOfEachShape) {
     struct Case {
         const char* name;
         std::string path;
@@ -70,7 +70,7 @@ TEST(MarketsPlayKindRecEndpoints, PathsAndMethodsOfEachShape) {
     EXPECT_FALSE(Get("A", "m1").buildError().has_value());
 }
 
-TEST(MarketsPlayKindRecEndpoints, TheThreeConstructorOrdersNameOneRequest) {
+TEST(MarketsPlayKindRecordEndpoints, TheThreeConstructorOrdersNameOneRequest) {
     const Players players{{12, 30}, {40, 5}};
     const Send orders[] = {Send(HTTPMethod::put, "A", "m1", players), Send("A", "m1", players, HTTPMethod::put),
                            Send(HTTPMethod::put, players, "A", "m1")};
@@ -83,7 +83,7 @@ TEST(MarketsPlayKindRecEndpoints, TheThreeConstructorOrdersNameOneRequest) {
     EXPECT_FALSE(Send("A", "m1", std::nullopt).request().has_value()) << "no body, nothing sent";
 }
 
-TEST(MarketsPlayKindRecEndpoints, AKindsOwnClassSendsItsOwnPath) {
+TEST(MarketsPlayKindRecordEndpoints, AKindsOwnClassSendsItsOwnPath) {
     const OwnSend service("A", "m1", Players{{12, 30}});
     const std::string url = service.url();
     EXPECT_EQ(url.substr(url.size() - std::string("v1/kind/own/A").size()), "v1/kind/own/A");

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCrtTickList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTickList.hpp"
 
 #include <algorithm>
 
@@ -21,8 +21,8 @@
 
 namespace drovo {
 
-MarketsPlayKindCrtTickRow::MarketsPlayKindCrtTickRow(const MarketsPlayer& player, bool isVelandra, bool isSelected,
-                                                     std::optional<std::int64_t> underAgeLimit)
+MarketsPlayKindTickRow::MarketsPlayKindTickRow(const MarketsPlayer& player, bool isVelandra, bool isSelected,
+                                               std::optional<std::int64_t> underAgeLimit)
     : playerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
       playerName(player.name),
       teamAbbreviation(player.teamName),
@@ -31,22 +31,22 @@ MarketsPlayKindCrtTickRow::MarketsPlayKindCrtTickRow(const MarketsPlayer& player
     if (underAgeLimit && player.age <= *underAgeLimit) underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, isSelected);
 }
 
-MarketsPlayKindCrtTickRow::MarketsPlayKindCrtTickRow(const MarketsPlayReleasablePlayer& player, bool isVelandra,
-                                                     bool isSelected, std::optional<std::int64_t> underAgeLimit)
-    : MarketsPlayKindCrtTickRow(player.playerModel, isVelandra, isSelected, underAgeLimit) {
+MarketsPlayKindTickRow::MarketsPlayKindTickRow(const MarketsPlayReleasablePlayer& player, bool isVelandra, bool isSelected,
+                                               std::optional<std::int64_t> underAgeLimit)
+    : MarketsPlayKindTickRow(player.playerModel, isVelandra, isSelected, underAgeLimit) {
     releaseValue = "+" + std::to_string(player.releaseValue);
 }
 
-void MarketsPlayKindCrtTickCell::configure(const MarketsPlayKindCrtTickRow& model) {
+void MarketsPlayKindTickCell::configure(const MarketsPlayKindTickRow& model) {
     showRow(model.playerViewModel, model.playerName, model.teamAbbreviation, model.releaseValue,
             model.state == MarketsPlayReleasePlayerCellState::selected, model.underViewModel);
 }
 
-std::vector<MarketsPlayKindCrtTickRow> marketsPlayKindReleasableRows(
+std::vector<MarketsPlayKindTickRow> marketsPlayKindReleasableRows(
     const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
-    const std::unordered_set<MarketsPlayReleasablePlayer>& selection, bool isVelandra,
-    std::optional<std::int64_t> underAgeLimit, bool withValues) {
-    std::vector<MarketsPlayKindCrtTickRow> rows;
+    const std::unordered_set<MarketsPlayReleasablePlayer>& selection, bool isVelandra, std::optional<std::int64_t> underAgeLimit,
+    bool withValues) {
+    std::vector<MarketsPlayKindTickRow> rows;
     for (const auto& player : marketsPlayReleaseVisiblePlayers(players, searchText, isVelandra)) {
         const bool ticked = std::any_of(selection.begin(), selection.end(), [&](const MarketsPlayReleasablePlayer& chosen) {
             return chosen.playerModel.id == player.playerModel.id;
@@ -57,8 +57,7 @@ std::vector<MarketsPlayKindCrtTickRow> marketsPlayKindReleasableRows(
     return rows;
 }
 
-MarketsPlayKindCrtReleasableTab::MarketsPlayKindCrtReleasableTab(Tab tab)
-    : searchedText(std::nullopt), selectedPlayers(Selection{}) {
+MarketsPlayKindReleasableTab::MarketsPlayKindReleasableTab(Tab tab) : searchedText(std::nullopt), selectedPlayers(Selection{}) {
     auto players = players_;
     auto overlay = overlay_;
     auto load = tab.load;
@@ -105,12 +104,12 @@ MarketsPlayKindCrtReleasableTab::MarketsPlayKindCrtReleasableTab(Tab tab)
     buttonTapped.asObservable().subscribe([open, selection](const rx::Void&) { open(selection); }).disposed(disposeBag_);
 }
 
-MarketsPlayKindCrtReleasableTab::~MarketsPlayKindCrtReleasableTab() = default;
+MarketsPlayKindReleasableTab::~MarketsPlayKindReleasableTab() = default;
 
-MarketsPlayKindCrtTickListModel MarketsPlayKindCrtReleasableTab::tickList(rx::Observable<Rows> rows,
-                                                                          rx::Observable<MarketsPlayEmptyViewModel> empty,
-                                                                          rx::Observable<bool> searchHidden,
-                                                                          rx::Observable<bool> overlay) const {
+MarketsPlayKindTickListModel MarketsPlayKindReleasableTab::tickList(rx::Observable<Rows> rows,
+                                                                    rx::Observable<MarketsPlayEmptyViewModel> empty,
+                                                                    rx::Observable<bool> searchHidden,
+                                                                    rx::Observable<bool> overlay) const {
     auto enabled = selectedPlayers.asObservable()
                        .map([](const Selection& selection) { return !selection.empty(); })
                        .observeOn(rx::MainScheduler::instance());
@@ -118,14 +117,14 @@ MarketsPlayKindCrtTickListModel MarketsPlayKindCrtReleasableTab::tickList(rx::Ob
             std::nullopt, std::nullopt, buttonTapped, refreshData, searchedText, selectedPlayerId};
 }
 
-rx::Observable<MarketsPlayKindCrtReleasableTab::Rows> MarketsPlayKindCrtReleasableTab::loadedRows() const {
+rx::Observable<MarketsPlayKindReleasableTab::Rows> MarketsPlayKindReleasableTab::loadedRows() const {
     auto players = players_;
     return rows_.asObservable()
         .filter([players](const Rows&) { return players.value().has_value(); })
         .observeOn(rx::MainScheduler::instance());
 }
 
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindCrtReleasableTab::marketEmpty(const std::string& noRowsImage) const {
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindReleasableTab::marketEmpty(const std::string& noRowsImage) const {
     auto noRows = rx::combineLatest(players_.asObservable(), rows_.asObservable())
                       .map([](const std::tuple<std::optional<Players>, Rows>& input) {
                           return std::get<0>(input).has_value() && std::get<1>(input).empty();
@@ -142,28 +141,26 @@ rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindCrtReleasableTab::marke
         .observeOn(rx::MainScheduler::instance());
 }
 
-rx::Observable<bool> MarketsPlayKindCrtReleasableTab::marketSearchHidden() const {
+rx::Observable<bool> MarketsPlayKindReleasableTab::marketSearchHidden() const {
     return access_.asObservable().unwrap().map([](const Access& access) { return !access.isOpen(); });
 }
 
-rx::Observable<bool> MarketsPlayKindCrtReleasableTab::overlay() const {
-    return overlay_.asObservable().unwrap();
-}
+rx::Observable<bool> MarketsPlayKindReleasableTab::overlay() const { return overlay_.asObservable().unwrap(); }
 
 // The rows in one section, each drawn by the screen's row class; a tap
 // deselects the row and hands its player on. The search key only closes the keyboard.
-struct MarketsPlayKindCrtTickListController::State
-    : ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, MarketsPlayKindCrtTickRow>>,
+struct MarketsPlayKindTickListController::State
+    : ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, MarketsPlayKindTickRow>>,
       ui::TableViewDelegate,
       ui::SearchBarDelegate {
-    using Row = MarketsPlayKindCrtTickRow;
+    using Row = MarketsPlayKindTickRow;
     using RowType = Row;
     using Section = ui::SectionModel<int, Row>;
     using Base = ui::TableViewSectionedReloadDataSource<Section>;
     explicit State(std::string rowName)
         : Base([rowName](Base&, ui::TableView& table, ui::IndexPath path, const Row& row) -> std::shared_ptr<ui::TableViewCell> {
               auto cell = table.dequeueReusableCell(rowName, path);
-              if (auto typed = std::dynamic_pointer_cast<MarketsPlayKindCrtTickCell>(cell)) typed->configure(row);
+              if (auto typed = std::dynamic_pointer_cast<MarketsPlayKindTickCell>(cell)) typed->configure(row);
               return cell;
           }) {
         setSections({Section{0, {}}});
@@ -177,14 +174,16 @@ struct MarketsPlayKindCrtTickListController::State
     rx::PublishRelay<std::int64_t> selected;
 };
 
-MarketsPlayKindCrtTickListController::MarketsPlayKindCrtTickListController(MarketsPlayKindCrtTickListScreen screen,
-                                                                           MarketsPlayKindCrtTickListModel model)
-    : BaseXIBController(ClassName(screen.typeName)), screen_(std::move(screen)), model_(std::move(model)),
+MarketsPlayKindTickListController::MarketsPlayKindTickListController(MarketsPlayKindTickListScreen screen,
+                                                                     MarketsPlayKindTickListModel model)
+    : BaseXIBController(ClassName(screen.typeName)),
+      screen_(std::move(screen)),
+      model_(std::move(model)),
       state_(std::make_shared<State>(screen_.rowName)) {}
 
-MarketsPlayKindCrtTickListController::~MarketsPlayKindCrtTickListController() = default;
+MarketsPlayKindTickListController::~MarketsPlayKindTickListController() = default;
 
-void MarketsPlayKindCrtTickListController::loadView() {
+void MarketsPlayKindTickListController::loadView() {
     auto root = markets_layout::screenRoot();
     const std::string owner = screen_.typeName;
     searchContainer = marketsPlayOutlet<ui::View>(*root, owner, "searchContainer");
@@ -219,7 +218,7 @@ void MarketsPlayKindCrtTickListController::loadView() {
     setView(root);
 }
 
-void MarketsPlayKindCrtTickListController::viewDidLoad() {
+void MarketsPlayKindTickListController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     screen_.registerRow(*tableView);
     tableView->contentInset.bottom = screen_.listEnd;
@@ -229,7 +228,7 @@ void MarketsPlayKindCrtTickListController::viewDidLoad() {
     MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca calciatore");
 }
 
-void MarketsPlayKindCrtTickListController::viewDidLayoutSubviews() {
+void MarketsPlayKindTickListController::viewDidLayoutSubviews() {
     BaseXIBController::viewDidLayoutSubviews();
     if (screen_.searchFillsBox) {
         searchBar->setFrame({0, 0, searchContainer->bounds().width(), 44});
@@ -238,16 +237,16 @@ void MarketsPlayKindCrtTickListController::viewDidLayoutSubviews() {
     tableView->contentInset.bottom = screen_.listEnd + (screen_.listEndAboveSafeArea ? tableView->safeAreaInsets().bottom : 0);
 }
 
-void MarketsPlayKindCrtTickListController::viewWillAppear(bool animated) {
+void MarketsPlayKindTickListController::viewWillAppear(bool animated) {
     model_.refresh.accept(rx::Void{});
-    using Bar = MarketsPlayKindCrtTickListScreen::Bar;
+    using Bar = MarketsPlayKindTickListScreen::Bar;
     const bool hides = screen_.bar == Bar::hidden || (screen_.bar == Bar::hiddenOnPhone && marketsPlayIsPhone());
     if (hides)
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
     BaseXIBController::viewWillAppear(animated);
 }
 
-void MarketsPlayKindCrtTickListController::bindOutputs() {
+void MarketsPlayKindTickListController::bindOutputs() {
     model_.searchHidden.bind(ui::reactive::hiddenBinder(searchContainer)).disposed(disposeBag);
     // The button's own style fades it while disabled; fading its container too made its title unreadable.
     model_.enabled.bind(ui::reactive::enabledBinder(releaseButton)).disposed(disposeBag);
@@ -266,7 +265,7 @@ void MarketsPlayKindCrtTickListController::bindOutputs() {
     else marketsPlayBindOverlay(model_.overlay.distinctUntilChanged(), disposeBag);
 }
 
-void MarketsPlayKindCrtTickListController::bindInputs() {
+void MarketsPlayKindTickListController::bindInputs() {
     auto taps = model_.tapped;
     releaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
     ui::reactive::text(searchBar).bind(model_.search).disposed(disposeBag);

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRwsSponsorPicture.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindSponsorPicture.hpp"
 
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

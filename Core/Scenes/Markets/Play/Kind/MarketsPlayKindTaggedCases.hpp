@@ -8,7 +8,7 @@
 namespace drovo {
 
 template <class Tagged>
-struct MarketsPlayKindTrlCases {
+struct MarketsPlayKindTaggedCases {
     template <class Kind>
     static Tagged of(Kind kind) {
         Tagged value;

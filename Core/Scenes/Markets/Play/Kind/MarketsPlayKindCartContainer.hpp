@@ -28,28 +28,29 @@ namespace drovo {
 
 // The top players' hub of a cart kind, under the kind's class, screen and collection names.
 template <class Kind>
-class CORE_EXPORT MarketsPlayKindCrtHubController
+class CORE_EXPORT MarketsPlayKindCartHubController
     : public MarketsPlayKindBidHubController<
           MarketsPlayKindTopPlayersHubViewModel<typename Kind::Item, typename Kind::Repository, typename Kind::Route>,
           MarketsPlayQuotationHubLayoutProvider> {
 public:
     using ViewModel = MarketsPlayKindTopPlayersHubViewModel<typename Kind::Item, typename Kind::Repository, typename Kind::Route>;
     static constexpr const char* typeName = Kind::hubTypeName;
-    MarketsPlayKindCrtHubController(std::shared_ptr<ViewModel> viewModel,
-                                    std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider)
-        : MarketsPlayKindCrtHubController::MarketsPlayKindBidHubController(
+    MarketsPlayKindCartHubController(std::shared_ptr<ViewModel> viewModel,
+                                     std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider)
+        : MarketsPlayKindCartHubController::MarketsPlayKindBidHubController(
               typeName, std::move(viewModel), std::move(layoutProvider),
               marketsPlayTopPlayersHubKind(Kind::hubScreenName, Kind::hubCollection)) {}
 };
 
 template <class Kind>
-class CORE_EXPORT MarketsPlayKindCrtCartContainer : public MarketsPlayKindDIContainer<typename Kind::Item, typename Kind::Repository> {
+class CORE_EXPORT MarketsPlayKindCartContainer
+    : public MarketsPlayKindDIContainer<typename Kind::Item, typename Kind::Repository> {
 public:
     using Base = MarketsPlayKindDIContainer<typename Kind::Item, typename Kind::Repository>;
     using Route = typename Kind::Route;
     using Router = ui::StrongRouter<Route>;
     using Base::Base;
-    virtual ~MarketsPlayKindCrtCartContainer() = default;
+    virtual ~MarketsPlayKindCartContainer() = default;
 
     // The shared screens of this market.
     MarketsPlayKindFlow flow() const {
@@ -81,7 +82,7 @@ protected:
 };
 
 template <class Kind>
-ui::Transition MarketsPlayKindCrtCartContainer<Kind>::movementDetail(const Route& route) const {
+ui::Transition MarketsPlayKindCartContainer<Kind>::movementDetail(const Route& route) const {
     using Owner = MarketsPlayKindPageOwner;
     return flow().template movementDetailOf<MarketsPlayKindPageMovementsServiceOf<Kind::lists, Owner::team>,
                                             MarketsPlayKindPageMovementsServiceOf<Kind::lists, Owner::player>,
@@ -89,7 +90,7 @@ ui::Transition MarketsPlayKindCrtCartContainer<Kind>::movementDetail(const Route
 }
 
 template <class Kind>
-std::shared_ptr<ui::TabBarController> MarketsPlayKindCrtCartContainer<Kind>::makeTabs(Router router) const {
+std::shared_ptr<ui::TabBarController> MarketsPlayKindCartContainer<Kind>::makeTabs(Router router) const {
     auto movements = flow().template makeMovementsTabOf<typename Kind::MovementsRepository,
                                                         MarketsPlayKindMovementsServiceOf<Kind::lists>>(
         this->relay.value(), std::make_shared<MarketsPlayKindMovementsRouter<Route>>(router));

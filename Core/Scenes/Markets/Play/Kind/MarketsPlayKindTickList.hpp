@@ -4,8 +4,8 @@
 // release tab): one row model, one row drawing, one screen. The screen is a
 // search over the list, the empty state in place of the list and the button
 // that acts on the ticked players; a kind states its look in a
-// `MarketsPlayKindCrtTickListScreen` and hands its model's streams and
-// relays over in a `MarketsPlayKindCrtTickListModel`. The list reloads every
+// `MarketsPlayKindTickListScreen` and hands its model's streams and
+// relays over in a `MarketsPlayKindTickListModel`. The list reloads every
 // time the screen is about to appear.
 #include <cstdint>
 #include <functional>
@@ -40,7 +40,7 @@ namespace drovo {
 // "surface" otherwise (resolved for the light appearance).
 enum class MarketsPlayReleasePlayerCellState { selected, normal };
 
-struct CORE_EXPORT MarketsPlayKindCrtTickRow {
+struct CORE_EXPORT MarketsPlayKindTickRow {
     MarketsPlayPlayerViewModel playerViewModel;
     std::string playerName;
     // The club's name.
@@ -53,33 +53,33 @@ struct CORE_EXPORT MarketsPlayKindCrtTickRow {
     std::optional<MarketsPlayUnderViewModel> underViewModel;
 
     // A roster player without a value. The badge's disc is "onSurface" at 5 %.
-    MarketsPlayKindCrtTickRow(const MarketsPlayer& player, bool isVelandra, bool isSelected,
-                              std::optional<std::int64_t> underAgeLimit);
+    MarketsPlayKindTickRow(const MarketsPlayer& player, bool isVelandra, bool isSelected,
+                           std::optional<std::int64_t> underAgeLimit);
     // A releasable player with his release value.
-    MarketsPlayKindCrtTickRow(const MarketsPlayReleasablePlayer& player, bool isVelandra, bool isSelected,
-                              std::optional<std::int64_t> underAgeLimit);
-    bool operator==(const MarketsPlayKindCrtTickRow&) const = default;
+    MarketsPlayKindTickRow(const MarketsPlayReleasablePlayer& player, bool isVelandra, bool isSelected,
+                           std::optional<std::int64_t> underAgeLimit);
+    bool operator==(const MarketsPlayKindTickRow&) const = default;
 };
 
 // A list's row: the ticked-row card under the row's own class name and outlets.
-class CORE_EXPORT MarketsPlayKindCrtTickCell : public MarketsPlayKindSquadTickedRow {
+class CORE_EXPORT MarketsPlayKindTickCell : public MarketsPlayKindSquadTickedRow {
 public:
     using MarketsPlayKindSquadTickedRow::MarketsPlayKindSquadTickedRow;
-    void configure(const MarketsPlayKindCrtTickRow& model);
+    void configure(const MarketsPlayKindTickRow& model);
 };
 
 // The rows of a list in which the user ticks roster players to release them
 // (the roster operations', the standard market's, the release picker's): the
 // players the search shows, in role order, each ticked while the selection
 // holds a player of his identifier, with his release value where asked.
-CORE_EXPORT std::vector<MarketsPlayKindCrtTickRow> marketsPlayKindReleasableRows(
+CORE_EXPORT std::vector<MarketsPlayKindTickRow> marketsPlayKindReleasableRows(
     const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
-    const std::unordered_set<MarketsPlayReleasablePlayer>& selection, bool isVelandra,
-    std::optional<std::int64_t> underAgeLimit, bool withValues);
+    const std::unordered_set<MarketsPlayReleasablePlayer>& selection, bool isVelandra, std::optional<std::int64_t> underAgeLimit,
+    bool withValues);
 
 using MarketsPlayReleaseToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
 
-struct MarketsPlayKindCrtTickListScreen {
+struct MarketsPlayKindTickListScreen {
     // The class name, also the outlets' prefix.
     const char* typeName = "";
     // The row's class name and its registration with the list.
@@ -104,8 +104,8 @@ struct MarketsPlayKindCrtTickListScreen {
 };
 
 // What the screen reads of its model and writes into it.
-struct MarketsPlayKindCrtTickListModel {
-    rx::Observable<std::vector<MarketsPlayKindCrtTickRow>> rows;
+struct MarketsPlayKindTickListModel {
+    rx::Observable<std::vector<MarketsPlayKindTickRow>> rows;
     rx::Observable<MarketsPlayEmptyViewModel> empty;
     rx::Observable<bool> enabled;
     rx::Observable<bool> searchHidden;
@@ -127,9 +127,9 @@ struct MarketsPlayKindCrtTickListModel {
 // selection ticked; a tap ticking or unticking the player by identifier; the
 // button handing that very selection to the kind (the cart opens over it, the
 // picker asks to release it). The kind writes its own empty state and search.
-class CORE_EXPORT MarketsPlayKindCrtReleasableTab {
+class CORE_EXPORT MarketsPlayKindReleasableTab {
 public:
-    using Rows = std::vector<MarketsPlayKindCrtTickRow>;
+    using Rows = std::vector<MarketsPlayKindTickRow>;
     using Players = std::vector<MarketsPlayReleasablePlayer>;
     using Selection = std::unordered_set<MarketsPlayReleasablePlayer>;
     struct Tab {
@@ -149,8 +149,8 @@ public:
         bool isOpen() const { return state == MarketsPlayGenericState::running; }
         bool operator==(const Access&) const = default;
     };
-    explicit MarketsPlayKindCrtReleasableTab(Tab tab);
-    virtual ~MarketsPlayKindCrtReleasableTab();
+    explicit MarketsPlayKindReleasableTab(Tab tab);
+    virtual ~MarketsPlayKindReleasableTab();
 
     // Inputs.
     const rx::PublishRelay<rx::Void> buttonTapped;
@@ -160,8 +160,8 @@ public:
     const rx::BehaviorRelay<Selection> selectedPlayers;
 
     // The screen's streams and relays with the tab's own: the button enabled while somebody is ticked (main thread).
-    MarketsPlayKindCrtTickListModel tickList(rx::Observable<Rows> rows, rx::Observable<MarketsPlayEmptyViewModel> empty,
-                                             rx::Observable<bool> searchHidden, rx::Observable<bool> overlay) const;
+    MarketsPlayKindTickListModel tickList(rx::Observable<Rows> rows, rx::Observable<MarketsPlayEmptyViewModel> empty,
+                                          rx::Observable<bool> searchHidden, rx::Observable<bool> overlay) const;
 
     // A tab over a market (main thread): the rows once the first list came;
     // once the kind told the market, the empty state (a stopped market says
@@ -183,10 +183,10 @@ protected:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlayKindCrtTickListController : public BaseXIBController {
+class CORE_EXPORT MarketsPlayKindTickListController : public BaseXIBController {
 public:
-    MarketsPlayKindCrtTickListController(MarketsPlayKindCrtTickListScreen screen, MarketsPlayKindCrtTickListModel model);
-    ~MarketsPlayKindCrtTickListController() override;
+    MarketsPlayKindTickListController(MarketsPlayKindTickListScreen screen, MarketsPlayKindTickListModel model);
+    ~MarketsPlayKindTickListController() override;
 
     void loadView() override;
     void viewDidLoad() override;
@@ -204,16 +204,16 @@ public:
     std::shared_ptr<ui::View> releaseButtonContainer;
 
 private:
-    const MarketsPlayKindCrtTickListScreen screen_;
-    const MarketsPlayKindCrtTickListModel model_;
+    const MarketsPlayKindTickListScreen screen_;
+    const MarketsPlayKindTickListModel model_;
     struct State;
     std::shared_ptr<State> state_;
 };
 
 // A screen's look under that class name, its rows of the `Cell` class.
 template <class Cell>
-MarketsPlayKindCrtTickListScreen marketsPlayKindCrtTickScreen(const char* typeName) {
-    MarketsPlayKindCrtTickListScreen screen;
+MarketsPlayKindTickListScreen marketsPlayKindTickScreen(const char* typeName) {
+    MarketsPlayKindTickListScreen screen;
     screen.typeName = typeName;
     screen.rowName = Cell::typeName;
     screen.registerRow = [](ui::TableView& table) { table.registerClass<Cell>(Cell::typeName); };
@@ -222,7 +222,7 @@ MarketsPlayKindCrtTickListScreen marketsPlayKindCrtTickScreen(const char* typeNa
 
 // The release lists' button: one of the `Button` look with that title.
 template <class Button>
-std::function<std::shared_ptr<ui::Button>()> marketsPlayKindCrtTitledButton(std::string title) {
+std::function<std::shared_ptr<ui::Button>()> marketsPlayKindTitledButton(std::string title) {
     return [title] {
         auto button = std::make_shared<Button>(ui::fromNib, ui::Rect{});
         button->setTitle(title);

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRolRoleBadges.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRoleBadges.hpp"
 
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
