@@ -145,6 +145,11 @@ std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillCo
 
 // ---- layout
 
+namespace {
+// The one-column section's space above its first card.
+constexpr double compactSectionTop = 16;
+} // namespace
+
 ui::LayoutSection MarketsCreateWizardLayoutProvider::makeSection(const ui::LayoutEnvironment& environment,
                                                                  bool isRegularInBoth) const {
     using D = ui::LayoutDimension;
@@ -158,7 +163,7 @@ ui::LayoutSection MarketsCreateWizardLayoutProvider::makeSection(const ui::Layou
     section.group = ui::LayoutGroup::horizontal({D::fractionalWidth(1), D::estimated(100)}, {item});
     section.group.interItemSpacing = 16;
     section.interGroupSpacing = 16;
-    section.contentInsets = {16, 0, 96, 0};
+    section.contentInsets = {compactSectionTop, 0, 96, 0};
     return section;
 }
 
@@ -233,7 +238,11 @@ void MarketsCreateWizardController::setupCollectionView() {
         }));
     collectionView->setBackgroundColor(ui::Color::clear());
     collectionView->setDelegate(weak.lock());
-    const double top = regular_ ? 40 : (viewModel->showsProgressBar ? 80 : 0);
+    // Under the progress bar the first card starts where the toolbar area
+    // ends, the section's 16 points above it included (at 80 it would start 3
+    // points under the bar).
+    const double underBar = belowTopToolbarBottom - compactSectionTop;
+    const double top = regular_ ? 40 : (viewModel->showsProgressBar ? underBar : 0);
     collectionView->contentInset = {top, 0, 0, 0};
     collectionView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
     dataSource_ = std::make_shared<MarketsCreateWizardDataSourceView>(
