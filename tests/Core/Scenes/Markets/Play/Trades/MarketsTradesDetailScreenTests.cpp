@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesDetailScreenSupport.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 
