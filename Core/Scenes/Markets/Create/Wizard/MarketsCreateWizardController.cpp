@@ -145,11 +145,6 @@ std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillCo
 
 // ---- layout
 
-namespace {
-// The one-column section's space above its first card.
-constexpr double compactSectionTop = 16;
-} // namespace
-
 ui::LayoutSection MarketsCreateWizardLayoutProvider::makeSection(const ui::LayoutEnvironment& environment,
                                                                  bool isRegularInBoth) const {
     using D = ui::LayoutDimension;
@@ -163,7 +158,7 @@ ui::LayoutSection MarketsCreateWizardLayoutProvider::makeSection(const ui::Layou
     section.group = ui::LayoutGroup::horizontal({D::fractionalWidth(1), D::estimated(100)}, {item});
     section.group.interItemSpacing = 16;
     section.interGroupSpacing = 16;
-    section.contentInsets = {compactSectionTop, 0, 96, 0};
+    section.contentInsets = {16, 0, 96, 0};
     return section;
 }
 
@@ -238,11 +233,10 @@ void MarketsCreateWizardController::setupCollectionView() {
         }));
     collectionView->setBackgroundColor(ui::Color::clear());
     collectionView->setDelegate(weak.lock());
-    // Under the progress bar the first card starts where the toolbar area
-    // ends, the section's 16 points above it included (at 80 it would start 3
-    // points under the bar).
-    const double underBar = belowTopToolbarBottom - compactSectionTop;
-    const double top = regular_ ? 40 : (viewModel->showsProgressBar ? underBar : 0);
+    // Under the progress bar the list starts where the toolbar area ends, the
+    // section's own 16 points between the bar and the first card (from 80 the
+    // card would start under the bar).
+    const double top = regular_ ? 40 : (viewModel->showsProgressBar ? belowTopToolbarBottom : 0);
     collectionView->contentInset = {top, 0, 0, 0};
     collectionView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
     dataSource_ = std::make_shared<MarketsCreateWizardDataSourceView>(

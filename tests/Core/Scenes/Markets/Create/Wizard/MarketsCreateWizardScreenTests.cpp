@@ -763,18 +763,18 @@ TEST_F(MarketsCreateWizardScreen, OnAPhoneEachPagesFirstCardStartsUnderTheProgre
         return wizard->progressBar->items[1]->isCurrent;
     }));
     EXPECT_GE(firstCardTop(), barBottom) << "page 2";
-    EXPECT_LE(firstCardTop(), barBottom + 16) << "right under it";
+    EXPECT_LE(firstCardTop(), barBottom + 16) << "the section's space under it";
 }
 
 TEST_F(MarketsCreateWizardScreen, TheSizeClassesAreReadOnceWhenTheScreenLoads) {
     open("Asta smart");
-    EXPECT_EQ(wizard->collectionView->contentInset.top, 83) << "a phone with the progress bar";
+    EXPECT_EQ(wizard->collectionView->contentInset.top, 99) << "a phone with the progress bar";
     ASSERT_TRUE(wizard->buttonsView->superview());
     const auto compactHolder = wizard->buttonsView->superview();
     ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::regular, ui::UserInterfaceSizeClass::regular});
     window->layoutIfNeeded();
     settle();
-    EXPECT_EQ(wizard->collectionView->contentInset.top, 83) << "a later change of size classes changes nothing";
+    EXPECT_EQ(wizard->collectionView->contentInset.top, 99) << "a later change of size classes changes nothing";
     EXPECT_EQ(wizard->buttonsView->superview(), compactHolder) << "the buttons stay on their gradient";
 }
 

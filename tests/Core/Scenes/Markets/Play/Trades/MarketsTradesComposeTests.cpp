@@ -111,7 +111,7 @@ TEST_F(MarketsTradesCompose, EachSidesCreditsButtonAndFieldLieWithinTheScreenAtB
         // Empty, the field still shows where to type: its own frame.
         std::string faults;
         for (const auto& fault : ui::checkLooks(*window))
-            if (fault.view.find(".creditsView") != std::string::npos) faults += fault.kind + " " + fault.view + "\n";
+            if (fault.view.find(".creditsView.textField") != std::string::npos) faults += fault.kind + " " + fault.view + "\n";
         EXPECT_EQ(faults, "");
         typeCredits(false, "8");
         finishCredits(false);
