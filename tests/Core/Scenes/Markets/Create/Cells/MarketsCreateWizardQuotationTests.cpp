@@ -85,6 +85,14 @@ TEST_F(MarketsCreateWizardQuotationTest, FissoOnAFreeRuleShowsAnEmptyFieldAndOnA
     EXPECT_EQ(cell->customTeamsNumberLabel.lock()->text(), "2");
     EXPECT_DOUBLE_EQ(cell->purchaseTypeButtonContainer.lock()->alpha(), 0.4) << "partly enabled dims its own controls";
     EXPECT_FALSE(field->isEnabled());
+    EXPECT_DOUBLE_EQ(field->alpha(), 0.4) << "the number field fades";
+    // As drawn: a view's alpha times its containers' up to the cell.
+    const auto seenAlpha = [&](std::shared_ptr<ui::View> view) {
+        double alpha = 1;
+        for (; view && view.get() != cell.get(); view = view->superview()) alpha *= view->alpha();
+        return alpha;
+    };
+    EXPECT_DOUBLE_EQ(seenAlpha(cell->purchasesNumberDescriptionLabel.lock()), 1) << "its label does not";
     EXPECT_FALSE(cell->purchaseTypeButton.lock()->tap()) << "no menu unless enabled";
     ASSERT_TRUE(cell->customTeamsButton.lock()->tap()) << "the per-team part stays usable";
     ASSERT_EQ(opened.size(), 1u);
