@@ -3,13 +3,15 @@
 // customised teams over a navigation stack and its team search.
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/MenuButton.hpp"
@@ -20,7 +22,6 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -311,7 +312,9 @@ TEST_F(MarketsCreateWizardQuotationTest, ThePurchasesCellAndTheTeamsFollowTheScr
             EXPECT_GE(row->frame().height(), 72);
             tallest = std::max(tallest, row->frame().height());
         }
-        if (width < 500) EXPECT_GT(tallest, 72) << "the long name on more lines";
+        if (width < 500) {
+            EXPECT_GT(tallest, 72) << "the long name on more lines";
+        }
         EXPECT_EQ(lookFaults(), std::vector<std::string>{});
         navigation->popViewController(false);
         dispatch::TestMode::runUntilIdle();
