@@ -1,11 +1,11 @@
 // The markets' screens that show once something happened in them, with every
-// tab of each kind: the smart auction and the sealed bids with release
-// promises on, their promise pickers, the popups of a new auction and of a new
-// envelope, an auction closed on the clock and its detail, an envelope and its
-// round closed and the envelope's detail, the movements searched by team; the
-// trades' team chooser searched, a proposal sent and its popup, the proposals
-// lists and a team's accepted trades; a token purchase and a team's
-// purchases; the hidden releases' tabs.
+// tab of each kind: the smart auction and the sealed bids with their purchase
+// lists' summaries open and release promises on, their promise pickers, the
+// popups of a new auction and of a new envelope, an auction closed on the
+// clock and its detail, an envelope and its round closed and the envelope's
+// detail, the movements searched by team; the trades' team chooser searched,
+// a proposal sent and its popup, the proposals lists and a team's accepted
+// trades; a token purchase and a team's purchases; the hidden releases' tabs.
 #include <string>
 
 #include "Looks/MarketsWalk.hpp"
@@ -46,10 +46,18 @@ protected:
         program().run("clear " + field);
     }
 
+    // The purchase list's summary opened by its button over the list, then closed.
+    void summary(const std::string& step, const std::string& screen) {
+        if (!go(screen + ".summaryButton", 1)) return;
+        at(step, "MarketsPlaySummaryView.creditsContainer");
+        go(screen + ".summaryButton", 1);
+    }
+
     void smartAuction() {
         if (!openMarket("Asta smart")) return;
         walkTabs("smart");
         if (!go("Apri", 2)) return;
+        summary("smart-summary", "MarketsPlaySmartAuctionPurchaseController");
         const std::string player = firstText("MarketsPlayGenericPurchaseCell.nameLabel");
         if (player.empty() || !visit(player, "smart-create", "MarketsPlayCreateBidController")) return;
         promisePicker("smart-create");
@@ -71,6 +79,7 @@ protected:
         if (!openMarket("Buste chiuse")) return;
         walkTabs("sealed");
         if (!go("Crea", 2)) return;
+        summary("sealed-summary", "MarketsPlaySealedBidPurchaseController");
         const std::string player = firstText("MarketsPlayGenericPurchaseCell.nameLabel");
         if (player.empty() || !visit(player, "sealed-offer", "MarketsPlaySealedBidOfferController")) return;
         promisePicker("sealed-offer");

@@ -1,8 +1,8 @@
 // The screens of the demo league's smart auction, sealed bids, trades, token
 // and quotation markets: each market's hub and the lists of its tabs, and the
 // sheets a person fills in there (a new auction's bid and its raise, a sealed
-// offer, a trade proposal with its credits, the token purchase, the quotation
-// cart); then, through a row's menu of the markets list, the kinds' own
+// offer, a trade proposal with its credits, the token purchase and a second
+// one refused, the quotation cart); then, through a row's menu of the markets list, the kinds' own
 // screens of the wizard: the scheduled token market's exclusions and the
 // players it excludes, the scheduled live auction's participants and manager,
 // and the quotation market's purchases customised by team.
@@ -86,6 +86,16 @@ protected:
         leaveWizard();
     }
 
+    // The text of the first shown label of that identifier other than `other`, "" when none.
+    std::string otherText(const std::string& identifier, const std::string& other) {
+        for (const auto& line : run("dump").linesWith("#" + identifier + " ")) {
+            const auto q = line.find('"');
+            if (q == std::string::npos) continue;
+            const auto text = line.substr(q + 1, line.find('"', q + 1) - q - 1);
+            if (text != other) return text;
+        }
+        return "";
+    }
 
     // Checks a tab of the market's own tab bar; false when it is not there.
     bool tab(const std::string& market, const std::string& title) {
@@ -159,6 +169,13 @@ protected:
             const std::string team = firstText("MarketsPlayTradesProposeTeamCell.teamNameLabel");
             if (!team.empty() && go(team, 2) && on("MarketsPlayTradesProposalDetailController")) {
                 check("trades-proposal");
+                // Credits offered: the amount's field open, then typed.
+                const std::string credits = "MarketsPlayTradesProposalDetailController.senderView.creditsView.";
+                if (go(credits + "button", 1)) {
+                    at("trades-credits", credits + "textField");
+                    program().run("type " + credits + "textField 5");
+                    go(credits + "removeCreditsButton", 1);
+                }
                 if (go("MarketsPlayTradesProposalDetailController.senderView.playersView.selectButton", 2) &&
                     on("MarketsPlayTradesPlayersSelectionController")) {
                     check("trades-players");
@@ -187,7 +204,15 @@ protected:
                 } else {
                     program().run("back");
                 }
-                run("wait 1");
+                run("wait 3");
+                // A second purchase for the same matchday is refused: the popup stays, its own close ends it.
+                const std::string other = otherText("MarketsPlayTokenPurchaseCell.nameLabel", player);
+                if (!other.empty() && go(other, 1) && go("MarketsPlayTokenPurchasePopupController.purchaseButton", 2)) {
+                    if (at("token-purchase-refused", "MarketsPlayTokenPurchasePopupController"))
+                        go("MarketsPlayTokenPurchasePopupController.closeButton", 1);
+                    if (on("MarketsPlayTokenPurchasePopupController"))
+                        ADD_FAILURE() << "the refused purchase's popup does not close\n" << run("dump").text;
+                }
             }
         }
         if (tab("token", "Movimenti")) {

@@ -58,7 +58,8 @@ void MarketsSplitController::applyToolbarMode() {
     }
     auto toolbar = toolbarContainerView.lock();
     if (!toolbar) return;
-    toolbarBottomContainerConstraint = toolbar->bottomAnchor().constraintEqualTo(view()->safeAreaTopAnchor(), 99);
+    toolbarBottomContainerConstraint =
+        toolbar->bottomAnchor().constraintEqualTo(view()->safeAreaTopAnchor(), belowTopToolbarBottom);
     ui::LayoutConstraint::activate({toolbarBottomContainerConstraint});
 }
 

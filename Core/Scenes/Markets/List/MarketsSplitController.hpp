@@ -27,6 +27,9 @@ public:
     std::shared_ptr<ui::LayoutConstraint> toolbarBottomContainerConstraint;
     std::weak_ptr<ui::LayoutConstraint> toolbarHeightConstraint;
 
+    // Where the toolbar area ends under the safe area's top in `belowTop` mode.
+    static constexpr double belowTopToolbarBottom = 99;
+
     virtual SplitToolbarMode toolbarMode() const { return SplitToolbarMode::asLaidOut; }
     virtual void updateContentCornerRadius();
     virtual void applyToolbarMode();

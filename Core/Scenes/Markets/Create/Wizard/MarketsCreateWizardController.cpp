@@ -233,7 +233,10 @@ void MarketsCreateWizardController::setupCollectionView() {
         }));
     collectionView->setBackgroundColor(ui::Color::clear());
     collectionView->setDelegate(weak.lock());
-    const double top = regular_ ? 40 : (viewModel->showsProgressBar ? 80 : 0);
+    // Under the progress bar the list starts where the toolbar area ends, the
+    // section's own 16 points between the bar and the first card (from 80 the
+    // card would start under the bar).
+    const double top = regular_ ? 40 : (viewModel->showsProgressBar ? belowTopToolbarBottom : 0);
     collectionView->contentInset = {top, 0, 0, 0};
     collectionView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
     dataSource_ = std::make_shared<MarketsCreateWizardDataSourceView>(

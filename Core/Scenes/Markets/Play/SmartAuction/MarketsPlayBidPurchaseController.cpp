@@ -90,10 +90,17 @@ void MarketsPlayBidPurchaseController::loadView() {
     emptyView->accessibilityIdentifier = std::string(typeName_) + ".emptyView";
     markets_layout::purchaseList(*root, filterView, MarketsPlayFreeAgentsFilterView::closedHeight, tableView,
                                        emptyView);
-    // The summary sits in the bar's third view, 16 points in on every side.
-    filterView->thirdViewContainer->addSubview(summaryView);
-    summaryView->setFrame(filterView->thirdViewContainer->bounds().insetBy({16, 16, 16, 16}));
-    summaryView->autoresizingMask = ui::flexibleSize;
+    // The summary sits in the bar's third view, 16 points in on every side, as
+    // high as on the hub's card: the panel ends under it (left at the bar's
+    // own height, its boxes would stretch down the list).
+    constexpr double summaryHeight = 48;
+    auto& panel = *filterView->thirdViewContainer;
+    auto panelFrame = panel.frame();
+    panelFrame.size.height = summaryHeight + 32;
+    panel.setFrame(panelFrame);
+    panel.addSubview(summaryView);
+    summaryView->setFrame(panel.bounds().insetBy({16, 16, 16, 16}));
+    summaryView->autoresizingMask = ui::flexibleWidth;
     auto icon = std::make_shared<ui::ImageView>(ui::Rect{8, 8, 24, 24});
     icon->image = ui::Image::named("markets_play_filter_summary_icon");
     summaryButton->addSubview(icon);

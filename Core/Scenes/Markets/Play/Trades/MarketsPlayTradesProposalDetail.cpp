@@ -119,9 +119,11 @@ MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCredits
     // One of the three shows at a time, filling the view.
     namespace layout = markets_layout;
     box->layer().cornerRadius = 8;
-    typing->layer().cornerRadius = 8;
-    typing->layer().borderWidth = 1;
-    typing->layer().borderColor = assetColor("outline");
+    // The field draws its own frame, the amount centred in it as the stored one is.
+    field->layer().cornerRadius = 8;
+    field->layer().borderWidth = 1;
+    field->layer().borderColor = assetColor("outline");
+    field->textAlignment = ui::TextAlignment::center;
     auto description = buttonDescriptionLabel.lock();
     description->textAlignment = ui::TextAlignment::center;
     description->numberOfLines = 0;
@@ -136,7 +138,7 @@ MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCredits
     layout::fixSize(*remove, 32, 32);
     // The field as high as its box, the remove button centred beside it.
     auto entry = layout::row(8, {field, layout::boxed(remove, {8, 0, 8, 0})});
-    layout::pin(entry, *typing, {0, 12, 0, 8});
+    layout::pin(entry, *typing);
     layout::fixSize(*typing, -1, 48);
     auto credits = creditsLabel.lock();
     credits->textAlignment = ui::TextAlignment::center;
@@ -418,6 +420,7 @@ struct MarketPlayTradesProposalDetailPlayersSelectionView::State {
     std::size_t contentSizeToken = 0;
     double lastWidth = -1;
     double lastInset = -1;
+    std::weak_ptr<ui::View> selectRow;
 };
 
 MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDetailPlayersSelectionView(ui::Rect frame,
@@ -461,6 +464,7 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
     collectionView = collection;
     // The select button at its own width, from the leading margin.
     auto selectRow = kinds::atLeadingEdge(select, {0, 16, 0, 16});
+    state_->selectRow = selectRow;
     // Pinned to the view by its maker (pinContent), once the view is owned.
     addSubview(kinds::column(0, {selectRow, holder}));
     state_->dataSource = std::make_shared<MarketsTradesPlayersDataSource>(
@@ -507,7 +511,9 @@ void MarketPlayTradesProposalDetailPlayersSelectionView::configure(
     if (!model || !collection) return;
     disposeBag_.insert(ui::bindSections(model->dataSource(), collection, state_->dataSource));
     disposeBag_.insert(model->isCollectionViewHidden().bind(ui::reactive::hiddenBinder(collectionViewContainer.lock())));
+    // The button's row goes with it: a hidden one leaves no gap over the players.
     disposeBag_.insert(model->isSelectButtonHidden().bind(ui::reactive::hiddenBinder(selectButtonContainer.lock())));
+    disposeBag_.insert(model->isSelectButtonHidden().bind(ui::reactive::hiddenBinder(state_->selectRow.lock())));
     const auto tapped = model->selectPlayersTapped;
     const bool isSender = model->isSender;
     std::weak_ptr<MarketsTradesPlayersDataSource> source = state_->dataSource;
@@ -957,16 +963,29 @@ void MarketsPlayTradesProposalDetailController::keyboardWillHide(double duration
     marketsPlayBidScreenFollowKeyboard(scrollView, 0, duration);
 }
 
+namespace {
+
+// A view laid in the content's column inside a box of its insets: the box goes
+// with it, so that a hidden one leaves no gap.
+void marketsTradesHideBoxed(const std::weak_ptr<ui::View>& weak, bool hidden) {
+    auto view = weak.lock();
+    if (!view) return;
+    view->setHidden(hidden);
+    if (auto box = view->superview()) box->setHidden(hidden);
+}
+
+} // namespace
+
 void MarketsPlayTradesProposalDetailController::bindOutputs() {
     const auto& model = *viewModel;
-    if (auto v = stateViewContainer.lock()) v->setHidden(model.isStateViewHidden);
+    marketsTradesHideBoxed(stateViewContainer, model.isStateViewHidden);
     if (auto v = stateView.lock()) v->setColors(model.stateViewColors);
     if (auto v = stateLabel.lock()) v->setText(model.stateViewText);
     if (auto v = senderView.lock(); v && model.senderViewModel) v->configure(*model.senderViewModel);
     if (auto v = arrowUpImage.lock()) v->image = ui::Image::named(model.arrowUpImageName);
     if (auto v = arrowDownImage.lock()) v->image = ui::Image::named(model.arrowDownImageName);
     if (auto v = receiverView.lock(); v && model.receiverViewModel) v->configure(*model.receiverViewModel);
-    if (auto v = buttonsContainer.lock()) v->setHidden(model.isButtonsContainerHidden);
+    marketsTradesHideBoxed(buttonsContainer, model.isButtonsContainerHidden);
     if (auto v = sendProposalButtonContainer.lock()) v->setHidden(model.isSendProposalHidden);
     if (auto v = respondProposalButtonsContainer.lock()) v->setHidden(model.isRespondProposalHidden);
     if (auto v = acceptProposalButton.lock()) v->setHidden(model.isAcceptButtonHidden);

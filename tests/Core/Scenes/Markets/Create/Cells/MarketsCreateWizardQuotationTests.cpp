@@ -3,13 +3,15 @@
 // customised teams over a navigation stack and its team search.
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/MenuButton.hpp"
@@ -20,7 +22,6 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -85,6 +86,14 @@ TEST_F(MarketsCreateWizardQuotationTest, FissoOnAFreeRuleShowsAnEmptyFieldAndOnA
     EXPECT_EQ(cell->customTeamsNumberLabel.lock()->text(), "2");
     EXPECT_DOUBLE_EQ(cell->purchaseTypeButtonContainer.lock()->alpha(), 0.4) << "partly enabled dims its own controls";
     EXPECT_FALSE(field->isEnabled());
+    EXPECT_DOUBLE_EQ(field->alpha(), 0.4) << "the number field fades";
+    // As drawn: a view's alpha times its containers' up to the cell.
+    const auto seenAlpha = [&](std::shared_ptr<ui::View> view) {
+        double alpha = 1;
+        for (; view && view.get() != cell.get(); view = view->superview()) alpha *= view->alpha();
+        return alpha;
+    };
+    EXPECT_DOUBLE_EQ(seenAlpha(cell->purchasesNumberDescriptionLabel.lock()), 1) << "its label does not";
     EXPECT_FALSE(cell->purchaseTypeButton.lock()->tap()) << "no menu unless enabled";
     ASSERT_TRUE(cell->customTeamsButton.lock()->tap()) << "the per-team part stays usable";
     ASSERT_EQ(opened.size(), 1u);
@@ -303,7 +312,9 @@ TEST_F(MarketsCreateWizardQuotationTest, ThePurchasesCellAndTheTeamsFollowTheScr
             EXPECT_GE(row->frame().height(), 72);
             tallest = std::max(tallest, row->frame().height());
         }
-        if (width < 500) EXPECT_GT(tallest, 72) << "the long name on more lines";
+        if (width < 500) {
+            EXPECT_GT(tallest, 72) << "the long name on more lines";
+        }
         EXPECT_EQ(lookFaults(), std::vector<std::string>{});
         navigation->popViewController(false);
         dispatch::TestMode::runUntilIdle();

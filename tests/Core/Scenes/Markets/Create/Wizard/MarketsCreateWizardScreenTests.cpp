@@ -742,15 +742,39 @@ TEST_F(MarketsCreateWizardScreen, OnATabletTheStepsStandInTheColumnBesideTheCard
     EXPECT_LE(box(*title).maxY(), first.minY());
 }
 
+// On a phone the progress bar's area stands over the list's top: each page's
+// first card starts under it, none of it hidden.
+TEST_F(MarketsCreateWizardScreen, OnAPhoneEachPagesFirstCardStartsUnderTheProgressBar) {
+    open("Asta smart");
+    auto toolbar = wizard->toolbarContainerView.lock();
+    ASSERT_TRUE(toolbar);
+    const auto firstCardTop = [&] {
+        auto first = cell(0);
+        return first ? first->convertToWindow({0, 0}).y : -1.0;
+    };
+    const double barBottom = toolbar->convertToWindow({0, toolbar->bounds().height()}).y;
+    EXPECT_GT(toolbar->bounds().height(), 0);
+    EXPECT_GE(firstCardTop(), barBottom) << "page 1";
+    answer("/ms/market/v1/overlaps/A/4", "true");
+    typeName("Asta");
+    tapForward();
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return wizard->progressBar->items[1]->isCurrent;
+    }));
+    EXPECT_GE(firstCardTop(), barBottom) << "page 2";
+    EXPECT_LE(firstCardTop(), barBottom + 16) << "the section's space under it";
+}
+
 TEST_F(MarketsCreateWizardScreen, TheSizeClassesAreReadOnceWhenTheScreenLoads) {
     open("Asta smart");
-    EXPECT_EQ(wizard->collectionView->contentInset.top, 80) << "a phone with the progress bar";
+    EXPECT_EQ(wizard->collectionView->contentInset.top, 99) << "a phone with the progress bar";
     ASSERT_TRUE(wizard->buttonsView->superview());
     const auto compactHolder = wizard->buttonsView->superview();
     ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::regular, ui::UserInterfaceSizeClass::regular});
     window->layoutIfNeeded();
     settle();
-    EXPECT_EQ(wizard->collectionView->contentInset.top, 80) << "a later change of size classes changes nothing";
+    EXPECT_EQ(wizard->collectionView->contentInset.top, 99) << "a later change of size classes changes nothing";
     EXPECT_EQ(wizard->buttonsView->superview(), compactHolder) << "the buttons stay on their gradient";
 }
 

@@ -11,29 +11,30 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOffer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchase.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsSealedBidTestSupport.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Platform/UI/LookCheck.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
 namespace {
@@ -281,6 +282,31 @@ TEST_F(MarketsSealedBidFreeAgents, ANewEnvelopeOpensThePopupAndReloadsTheListOnc
     EXPECT_EQ(popup->teamAbbreviationLabel->text(), "Roma") << "the club's full name";
     ASSERT_FALSE(sponsor->asked.empty());
     EXPECT_EQ(sponsor->asked.back(), std::pair(SectionSponsor::Section::sealedBidsMarket, SectionSponsor::SubSection::extra));
+}
+
+TEST_F(MarketsSealedBidFreeAgents, TheSummaryButtonOpensTheSummaryAsHighAsItsBoxesAboveTheList) {
+    UIDriver ui(window->rootViewController()->view());
+    ASSERT_TRUE(ui.tap("MarketsPlaySealedBidPurchaseController.summaryButton"));
+    settle();
+    const auto& panel = screen->filterView->thirdViewContainer;
+    ASSERT_FALSE(panel->isHidden());
+    EXPECT_EQ(ui.text("MarketsPlaySummaryView.creditsLabel"), "90") << "the roster's credits once known";
+    // Each box as high as the summary, the panel ending under it, the list's headers under the panel.
+    for (const auto* box : {"MarketsPlaySummaryView.creditsContainer", "MarketsPlaySummaryView.playersCountContainer"}) {
+        const auto shown = ui.find(box);
+        ASSERT_TRUE(shown) << box;
+        EXPECT_EQ(shown->frame().height(), 48) << box;
+    }
+    EXPECT_EQ(panel->frame().height(), 80);
+    EXPECT_GE(screen->filterView->playersColumnHeader->frame().minY(), panel->frame().maxY());
+    std::string faults;
+    for (const auto& fault : ui::checkLooks(*window))
+        if (fault.kind == "blank-band") faults += fault.view + " " + fault.detail + "\n";
+    EXPECT_EQ(faults, "");
+    // A second tap closes it.
+    ASSERT_TRUE(ui.tap("MarketsPlaySealedBidPurchaseController.summaryButton"));
+    settle();
+    EXPECT_TRUE(panel->isHidden());
 }
 
 TEST_F(MarketsSealedBidFreeAgents, WithoutACurrentRoundTheLookupFailsWithTheRoundCodeAfterAPause) {

@@ -108,6 +108,11 @@ TEST_F(MarketsTradesCompose, EachSidesCreditsButtonAndFieldLieWithinTheScreenAtB
         EXPECT_NEAR(typing.minY(), before.minY(), 0.5);
         EXPECT_NEAR(typing.width(), before.width(), 0.5);
         EXPECT_GE(onScreen(field).height(), 30);
+        // Empty, the field still shows where to type: its own frame.
+        std::string faults;
+        for (const auto& fault : ui::checkLooks(*window))
+            if (fault.view.find(".creditsView.textField") != std::string::npos) faults += fault.kind + " " + fault.view + "\n";
+        EXPECT_EQ(faults, "");
         typeCredits(false, "8");
         finishCredits(false);
         EXPECT_EQ(creditsText(false), "8");

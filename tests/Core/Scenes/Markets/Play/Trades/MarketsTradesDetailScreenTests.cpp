@@ -1,13 +1,15 @@
 // An existing proposal's detail as a person uses it, opened by the market's
 // route over a loopback server: what each team sees by status, the sender's
 // delete asked first (cancel sends nothing, a refusal toasts and stays), an
-// accept that toasts, reloads the teams and closes after the toast by device.
+// accept that toasts, reloads the teams and closes after the toast by device;
+// a received one's answers in sight as it opens on a phone.
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesDetailScreenSupport.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 
@@ -96,6 +98,38 @@ TEST_F(MarketsTradesDetailScreen, WhoLooksAndTheStatusDecideTheBannerAndTheButto
         detail.reset();
         settle();
     }
+}
+
+// Players and credits on both sides, at a phone's size: the answers stand
+// on the screen as it opens, under both sides, no gap left where the parts
+// a stored proposal hides (the banner, "Seleziona") would be.
+TEST_F(MarketsTradesDetailScreen, AReceivedProposalShowsItsAnswersAsItOpensOnAPhone) {
+    auto received = proposal(40, 7, S::open);
+    received.playersRequested = {player(11)};
+    received.creditsOffered = 5;
+    open(MarketsPlayTradesRoute::proposalDetail(received));
+    ASSERT_TRUE(detail);
+    window->layoutIfNeeded();
+    auto scroll = detail->scrollView.lock();
+    ASSERT_TRUE(scroll);
+    const auto inWindow = [](const ui::View& v) { return ui::Rect{v.convertToWindow({0, 0}), v.bounds().size}; };
+    const auto visible = inWindow(*scroll);
+    EXPECT_EQ(scroll->contentOffset().y, 0);
+    for (const auto& button : {std::static_pointer_cast<ui::View>(detail->acceptProposalButton.lock()),
+                               std::static_pointer_cast<ui::View>(rejectButton())}) {
+        ASSERT_TRUE(isShown(button));
+        const auto box = inWindow(*button);
+        EXPECT_GE(box.minY(), inWindow(*side(false)).maxY() - 1) << "under the receiving side";
+        EXPECT_LE(box.maxY(), visible.maxY()) << "seen without scrolling";
+    }
+    for (bool sender : {true, false}) {
+        SCOPED_TRACE(sender ? "sender" : "receiver");
+        const auto caption = side(sender)->playersViewDescriptionLabel.lock();
+        const auto players = side(sender)->playersView.lock()->collectionViewContainer.lock();
+        ASSERT_TRUE(isShown(players));
+        EXPECT_LE(inWindow(*players).minY() - inWindow(*caption).maxY(), 8) << "the players right under their caption";
+    }
+    EXPECT_LE(inWindow(*side(true)).minY() - visible.minY(), 8) << "no band for the hidden banner";
 }
 
 TEST_F(MarketsTradesDetailScreen, TheSendersDeleteAsksFirstAndARefusalToastsAndStays) {
