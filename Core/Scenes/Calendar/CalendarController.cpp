@@ -61,9 +61,9 @@ void CalendarController::loadView() {
     for (ui::ViewPtr v : {ui::ViewPtr(table), ui::ViewPtr(empty)}) root->addSubview(v);
     const auto safe = root->safeAreaLayoutGuide();
     layout::activate({
-        table->topAnchor().constraintEqualTo(button->bottomAnchor()),
+        layout::below(*table, *button),
         layout::edgesTo(*table, *root, {}, layout::edges::sides),
-        table->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
+        layout::edgesTo(*table, safe, {}, layout::edges::bottom),
         layout::edgesTo(*empty, *table),
     });
     competitionLabel = label;

@@ -151,9 +151,9 @@ void LiveSerieAController::registerLayout() {
         root->addSubview(empty);
         layout::activate({
             layout::edgesTo(*table, *root),
-            empty->leadingAnchor().constraintEqualTo(root->safeAreaLayoutGuide().leadingAnchor(), 24),
-            empty->trailingAnchor().constraintEqualTo(root->safeAreaLayoutGuide().trailingAnchor(), -24),
-            empty->centerYAnchor().constraintEqualTo(root->safeAreaLayoutGuide().centerYAnchor()),
+            layout::edgesTo(*empty, root->safeAreaLayoutGuide(), {0, 24, 0, 0}, layout::edges::leading),
+            layout::edgesTo(*empty, root->safeAreaLayoutGuide(), {0, 0, 0, 24}, layout::edges::trailing),
+            layout::edgesTo(*empty, root->safeAreaLayoutGuide(), {}, layout::edges::centerY),
         });
         owner.tableView = table;
         owner.noDataLabel = empty;

@@ -1,16 +1,17 @@
 #include "Core/Scenes/Calendar/Cells/CalendarCells.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Scenes/Calendar/Cells/CalendarHeaderView.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarTeamHeaderCellViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -48,10 +49,10 @@ void calendarCellsRoundStrip(rx::DisposeBag& bag, const std::weak_ptr<ui::View>&
     }));
 }
 
-std::shared_ptr<ui::Label> calendarCellsLabel(ui::Rect frame, const std::string& identifier, double size,
+std::shared_ptr<ui::Label> calendarCellsLabel(ui::Rect frame, ui::Identifier::Set identifier, double size,
                                               LatoFace face = LatoFace::medium) {
     auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(face, size);
     return label;
 }
@@ -124,18 +125,18 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
     content.addSubview(container);
     auto constraints = layout::join({
         layout::edgesTo(*container, content, {0, 8, 0, 8}),
-        container->heightAnchor().constraintEqualToConstant(calendarTeamRowHeight),
+        layout::heightOf(*container, calendarTeamRowHeight),
         layout::edgesTo(*logo, *container, {0, calendarLogoInset, 0, 0}, layout::edges::leading | layout::edges::centerY),
         layout::sizeOf(*logo, calendarLogoSide, calendarLogoSide),
-        names->leadingAnchor().constraintEqualTo(logo->trailingAnchor(), calendarLogoGap),
-        names->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
-        player->heightAnchor().constraintEqualToConstant(16),
+        layout::after(*names, *logo, calendarLogoGap),
+        layout::edgesTo(*names, *container, {}, layout::edges::centerY),
+        layout::heightOf(*player, 16),
         layout::sizeOf(*resultBox, calendarResultWidth, 26),
         layout::edgesTo(*result, *resultBox),
         layout::sizeOf(*calculator, 24, 24),
-        calculator->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+        layout::edgesTo(*calculator, *container, {}, layout::edges::centerY),
         layout::edgesTo(*border, *container, {0, 12, 0, 12}, layout::edges::sides | layout::edges::bottom),
-        border->heightAnchor().constraintEqualToConstant(1),
+        layout::heightOf(*border, 1),
     });
     if (twoTeams) {
         // The points of both sides under the result, each on its side of the middle.
@@ -143,16 +144,16 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
         sides->accessibilityIdentifier = prefix + ".sidesPoints";
         sides->addSubview(bottomResult);
         points->addArrangedSubview(sides);
-        constraints.insert(constraints.end(), {
-            points->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
-            points->topAnchor().constraintEqualTo(container->topAnchor(), 8),
-            sides->widthAnchor().constraintEqualToConstant(calendarMiddleWidth),
-            sides->heightAnchor().constraintEqualToConstant(18),
-            bottomResult->leadingAnchor().constraintEqualTo(sides->leadingAnchor()),
+        constraints = layout::join({
+            constraints,
+            layout::edgesTo(*points, *container, {}, layout::edges::centerX),
+            layout::edgesTo(*points, *container, {8, 0, 0, 0}, layout::edges::top),
+            layout::widthOf(*sides, calendarMiddleWidth),
+            layout::heightOf(*sides, 18),
+            layout::edgesTo(*bottomResult, *sides, {}, layout::edges::leading),
             bottomResult->trailingAnchor().constraintEqualTo(sides->centerXAnchor(), -4),
-            bottomResult->topAnchor().constraintEqualTo(sides->topAnchor()),
-            bottomResult->bottomAnchor().constraintEqualTo(sides->bottomAnchor()),
-            calculator->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+            layout::edgesTo(*bottomResult, *sides, {}, layout::edges::top | layout::edges::bottom),
+            layout::edgesTo(*calculator, *container, {}, layout::edges::centerX),
             names->trailingAnchor().constraintEqualTo(container->centerXAnchor(), -(calendarMiddleWidth / 2 + 4)),
         });
     } else {
@@ -160,17 +161,17 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
         // The record's column is only as wide as its text (or the result box):
         // the rest of the row goes to the names, at any width.
         bottomResult->setContentHuggingPriority(ui::LayoutPriority::required - 1, ui::LayoutConstraintAxis::horizontal);
-        constraints.insert(constraints.end(), {
-            points->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
-            points->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+        constraints = layout::join({
+            constraints,
+            layout::edgesTo(*points, *container, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
             // A battle royale's record ("5 V - 2 N - 0 P") is wider than the
             // result box: the column takes the wider of the two, the names
             // keep clear of it.
             bottomResult->widthAnchor().constraint(resultBox->widthAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
-            points->widthAnchor().constraintEqualTo(bottomResult->widthAnchor()),
-            bottomResult->heightAnchor().constraintEqualToConstant(18),
-            calculator->centerXAnchor().constraintEqualTo(points->centerXAnchor()),
-            names->trailingAnchor().constraintEqualTo(points->leadingAnchor(), -8),
+            layout::widthAs(*points, *bottomResult),
+            layout::heightOf(*bottomResult, 18),
+            layout::edgesTo(*calculator, *points, {}, layout::edges::centerX),
+            layout::after(*points, *names, 8),
         });
     }
     ui::LayoutConstraint::activate(constraints);
@@ -188,13 +189,15 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
 }
 
 // A one-line message across its row.
-void calendarCellsCentreText(ui::View& content, const std::shared_ptr<ui::Label>& text) {
+void calendarCellsCentreText(ui::View& content, const std::shared_ptr<ui::Label>& text,
+                             std::source_location where = std::source_location::current()) {
     content.addSubview(text);
+    constexpr double inset = (calendarMessageRowHeight - 20) / 2;
     layout::activate({
-        text->topAnchor().constraintEqualTo(content.topAnchor(), (calendarMessageRowHeight - 20) / 2),
-        text->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -(calendarMessageRowHeight - 20) / 2),
-        layout::edgesTo(*text, content, {0, 16, 0, 16}, layout::edges::sides),
-        text->heightAnchor().constraintEqualToConstant(20),
+        layout::edgesTo(*text, content, {inset, 0, 0, 0}, layout::edges::top, where),
+        layout::edgesTo(*text, content, {0, 0, inset, 0}, layout::edges::bottom, where),
+        layout::edgesTo(*text, content, {0, 16, 0, 16}, layout::edges::sides, where),
+        layout::heightOf(*text, 20, layout::required, where),
     });
 }
 
@@ -314,7 +317,7 @@ void CalendarHeaderView::registerLayout() {
         phase->textAlignment = ui::TextAlignment::right;
         // The two halves share the width evenly only as far as the day's title
         // stays whole: a day without a phase gives its title the whole row.
-        auto halves = phase->widthAnchor().constraintEqualTo(title->widthAnchor(), 0);
+        auto halves = layout::widthAs(*phase, *title);
         halves->priority = ui::LayoutPriority::defaultLow;
         phase->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
         title->setContentCompressionResistancePriority(ui::LayoutPriority::required - 1, ui::LayoutConstraintAxis::horizontal);
@@ -326,10 +329,10 @@ void CalendarHeaderView::registerLayout() {
         layout::activate({
             layout::edgesTo(*container, content),
             layout::edgesTo(*title, *container, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-            title->heightAnchor().constraintEqualToConstant(20),
-            phase->leadingAnchor().constraintEqualTo(title->trailingAnchor(), 8),
+            layout::heightOf(*title, 20),
+            layout::after(*phase, *title, 8),
             layout::edgesTo(*phase, *container, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-            phase->heightAnchor().constraintEqualToConstant(20),
+            layout::heightOf(*phase, 20),
             halves,
         });
         view->containerView = container;
@@ -351,12 +354,12 @@ void registerCalendarCellLayouts() {
         inner->addSubview(title);
         auto& content = *cell->contentView();
         content.addSubview(inner);
-        auto height = inner->heightAnchor().constraintEqualToConstant(calendarHeaderRowHeight);
+        auto height = layout::heightOf(*inner, calendarHeaderRowHeight);
         layout::activate({
             height,
             layout::edgesTo(*inner, content, {0, 8, 0, 8}),
             layout::edgesTo(*title, *inner, {0, 12, 0, 12}, layout::edges::sides | layout::edges::centerY),
-            title->heightAnchor().constraintEqualToConstant(20),
+            layout::heightOf(*title, 20),
         });
         cell->innerView = inner;
         cell->headerTitle = title;
@@ -413,11 +416,11 @@ void registerCalendarCellLayouts() {
             layout::edgesTo(*rightLogo, *right, {0, 0, 0, calendarLogoInset}, layout::edges::trailing | layout::edges::centerY),
             layout::sizeOf(*rightLogo, calendarLogoSide, calendarLogoSide),
             layout::edgesTo(*rightName, *right, {}, layout::edges::leading | layout::edges::centerY),
-            rightName->trailingAnchor().constraintEqualTo(rightLogo->leadingAnchor(), -calendarLogoGap),
-            rightName->heightAnchor().constraintEqualToConstant(40),
+            layout::after(*rightLogo, *rightName, calendarLogoGap),
+            layout::heightOf(*rightName, 40),
             layout::edgesTo(*rest, *right),
             layout::edgesTo(*restLabel, *rest, {0, 0, 0, 12}, layout::edges::sides | layout::edges::centerY),
-            restLabel->heightAnchor().constraintEqualToConstant(20),
+            layout::heightOf(*restLabel, 20),
         });
         cell->vsLabel = vs;
         cell->postResultLabel = post;
@@ -439,7 +442,7 @@ void registerCalendarCellLayouts() {
         // The card's rounded foot, then a gap before the next day's card.
         layout::activate({
             layout::edgesTo(*inner, content, {0, 8, 4, 8}),
-            inner->heightAnchor().constraintEqualToConstant(calendarFooterRowHeight - 4),
+            layout::heightOf(*inner, calendarFooterRowHeight - 4),
         });
         cell->innerView = inner;
         return cell;

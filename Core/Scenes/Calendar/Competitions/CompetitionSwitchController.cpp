@@ -130,7 +130,7 @@ void CompetitionSwitchController::registerLayout() {
         card->layer().cornerRadius = 12;
         auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "CompetitionSwitch.tableView";
-        auto height = table->heightAnchor().constraintEqualToConstant(388);
+        auto height = layout::heightOf(*table, 388);
         height->setActive(true);
         // The table sizes its header and rows to its width; they are laid out at the layout file's.
         auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 327, 48});
@@ -154,7 +154,7 @@ void CompetitionSwitchController::registerLayout() {
         layout::activate({
             layout::edgesTo(*card, *root, {0, 24, 0, 24}, layout::edges::sides | layout::edges::centerY),
             layout::edgesTo(*table, *card, {}, layout::edges::top | layout::edges::sides),
-            close->topAnchor().constraintEqualTo(table->bottomAnchor(), 8),
+            layout::below(*close, *table, 8),
             layout::edgesTo(*close, *card, {0, 0, 8, 0}, layout::edges::bottom | layout::edges::centerX),
             layout::sizeOf(*close, 100, 40),
         });

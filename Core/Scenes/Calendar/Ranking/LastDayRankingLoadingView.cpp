@@ -152,15 +152,15 @@ void LastDayRankingLoadingView::registerLayout() {
             v->translatesAutoresizingMaskIntoConstraints = false;
             root->addSubview(v);
         }
-        auto height = table->heightAnchor().constraintEqualToConstant(160);
+        auto height = layout::heightOf(*table, 160);
         // The shirt's distance from the foot, which a tablet moves up.
         auto shirtBottom = shirt->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -20);
         layout::activate({
             layout::edgesTo(*sponsor, *root, {20, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
             layout::sizeOf(*sponsor, 240, 40),
-            competition->topAnchor().constraintEqualTo(sponsor->bottomAnchor(), 16),
+            layout::below(*competition, *sponsor, 16),
             layout::edgesTo(*competition, *root, {0, 16, 0, 16}, layout::edges::sides),
-            table->topAnchor().constraintEqualTo(competition->bottomAnchor(), 12),
+            layout::below(*table, *competition, 12),
             layout::edgesTo(*table, *root, {0, 16, 0, 16}, layout::edges::sides),
             height,
             layout::edgesTo(*shirt, *root, {}, layout::edges::centerX),

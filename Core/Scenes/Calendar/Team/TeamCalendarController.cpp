@@ -63,11 +63,11 @@ void TeamCalendarHeaderView::registerLayout() {
         content.addSubview(phase);
         layout::activate({
             layout::edgesTo(*title, content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-            title->heightAnchor().constraintEqualToConstant(21),
-            phase->leadingAnchor().constraintEqualTo(title->trailingAnchor(), 8),
+            layout::heightOf(*title, 21),
+            layout::after(*phase, *title, 8),
             layout::edgesTo(*phase, content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-            phase->heightAnchor().constraintEqualToConstant(21),
-            phase->widthAnchor().constraintEqualTo(title->widthAnchor()),
+            layout::heightOf(*phase, 21),
+            layout::widthAs(*phase, *title),
         });
         view->titleLabel = title;
         view->phaseLabel = phase;

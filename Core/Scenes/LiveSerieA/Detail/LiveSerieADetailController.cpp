@@ -259,12 +259,12 @@ void LiveSerieADetailController::registerLayout() {
             // grown in proportion, set it off the name on a wide screen).
             s.logo->translatesAutoresizingMaskIntoConstraints = false;
             layout::activate({
-                s.logo->centerXAnchor().constraintEqualTo(s.name->centerXAnchor()),
-                s.logo->topAnchor().constraintEqualTo(root->topAnchor(), 40),
+                layout::edgesTo(*s.logo, *s.name, {}, layout::edges::centerX),
+                layout::edgesTo(*s.logo, *root, {40, 0, 0, 0}, layout::edges::top),
                 layout::sizeOf(*s.logo, 60, 60),
-                s.players->centerXAnchor().constraintEqualTo(s.name->centerXAnchor()),
-                s.players->topAnchor().constraintEqualTo(s.name->bottomAnchor(), 6),
-                s.players->heightAnchor().constraintEqualToConstant(24),
+                layout::edgesTo(*s.players, *s.name, {}, layout::edges::centerX),
+                layout::below(*s.players, *s.name, 6),
+                layout::heightOf(*s.players, 24),
             });
             return s;
         };

@@ -80,7 +80,7 @@ ListButton listButton(ui::View& frame, const std::shared_ptr<ui::View>& text, co
         frame.heightAnchor().constraintGreaterThanOrEqualToConstant(minHeight),
         layout::edgesTo(*text, *button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         text->topAnchor().constraint(button->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-        text->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
+        layout::after(*end, *text, 12),
         layout::edgesTo(*end, *button, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*end, endWidth, 32),
         layout::centersOn(*plus, *end),

@@ -142,22 +142,22 @@ void MarketsListCell::registerLayout() {
         layout::activate({
             layout::edgesTo(*container, content, {8, 16, 8, 16}),
             layout::edgesTo(*color, *container, {}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-            color->widthAnchor().constraintEqualToConstant(6),
-            icon->leadingAnchor().constraintEqualTo(color->trailingAnchor(), 12),
-            icon->topAnchor().constraintEqualTo(container->topAnchor(), 12),
+            layout::widthOf(*color, 6),
+            layout::after(*icon, *color, 12),
+            layout::edgesTo(*icon, *container, {12, 0, 0, 0}, layout::edges::top),
             layout::sizeOf(*icon, 32, 32),
             layout::edgesTo(*more, *container, {8, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
             layout::sizeOf(*more, 36, 36),
-            info->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 8),
-            info->topAnchor().constraintEqualTo(container->topAnchor(), 10),
-            info->trailingAnchor().constraintEqualTo(more->leadingAnchor(), -8),
-            lower->leadingAnchor().constraintEqualTo(icon->leadingAnchor()),
+            layout::after(*info, *icon, 8),
+            layout::edgesTo(*info, *container, {10, 0, 0, 0}, layout::edges::top),
+            layout::after(*more, *info, 8),
+            layout::edgesTo(*lower, *icon, {}, layout::edges::leading),
             layout::edgesTo(*lower, *container, {0, 0, 12, 16}, layout::edges::trailing | layout::edges::bottom),
             lower->topAnchor().constraint(info->bottomAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
             lower->topAnchor().constraint(icon->bottomAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
         });
         // As close under the icon as the texts above allow.
-        auto snug = lower->topAnchor().constraintEqualTo(icon->bottomAnchor(), 10);
+        auto snug = layout::below(*lower, *icon, 10);
         snug->priority = ui::LayoutPriority::defaultLow;
         ui::LayoutConstraint::activate({snug});
         cell->containerView = container;

@@ -119,7 +119,7 @@ void MarketsListContainerController::setUpCreateButton() {
     layout::adopt(createButton, *root);
     layout::activate({
         layout::edgesTo(*createButton, *root, {0, 0, 114, 16}, layout::edges::trailing | layout::edges::bottom),
-        createButton->heightAnchor().constraintEqualToConstant(50),
+        layout::heightOf(*createButton, 50),
         createButtonWidthConstraint,
     });
 }

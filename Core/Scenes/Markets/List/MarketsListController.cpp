@@ -246,7 +246,7 @@ void MarketsListController::registerLayout() {
         layout::activate({
             layout::edgesTo(*collection, *root),
             layout::edgesTo(*selector, *root, {}, layout::edges::top | layout::edges::sides),
-            selector->heightAnchor().constraintEqualToConstant(60),
+            layout::heightOf(*selector, 60),
         });
         owner.collectionView = collection;
         owner.divisionSelector = selector;

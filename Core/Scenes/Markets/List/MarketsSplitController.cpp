@@ -106,21 +106,21 @@ void MarketsSplitController::registerLayout() {
             for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(back), ui::ViewPtr(content), ui::ViewPtr(toolbar)})
                 layout::adopt(v, *root);
             const auto safe = root->safeAreaLayoutGuide();
-            auto height = toolbar->heightAnchor().constraintEqualToConstant(60);
+            auto height = layout::heightOf(*toolbar, 60);
             // Below required: a toolbar bottom placed below the top stretches the area.
             height->priority = ui::LayoutPriority::defaultHigh;
-            auto bottom = toolbar->bottomAnchor().constraintEqualTo(content->topAnchor());
+            auto bottom = layout::below(*content, *toolbar);
             auto contentTop = content->topAnchor().constraintEqualTo(safe.topAnchor());
             contentTop->priority = ui::LayoutPriority::defaultLow;
             layout::activate({
                 layout::edgesTo(*back, safe, {8, 8, 0, 0}, layout::edges::top | layout::edges::leading),
                 layout::sizeOf(*back, 44, 44),
-                title->leadingAnchor().constraintEqualTo(back->trailingAnchor(), 8),
-                title->centerYAnchor().constraintEqualTo(back->centerYAnchor()),
+                layout::after(*title, *back, 8),
+                layout::edgesTo(*title, *back, {}, layout::edges::centerY),
                 title->trailingAnchor().constraint(safe.trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
             });
             owner.compactPlacement_ = layout::join({
-                toolbar->topAnchor().constraintEqualTo(safe.topAnchor()),
+                layout::edgesTo(*toolbar, safe, {}, layout::edges::top),
                 layout::edgesTo(*toolbar, *root, {}, layout::edges::sides),
                 height,
                 bottom,
@@ -128,13 +128,13 @@ void MarketsSplitController::registerLayout() {
                 layout::edgesTo(*content, *root, {}, layout::edges::sides | layout::edges::bottom),
             });
             owner.padPlacement_ = layout::join({
-                toolbar->topAnchor().constraintEqualTo(back->bottomAnchor(), 8),
+                layout::below(*toolbar, *back, 8),
                 layout::edgesTo(*toolbar, safe, {0, 16, 16, 0}, layout::edges::leading | layout::edges::bottom),
-                toolbar->widthAnchor().constraintEqualToConstant(260),
-                content->topAnchor().constraintEqualTo(back->bottomAnchor(), 8),
-                content->leadingAnchor().constraintEqualTo(toolbar->trailingAnchor(), 16),
-                content->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
-                content->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -16),
+                layout::widthOf(*toolbar, 260),
+                layout::below(*content, *back, 8),
+                layout::after(*content, *toolbar, 16),
+                layout::edgesTo(*content, safe, {0, 0, 0, 16}, layout::edges::trailing),
+                layout::edgesTo(*content, *root, {0, 0, 16, 0}, layout::edges::bottom),
             });
             ui::LayoutConstraint::activate(owner.compactPlacement_);
             owner.ipadTitleLabel = title;

@@ -51,27 +51,24 @@ MarketsPlaySummaryView::MarketsPlaySummaryView(ui::Rect frame) : ui::View(frame)
     ui::View* before = nullptr;
     for (const auto& [box, icon, label] : {std::tuple{creditsContainer, creditsIcon, creditsLabel},
                                            std::tuple{playersCountContainer, playersCountIcon, playersCountLabel}}) {
-        constraints.insert(constraints.end(), {
-            box->topAnchor().constraintEqualTo(content->topAnchor()),
-            box->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+        constraints = layout::join({
+            constraints,
+            layout::edgesTo(*box, *content, {}, layout::edges::top | layout::edges::bottom),
             box->widthAnchor().constraintGreaterThanOrEqualToConstant(90),
-            before ? box->leadingAnchor().constraintEqualTo(before->trailingAnchor(), 8)
-                   : box->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-            icon->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 8),
-            icon->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
-            icon->widthAnchor().constraintEqualToConstant(24),
-            icon->heightAnchor().constraintEqualToConstant(24),
-            label->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 4),
-            label->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
+            before ? layout::after(*box, *before, 8) : box->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+            layout::edgesTo(*icon, *box, {0, 8, 0, 0}, layout::edges::leading | layout::edges::centerY),
+            layout::widthOf(*icon, 24),
+            layout::heightOf(*icon, 24),
+            layout::after(*label, *icon, 4),
+            layout::edgesTo(*label, *box, {}, layout::edges::centerY),
             box->trailingAnchor().constraint(label->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         });
         before = box.get();
     }
-    constraints.insert(constraints.end(), {
-        rosterSummaryView->leadingAnchor().constraintEqualTo(playersCountContainer->trailingAnchor(), 8),
-        rosterSummaryView->topAnchor().constraintEqualTo(content->topAnchor()),
-        rosterSummaryView->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
-        rosterSummaryView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+    constraints = layout::join({
+        constraints,
+        layout::after(*rosterSummaryView, *playersCountContainer, 8),
+        layout::edgesTo(*rosterSummaryView, *content, {}, layout::edges::top | layout::edges::bottom | layout::edges::trailing),
     });
     ui::LayoutConstraint::activate(constraints);
 
@@ -204,20 +201,20 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
         row->addArrangedSubview(slot.container);
         slot.roundView->layer().cornerRadius = circle / 2;
         layout::activate({
-            slot.roundView->topAnchor().constraintEqualTo(slot.container->topAnchor()),
-            slot.roundView->centerXAnchor().constraintEqualTo(slot.container->centerXAnchor()),
+            layout::edgesTo(*slot.roundView, *slot.container, {}, layout::edges::top),
+            layout::edgesTo(*slot.roundView, *slot.container, {}, layout::edges::centerX),
             layout::sizeOf(*slot.roundView, circle, circle),
             slot.roundView->leadingAnchor().constraint(slot.container->leadingAnchor(), 0,
                                                        ui::LayoutRelation::greaterThanOrEqual),
             layout::centersOn(*slot.roleLabel, *slot.roundView),
-            slot.playersNumbersLabel->topAnchor().constraintEqualTo(slot.roundView->bottomAnchor(), 2),
-            slot.playersNumbersLabel->centerXAnchor().constraintEqualTo(slot.container->centerXAnchor()),
+            layout::below(*slot.playersNumbersLabel, *slot.roundView, 2),
+            layout::edgesTo(*slot.playersNumbersLabel, *slot.container, {}, layout::edges::centerX),
             slot.playersNumbersLabel->leadingAnchor().constraint(slot.container->leadingAnchor(), 0,
                                                                  ui::LayoutRelation::greaterThanOrEqual),
-            slot.container->bottomAnchor().constraintEqualTo(slot.playersNumbersLabel->bottomAnchor()),
+            layout::edgesTo(*slot.container, *slot.playersNumbersLabel, {}, layout::edges::bottom),
         });
         // As narrow as its circle and count allow.
-        auto narrow = slot.container->widthAnchor().constraintEqualToConstant(circle);
+        auto narrow = layout::widthOf(*slot.container, circle);
         narrow->priority = ui::LayoutPriority::defaultLow;
         narrow->setActive(true);
     }
@@ -233,7 +230,7 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
     inside->priority = ui::LayoutPriority::required - 1;
     inside->setActive(true);
     // The row as wide as its slots, not the room left.
-    auto hug = row->widthAnchor().constraintEqualToConstant(0);
+    auto hug = layout::widthOf(*row, 0);
     hug->priority = ui::LayoutPriority::defaultLow - 50;
     hug->setActive(true);
 }

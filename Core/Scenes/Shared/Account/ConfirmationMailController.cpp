@@ -82,14 +82,14 @@ void ConfirmationMailController::loadView() {
     auto cardWidth = card->widthAnchor().constraint(root->widthAnchor(), -32);
     cardWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
-        card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-        card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+        layout::edgesTo(*card, *root, {}, layout::edges::centerX),
+        layout::edgesTo(*card, *root, {}, layout::edges::centerY),
         card->widthAnchor().constraintLessThanOrEqualToConstant(420),
         card->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         cardWidth,
         layout::edgesTo(*column, *card, {32, 24, 24, 24}),
-        envelope->heightAnchor().constraintEqualToConstant(72),
-        close->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*envelope, 72),
+        layout::heightOf(*close, 48),
     });
     textLabel = label;
     closeButton = close;

@@ -4,9 +4,11 @@
 // it is being made: such constraints are kept until it first enters a
 // superview (the view's didMoveToSuperview calls installOwnEdges()).
 #include <functional>
+#include <source_location>
 #include <utility>
 #include <vector>
 
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -22,16 +24,12 @@ protected:
         for (auto& make : pending) ui::LayoutConstraint::activate(make());
     }
     // Adds the subview with its edges the insets away from the view's own.
-    void addPinnedToOwnEdges(ui::View& self, const std::shared_ptr<ui::View>& subview, ui::EdgeInsets insets = {}) {
+    void addPinnedToOwnEdges(ui::View& self, const std::shared_ptr<ui::View>& subview, ui::EdgeInsets insets = {},
+                             std::source_location where = std::source_location::current()) {
         self.addSubview(subview);
         subview->translatesAutoresizingMaskIntoConstraints = false;
-        onOwnEdges([&self, subview, insets] {
-            return std::vector<ui::LayoutConstraintPtr>{
-                subview->leadingAnchor().constraintEqualTo(self.leadingAnchor(), insets.left),
-                subview->topAnchor().constraintEqualTo(self.topAnchor(), insets.top),
-                self.trailingAnchor().constraintEqualTo(subview->trailingAnchor(), insets.right),
-                self.bottomAnchor().constraintEqualTo(subview->bottomAnchor(), insets.bottom)};
-        });
+        onOwnEdges(
+            [&self, subview, insets, where] { return layout::edgesTo(*subview, self, insets, layout::edges::all, where); });
     }
 
 private:

@@ -12,8 +12,9 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Binder.hpp"
-#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Font.hpp"
+#include "Platform/UI/Identifier.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 
@@ -27,9 +28,9 @@ namespace drovo {
 namespace {
 
 template <class V>
-std::shared_ptr<V> marketsBadgeOutlet(ui::View& parent, ui::View& holder, const std::string& id) {
+std::shared_ptr<V> marketsBadgeOutlet(ui::View& parent, ui::View& holder, ui::Identifier::Set id) {
     auto view = std::make_shared<V>();
-    view->accessibilityIdentifier = id;
+    view->accessibilityIdentifier = std::move(id);
     holder.addSubview(view);
     (void)parent;
     return view;
@@ -44,9 +45,10 @@ std::shared_ptr<ui::View> marketsBadgeContent(ui::View& view) {
     return content;
 }
 
-void marketsBadgePin(ui::View& holder, ui::View& view, ui::EdgeInsets insets) {
+void marketsBadgePin(ui::View& holder, ui::View& view, ui::EdgeInsets insets,
+                     std::source_location where = std::source_location::current()) {
     layout::activate({
-        layout::edgesTo(view, holder, {insets.top, insets.left, insets.bottom, insets.right}),
+        layout::edgesTo(view, holder, {insets.top, insets.left, insets.bottom, insets.right}, layout::edges::all, where),
     });
 }
 
@@ -72,7 +74,7 @@ MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
     auto constraints = layout::join({
         layout::edgesTo(*playerImageContainer, *content, {}, layout::edges::top | layout::edges::centerX),
         playerImageContainer->widthAnchor().constraintEqualTo(playerImageContainer->heightAnchor()),
-        playerImageContainer->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -badgeHeight - 1),
+        layout::edgesTo(*playerImageContainer, *content, {0, 0, badgeHeight + 1, 0}, layout::edges::bottom),
     });
     ui::View* before = nullptr;
     for (const auto& [box, text] : {std::pair{firstRoleContainer, firstRoleLabel}, std::pair{secondRoleContainer, secondRoleLabel},
@@ -81,11 +83,13 @@ MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
         text->font = ui::Font::system(10, ui::FontWeight::bold);
         text->textAlignment = ui::TextAlignment::center;
         marketsBadgePin(*box, *text, {1, 3, 1, 3});
-        constraints.push_back(box->bottomAnchor().constraintEqualTo(content->bottomAnchor()));
-        constraints.push_back(box->heightAnchor().constraintEqualToConstant(badgeHeight));
-        constraints.push_back(box->widthAnchor().constraintGreaterThanOrEqualToConstant(badgeHeight));
-        constraints.push_back(before ? box->leadingAnchor().constraintEqualTo(before->trailingAnchor(), 2)
-                                     : box->leadingAnchor().constraintEqualTo(content->leadingAnchor()));
+        constraints = layout::join({
+            constraints,
+            layout::edgesTo(*box, *content, {}, layout::edges::bottom),
+            layout::heightOf(*box, badgeHeight),
+            box->widthAnchor().constraintGreaterThanOrEqualToConstant(badgeHeight),
+            before ? layout::after(*box, *before, 2) : layout::edgesTo(*box, *content, {}, layout::edges::leading).front(),
+        });
         before = box.get();
     }
     ui::LayoutConstraint::activate(constraints);
@@ -190,7 +194,7 @@ MarketsPlayEmptyView::MarketsPlayEmptyView(ui::Rect frame) : ui::View(frame) {
     layout::activate({
         layout::edgesTo(*imageView, *content, {40, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
         layout::sizeOf(*imageView, 120, 120),
-        label->topAnchor().constraintEqualTo(imageView->bottomAnchor(), 16),
+        layout::below(*label, *imageView, 16),
         layout::edgesTo(*label, *content, {0, 32, 0, 32}, layout::edges::sides),
     });
 }

@@ -1,9 +1,9 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
 
-#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/RoundedView.hpp"
@@ -11,8 +11,9 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/CollectionView.hpp"
-#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -29,9 +30,9 @@ constexpr double fieldGridIcon = 16;
 constexpr double fieldGridSpacing = 2;
 
 template <class V, class... Args>
-std::shared_ptr<V> fieldCellAdd(ui::View& parent, const std::string& id, Args&&... args) {
+std::shared_ptr<V> fieldCellAdd(ui::View& parent, ui::Identifier::Set id, Args&&... args) {
     auto view = std::make_shared<V>(std::forward<Args>(args)...);
-    view->accessibilityIdentifier = id;
+    view->accessibilityIdentifier = std::move(id);
     parent.addSubview(view);
     return view;
 }
@@ -296,27 +297,27 @@ void MatchDetailFieldPlayerCell::registerLayout() {
         // Just below required: in a figure too short for picture, name and
         // pill, the picture gives up the points so the pill stays inside it.
         pictureHeight->priority = 999;
-        auto gridHeight = grid->heightAnchor().constraintEqualToConstant(38);
+        auto gridHeight = layout::heightOf(*grid, 38);
         auto constraints = layout::join({
             layout::edgesTo(*picture, *content, {}, layout::edges::top | layout::edges::centerX),
             picture->widthAnchor().constraintEqualTo(picture->heightAnchor()),
             pictureHeight,
-            captain->topAnchor().constraintEqualTo(picture->topAnchor()),
-            captain->leadingAnchor().constraintEqualTo(picture->trailingAnchor(), -4),
+            layout::edgesTo(*captain, *picture, {}, layout::edges::top),
+            layout::after(*captain, *picture, -4),
             layout::sizeOf(*captain, 14, 14),
-            badge->topAnchor().constraintEqualTo(picture->topAnchor()),
-            badge->trailingAnchor().constraintEqualTo(picture->leadingAnchor(), 4),
+            layout::edgesTo(*badge, *picture, {}, layout::edges::top),
+            layout::after(*picture, *badge, -4),
             layout::sizeOf(*badge, 14, 14),
-            name->topAnchor().constraintEqualTo(picture->bottomAnchor(), 2),
+            layout::below(*name, *picture, 2),
             // A little short of the figure's sides, so neighbours' names never touch.
-            name->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 2),
-            name->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -2),
-            name->heightAnchor().constraintEqualToConstant(16),
-            capsule->topAnchor().constraintEqualTo(name->bottomAnchor(), 2),
-            capsule->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+            layout::edgesTo(*name, *content, {0, 2, 0, 0}, layout::edges::leading),
+            layout::edgesTo(*name, *content, {0, 0, 0, 2}, layout::edges::trailing),
+            layout::heightOf(*name, 16),
+            layout::below(*capsule, *name, 2),
+            layout::edgesTo(*capsule, *content, {}, layout::edges::centerX),
             layout::sizeOf(*capsule, 60, 18),
-            compact->topAnchor().constraintEqualTo(name->bottomAnchor(), 2),
-            compact->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+            layout::below(*compact, *name, 2),
+            layout::edgesTo(*compact, *content, {}, layout::edges::centerX),
             layout::sizeOf(*compact, 40, 18),
             compact->bottomAnchor().constraint(content->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
             capsule->bottomAnchor().constraint(content->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
@@ -325,21 +326,19 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             extra->centerXAnchor().constraintEqualTo(icons[2]->centerXAnchor()),
             layout::sizeOf(*extra, MatchDetailFieldExtraEventsView::CIRCLE_WIDTH, MatchDetailFieldExtraEventsView::CIRCLE_WIDTH),
             layout::edgesTo(*container, *content, {}, layout::edges::top | layout::edges::sides),
-            container->bottomAnchor().constraintEqualTo(grid->bottomAnchor(), 4),
+            layout::edgesTo(*grid, *container, {0, 0, 4, 0}, layout::edges::bottom),
             layout::edgesTo(*grid, *container, {4, 8, 0, 8}, layout::edges::top | layout::edges::sides),
             gridHeight,
         });
         // The icons run down the picture's side and end with it, above the
         // name: 16 points each, smaller where the picture is shorter than three.
         for (int i = 0; i < 3; ++i) {
-            constraints.push_back(i == 0 ? icons[i]->topAnchor().constraintEqualTo(picture->topAnchor())
-                                         : icons[i]->topAnchor().constraintEqualTo(icons[i - 1]->bottomAnchor()));
-            constraints.push_back(icons[i]->leadingAnchor().constraintEqualTo(picture->trailingAnchor(), 2));
+            constraints.push_back(i == 0 ? layout::edgesTo(*icons[i], *picture, {}, layout::edges::top).front()
+                                         : layout::below(*icons[i], *icons[i - 1]));
+            constraints.push_back(layout::after(*icons[i], *picture, 2));
             constraints.push_back(icons[i]->widthAnchor().constraintEqualTo(icons[i]->heightAnchor()));
             constraints.push_back(icons[i]->heightAnchor().constraint(picture->heightAnchor(), 0, ui::LayoutRelation::lessThanOrEqual, 1.0 / 3));
-            auto full = icons[i]->heightAnchor().constraintEqualToConstant(16);
-            full->priority = 999;
-            constraints.push_back(full);
+            constraints.push_back(layout::heightOf(*icons[i], 16, 999));
         }
         ui::LayoutConstraint::activate(constraints);
         cell->eventCollectionView = grid;

@@ -3,11 +3,12 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailDoubleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCellViewModels.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsOtherPointsViewModel.hpp"
-#include "Core/View/Layout.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
 #include "Core/View/Components/HeadLineMedium.hpp"
 #include "Core/View/Components/HeadLineSmall.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Layout.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -17,22 +18,22 @@ namespace drovo {
 namespace {
 
 // A box named `identifier` holding `content` edge to edge.
-std::shared_ptr<ui::View> finalResultsBox(const std::string& identifier, const ui::ViewPtr& content) {
-    auto view = layout::boxed(content, {});
-    view->accessibilityIdentifier = identifier;
+std::shared_ptr<ui::View> finalResultsBox(ui::Identifier::Set identifier, const ui::ViewPtr& content) {
+    auto view = layout::boxed(content, {}, identifier.where);
+    view->accessibilityIdentifier = std::move(identifier);
     return view;
 }
 
 template <class V>
-std::shared_ptr<V> finalResultsMake(const std::string& identifier) {
+std::shared_ptr<V> finalResultsMake(ui::Identifier::Set identifier) {
     auto view = std::make_shared<V>(ui::Rect{});
-    view->accessibilityIdentifier = identifier;
+    view->accessibilityIdentifier = std::move(identifier);
     return view;
 }
 
 // A label of the two-line line-up texts.
-std::shared_ptr<LabelSmall> finalResultsDate(const std::string& identifier) {
-    auto label = finalResultsMake<LabelSmall>(identifier);
+std::shared_ptr<LabelSmall> finalResultsDate(ui::Identifier::Set identifier) {
+    auto label = finalResultsMake<LabelSmall>(std::move(identifier));
     label->numberOfLines = 0;
     return label;
 }
@@ -45,13 +46,14 @@ void finalResultsHide(const std::weak_ptr<ui::View>& view, bool hidden) {
 }
 
 // The live badge's row: "LIVE" at its trailing end.
-std::shared_ptr<ui::View> finalResultsLiveBadge(const std::string& p) {
+std::shared_ptr<ui::View> finalResultsLiveBadge(const std::string& p,
+                                                std::source_location where = std::source_location::current()) {
     auto row = finalResultsMake<ui::View>(p + ".liveLabelContainer");
     auto text = std::make_shared<LabelSmall>(ui::Rect{});
     text->setText("LIVE");
     text->textAlignment = ui::TextAlignment::right;
-    layout::pin(text, *row);
-    layout::fixSize(*text, -1, 20);
+    layout::pin(text, *row, {}, layout::edges::all, where);
+    layout::fixSize(*text, -1, 20, layout::required, where);
     return row;
 }
 
@@ -64,16 +66,17 @@ std::shared_ptr<ui::View> finalResultsRows(const std::string& p, std::weak_ptr<u
 }
 
 // The thin rule above the other-points rows.
-std::shared_ptr<ui::View> finalResultsRule(const std::string& p) {
+std::shared_ptr<ui::View> finalResultsRule(const std::string& p, std::source_location where = std::source_location::current()) {
     auto rule = finalResultsMake<ui::View>(p + ".topLabelContainer");
     rule->setBackgroundColor(ui::Color::grey(0, 0.12));
-    layout::fixSize(*rule, -1, 1);
+    layout::fixSize(*rule, -1, 1, layout::required, where);
     return rule;
 }
 
 // The cell's rows, top to bottom, pinned to its content.
-void finalResultsColumn(ui::View& content, std::vector<ui::ViewPtr> rows) {
-    layout::pin(layout::column(8, rows), content, {8, 16, 16, 16});
+void finalResultsColumn(ui::View& content, std::vector<ui::ViewPtr> rows,
+                        std::source_location where = std::source_location::current()) {
+    layout::pin(layout::column(8, rows), content, {8, 16, 16, 16}, layout::edges::all, where);
 }
 
 // Rows of the previous model go; the new ones follow in order.
@@ -103,8 +106,7 @@ MatchDetailFinalResultsOtherPointsView::MatchDetailFinalResultsOtherPointsView(u
     rightLabel->textAlignment = ui::TextAlignment::right;
     auto left = finalResultsBox(p + ".leftPointView", leftLabel);
     auto right = finalResultsBox(p + ".rightPointView", rightLabel);
-    for (auto* column : {left.get(), right.get()})
-        ui::LayoutConstraint::activate({column->widthAnchor().constraintEqualToConstant(64)});
+    for (auto* column : {left.get(), right.get()}) ui::LayoutConstraint::activate({layout::widthOf(*column, 64)});
     auto row = layout::row(8, {left, title, right});
     layout::pin(row, *this);
     ui::LayoutConstraint::activate({row->heightAnchor().constraintGreaterThanOrEqualToConstant(24)});

@@ -4,25 +4,27 @@
 #include <functional>
 #include <random>
 
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
-#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailImagesCollectionFlowLayout.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailImagesCollectionFlowLayout.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/Scenes/Shared/Players/RolesStackView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/AnimationRepeat.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -64,9 +66,9 @@ void listRowConstant(const std::weak_ptr<ui::LayoutConstraint>& weak, double val
 }
 
 template <class V, class... Args>
-std::shared_ptr<V> listRowAdd(ui::View& parent, const std::string& id, Args&&... args) {
+std::shared_ptr<V> listRowAdd(ui::View& parent, ui::Identifier::Set id, Args&&... args) {
     auto view = std::make_shared<V>(std::forward<Args>(args)...);
-    view->accessibilityIdentifier = id;
+    view->accessibilityIdentifier = std::move(id);
     parent.addSubview(view);
     return view;
 }
@@ -234,7 +236,7 @@ double listRowHeightOf(const std::weak_ptr<ui::LayoutConstraint>& weak, double o
 // A row is as tall as its parts (placed by their frames): what the list
 // measures when it sizes its rows.
 void listRowKeepHeight(ui::View& content) {
-    auto height = content.heightAnchor().constraintEqualToConstant(60);
+    auto height = layout::heightOf(content, 60);
     height->priority = 999;
     height->setActive(true);
 }
@@ -267,7 +269,7 @@ ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, d
     part.events->accessibilityIdentifier = p + "EventsCollectionView";
     // The row lays the icons out by its frames at the height this holds; below
     // required, so a new height is no conflict before the next layout pass.
-    part.eventsHeight = part.events->heightAnchor().constraintEqualToConstant(18);
+    part.eventsHeight = layout::heightOf(*part.events, 18);
     part.eventsHeight->priority = 999;
     part.eventsHeight->setActive(true);
     box.addSubview(part.events);
@@ -324,7 +326,7 @@ MatchDetailListEmptyPlayerView::MatchDetailListEmptyPlayerView(ui::Rect frame) :
     spacer = gap;
     boxTrailing = trailingAnchor().constraintEqualTo(bar->trailingAnchor(), 20);
     placeholderCenterAnchor = centerYAnchor().constraintEqualTo(bar->centerYAnchor(), 0);
-    placeholderHeightConstraint = bar->heightAnchor().constraintEqualToConstant(listRowPillHeight);
+    placeholderHeightConstraint = layout::heightOf(*bar, listRowPillHeight);
 }
 
 void MatchDetailListEmptyPlayerView::configure(bool isCompact, bool isAway, bool arePicturesHidden) {
@@ -546,7 +548,7 @@ void MatchDetailListDoublePlayerCell::registerLayout() {
         central->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         cell->centralSpacerView = central;
         // Both pills take its height at the row's layout pass.
-        auto pillHeight = cell->homePlayer.pillView.lock()->heightAnchor().constraintEqualToConstant(listRowPillHeight);
+        auto pillHeight = layout::heightOf(*cell->homePlayer.pillView.lock(), listRowPillHeight);
         pillHeight->priority = 999;
         pillHeight->setActive(true);
         cell->pillHeightConstraint = pillHeight;
@@ -660,7 +662,7 @@ void MatchDetailListSinglePlayerCell::registerLayout() {
         auto notPlayed = listRowAdd<LabelMedium>(*part.container, name + ".notPlayedLabel", ui::fromNib, ui::Rect{48, 42, 80, 16});
         notPlayed->setText("Non entrato");
         notPlayed->setHidden(true);
-        auto pillHeight = part.pill->heightAnchor().constraintEqualToConstant(listRowPillHeight);
+        auto pillHeight = layout::heightOf(*part.pill, listRowPillHeight);
         pillHeight->priority = 999;
         pillHeight->setActive(true);
         cell->containerView = part.container;

@@ -5,6 +5,7 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldCompactPillViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -16,9 +17,9 @@ namespace drovo {
 namespace {
 
 template <class V>
-std::shared_ptr<V> pillViewsAdd(ui::View& parent, const std::string& id, ui::Rect frame) {
+std::shared_ptr<V> pillViewsAdd(ui::View& parent, ui::Identifier::Set id, ui::Rect frame) {
     auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = id;
+    view->accessibilityIdentifier = std::move(id);
     parent.addSubview(view);
     return view;
 }

@@ -5,9 +5,10 @@
 #include <tuple>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
-#include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 
 #include "Platform/Foundation/StringCharacters.hpp"
@@ -256,27 +257,23 @@ void AddPenaltiesExtraPointsController::loadView() {
         v->translatesAutoresizingMaskIntoConstraints = false;
     auto& r = *root;
     auto top = [&](ui::View& v, double y, double height) {
-        return std::vector<ui::LayoutConstraintPtr>{v.topAnchor().constraintEqualTo(r.topAnchor(), y),
-                                                    v.heightAnchor().constraintEqualToConstant(height)};
+        return layout::join({layout::edgesTo(v, r, {y, 0, 0, 0}, layout::edges::top), layout::heightOf(v, height)});
     };
-    std::vector<ui::LayoutConstraintPtr> constraints{
-        teamNameLabel->leadingAnchor().constraintEqualTo(r.leadingAnchor(), 16),
-        r.trailingAnchor().constraintEqualTo(teamNameLabel->trailingAnchor(), 16),
-        pointsTextField->leadingAnchor().constraintEqualTo(r.leadingAnchor(), 16),
-        plusButton->leadingAnchor().constraintEqualTo(pointsTextField->trailingAnchor(), 16),
-        plusButton->widthAnchor().constraintEqualToConstant(60),
-        minusButton->leadingAnchor().constraintEqualTo(plusButton->trailingAnchor(), 8),
-        minusButton->widthAnchor().constraintEqualToConstant(60),
-        r.trailingAnchor().constraintEqualTo(minusButton->trailingAnchor(), 16),
-        reasonTextField->leadingAnchor().constraintEqualTo(r.leadingAnchor(), 16),
-        editReasonButton->leadingAnchor().constraintEqualTo(reasonTextField->trailingAnchor(), 8),
-        editReasonButton->widthAnchor().constraintEqualToConstant(40),
-        r.trailingAnchor().constraintEqualTo(editReasonButton->trailingAnchor(), 16),
-        charactersCountLabel->leadingAnchor().constraintEqualTo(r.leadingAnchor(), 16),
-        r.trailingAnchor().constraintEqualTo(charactersCountLabel->trailingAnchor(), 16),
-        applyButton->leadingAnchor().constraintEqualTo(r.leadingAnchor(), 16),
-        r.trailingAnchor().constraintEqualTo(applyButton->trailingAnchor(), 16),
-    };
+    auto constraints = layout::join({
+        layout::edgesTo(*teamNameLabel, r, {0, 16, 0, 16}, layout::edges::sides),
+        layout::edgesTo(*pointsTextField, r, {0, 16, 0, 0}, layout::edges::leading),
+        layout::after(*plusButton, *pointsTextField, 16),
+        layout::widthOf(*plusButton, 60),
+        layout::after(*minusButton, *plusButton, 8),
+        layout::widthOf(*minusButton, 60),
+        layout::edgesTo(*minusButton, r, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::edgesTo(*reasonTextField, r, {0, 16, 0, 0}, layout::edges::leading),
+        layout::after(*editReasonButton, *reasonTextField, 8),
+        layout::widthOf(*editReasonButton, 40),
+        layout::edgesTo(*editReasonButton, r, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::edgesTo(*charactersCountLabel, r, {0, 16, 0, 16}, layout::edges::sides),
+        layout::edgesTo(*applyButton, r, {0, 16, 0, 16}, layout::edges::sides),
+    });
     for (auto [view, y, height] : std::initializer_list<std::tuple<ui::View*, double, double>>{
              {teamNameLabel.get(), 16, 24}, {pointsTextField.get(), 56, 40}, {plusButton.get(), 56, 40},
              {minusButton.get(), 56, 40}, {reasonTextField.get(), 112, 40}, {editReasonButton.get(), 112, 40},

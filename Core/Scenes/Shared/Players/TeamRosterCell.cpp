@@ -7,6 +7,7 @@
 #include "Core/View/Components/RoundedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -19,9 +20,9 @@ void teamRosterCellText(const std::weak_ptr<ui::Label>& weak, const std::string&
     if (auto label = weak.lock()) label->setText(text);
 }
 
-std::shared_ptr<ui::Label> teamRosterCellLabel(const std::string& identifier, ui::Rect frame, double size) {
+std::shared_ptr<ui::Label> teamRosterCellLabel(ui::Identifier::Set identifier, ui::Rect frame, double size) {
     auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::semiBold, size);
     return label;
 }

@@ -374,7 +374,7 @@ void LiveSerieADetailLineupsController::registerLayout() {
             auto strip = std::make_shared<ui::CollectionView>(ui::Rect{away ? x + 63 : x + 32, 30, 100, 16},
                                                               std::make_shared<ui::CollectionViewFlowLayout>());
             strip->accessibilityIdentifier = name + "." + side + "Events";
-            auto height = strip->heightAnchor().constraintEqualToConstant(LiveSerieADetailLineupsCell::minimumCollectionHeight);
+            auto height = layout::heightOf(*strip, LiveSerieADetailLineupsCell::minimumCollectionHeight);
             height->setActive(true);
             auto logo = [&](const std::string& which, double offset) {
                 auto made = std::make_shared<pictoran::DownloadableImageView>(
@@ -468,11 +468,11 @@ void LiveSerieADetailLineupsController::registerLayout() {
         height->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(height);
         layout::activate({
-            height->topAnchor().constraintEqualTo(content.topAnchor()),
-            height->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
-            height->widthAnchor().constraintEqualToConstant(0),
-            height->heightAnchor().constraintEqualToConstant(24),
-            content.bottomAnchor().constraintEqualTo(height->bottomAnchor()),
+            layout::edgesTo(*height, content, {}, layout::edges::top),
+            layout::edgesTo(*height, content, {}, layout::edges::leading),
+            layout::widthOf(*height, 0),
+            layout::heightOf(*height, 24),
+            layout::edgesTo(content, *height, {}, layout::edges::bottom),
         });
         return cell;
     });

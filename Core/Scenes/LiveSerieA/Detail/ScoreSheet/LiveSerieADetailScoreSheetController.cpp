@@ -272,19 +272,19 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         }
         layout::activate({
             layout::edgesTo(*spacer, *bar, {}, layout::edges::sides | layout::edges::top),
-            spacer->heightAnchor().constraintEqualToConstant(1),
+            layout::heightOf(*spacer, 1),
             layout::sizeOf(*fieldIcon, 16, 16),
-            fieldIcon->leadingAnchor().constraintEqualTo(bar->leadingAnchor(), 16),
-            fieldIcon->centerYAnchor().constraintEqualTo(bar->centerYAnchor()),
-            stadium->centerYAnchor().constraintEqualTo(fieldIcon->centerYAnchor()),
-            stadium->leadingAnchor().constraintEqualTo(fieldIcon->trailingAnchor(), 8),
+            layout::edgesTo(*fieldIcon, *bar, {0, 16, 0, 0}, layout::edges::leading),
+            layout::edgesTo(*fieldIcon, *bar, {}, layout::edges::centerY),
+            layout::edgesTo(*stadium, *fieldIcon, {}, layout::edges::centerY),
+            layout::after(*stadium, *fieldIcon, 8),
             stadium->trailingAnchor().constraint(bar->centerXAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
             layout::sizeOf(*agendaIcon, 16, 16),
             agendaIcon->leadingAnchor().constraint(bar->centerXAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-            agendaIcon->centerYAnchor().constraintEqualTo(stadium->centerYAnchor()),
-            date->centerYAnchor().constraintEqualTo(agendaIcon->centerYAnchor()),
-            date->leadingAnchor().constraintEqualTo(agendaIcon->trailingAnchor(), 8),
-            date->trailingAnchor().constraintEqualTo(bar->trailingAnchor(), -16),
+            layout::edgesTo(*agendaIcon, *stadium, {}, layout::edges::centerY),
+            layout::edgesTo(*date, *agendaIcon, {}, layout::edges::centerY),
+            layout::after(*date, *agendaIcon, 8),
+            layout::edgesTo(*date, *bar, {0, 0, 0, 16}, layout::edges::trailing),
         });
         // Along the root's bottom edge, across its width.
         auto bottom = bar->bottomAnchor().constraintEqualTo(root->bottomAnchor(), 0);
@@ -292,7 +292,7 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         layout::activate({
             bottom,
             layout::edgesTo(*bar, *root, {}, layout::edges::sides),
-            bar->heightAnchor().constraintEqualToConstant(barHeight),
+            layout::heightOf(*bar, barHeight),
         });
         root->addSubview(table);
         root->addSubview(bar);
@@ -326,10 +326,10 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         noEvents->setFrame({drawnWidth / 2 - 100, 40, 200, 20});
         noEvents->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         none->textAlignment = ui::TextAlignment::center;
-        auto top = noEvents->topAnchor().constraintEqualTo(time->bottomAnchor(), 20);
+        auto top = layout::below(*noEvents, *time, 20);
         // In the middle of the row, under the pill.
         noEvents->translatesAutoresizingMaskIntoConstraints = false;
-        ui::LayoutConstraint::activate({top, noEvents->centerXAnchor().constraintEqualTo(content.centerXAnchor())});
+        layout::activate({top, layout::edgesTo(*noEvents, content, {}, layout::edges::centerX)});
         content.addSubview(time);
         content.addSubview(noEvents);
         view->label = pill;

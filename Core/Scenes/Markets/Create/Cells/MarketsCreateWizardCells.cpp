@@ -143,7 +143,7 @@ void MarketsCreateWizardProgressBarItem::placeContent() {
         const std::vector<ui::LayoutConstraintPtr> placement =
             column ? layout::join({
                          layout::edgesTo(*badge, *this, {}, layout::edges::leading | layout::edges::bottom),
-                         description->leadingAnchor().constraintEqualTo(badge->trailingAnchor(), 12),
+                         layout::after(*description, *badge, 12),
                          layout::edgesTo(*description, *badge, {}, layout::edges::centerY),
                          layout::edgesTo(*description, *this, {}, layout::edges::trailing),
                      })
@@ -520,7 +520,7 @@ MarketsCreateWizardContextualCell::MarketsCreateWizardContextualCell(ui::Rect fr
         layout::edgesTo(*title, content, {0, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         layout::below(*selection, *title, 8),
         layout::edgesTo(*selection, content, {0, 16, 8, 0}, layout::edges::leading | layout::edges::bottom),
-        selection->trailingAnchor().constraintEqualTo(button->leadingAnchor(), -8),
+        layout::after(*button, *selection, 8),
         selection->heightAnchor().constraintGreaterThanOrEqualToConstant(28),
         layout::edgesTo(*button, *selection, {}, layout::edges::centerY),
         layout::edgesTo(*button, content, {0, 0, 0, 16}, layout::edges::trailing),
@@ -664,11 +664,11 @@ MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame)
     addPinnedToOwnEdges(*this, rows, {0, 16, 0, 16});
     onOwnEdges([=] {
         return layout::join({
-        head->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
-        layout::edgesTo(*title, *head, {8, 0, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-        title->trailingAnchor().constraintEqualTo(toggle->leadingAnchor(), -12),
-        layout::edgesTo(*toggle, *head, {}, layout::edges::trailing | layout::edges::centerY),
-        layout::sizeOf(*toggle, 51, 31),
+            head->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+            layout::edgesTo(*title, *head, {8, 0, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
+            layout::after(*toggle, *title, 12),
+            layout::edgesTo(*toggle, *head, {}, layout::edges::trailing | layout::edges::centerY),
+            layout::sizeOf(*toggle, 51, 31),
         });
     });
     titleLabel = title;
@@ -784,11 +784,11 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     // The title, then the number field at the trailing side.
     onOwnEdges([=, this] {
         return layout::join({
-        heightAnchor().constraintGreaterThanOrEqualToConstant(52),
-        layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-        title->trailingAnchor().constraintEqualTo(field->leadingAnchor(), -16),
-        layout::edgesTo(*field, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-        layout::sizeOf(*field, 80, 36),
+            heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+            layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
+            layout::after(*field, *title, 16),
+            layout::edgesTo(*field, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+            layout::sizeOf(*field, 80, 36),
         });
     });
     titleLabel = title;

@@ -384,7 +384,7 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
             line->heightAnchor().constraintGreaterThanOrEqualToConstant(48),
             layout::edgesTo(*check, *line, {}, layout::edges::leading | layout::edges::centerY),
             layout::sizeOf(*check, 24, 24),
-            label->leadingAnchor().constraintEqualTo(check->trailingAnchor(), 12),
+            layout::after(*label, *check, 12),
             layout::edgesTo(*label, *line, {12, 0, 0, 0}, layout::edges::top | layout::edges::trailing),
             line->bottomAnchor().constraint(label->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
         });

@@ -202,8 +202,8 @@ MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rec
     auto end = markets_layout::row(12, {counter, chevron});
     end->alignment = ui::StackView::Alignment::center;
     markets_layout::pin(end, *button, {0, 0, 0, 16}, markets_layout::edges::trailing);
-    ui::LayoutConstraint::activate({end->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
-                                    counter->widthAnchor().constraintGreaterThanOrEqualToConstant(40)});
+    layout::activate({layout::edgesTo(*end, *button, {}, layout::edges::centerY),
+                      counter->widthAnchor().constraintGreaterThanOrEqualToConstant(40)});
     auto error = liveAuctionLayOutCell(*this, title, container, button);
     participantsTitle = title;
     counterLabel = count;

@@ -187,11 +187,11 @@ void MarketsCreateWizardPopupController::loadView() {
     stack->setCustomSpacing(24, rows.back());
     layout::fill(stack, *card, {16, 16, 16, 16});
     layout::adopt(card, *root);
-    auto width = card->widthAnchor().constraintEqualTo(root->widthAnchor(), -48);
+    auto width = layout::widthAs(*card, *root, -48);
     width->priority = ui::LayoutPriority::defaultHigh;
     cardCenter_ = card->centerYAnchor().constraintEqualTo(root->centerYAnchor());
-    ui::LayoutConstraint::activate({
-        card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+    layout::activate({
+        layout::edgesTo(*card, *root, {}, layout::edges::centerX),
         cardCenter_,
         width,
         card->widthAnchor().constraintLessThanOrEqualToConstant(420),

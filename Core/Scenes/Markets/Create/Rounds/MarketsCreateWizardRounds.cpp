@@ -245,7 +245,7 @@ void roundsCellLayOutRoles(ui::View& roles, ui::Label& caption, MarketsCreateWiz
         view->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
         layout::edgesTo(caption, roles, {}, layout::edges::top | layout::edges::leading),
-        caption.trailingAnchor().constraintEqualTo(edit.leadingAnchor(), -8),
+        layout::after(edit, caption, 8),
         layout::below(badges, caption, 8),
         layout::edgesTo(badges, roles, {}, layout::edges::leading | layout::edges::bottom),
         badges.trailingAnchor().constraint(edit.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
@@ -278,12 +278,12 @@ void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<u
         dates->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
         layout::edgesTo(*dates, content, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
         dates->trailingAnchor().constraint(badges.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        badges.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        layout::edgesTo(badges, content, {}, layout::edges::centerY),
         layout::heightOf(badges, 22),
-        badges.trailingAnchor().constraintEqualTo(separator.leadingAnchor(), -8),
-        separator.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        layout::after(separator, badges, 8),
+        layout::edgesTo(separator, content, {}, layout::edges::centerY),
         layout::sizeOf(separator, 1, 40),
-        separator.trailingAnchor().constraintEqualTo(remove.leadingAnchor(), -6),
+        layout::after(remove, separator, 6),
         layout::edgesTo(remove, content, {0, 0, 0, 4}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(remove, 44, 44),
     });
@@ -460,8 +460,8 @@ void roundsListCellBuild(ListCell& cell, const char* descriptionKey,
     cell.tableViewHeightConstraint = layout::heightOf(*table, 64);
     layout::activate({
         layout::edgesTo(*description, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-        number->leadingAnchor().constraintEqualTo(description->trailingAnchor(), 8),
-        number->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        layout::after(*number, *description, 8),
+        layout::edgesTo(*number, content, {0, 0, 0, 16}, layout::edges::trailing),
         number->firstBaselineAnchor().constraintEqualTo(description->firstBaselineAnchor()),
         layout::below(*table, *description, 8),
         layout::edgesTo(*table, content, {0, 16, 8, 16}, layout::edges::sides | layout::edges::bottom),

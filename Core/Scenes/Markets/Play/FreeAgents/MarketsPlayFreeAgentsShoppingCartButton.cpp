@@ -34,8 +34,8 @@ MarketsPlayFreeAgentsShoppingCartButton::MarketsPlayFreeAgentsShoppingCartButton
     layout::activate({
         layout::centersOn(*shoppingCartImage, *container),
         layout::sizeOf(*shoppingCartImage, 24, 24),
-        counterLabel->topAnchor().constraintEqualTo(container->topAnchor(), 2),
-        container->trailingAnchor().constraintEqualTo(counterLabel->trailingAnchor(), 2),
+        layout::edgesTo(*counterLabel, *container, {2, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*counterLabel, *container, {0, 0, 0, 2}, layout::edges::trailing),
     });
     setImageName("markets_play_shopping_cart");
 }

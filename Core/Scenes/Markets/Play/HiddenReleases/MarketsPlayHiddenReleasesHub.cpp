@@ -158,7 +158,7 @@ MarketsPlayHiddenReleasesHubCell::MarketsPlayHiddenReleasesHubCell() : MarketsPl
     markets_layout::pin(infoContainer, content, {0, 16, 16, 16}, markets_layout::edges::sides | markets_layout::edges::bottom);
     auto remainingColumn = markets_layout::boxed(remainingOperationsContainer, {});
     markets_layout::pin(markets_layout::evenRow(8, {closeColumn, activeColumn, remainingColumn}), *infoContainer);
-    ui::LayoutConstraint::activate({infoContainer->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8)});
+    ui::LayoutConstraint::activate({layout::below(*infoContainer, *summaryView, 8)});
     // The kind's icon and name are the card's own.
     marketIcon->image = ui::Image::named(iconName(MarketsType::hiddenReleases));
     marketTypeLabel->setText(localizedDescription(MarketsType::hiddenReleases));

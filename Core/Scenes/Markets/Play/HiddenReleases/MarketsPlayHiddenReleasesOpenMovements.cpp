@@ -172,10 +172,10 @@ void MarketsPlayHiddenReleasesOpenMovementsController::loadView() {
     markets_layout::pinToSafeArea(endDateLabel, *root, {0, 16, 0, 16}, e::sides);
     markets_layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
     markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
-    ui::LayoutConstraint::activate({
-        endDateLabel->topAnchor().constraintEqualTo(endCaption->bottomAnchor(), 2),
-        tableView->topAnchor().constraintEqualTo(endDateLabel->bottomAnchor(), 8),
-        emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
+    layout::activate({
+        layout::below(*endDateLabel, *endCaption, 2),
+        layout::below(*tableView, *endDateLabel, 8),
+        layout::edgesTo(*emptyView, *tableView, {}, layout::edges::top),
     });
     setView(root);
 }

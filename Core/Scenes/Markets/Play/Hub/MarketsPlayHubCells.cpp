@@ -163,8 +163,8 @@ MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() : MarketsPlayHu
     summaryBottom_->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*infoContainer, *summaryView),
-        operationsContainer->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8),
-        operationsContainer->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        layout::below(*operationsContainer, *summaryView, 8),
+        layout::edgesTo(*operationsContainer, content, {0, 0, 0, 16}, layout::edges::trailing),
         operationsContainer->leadingAnchor().constraint(content.leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         summaryBottom_,
     });

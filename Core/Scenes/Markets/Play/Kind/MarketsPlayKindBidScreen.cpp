@@ -87,7 +87,7 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
                                   figure(xevpLabel, xevpDescriptionLabel, "xevp")});
         row->distribution = ui::StackView::Distribution::fillEqually;
         column->addArrangedSubview(row);
-        ui::LayoutConstraint::activate({row->widthAnchor().constraintEqualTo(column->widthAnchor())});
+        ui::LayoutConstraint::activate({layout::widthAs(*row, *column)});
     }
     ui::LayoutConstraint::activate({name->widthAnchor().constraint(column->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
                                     team->widthAnchor().constraint(column->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual)});

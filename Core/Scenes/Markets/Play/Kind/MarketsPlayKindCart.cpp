@@ -33,16 +33,16 @@ void MarketsPlayKindCartController::loadView() {
     markets_layout::pinToSafeArea(tableView, *root, {}, e::sides);
     markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides);
     markets_layout::pinToSafeArea(confirmButton, *root, {0, 16, 20, 16}, e::bottom | e::sides);
-    tableTop_ = tableView->topAnchor().constraintEqualTo(summaryViewContainer->bottomAnchor());
+    tableTop_ = layout::below(*tableView, *summaryViewContainer);
     layout::activate({
         // As high as the hub's strip: its boxes are one line of text and an icon.
-        summaryView->heightAnchor().constraintEqualToConstant(48),
-        confirmButton->heightAnchor().constraintEqualToConstant(52),
+        layout::heightOf(*summaryView, 48),
+        layout::heightOf(*confirmButton, 52),
         tableTop_,
-        screen_.listUnderButton ? tableView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor())
-                                : tableView->bottomAnchor().constraintEqualTo(confirmButton->topAnchor(), -8),
-        emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
-        emptyView->bottomAnchor().constraintEqualTo(confirmButton->topAnchor(), -8),
+        screen_.listUnderButton ? layout::safeEdgesTo(*tableView, *root, {}, layout::edges::bottom).front()
+                                : layout::below(*confirmButton, *tableView, 8),
+        layout::edgesTo(*emptyView, *tableView, {}, layout::edges::top),
+        layout::below(*confirmButton, *emptyView, 8),
     });
     setView(root);
     if (!marketsPlayIsPhone()) summaryViewContainer->layer().cornerRadius = 10;

@@ -38,8 +38,8 @@ void MarketsPlayKindRunningListController::loadRunningList(const std::function<v
     emptyView->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
         layout::centersOn(*emptyView, *tableView),
-        emptyView->widthAnchor().constraintEqualTo(tableView->widthAnchor()),
-        emptyView->heightAnchor().constraintEqualToConstant(300),
+        layout::widthAs(*emptyView, *tableView),
+        layout::heightOf(*emptyView, 300),
     });
     setView(root);
 }

@@ -208,12 +208,12 @@ void MarketsPlayKindTickListController::loadView() {
     markets_layout::pinToSafeArea(releaseButton, *root, {0, 0, 0, 16}, e::trailing);
     markets_layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
     markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
-    ui::LayoutConstraint::activate({
-        searchContainer->heightAnchor().constraintEqualToConstant(44),
-        searchContainer->trailingAnchor().constraintEqualTo(releaseButton->leadingAnchor(), -14),
-        releaseButton->centerYAnchor().constraintEqualTo(searchContainer->centerYAnchor()),
-        tableView->topAnchor().constraintEqualTo(searchContainer->bottomAnchor(), 8),
-        emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
+    layout::activate({
+        layout::heightOf(*searchContainer, 44),
+        layout::after(*releaseButton, *searchContainer, 14),
+        layout::edgesTo(*releaseButton, *searchContainer, {}, layout::edges::centerY),
+        layout::below(*tableView, *searchContainer, 8),
+        layout::edgesTo(*emptyView, *tableView, {}, layout::edges::top),
     });
     setView(root);
 }

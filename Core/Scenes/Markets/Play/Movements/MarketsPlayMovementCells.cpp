@@ -69,8 +69,8 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
                                   .cardInsets = {4, 8, 4, 8},
                                   .spacing = markets_layout::cardRowSpacing});
     layout::activate({
-        endingTimeStackView->leadingAnchor().constraintEqualTo(teamAbbreviationLabel->leadingAnchor()),
-        endingTimeStackView->topAnchor().constraintEqualTo(teamAbbreviationLabel->bottomAnchor(), 2),
+        layout::edgesTo(*endingTimeStackView, *teamAbbreviationLabel, {}, layout::edges::leading),
+        layout::below(*endingTimeStackView, *teamAbbreviationLabel, 2),
         endingTimeStackView->trailingAnchor().constraint(winningBidContainer->leadingAnchor(), -8,
                                                          ui::LayoutRelation::lessThanOrEqual),
         endingTimeStackView->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
@@ -78,8 +78,8 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
         winningTeamNameLabel->trailingAnchor().constraint(winningBidContainer->trailingAnchor(), -8,
                                                           ui::LayoutRelation::lessThanOrEqual),
         layout::edgesTo(*winningBidLabel, *winningBidContainer, {0, 8, 0, 0}, layout::edges::leading),
-        creditsIcon->leadingAnchor().constraintEqualTo(winningBidLabel->trailingAnchor(), 4),
-        creditsIcon->centerYAnchor().constraintEqualTo(winningBidLabel->centerYAnchor()),
+        layout::after(*creditsIcon, *winningBidLabel, 4),
+        layout::edgesTo(*creditsIcon, *winningBidLabel, {}, layout::edges::centerY),
         layout::sizeOf(*creditsIcon, 20, 20),
         creditsIcon->trailingAnchor().constraint(winningBidContainer->trailingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
     });

@@ -266,7 +266,7 @@ void MarketsPlayMovementsContainerController::loadView() {
     // Safe-area top, leading and trailing; the root's bottom.
     layout::activate({
         layout::safeEdgesTo(*tabContainerView, *root, {}, layout::edges::top | layout::edges::sides),
-        tabContainerView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        layout::edgesTo(*tabContainerView, *root, {}, layout::edges::bottom),
     });
     setView(root);
 }

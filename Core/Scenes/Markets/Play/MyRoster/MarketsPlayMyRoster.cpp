@@ -288,13 +288,13 @@ void MarketsPlayMyRosterController::registerLayout() {
             layout::activate({
                 layout::edgesTo(*players, *header, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
                 layout::edgesTo(*third, *header, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
-                third->widthAnchor().constraintEqualToConstant(40),
-                second->trailingAnchor().constraintEqualTo(third->leadingAnchor(), -8),
-                second->widthAnchor().constraintEqualToConstant(36),
-                first->trailingAnchor().constraintEqualTo(second->leadingAnchor(), -8),
-                first->widthAnchor().constraintEqualToConstant(36),
-                first->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
-                second->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+                layout::widthOf(*third, 40),
+                layout::after(*third, *second, 8),
+                layout::widthOf(*second, 36),
+                layout::after(*second, *first, 8),
+                layout::widthOf(*first, 36),
+                layout::edgesTo(*first, *header, {}, layout::edges::centerY),
+                layout::edgesTo(*second, *header, {}, layout::edges::centerY),
             });
             auto empty = marketsPlayNamed<MarketsPlayEmptyView>("MarketsPlayMyRoster.emptyView");
             // The outlets are weak: the table holds its header (and the column titles in it).
@@ -309,9 +309,9 @@ void MarketsPlayMyRosterController::registerLayout() {
             markets_layout::pinToSafeArea(table, *root, {}, e::sides | e::bottom);
             markets_layout::pinToSafeArea(empty, *root, {}, e::sides | e::bottom);
             ui::LayoutConstraint::activate({
-                container->heightAnchor().constraintEqualToConstant(56),
-                table->topAnchor().constraintEqualTo(container->bottomAnchor()),
-                empty->topAnchor().constraintEqualTo(container->bottomAnchor()),
+                layout::heightOf(*container, 56),
+                layout::below(*table, *container),
+                layout::below(*empty, *container),
             });
             owner.rolesCollectionvViewContainer = container;
             owner.rolesCollectionvView = roles;

@@ -80,8 +80,8 @@ MarketsPlayReleasePromiseView::MarketsPlayReleasePromiseView(ui::Rect frame) : u
     markets_layout::pin(buttonTitleLabel, *buttonContainer, {14, 16, 14, 16});
     markets_layout::pin(releaseValueLabel, *releaseValueContainer, {5, 8, 5, 8});
     ui::LayoutConstraint::activate({
-        buttonContainer->topAnchor().constraintEqualTo(releasePromiseTitleLabel->bottomAnchor(), 8),
-        playerContainer->topAnchor().constraintEqualTo(releasePromiseTitleLabel->bottomAnchor(), 8),
+        layout::below(*buttonContainer, *releasePromiseTitleLabel, 8),
+        layout::below(*playerContainer, *releasePromiseTitleLabel, 8),
     });
     markets_layout::row(*playerContainer, {.badge = playerView, .badgeSide = 56,
                                            .texts = {playerNameLabel, teamNameLabel},
@@ -219,8 +219,7 @@ void MarketsPlayReleasePromiseListController::loadView() {
     markets_layout::pinToSafeArea(tableView, *root, {}, e::top | e::sides);
     markets_layout::pinToSafeArea(emptyView, *root, {}, e::all);
     markets_layout::pinToSafeArea(button, *root, {0, 16, 20, 16}, e::bottom | e::sides);
-    ui::LayoutConstraint::activate({button->heightAnchor().constraintEqualToConstant(52),
-                                    tableView->bottomAnchor().constraintEqualTo(button->topAnchor(), -8)});
+    ui::LayoutConstraint::activate({layout::heightOf(*button, 52), layout::below(*button, *tableView, 8)});
     setView(root);
 }
 

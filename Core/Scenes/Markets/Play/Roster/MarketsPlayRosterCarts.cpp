@@ -330,10 +330,10 @@ void MarketsPlayRosterReleaseCartController::loadView() {
     markets_layout::pin(collectionView, *collectionViewContainer, {8, 0, 8, 0});
     markets_layout::pinToSafeArea(collectionViewContainer, *root, {}, markets_layout::edges::sides);
     tableTop_->setActive(false);
-    tableTop_ = tableView->topAnchor().constraintEqualTo(collectionViewContainer->bottomAnchor());
-    presetsHeight_ = collectionViewContainer->heightAnchor().constraintEqualToConstant(52);
+    tableTop_ = layout::below(*tableView, *collectionViewContainer);
+    presetsHeight_ = layout::heightOf(*collectionViewContainer, 52);
     ui::LayoutConstraint::activate({
-        collectionViewContainer->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8),
+        layout::below(*collectionViewContainer, *summaryView, 8),
         presetsHeight_,
         tableTop_,
     });

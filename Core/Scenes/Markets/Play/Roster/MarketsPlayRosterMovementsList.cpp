@@ -78,8 +78,9 @@ void MarketsPlayRosterMovementsListController::viewDidLoad() {
     // The division's chip at the start of a strip under the bars.
     markets_layout::pinToSafeArea(divisionButtonContainer, *root, {}, markets_layout::edges::top | markets_layout::edges::sides);
     layout::activate({
-        divisionButtonContainer->heightAnchor().constraintEqualToConstant(44),
-        layout::edgesTo(*divisionButton, *divisionButtonContainer, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        layout::heightOf(*divisionButtonContainer, 44),
+        layout::edgesTo(*divisionButton, *divisionButtonContainer, {0, 16, 0, 0},
+                        layout::edges::leading | layout::edges::centerY),
         layout::sizeOf(*divisionButton, 60, 32),
     });
     divisionButtonContainer->setHidden(!rosterViewModel->showDivisionSelector());

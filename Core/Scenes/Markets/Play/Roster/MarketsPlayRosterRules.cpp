@@ -151,14 +151,15 @@ using MarketsRosterRulesDataSource = ui::TableViewSectionedReloadDataSource<Mark
 
 // A row's count: its centred text in a rounded box 56 by 36, both outlets of the row's cell.
 void marketsRosterRulesCount(ui::View& content, const std::string& cell, const char* box, const char* text,
-                             std::shared_ptr<ui::View>& container, std::shared_ptr<ui::Label>& label) {
+                             std::shared_ptr<ui::View>& container, std::shared_ptr<ui::Label>& label,
+                             std::source_location where = std::source_location::current()) {
     container = marketsPlayOutlet<ui::View>(content, cell, box);
     container->layer().cornerRadius = 8;
     label = marketsPlayOutlet<LabelLarge>(*container, cell, text);
     label->textAlignment = ui::TextAlignment::center;
     layout::activate({
-        layout::sizeOf(*container, 56, 36),
-        layout::edgesTo(*label, *container, {}, layout::edges::sides | layout::edges::centerY),
+        layout::sizeOf(*container, 56, 36, where),
+        layout::edgesTo(*label, *container, {}, layout::edges::sides | layout::edges::centerY, where),
     });
 }
 
@@ -182,16 +183,17 @@ MarketsPlayRosterRulesRoleCell::MarketsPlayRosterRulesRoleCell() {
     layout::activate({
         layout::edgesTo(*currentPlayersContainer, content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         currentPlayersContainer->topAnchor().constraint(content.topAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
-        roleLabel->leadingAnchor().constraintEqualTo(currentPlayersContainer->trailingAnchor(), 8),
-        roleLabel->topAnchor().constraintEqualTo(content.topAnchor(), 8),
-        playersInAuctionContainer->leadingAnchor().constraintEqualTo(roleLabel->leadingAnchor()),
-        playersInAuctionContainer->topAnchor().constraintEqualTo(roleLabel->bottomAnchor(), 2),
+        layout::after(*roleLabel, *currentPlayersContainer, 8),
+        layout::edgesTo(*roleLabel, content, {8, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*playersInAuctionContainer, *roleLabel, {}, layout::edges::leading),
+        layout::below(*playersInAuctionContainer, *roleLabel, 2),
         playersInAuctionContainer->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        playersInAuctionContainer->trailingAnchor().constraint(rulesContainer->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        playersInAuctionContainer->trailingAnchor().constraint(rulesContainer->leadingAnchor(), -8,
+                                                               ui::LayoutRelation::lessThanOrEqual),
         roleLabel->trailingAnchor().constraint(rulesContainer->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
         layout::edgesTo(*rulesContainer, content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
         layout::edgesTo(*separator, content, {0, 16, 0, 16}, layout::edges::sides | layout::edges::bottom),
-        separator->heightAnchor().constraintEqualToConstant(1),
+        layout::heightOf(*separator, 1),
     });
 }
 
@@ -218,7 +220,7 @@ MarketsPlayRosterRulesUnderCell::MarketsPlayRosterRulesUnderCell() {
     layout::activate({
         layout::edgesTo(*numberOfPlayersContainer, content, {10, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         numberOfPlayersContainer->bottomAnchor().constraint(content.bottomAnchor(), -10, ui::LayoutRelation::lessThanOrEqual),
-        descriptionLabel->leadingAnchor().constraintEqualTo(numberOfPlayersContainer->trailingAnchor(), 8),
+        layout::after(*descriptionLabel, *numberOfPlayersContainer, 8),
         layout::edgesTo(*descriptionLabel, content, {8, 0, 0, 16}, layout::edges::top | layout::edges::trailing),
         descriptionLabel->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
     });
@@ -313,9 +315,9 @@ void MarketsPlayRosterRulesController::registerLayout() {
             root->addSubview(close);
             // The card in the middle of the screen as high as its rows (within the screen), at most a
             // phone's card wide; the close button over its end.
-            auto height = table->heightAnchor().constraintEqualToConstant(400);
+            auto height = layout::heightOf(*table, 400);
             height->priority = ui::LayoutPriority::defaultHigh;
-            auto fullWidth = table->widthAnchor().constraintEqualTo(root->widthAnchor(), -32);
+            auto fullWidth = layout::widthAs(*table, *root, -32);
             fullWidth->priority = ui::LayoutPriority::defaultHigh;
             layout::activate({
                 height,
@@ -324,8 +326,8 @@ void MarketsPlayRosterRulesController::registerLayout() {
                 layout::centersOn(*table, *root),
                 table->topAnchor().constraint(root->safeAreaTopAnchor(), 60, ui::LayoutRelation::greaterThanOrEqual),
                 table->bottomAnchor().constraint(root->safeAreaBottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
-                close->bottomAnchor().constraintEqualTo(table->topAnchor(), -6),
-                close->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
+                layout::below(*table, *close, 6),
+                layout::edgesTo(*close, *table, {}, layout::edges::trailing),
                 layout::sizeOf(*close, 44, 44),
             });
             owner.tableView = table;

@@ -28,22 +28,27 @@ namespace drovo {
 namespace {
 
 // A round's dates one under the other at the start, its roles at the end.
-void marketsPlayLayOutRoundRow(ui::View& content, const std::vector<std::shared_ptr<ui::Label>>& dates, ui::View& roles) {
-    std::vector<ui::LayoutConstraintPtr> constraints;
+void marketsPlayLayOutRoundRow(ui::View& content, const std::vector<std::shared_ptr<ui::Label>>& dates, ui::View& roles,
+                               std::source_location where = std::source_location::current()) {
+    layout::Constraints constraints;
     ui::View* above = nullptr;
     for (const auto& date : dates) {
-        constraints.push_back(date->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16));
-        constraints.push_back(above ? date->topAnchor().constraintEqualTo(above->bottomAnchor(), 6)
-                                    : date->topAnchor().constraintEqualTo(content.topAnchor(), 12));
-        constraints.push_back(date->trailingAnchor().constraint(roles.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual));
+        constraints = layout::join({
+            constraints,
+            layout::edgesTo(*date, content, {0, 16, 0, 0}, layout::edges::leading, where),
+            above ? layout::below(*date, *above, 6, where)
+                  : layout::edgesTo(*date, content, {12, 0, 0, 0}, layout::edges::top, where).front(),
+            date->trailingAnchor().constraint(roles.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        });
         above = date.get();
     }
-    constraints.push_back(above->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -12));
-    constraints.push_back(roles.trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16));
-    constraints.push_back(roles.centerYAnchor().constraintEqualTo(content.centerYAnchor()));
-    // At the badges' own width, as high as a badge.
-    constraints.push_back(roles.heightAnchor().constraintEqualToConstant(22));
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({
+        constraints,
+        layout::edgesTo(*above, content, {0, 0, 12, 0}, layout::edges::bottom, where),
+        layout::edgesTo(roles, content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY, where),
+        // At the badges' own width, as high as a badge.
+        layout::heightOf(roles, 22, layout::required, where),
+    });
 }
 
 } // namespace
@@ -70,10 +75,10 @@ MarketsPlayRulesBasicCell::MarketsPlayRulesBasicCell() {
     layout::activate({
         layout::edgesTo(*titleLabel, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         valueLabel->leadingAnchor().constraint(titleLabel->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        valueLabel->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        layout::edgesTo(*valueLabel, content, {0, 0, 0, 16}, layout::edges::trailing),
         valueLabel->firstBaselineAnchor().constraintEqualTo(titleLabel->firstBaselineAnchor()),
         layout::edgesTo(*descriptionLabel, content, {0, 16, 0, 16}, layout::edges::sides),
-        descriptionLabel->topAnchor().constraintEqualTo(titleLabel->bottomAnchor(), 6),
+        layout::below(*descriptionLabel, *titleLabel, 6),
         titleBottom_,
         descriptionBottom_,
     });
@@ -193,11 +198,11 @@ MarketsPlayRulesHeaderView::MarketsPlayRulesHeaderView(ui::Rect frame) : ui::Vie
         layout::sizeOf(*imageContainer, 56, 56),
         layout::centersOn(*imageView, *imageContainer),
         layout::sizeOf(*imageView, 32, 32),
-        headerLabel->leadingAnchor().constraintEqualTo(imageContainer->trailingAnchor(), 12),
-        headerLabel->topAnchor().constraintEqualTo(content->topAnchor(), 18),
+        layout::after(*headerLabel, *imageContainer, 12),
+        layout::edgesTo(*headerLabel, *content, {18, 0, 0, 0}, layout::edges::top),
         headerLabel->trailingAnchor().constraint(content->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
-        subHeaderLabel->leadingAnchor().constraintEqualTo(headerLabel->leadingAnchor()),
-        subHeaderLabel->topAnchor().constraintEqualTo(headerLabel->bottomAnchor(), 4),
+        layout::edgesTo(*subHeaderLabel, *headerLabel, {}, layout::edges::leading),
+        layout::below(*subHeaderLabel, *headerLabel, 4),
         subHeaderLabel->trailingAnchor().constraint(content->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
     });
 }
@@ -273,8 +278,8 @@ void MarketsPlayRulesController::registerLayout() {
             markets_layout::pinToSafeArea(header, *root, {}, e::top | e::sides);
             markets_layout::pinToSafeArea(table, *root, {}, e::sides | e::bottom);
             ui::LayoutConstraint::activate({
-                header->heightAnchor().constraintEqualToConstant(88),
-                table->topAnchor().constraintEqualTo(header->bottomAnchor()),
+                layout::heightOf(*header, 88),
+                layout::below(*table, *header),
             });
             owner.headerView = header;
             owner.tableView = table;

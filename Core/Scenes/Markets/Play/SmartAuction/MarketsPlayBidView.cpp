@@ -149,13 +149,14 @@ void showBorder(const rx::Driver<ui::Color>& colors, const std::shared_ptr<ui::V
 
 // A number's field in its box (48 high, rounded), typed on the number pad, the keyboard's bar closing it.
 std::shared_ptr<ui::TextField> bidField(ui::View& holder, std::shared_ptr<ui::View>& box, const std::string& boxId,
-                                        const std::string& fieldId) {
-    box = marketsPlayOutlet<ui::View>(holder, boxId);
-    auto field = marketsPlayOutlet<ui::TextField>(*box, fieldId);
+                                        const std::string& fieldId,
+                                        std::source_location where = std::source_location::current()) {
+    box = marketsPlayOutlet<ui::View>(holder, ui::Identifier::Set(boxId, where));
+    auto field = marketsPlayOutlet<ui::TextField>(*box, ui::Identifier::Set(fieldId, where));
     field->keyboardType = ui::KeyboardType::numberPad;
     box->layer().cornerRadius = 8;
-    layout::pin(field, *box, {0, 12, 0, 12});
-    layout::fixSize(*box, -1, 48);
+    layout::pin(field, *box, {0, 12, 0, 12}, layout::edges::all, where);
+    layout::fixSize(*box, -1, 48, layout::required, where);
     std::weak_ptr<ui::TextField> weak = field;
     addDoneToolbar(*field, localizedString("done"), [weak] {
         if (auto f = weak.lock()) f->resignFirstResponder();

@@ -77,7 +77,7 @@ MarketsPlayTabBarBannerView::MarketsPlayTabBarBannerView(ui::Rect frame) : ui::V
 
 void MarketsPlayTabBarBannerView::setUp() {
     if (heightConstraint) return;
-    heightConstraint = imageView->heightAnchor().constraintEqualToConstant(0);
+    heightConstraint = layout::heightOf(*imageView, 0);
     layout::fill(imageView, *this);
     ui::LayoutConstraint::activate({heightConstraint});
     addGestureRecognizer(tapRecognizer);
@@ -376,9 +376,9 @@ void MarketsPlayTabletContainerController::registerLayout() {
             markets_layout::pin(area, *root, {}, e::sides | e::bottom);
             layout::activate({
                 layout::sizeOf(*back, 44, 44),
-                bar->leadingAnchor().constraintEqualTo(back->trailingAnchor()),
-                bar->heightAnchor().constraintEqualToConstant(64),
-                area->topAnchor().constraintEqualTo(bar->bottomAnchor()),
+                layout::after(*bar, *back),
+                layout::heightOf(*bar, 64),
+                layout::below(*area, *bar),
             });
             owner.backButton = back;
             owner.toolBar = bar;

@@ -1087,7 +1087,7 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             auto content = layout::column(8, {layout::boxed(banner, {8, 16, 0, 16}), sender, arrowsRow, receiver,
                                                    layout::boxed(buttons, {0, 16, 16, 16})});
             layout::pin(content, *scroll);
-            ui::LayoutConstraint::activate({content->widthAnchor().constraintEqualTo(scroll->widthAnchor())});
+            ui::LayoutConstraint::activate({layout::widthAs(*content, *scroll)});
             return root;
         });
 }

@@ -198,15 +198,17 @@ MarketsPlayTradesProposeSearchView::MarketsPlayTradesProposeSearchView(ui::Rect 
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{searchBar, summaryButton, summaryContainer})
         view->translatesAutoresizingMaskIntoConstraints = false;
     ::drovo::layout::activate({
-        ::drovo::layout::edgesTo(*searchBar, *this, {16, 16, 0, 0}, ::drovo::layout::edges::top | ::drovo::layout::edges::leading),
-        searchBar->heightAnchor().constraintEqualToConstant(44),
-        summaryButton->leadingAnchor().constraintEqualTo(searchBar->trailingAnchor(), 8),
-        trailingAnchor().constraintEqualTo(summaryButton->trailingAnchor(), 16),
-        summaryButton->centerYAnchor().constraintEqualTo(searchBar->centerYAnchor()),
+        ::drovo::layout::edgesTo(*searchBar, *this, {16, 16, 0, 0},
+                                 ::drovo::layout::edges::top | ::drovo::layout::edges::leading),
+        ::drovo::layout::heightOf(*searchBar, 44),
+        ::drovo::layout::after(*summaryButton, *searchBar, 8),
+        ::drovo::layout::edgesTo(*summaryButton, *this, {0, 0, 0, 16}, ::drovo::layout::edges::trailing),
+        ::drovo::layout::edgesTo(*summaryButton, *searchBar, {}, ::drovo::layout::edges::centerY),
         ::drovo::layout::sizeOf(*summaryButton, 48, 40),
-        ::drovo::layout::edgesTo(*summaryContainer, *this, {barHeight, 0, 0, 0}, ::drovo::layout::edges::top | ::drovo::layout::edges::leading),
-        trailingAnchor().constraintEqualTo(summaryContainer->trailingAnchor()),
-        summaryContainer->heightAnchor().constraintEqualToConstant(summaryHeight),
+        ::drovo::layout::edgesTo(*summaryContainer, *this, {barHeight, 0, 0, 0},
+                                 ::drovo::layout::edges::top | ::drovo::layout::edges::leading),
+        ::drovo::layout::edgesTo(*this, *summaryContainer, {}, ::drovo::layout::edges::trailing),
+        ::drovo::layout::heightOf(*summaryContainer, summaryHeight),
     });
     std::weak_ptr<ui::View> weakContainer = summaryContainer;
     summaryButton->addAction(ui::touchUpInside, [weakContainer](ui::Control&) {

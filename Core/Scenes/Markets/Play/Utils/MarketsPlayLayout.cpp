@@ -16,7 +16,6 @@ namespace drovo::markets_layout {
 namespace {
 
 using ui::LayoutConstraint;
-using ui::LayoutConstraintPtr;
 using ui::LayoutPriority;
 
 constexpr double screenMargin = 16;
@@ -26,10 +25,10 @@ constexpr float textHugging = LayoutPriority::defaultLow - 100;
 
 // A piece not yet placed by constraints that was made with a size (a field,
 // a badge) keeps it; one made without takes its content's.
-void keepFrameSize(ui::View& view) {
+void keepFrameSize(ui::View& view, const std::source_location& where) {
     if (!view.translatesAutoresizingMaskIntoConstraints) return;
     const auto frame = view.frame();
-    fixSize(view, frame.width() > 0 ? frame.width() : -1, frame.height() > 0 ? frame.height() : -1);
+    fixSize(view, frame.width() > 0 ? frame.width() : -1, frame.height() > 0 ? frame.height() : -1, required, where);
 }
 
 } // namespace
@@ -40,11 +39,11 @@ std::shared_ptr<ui::View> screenRoot() {
     return root;
 }
 
-void pinHubCollection(ui::View& root, ui::View& collection) {
+void pinHubCollection(ui::View& root, ui::View& collection, std::source_location where) {
     const auto view = collection.shared_from_this();
-    pinToSafeArea(view, root, {}, edges::sides | edges::bottom);
-    if (marketsPlayIsPhone()) pin(view, root, {}, edges::top);
-    else pinToSafeArea(view, root, {}, edges::top);
+    pinToSafeArea(view, root, {}, edges::sides | edges::bottom, where);
+    if (marketsPlayIsPhone()) pin(view, root, {}, edges::top, where);
+    else pinToSafeArea(view, root, {}, edges::top, where);
     // The header runs under the status bar from the top: no inset for the safe
     // area, which would change as the tabs show and hide the navigation bar
     // and leave the header lower on return.
@@ -60,37 +59,39 @@ void endsEditingOnTouch(ui::Control& control) {
 }
 
 std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::shared_ptr<ui::ScrollView>& scroll,
-                                         const std::shared_ptr<ui::Button>& confirm) {
+                                         const std::shared_ptr<ui::Button>& confirm, std::source_location where) {
     endsEditingOnTouch(*confirm);
     adopt(scroll, root);
     adopt(confirm, root);
     auto content = column(12, {});
     adopt(content, *scroll);
     layout::activate({
-        layout::safeEdgesTo(*scroll, root, {}, layout::edges::top | layout::edges::sides),
-        confirm->topAnchor().constraintEqualTo(scroll->bottomAnchor(), 12),
-        layout::safeEdgesTo(*confirm, root, {0, screenMargin, screenMargin, screenMargin}, edges::sides | edges::bottom),
-        confirm->heightAnchor().constraintEqualToConstant(52),
+        layout::safeEdgesTo(*scroll, root, {}, layout::edges::top | layout::edges::sides, where),
+        layout::below(*confirm, *scroll, 12, where),
+        layout::safeEdgesTo(*confirm, root, {0, screenMargin, screenMargin, screenMargin}, edges::sides | edges::bottom, where),
+        layout::heightOf(*confirm, 52, required, where),
         // The content's edges give the scrolled size (not the scroll view's
         // own height, which would squeeze the sheet); its width the scroll view's.
-        layout::edgesTo(*content, scroll->contentLayoutGuide(), {screenMargin, screenMargin, screenMargin, screenMargin}),
-        content->widthAnchor().constraintEqualTo(scroll->frameLayoutGuide().widthAnchor(), -2 * screenMargin),
+        layout::edgesTo(*content, scroll->contentLayoutGuide(), {screenMargin, screenMargin, screenMargin, screenMargin},
+                        edges::all, where),
+        layout::widthAs(*content, scroll->frameLayoutGuide(), -2 * screenMargin, where),
     });
     return content;
 }
 
 std::shared_ptr<ui::View> purchaseList(ui::View& root, const std::shared_ptr<ui::View>& filterBar, double closedHeight,
-                                       const std::shared_ptr<ui::View>& list, const std::shared_ptr<ui::View>& empty) {
+                                       const std::shared_ptr<ui::View>& list, const std::shared_ptr<ui::View>& empty,
+                                       std::source_location where) {
     auto holder = std::make_shared<ui::View>();
-    pinToSafeArea(holder, root);
+    pinToSafeArea(holder, root, {}, edges::all, where);
     adopt(list, *holder);
     // The list starts at the bar's bottom, wherever an open panel moves it.
-    auto listTop = list->topAnchor().constraintEqualTo(holder->topAnchor(), closedHeight);
+    auto listTop = layout::edgesTo(*list, *holder, {closedHeight, 0, 0, 0}, edges::top, where).front();
     layout::activate({
         listTop,
-        layout::edgesTo(*list, *holder, {}, layout::edges::leading | layout::edges::trailing | layout::edges::bottom),
+        layout::edgesTo(*list, *holder, {}, layout::edges::leading | layout::edges::trailing | layout::edges::bottom, where),
     });
-    emptyStateOver(empty, *holder, *list);
+    emptyStateOver(empty, *holder, *list, where);
     holder->addSubview(filterBar);
     filterBar->setFrame({0, 0, 0, closedHeight});
     filterBar->autoresizingMask = ui::flexibleWidth;
@@ -98,16 +99,16 @@ std::shared_ptr<ui::View> purchaseList(ui::View& root, const std::shared_ptr<ui:
     return holder;
 }
 
-void emptyStateOver(const std::shared_ptr<ui::View>& empty, ui::View& holder, ui::View& list) {
+void emptyStateOver(const std::shared_ptr<ui::View>& empty, ui::View& holder, ui::View& list, std::source_location where) {
     adopt(empty, holder);
     layout::activate({
-        layout::edgesTo(*empty, list, {32, 0, 0, 0}, layout::edges::top | layout::edges::sides),
-        empty->heightAnchor().constraintEqualToConstant(300),
+        layout::edgesTo(*empty, list, {32, 0, 0, 0}, layout::edges::top | layout::edges::sides, where),
+        layout::heightOf(*empty, 300, required, where),
     });
 }
 
 std::shared_ptr<ui::View> popupCard(ui::View& root, const Views& views, const std::shared_ptr<ui::View>& topPicture,
-                                    double pictureHeight) {
+                                    double pictureHeight, std::source_location where) {
     root.setBackgroundColor(ui::Color::black().withAlpha(0.4));
     auto card = std::make_shared<ui::View>();
     card->setBackgroundColor(assetColor("surface"));
@@ -116,20 +117,17 @@ std::shared_ptr<ui::View> popupCard(ui::View& root, const Views& views, const st
     adopt(card, root);
     auto inside = column(12, views);
     if (topPicture) {
-        fixSize(*topPicture, -1, pictureHeight);
-        auto whole = column(16, {topPicture, boxed(inside, {0, 16, 16, 16})});
-        pin(whole, *card);
+        fixSize(*topPicture, -1, pictureHeight, required, where);
+        auto whole = column(16, {topPicture, boxed(inside, {0, 16, 16, 16}, where)});
+        pin(whole, *card, {}, edges::all, where);
     } else {
-        pin(inside, *card, {24, 16, 16, 16});
+        pin(inside, *card, {24, 16, 16, 16}, edges::all, where);
     }
-    auto preferred = card->widthAnchor().constraintEqualToConstant(360);
-    preferred->priority = ui::LayoutPriority::defaultHigh;
+    auto preferred = layout::widthOf(*card, 360, ui::LayoutPriority::defaultHigh, where);
     layout::activate({
-        layout::centersOn(*card, root),
-        card->leadingAnchor().constraint(root.safeAreaLeadingAnchor(), 24,
-                                                                     ui::LayoutRelation::greaterThanOrEqual),
-        card->topAnchor().constraint(root.safeAreaTopAnchor(), 24,
-                                                                 ui::LayoutRelation::greaterThanOrEqual),
+        layout::centersOn(*card, root, where),
+        card->leadingAnchor().constraint(root.safeAreaLeadingAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
+        card->topAnchor().constraint(root.safeAreaTopAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
         preferred,
     });
     return card;
@@ -157,41 +155,40 @@ void fitUnderBadge(const std::shared_ptr<ui::View>& view) {
     under->invalidateIntrinsicContentSize();
 }
 
-void valueBox(ui::View& box, ui::View& value, ui::View& icon) {
+void valueBox(ui::View& box, ui::View& value, ui::View& icon, std::source_location where) {
     box.layer().cornerRadius = 8;
     layout::activate({
-        layout::edgesTo(value, box, {5, 8, 5, 0}, edges::top | edges::leading | edges::bottom),
+        layout::edgesTo(value, box, {5, 8, 5, 0}, edges::top | edges::leading | edges::bottom, where),
         // The coin's glyph begins at its image's edge: a gap so it does not touch the figure.
-        icon.leadingAnchor().constraintEqualTo(value.trailingAnchor(), 6),
-        icon.centerYAnchor().constraintEqualTo(value.centerYAnchor()),
-        layout::sizeOf(icon, 20, 20),
-        icon.trailingAnchor().constraintEqualTo(box.trailingAnchor(), -6),
+        layout::after(icon, value, 6, where),
+        layout::edgesTo(icon, value, {}, layout::edges::centerY, where),
+        layout::sizeOf(icon, 20, 20, where),
+        layout::edgesTo(icon, box, {0, 0, 0, 6}, layout::edges::trailing, where),
     });
 }
 
-void picker(ui::View& root, const PickerParts& parts) {
-    pin(parts.searchBar, *parts.searchContainer, {0, 8, 0, 8});
-    pinToSafeArea(parts.searchContainer, root, {8, 0, 0, 0}, edges::top | edges::sides);
-    pinToSafeArea(parts.list, root, {}, edges::sides);
-    pinToSafeArea(parts.empty, root, {}, edges::sides);
-    std::vector<LayoutConstraintPtr> out{
-        parts.searchContainer->heightAnchor().constraintEqualToConstant(44),
-        parts.list->topAnchor().constraintEqualTo(parts.searchContainer->bottomAnchor(), 8),
-        parts.empty->topAnchor().constraintEqualTo(parts.list->topAnchor()),
-        parts.empty->bottomAnchor().constraintEqualTo(parts.list->bottomAnchor()),
-    };
+void picker(ui::View& root, const PickerParts& parts, std::source_location where) {
+    pin(parts.searchBar, *parts.searchContainer, {0, 8, 0, 8}, edges::all, where);
+    pinToSafeArea(parts.searchContainer, root, {8, 0, 0, 0}, edges::top | edges::sides, where);
+    pinToSafeArea(parts.list, root, {}, edges::sides, where);
+    pinToSafeArea(parts.empty, root, {}, edges::sides, where);
+    auto out = layout::join({
+        layout::heightOf(*parts.searchContainer, 44, required, where),
+        layout::below(*parts.list, *parts.searchContainer, 8, where),
+        layout::edgesTo(*parts.empty, *parts.list, {}, edges::top | edges::bottom, where),
+    });
     if (parts.buttonContainer && parts.button) {
-        pin(parts.button, *parts.buttonContainer, {8, 16, 16, 16});
-        pinToSafeArea(parts.buttonContainer, root, {}, edges::bottom | edges::sides);
-        out.push_back(parts.button->heightAnchor().constraintEqualToConstant(parts.buttonHeight));
-        out.push_back(parts.list->bottomAnchor().constraintEqualTo(parts.buttonContainer->topAnchor()));
+        pin(parts.button, *parts.buttonContainer, {8, 16, 16, 16}, edges::all, where);
+        pinToSafeArea(parts.buttonContainer, root, {}, edges::bottom | edges::sides, where);
+        out.push_back(layout::heightOf(*parts.button, parts.buttonHeight, required, where));
+        out.push_back(layout::below(*parts.buttonContainer, *parts.list, 0, where));
     } else {
-        out.push_back(parts.list->bottomAnchor().constraintEqualTo(root.safeAreaBottomAnchor()));
+        out.push_back(layout::safeEdgesTo(*parts.list, root, {}, edges::bottom, where).front());
     }
     LayoutConstraint::activate(out);
 }
 
-void hubHead(ui::View& content, const HubHeadParts& parts) {
+void hubHead(ui::View& content, const HubHeadParts& parts, std::source_location where) {
     auto& box = *parts.iconContainer;
     auto& icon = *parts.icon;
     auto& name = *parts.name;
@@ -200,33 +197,33 @@ void hubHead(ui::View& content, const HubHeadParts& parts) {
     auto& summary = *parts.summary;
     // The card's top rises into the sponsor's picture above it: its content starts below that.
     constexpr double topInset = 20;
-    pin(parts.summary, content, {0, 16, 0, 16}, edges::sides);
+    pin(parts.summary, content, {0, 16, 0, 16}, edges::sides, where);
     layout::activate({
-        layout::edgesTo(box, content, {topInset + 4, 16, 0, 0}, edges::top | edges::leading),
-        layout::sizeOf(box, 40, 40),
-        layout::centersOn(icon, box),
-        layout::sizeOf(icon, 24, 24),
-        info.trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
-        info.centerYAnchor().constraintEqualTo(box.centerYAnchor()),
-        layout::sizeOf(info, 40, 40),
-        name.leadingAnchor().constraintEqualTo(box.trailingAnchor(), 8),
-        name.topAnchor().constraintEqualTo(content.topAnchor(), topInset + 2),
+        layout::edgesTo(box, content, {topInset + 4, 16, 0, 0}, edges::top | edges::leading, where),
+        layout::sizeOf(box, 40, 40, where),
+        layout::centersOn(icon, box, where),
+        layout::sizeOf(icon, 24, 24, where),
+        layout::edgesTo(info, content, {0, 0, 0, 16}, layout::edges::trailing, where),
+        layout::edgesTo(info, box, {}, layout::edges::centerY, where),
+        layout::sizeOf(info, 40, 40, where),
+        layout::after(name, box, 8, where),
+        layout::edgesTo(name, content, {topInset + 2, 0, 0, 0}, layout::edges::top, where),
         name.trailingAnchor().constraint(info.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        kind.leadingAnchor().constraintEqualTo(name.leadingAnchor()),
-        kind.topAnchor().constraintEqualTo(name.bottomAnchor(), 2),
+        layout::edgesTo(kind, name, {}, layout::edges::leading, where),
+        layout::below(kind, name, 2, where),
         kind.trailingAnchor().constraint(info.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
         summary.topAnchor().constraint(box.bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
         summary.topAnchor().constraint(kind.bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        summary.heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(summary, 48, required, where),
     });
 }
 
-void row(ui::View& content, const Row& parts) {
+void row(ui::View& content, const Row& parts, std::source_location where) {
     const auto& s = parts.spacing;
     ui::View* holder = &content;
     Insets around{s.ends, s.sides, s.ends, s.sides};
     if (parts.card && parts.card.get() != &content) {
-        pin(parts.card, content, parts.cardInsets);
+        pin(parts.card, content, parts.cardInsets, edges::all, where);
         holder = parts.card.get();
     } else {
         around = {around.top + parts.cardInsets.top, around.left + parts.cardInsets.left,
@@ -234,22 +231,22 @@ void row(ui::View& content, const Row& parts) {
     }
     // The under-age badge at its own width after the text before it (the
     // team), so that it adds no line to the row.
-    auto sized = [](const std::shared_ptr<ui::View>& view) {
+    auto sized = [&where](const std::shared_ptr<ui::View>& view) {
         fitUnderBadge(view);
-        keepFrameSize(*view);
+        keepFrameSize(*view, where);
     };
     Views lines;
     auto besideLast = [&](const std::shared_ptr<ui::View>& under) {
         sized(under);
         if (lines.empty()) {
-            lines.push_back(atLeadingEdge(under));
+            lines.push_back(atLeadingEdge(under, {}, where));
             return;
         }
         lines.back()->setContentCompressionResistancePriority(LayoutPriority::defaultLow - 1,
                                                               ui::LayoutConstraintAxis::horizontal);
         auto pair = row(4, {lines.back(), under});
         pair->alignment = ui::StackView::Alignment::center;
-        lines.back() = atLeadingEdge(pair);
+        lines.back() = atLeadingEdge(pair, {}, where);
     };
     for (const auto& text : parts.texts) {
         if (!text) continue;
@@ -272,25 +269,24 @@ void row(ui::View& content, const Row& parts) {
     }
     auto line = row(s.gap, across);
     line->alignment = ui::StackView::Alignment::center;
-    fixSize(*parts.badge, parts.badgeSide, parts.badgeSide);
+    fixSize(*parts.badge, parts.badgeSide, parts.badgeSide, required, where);
     // The texts take what the badge and the trailing views leave.
     texts->setContentHuggingPriority(LayoutPriority::defaultLow - 1, ui::LayoutConstraintAxis::horizontal);
     texts->setContentCompressionResistancePriority(LayoutPriority::defaultLow - 1, ui::LayoutConstraintAxis::horizontal);
     adopt(line, *holder);
-    LayoutConstraint::activate({
+    layout::activate({
         line->topAnchor().constraint(holder->topAnchor(), around.top, ui::LayoutRelation::greaterThanOrEqual),
         line->centerYAnchor().constraintEqualTo(holder->centerYAnchor(), (around.top - around.bottom) / 2),
-        line->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), around.left),
-        holder->trailingAnchor().constraintEqualTo(line->trailingAnchor(), around.right),
+        layout::edgesTo(*line, *holder, {0, around.left, 0, around.right}, edges::sides, where),
     });
-    auto hug = holder->bottomAnchor().constraintEqualTo(line->bottomAnchor(), around.bottom);
+    auto hug = layout::edgesTo(*line, *holder, {0, 0, around.bottom, 0}, edges::bottom, where).front();
     hug->priority = LayoutPriority::defaultHigh;
     LayoutConstraint::activate({hug});
 }
 
-void row(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const Views& texts,
-         const Views& trailing) {
-    row(content, Row{.badge = badge, .badgeSide = badgeSide, .texts = texts, .trailing = trailing});
+void row(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const Views& texts, const Views& trailing,
+         std::source_location where) {
+    row(content, Row{.badge = badge, .badgeSide = badgeSide, .texts = texts, .trailing = trailing}, where);
 }
 
 } // namespace drovo::markets_layout

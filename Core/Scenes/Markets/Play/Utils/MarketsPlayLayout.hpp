@@ -5,9 +5,11 @@
 // the navigation and tab bars), stacks and fixed-size boxes, the bid screens'
 // frame, the free agents' lists, the pickers, the popups' card, the hubs' head
 // and the one shape every market's row shares (a badge, the texts stacked
-// beside it, the trailing values), as high as its content needs.
+// beside it, the trailing values), as high as its content needs. Each names
+// the constraints it makes after the screen's line that asked for it.
 #include <memory>
 #include <optional>
+#include <source_location>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/View/Layout.hpp"
@@ -37,7 +39,8 @@ CORE_EXPORT void endsEditingOnTouch(ui::Control& control);
 // confirm button (pinned to the bottom at the margins), its content the stack
 // answered, as wide as the scroll view less the margins.
 CORE_EXPORT std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::shared_ptr<ui::ScrollView>& scroll,
-                                                     const std::shared_ptr<ui::Button>& confirm);
+                                                     const std::shared_ptr<ui::Button>& confirm,
+                                                     std::source_location where = std::source_location::current());
 
 // The free agents' lists: a holder over the root's safe area (answered),
 // the filter bar at its top placed by its frame (it sizes itself as its
@@ -45,9 +48,11 @@ CORE_EXPORT std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::
 // bottom (moved down by an open panel) to the holder's, the empty state over the list.
 CORE_EXPORT std::shared_ptr<ui::View> purchaseList(ui::View& root, const std::shared_ptr<ui::View>& filterBar,
                                                    double closedHeight, const std::shared_ptr<ui::View>& list,
-                                                   const std::shared_ptr<ui::View>& empty);
+                                                   const std::shared_ptr<ui::View>& empty,
+                                                   std::source_location where = std::source_location::current());
 // The empty state over the list, centred on it at the list's width.
-CORE_EXPORT void emptyStateOver(const std::shared_ptr<ui::View>& empty, ui::View& holder, ui::View& list);
+CORE_EXPORT void emptyStateOver(const std::shared_ptr<ui::View>& empty, ui::View& holder, ui::View& list,
+                                std::source_location where = std::source_location::current());
 
 // A picker screen's pieces, each a subview of the root (the search bar and
 // the button in their containers): the search on top under the bars, the
@@ -57,14 +62,14 @@ struct PickerParts {
     std::shared_ptr<ui::View> searchContainer, searchBar, list, empty, buttonContainer, button;
     double buttonHeight = 52;
 };
-CORE_EXPORT void picker(ui::View& root, const PickerParts& parts);
+CORE_EXPORT void picker(ui::View& root, const PickerParts& parts, std::source_location where = std::source_location::current());
 
 // The popups: the root dimmed, the card (answered) centred on it at most
 // 360 points wide and 24 in from the screen's sides, the views stacked in it
 // at the insets (a sponsor's picture given at the card's top edge to edge).
 CORE_EXPORT std::shared_ptr<ui::View> popupCard(ui::View& root, const Views& views,
-                                                const std::shared_ptr<ui::View>& topPicture = nullptr,
-                                                double pictureHeight = 0);
+                                                const std::shared_ptr<ui::View>& topPicture = nullptr, double pictureHeight = 0,
+                                                std::source_location where = std::source_location::current());
 
 // A list's footer holding its loading indicator, centred whatever the list's width; or, given the
 // list's width now, as wide as it with the indicator at its middle, left there when the width changes.
@@ -77,7 +82,8 @@ CORE_EXPORT void fitUnderBadge(const std::shared_ptr<ui::View>& view);
 // A hub's collection in its root: on a phone from the screen's top (its
 // sponsor header runs under the status bar), elsewhere from under the bars;
 // down to the tab bar.
-CORE_EXPORT void pinHubCollection(ui::View& root, ui::View& collection);
+CORE_EXPORT void pinHubCollection(ui::View& root, ui::View& collection,
+                                  std::source_location where = std::source_location::current());
 
 // The top of a hub's state card, each piece a subview of `content`: the
 // kind's icon in its round container, the name over the kind's text, the
@@ -85,11 +91,13 @@ CORE_EXPORT void pinHubCollection(ui::View& root, ui::View& collection);
 struct HubHeadParts {
     std::shared_ptr<ui::View> iconContainer, icon, name, kind, infoButton, summary;
 };
-CORE_EXPORT void hubHead(ui::View& content, const HubHeadParts& parts);
+CORE_EXPORT void hubHead(ui::View& content, const HubHeadParts& parts,
+                         std::source_location where = std::source_location::current());
 
 // A value in its rounded box with the credits icon after it, the box as
 // wide as they need (a value of the player rows).
-CORE_EXPORT void valueBox(ui::View& box, ui::View& value, ui::View& icon);
+CORE_EXPORT void valueBox(ui::View& box, ui::View& value, ui::View& icon,
+                          std::source_location where = std::source_location::current());
 
 // The spacing of a market's row: around its line, between the line's pieces,
 // between its texts.
@@ -118,9 +126,9 @@ struct Row {
     Insets cardInsets;
     RowSpacing spacing;
 };
-CORE_EXPORT void row(ui::View& content, const Row& parts);
+CORE_EXPORT void row(ui::View& content, const Row& parts, std::source_location where = std::source_location::current());
 // The plain list row: the badge, the texts, the trailing views.
 CORE_EXPORT void row(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const Views& texts,
-                     const Views& trailing);
+                     const Views& trailing, std::source_location where = std::source_location::current());
 
 } // namespace drovo::markets_layout

@@ -37,9 +37,9 @@ MatchDetailClosablePage makeMatchDetailClosablePage(const std::string& name, con
     layout::activate({
         layout::safeEdgesTo(*page.close, root, {4, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
         layout::sizeOf(*page.close, 44, 44),
-        page.title->centerYAnchor().constraintEqualTo(page.close->centerYAnchor()),
+        layout::edgesTo(*page.title, *page.close, {}, layout::edges::centerY),
         layout::safeEdgesTo(*page.title, root, {0, 60, 0, 60}, layout::edges::sides),
-        page.collection->topAnchor().constraintEqualTo(page.close->bottomAnchor(), 4),
+        layout::below(*page.collection, *page.close, 4),
         layout::safeEdgesTo(*page.collection, root, {}, layout::edges::sides | layout::edges::bottom),
     });
     return page;

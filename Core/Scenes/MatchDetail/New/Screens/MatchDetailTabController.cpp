@@ -333,8 +333,8 @@ void MatchDetailTabController::placeOtherMatchesView() {
     const auto& floating = squaredOtherMatchesView();
     if (floating->superview().get() != root.get()) {
         root->addSubview(floating);
-        floating->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -20)->setActive(true);
-        floating->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -10)->setActive(true);
+        layout::activate({layout::edgesTo(*floating, *container, {0, 0, 20, 0}, layout::edges::bottom)});
+        layout::activate({layout::edgesTo(*floating, *root, {0, 0, 0, 10}, layout::edges::trailing)});
     }
     // The floating view sizes itself by its frame.
     const auto size = floating->frame().size;
@@ -398,12 +398,12 @@ std::shared_ptr<ui::View> MatchDetailTabController::buildLayout(MatchDetailTabCo
         layout::edgesTo(*gradient, *root),
         layout::edgesTo(*collection, *root),
         layout::edgesTo(*container, *root, {}, layout::edges::sides),
-        container->heightAnchor().constraintEqualToConstant(containerHeight),
+        layout::heightOf(*container, containerHeight),
         bottom,
         layout::edgesTo(*button, *container, {16, 20, 0, 20}, layout::edges::top | layout::edges::sides),
-        button->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*button, 48),
         layout::edgesTo(*banner, *root, {}, layout::edges::sides | layout::edges::bottom),
-        banner->heightAnchor().constraintEqualToConstant(AdsBannerView::bannerHeight),
+        layout::heightOf(*banner, AdsBannerView::bannerHeight),
     });
     owner.gradientView = gradient;
     owner.collectionView = collection;

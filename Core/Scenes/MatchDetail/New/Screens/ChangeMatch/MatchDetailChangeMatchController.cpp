@@ -143,7 +143,7 @@ void MatchDetailChangeMatchController::registerLayout() {
             table->accessibilityIdentifier = std::string(typeName) + ".tableView";
             table->rowHeight = 48;
             root->addSubview(table);
-            auto height = table->heightAnchor().constraintEqualToConstant(600);
+            auto height = layout::heightOf(*table, 600);
             table->addConstraint(height);
             owner.tableView = table;
             owner.tableViewHeightConstraint = height;

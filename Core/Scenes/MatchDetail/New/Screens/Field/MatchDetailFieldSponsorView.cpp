@@ -47,13 +47,12 @@ MatchDetailFieldSponsorView::MatchDetailFieldSponsorView(ui::Rect frame) : ui::C
         button->setHidden(true);
         addSubview(button);
         // Its height until the picture's proportion sizes it.
-        auto height = button->heightAnchor().constraintEqualToConstant(40);
-        height->priority = 250;
-        constraints.push_back(height);
-        constraints.push_back(button->leadingAnchor().constraintEqualTo(image->leadingAnchor()));
-        constraints.push_back(button->trailingAnchor().constraintEqualTo(image->trailingAnchor()));
-        constraints.push_back(atTop ? button->topAnchor().constraintEqualTo(image->topAnchor())
-                                    : button->bottomAnchor().constraintEqualTo(image->bottomAnchor()));
+        constraints = layout::join({
+            constraints,
+            layout::heightOf(*button, 40, 250),
+            layout::edgesTo(*button, *image, {}, layout::edges::sides),
+            layout::edgesTo(*button, *image, {}, atTop ? layout::edges::top : layout::edges::bottom),
+        });
         return button;
     };
     auto top = band("topButton", true);

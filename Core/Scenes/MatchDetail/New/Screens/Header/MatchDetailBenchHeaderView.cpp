@@ -70,11 +70,11 @@ void MatchDetailBenchHeaderView::registerLayout() {
         layout::activate({
             top,
             bottom,
-            labelBox->leadingAnchor().constraintEqualTo(view->leadingAnchor(), 16),
+            layout::edgesTo(*labelBox, *view, {0, 16, 0, 0}, layout::edges::leading),
             layout::sizeOf(*labelBox, 120, 32),
             layout::sizeOf(*share, 32, 32),
-            view->trailingAnchor().constraintEqualTo(buttons->trailingAnchor(), 16),
-            buttons->centerYAnchor().constraintEqualTo(labelBox->centerYAnchor()),
+            layout::edgesTo(*buttons, *view, {0, 0, 0, 16}, layout::edges::trailing),
+            layout::edgesTo(*buttons, *labelBox, {}, layout::edges::centerY),
         });
         view->benchLabelContainer = labelBox;
         view->shareButtonView = share;

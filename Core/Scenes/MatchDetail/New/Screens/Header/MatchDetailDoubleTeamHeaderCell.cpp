@@ -255,29 +255,14 @@ namespace {
 // The width the header is drawn at before the list gives it its own.
 constexpr double headerNibWidth = 320;
 
-std::shared_ptr<ui::StackView> headerStack(ui::StackView::Axis axis, std::vector<ui::ViewPtr> views, double spacing,
-                                           ui::StackView::Alignment alignment) {
-    auto s = std::make_shared<ui::StackView>(std::move(views));
-    s->axis = axis;
-    s->spacing = spacing;
-    s->alignment = alignment;
-    return s;
-}
-
 // A little short of required: a narrow header squeezes its pictures rather
 // than push the columns past its edges.
-void headerSize(ui::View& view, double width, double height) {
-    auto w = view.widthAnchor().constraintEqualToConstant(width);
-    auto h = view.heightAnchor().constraintEqualToConstant(height);
-    w->priority = h->priority = 999;
-    ui::LayoutConstraint::activate({w, h});
-}
+constexpr float headerSizePriority = 999;
 } // namespace
 
 void MatchDetailDoubleTeamHeaderCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        using Axis = ui::StackView::Axis;
         using Align = ui::StackView::Alignment;
         auto cell = std::make_shared<MatchDetailDoubleTeamHeaderCell>(ui::fromNib, ui::Rect{0, 0, headerNibWidth, 156});
         auto content = cell->contentView();
@@ -298,20 +283,20 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         auto picture = [&](const std::string& id) {
             auto image = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{}), id);
             image->contentMode = ui::ContentMode::scaleAspectFit;
-            headerSize(*image, 36, 36);
+            layout::fixSize(*image, 36, 36, headerSizePriority);
             return image;
         };
         auto bell = [&](const std::string& id) {
             auto b = named(std::make_shared<MatchDetailHeaderNotificationButton>(ui::fromNib, ui::Rect{0, 0, 32, 32}), id);
-            headerSize(*b, 32, 32);
+            layout::fixSize(*b, 32, 32, headerSizePriority);
             return b;
         };
         auto box = [&](const std::string& id, std::vector<ui::ViewPtr> views, double spacing = 2) {
-            return named(headerStack(Axis::vertical, std::move(views), spacing, Align::center), id);
+            return named(layout::column(spacing, views, Align::center), id);
         };
         auto switchIcon = [&](const std::string& id) {
             auto icon = named(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{}), id);
-            headerSize(*icon, 18, 18);
+            layout::fixSize(*icon, 18, 18, headerSizePriority);
             return icon;
         };
 
@@ -333,17 +318,17 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
             teamName->adjustsFontSizeToFitWidth = true;
             teamName->minimumScaleFactor = 0.6;
         }
-        auto home = headerStack(Axis::vertical,
-                                {headerStack(Axis::horizontal, {homeShirt, homeLogo, homeBell}, 4, Align::center), homeName,
-                                 headerStack(Axis::horizontal, {homeModule, homeSwitch}, 4, Align::center)},
-                                6, Align::leading);
-        auto away = headerStack(Axis::vertical,
-                                {headerStack(Axis::horizontal, {awayBell, awayLogo, awayShirt}, 4, Align::center), awayName,
-                                 headerStack(Axis::horizontal, {awaySwitch, awayModule}, 4, Align::center)},
-                                6, Align::trailing);
+        auto home = layout::column(6,
+                                   {layout::row(4, {homeShirt, homeLogo, homeBell}, Align::center), homeName,
+                                    layout::row(4, {homeModule, homeSwitch}, Align::center)},
+                                   Align::leading);
+        auto away = layout::column(6,
+                                   {layout::row(4, {awayBell, awayLogo, awayShirt}, Align::center), awayName,
+                                    layout::row(4, {awaySwitch, awayModule}, Align::center)},
+                                   Align::trailing);
         // The names take their column's width.
         for (auto [column, teamName] : {std::pair{home.get(), homeName.get()}, std::pair{away.get(), awayName.get()}})
-            ui::LayoutConstraint::activate({teamName->widthAnchor().constraintEqualTo(column->widthAnchor())});
+            ui::LayoutConstraint::activate({layout::widthAs(*teamName, *column)});
 
         // Before the match the middle of the header reads "VS".
         auto vs = label("vs");
@@ -353,23 +338,23 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         auto versus = box("versus", {vs});
         auto waiting = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{}), "waitingForLive");
         auto calculator = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{}), "calculator");
-        for (auto* empty : {waiting.get(), calculator.get()}) headerSize(*empty, 90, 40);
+        for (auto* empty : {waiting.get(), calculator.get()}) layout::fixSize(*empty, 90, 40, headerSizePriority);
         auto partial = label("partial");
         auto simulator = named(std::make_shared<MatchDetailHeaderSimulatorButton>(ui::fromNib, ui::Rect{}), "simulator");
-        headerSize(*simulator, 64, 32);
+        layout::fixSize(*simulator, 64, 32, headerSizePriority);
         auto live = box("live", {partial, simulator}, 8);
         auto result = label("result");
         auto post = label("postResult");
         for (auto* text : {partial.get(), result.get(), post.get()}) text->textAlignment = ui::TextAlignment::center;
         auto final = box("final", {result, post});
-        auto middle = headerStack(Axis::vertical, {versus, waiting, calculator, live, final}, 0, Align::center);
-        ui::LayoutConstraint::activate({middle->widthAnchor().constraintEqualToConstant(104)});
+        auto middle = layout::column(0, {versus, waiting, calculator, live, final}, Align::center);
+        ui::LayoutConstraint::activate({layout::widthOf(*middle, 104)});
 
         auto dots = named(std::make_shared<MatchDetailDoubleTeamHeaderPenaltiesView>(ui::fromNib, ui::Rect{0, 0, 160, 24}),
                           "penaltiesView");
-        headerSize(*dots, 160, 24);
+        layout::fixSize(*dots, 160, 24, headerSizePriority);
         auto detail = named(std::make_shared<ui::Button>(ui::fromNib, ui::Rect{}), "penaltiesDetail");
-        headerSize(*detail, 80, 28);
+        layout::fixSize(*detail, 80, 28, headerSizePriority);
         // A light outlined pill on the header's dark ground.
         detail->setTitle("Dettagli");
         detail->setTitleColor(ui::Color::white());
@@ -379,16 +364,15 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         detail->layer().borderColor = ui::Color::white();
         auto penalties = box("penalties", {dots, detail}, 4);
 
-        auto row = headerStack(Axis::horizontal, {home, middle, away}, 8, Align::top);
-        auto column = headerStack(Axis::vertical, {row, penalties}, 8, Align::center);
-        ui::LayoutConstraint::activate({row->widthAnchor().constraintEqualTo(column->widthAnchor()),
-                                        away->widthAnchor().constraintEqualTo(home->widthAnchor())});
+        auto row = layout::row(8, {home, middle, away}, Align::top);
+        auto column = layout::column(8, {row, penalties}, Align::center);
+        ui::LayoutConstraint::activate({layout::widthAs(*row, *column), layout::widthAs(*away, *home)});
         column->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(column);
         auto bottom = content->bottomAnchor().constraintEqualTo(column->bottomAnchor(), headerFieldBottomSpace);
         layout::activate({
             layout::edgesTo(*column, *content, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-            content->trailingAnchor().constraintEqualTo(column->trailingAnchor(), 16),
+            layout::edgesTo(*column, *content, {0, 0, 0, 16}, layout::edges::trailing),
             bottom,
         });
 

@@ -144,8 +144,8 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
         auto points = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{}), "points");
         auto partial = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{}), "partial");
         auto simulator = named(std::make_shared<MatchDetailHeaderSimulatorButton>(ui::fromNib, ui::Rect{}), "simulator");
-        auto height = simulator->heightAnchor().constraintEqualToConstant(0);
-        ui::LayoutConstraint::activate({height, simulator->widthAnchor().constraintEqualToConstant(120)});
+        auto height = layout::heightOf(*simulator, 0);
+        ui::LayoutConstraint::activate({height, layout::widthOf(*simulator, 120)});
         auto live = named(layout::column(4, {partial, simulator}, Align::leading), "live");
         auto info = named(layout::column(4, {calculator, waiting, points, live}, Align::leading), "info");
         auto column = layout::column(12, {team, info});
@@ -154,7 +154,7 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
         auto bottom = content->bottomAnchor().constraintEqualTo(column->bottomAnchor(), 16);
         layout::activate({
             layout::edgesTo(*column, *content, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-            content->trailingAnchor().constraintEqualTo(column->trailingAnchor(), 16),
+            layout::edgesTo(*column, *content, {0, 0, 0, 16}, layout::edges::trailing),
             bottom,
         });
         // The header's texts lie on the violet end of the header's gradient.

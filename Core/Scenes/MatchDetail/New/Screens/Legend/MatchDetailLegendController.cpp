@@ -12,6 +12,7 @@
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -26,9 +27,9 @@ namespace {
 using LegendDataSource = ui::CollectionViewSectionedReloadDataSource<MatchDetailLegendSection>;
 constexpr double legendRowHeight = 36;
 
-std::shared_ptr<ui::Label> legendLabel(const std::string& identifier, ui::Rect frame, ui::View& parent) {
+std::shared_ptr<ui::Label> legendLabel(ui::Identifier::Set identifier, ui::Rect frame, ui::View& parent) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     parent.addSubview(label);
     return label;
 }
@@ -73,7 +74,7 @@ void MatchDetailLegendEventCell::registerLayout() {
         layout::activate({
             layout::edgesTo(*row, *content, {0, 0, 0, 8}, layout::edges::sides | layout::edges::centerY),
             layout::sizeOf(*image, 20, 20),
-            bonus->widthAnchor().constraintEqualToConstant(36),
+            layout::widthOf(*bonus, 36),
         });
         cell->eventLabel = event;
         cell->bonusLabel = bonus;

@@ -40,7 +40,7 @@ MatchDetailListSponsorView::MatchDetailListSponsorView(ui::Rect frame) : ui::Col
     image->accessibilityIdentifier = p + "imageView";
     image->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(image);
-    auto height = image->heightAnchor().constraintEqualToConstant(frame.size.height > 0 ? frame.size.height : 60);
+    auto height = layout::heightOf(*image, frame.size.height > 0 ? frame.size.height : 60);
     auto tap = std::make_shared<ui::Button>(ui::Rect{0, 0, frame.size.width, frame.size.height});
     tap->accessibilityIdentifier = p + "button";
     tap->translatesAutoresizingMaskIntoConstraints = false;

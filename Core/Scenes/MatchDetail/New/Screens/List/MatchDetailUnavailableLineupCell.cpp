@@ -69,8 +69,8 @@ void MatchDetailUnavailableLineupCell::registerLayout() {
         layout::activate({
             layout::edgesTo(*column, *content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
             column->topAnchor().constraint(content->topAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
-            content->trailingAnchor().constraintEqualTo(column->trailingAnchor(), 16),
-            label->widthAnchor().constraintEqualTo(column->widthAnchor()),
+            layout::edgesTo(*column, *content, {0, 0, 0, 16}, layout::edges::trailing),
+            layout::widthAs(*label, *column),
             layout::sizeOf(*retry, 160, 40),
         });
         cell->messageLabel = label;

@@ -3,8 +3,8 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailClosablePage.hpp"
-#include "Core/View/Components/GradientView.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
+#include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -13,6 +13,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -28,17 +29,17 @@ using PenaltiesDataSource = ui::CollectionViewSectionedReloadDataSource<MatchDet
 // How far from the middle a kick's row reaches on a screen wider than a phone's.
 constexpr double penaltiesRowHalfWidth = 260;
 
-std::shared_ptr<ui::Label> penaltiesLabel(const std::string& identifier, ui::Rect frame, ui::View& parent) {
+std::shared_ptr<ui::Label> penaltiesLabel(ui::Identifier::Set identifier, ui::Rect frame, ui::View& parent) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     parent.addSubview(label);
     return label;
 }
 
 template <class V>
-std::shared_ptr<V> penaltiesView(const std::string& identifier, ui::Rect frame, ui::View& parent) {
+std::shared_ptr<V> penaltiesView(ui::Identifier::Set identifier, ui::Rect frame, ui::View& parent) {
     auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = identifier;
+    view->accessibilityIdentifier = std::move(identifier);
     parent.addSubview(view);
     return view;
 }
@@ -102,26 +103,26 @@ void MatchDetailPenaltiesHeader::registerLayout() {
         // Each team in a column of its side, the result and its note in the
         // middle between them; the names take two lines rather than a cut.
         layout::activate({
-            homeLogo->topAnchor().constraintEqualTo(content->topAnchor(), 16),
-            homeLogo->centerXAnchor().constraintEqualTo(homeName->centerXAnchor()),
+            layout::edgesTo(*homeLogo, *content, {16, 0, 0, 0}, layout::edges::top),
+            layout::edgesTo(*homeLogo, *homeName, {}, layout::edges::centerX),
             layout::sizeOf(*homeLogo, 48, 48),
-            awayLogo->topAnchor().constraintEqualTo(homeLogo->topAnchor()),
-            awayLogo->centerXAnchor().constraintEqualTo(awayName->centerXAnchor()),
+            layout::edgesTo(*awayLogo, *homeLogo, {}, layout::edges::top),
+            layout::edgesTo(*awayLogo, *awayName, {}, layout::edges::centerX),
             layout::sizeOf(*awayLogo, 48, 48),
-            homeName->topAnchor().constraintEqualTo(homeLogo->bottomAnchor(), 8),
-            homeName->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
-            homeName->trailingAnchor().constraintEqualTo(result->leadingAnchor(), -8),
-            homeName->heightAnchor().constraintEqualToConstant(32),
-            awayName->topAnchor().constraintEqualTo(homeName->topAnchor()),
-            awayName->leadingAnchor().constraintEqualTo(result->trailingAnchor(), 8),
-            content->trailingAnchor().constraintEqualTo(awayName->trailingAnchor(), 16),
-            awayName->heightAnchor().constraintEqualToConstant(32),
-            result->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
-            result->centerYAnchor().constraintEqualTo(homeLogo->centerYAnchor()),
-            result->widthAnchor().constraintEqualToConstant(112),
-            post->topAnchor().constraintEqualTo(result->bottomAnchor(), 4),
+            layout::below(*homeName, *homeLogo, 8),
+            layout::edgesTo(*homeName, *content, {0, 16, 0, 0}, layout::edges::leading),
+            layout::after(*result, *homeName, 8),
+            layout::heightOf(*homeName, 32),
+            layout::edgesTo(*awayName, *homeName, {}, layout::edges::top),
+            layout::after(*awayName, *result, 8),
+            layout::edgesTo(*awayName, *content, {0, 0, 0, 16}, layout::edges::trailing),
+            layout::heightOf(*awayName, 32),
+            layout::edgesTo(*result, *content, {}, layout::edges::centerX),
+            layout::edgesTo(*result, *homeLogo, {}, layout::edges::centerY),
+            layout::widthOf(*result, 112),
+            layout::below(*post, *result, 4),
             layout::edgesTo(*post, *result, {}, layout::edges::sides),
-            content->bottomAnchor().constraintEqualTo(homeName->bottomAnchor(), 16),
+            layout::edgesTo(*homeName, *content, {0, 0, 16, 0}, layout::edges::bottom),
         });
         cell->homeTeamLogoImageView = homeLogo;
         cell->awayTeamLogoImageView = awayLogo;
@@ -203,33 +204,33 @@ void MatchDetailPenaltiesPlayersCell::registerLayout() {
         layout::activate({
             layout::centersOn(*position, *content),
             layout::sizeOf(*position, 28, 28),
-            homePenalty->trailingAnchor().constraintEqualTo(position->leadingAnchor(), -6),
-            homePenalty->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+            layout::after(*position, *homePenalty, 6),
+            layout::edgesTo(*homePenalty, *content, {}, layout::edges::centerY),
             layout::sizeOf(*homePenalty, 20, 20),
-            awayPenalty->leadingAnchor().constraintEqualTo(position->trailingAnchor(), 6),
-            awayPenalty->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+            layout::after(*awayPenalty, *position, 6),
+            layout::edgesTo(*awayPenalty, *content, {}, layout::edges::centerY),
             layout::sizeOf(*awayPenalty, 20, 20),
             homePhoto->leadingAnchor().constraint(content->leadingAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
             homeNear,
-            homePhoto->topAnchor().constraintEqualTo(content->topAnchor(), 6),
+            layout::edgesTo(*homePhoto, *content, {6, 0, 0, 0}, layout::edges::top),
             layout::sizeOf(*homePhoto, 36, 36),
-            homeRoles->topAnchor().constraintEqualTo(homePhoto->bottomAnchor(), 4),
-            homeRoles->centerXAnchor().constraintEqualTo(homePhoto->centerXAnchor()),
+            layout::below(*homeRoles, *homePhoto, 4),
+            layout::edgesTo(*homeRoles, *homePhoto, {}, layout::edges::centerX),
             layout::sizeOf(*homeRoles, 40, 18),
-            homeName->leadingAnchor().constraintEqualTo(homePhoto->trailingAnchor(), 8),
-            homeName->trailingAnchor().constraintEqualTo(homePenalty->leadingAnchor(), -6),
-            homeName->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+            layout::after(*homeName, *homePhoto, 8),
+            layout::after(*homePenalty, *homeName, 6),
+            layout::edgesTo(*homeName, *content, {}, layout::edges::centerY),
             awayPhoto->trailingAnchor().constraint(content->trailingAnchor(), -12, ui::LayoutRelation::lessThanOrEqual),
             awayNear,
-            awayPhoto->topAnchor().constraintEqualTo(homePhoto->topAnchor()),
+            layout::edgesTo(*awayPhoto, *homePhoto, {}, layout::edges::top),
             layout::sizeOf(*awayPhoto, 36, 36),
-            awayRoles->topAnchor().constraintEqualTo(awayPhoto->bottomAnchor(), 4),
-            awayRoles->centerXAnchor().constraintEqualTo(awayPhoto->centerXAnchor()),
+            layout::below(*awayRoles, *awayPhoto, 4),
+            layout::edgesTo(*awayRoles, *awayPhoto, {}, layout::edges::centerX),
             layout::sizeOf(*awayRoles, 40, 18),
-            awayName->leadingAnchor().constraintEqualTo(awayPenalty->trailingAnchor(), 6),
-            awayName->trailingAnchor().constraintEqualTo(awayPhoto->leadingAnchor(), -8),
-            awayName->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-            content->bottomAnchor().constraintEqualTo(homeRoles->bottomAnchor(), 6),
+            layout::after(*awayName, *awayPenalty, 6),
+            layout::after(*awayPhoto, *awayName, 8),
+            layout::edgesTo(*awayName, *content, {}, layout::edges::centerY),
+            layout::edgesTo(*homeRoles, *content, {0, 0, 6, 0}, layout::edges::bottom),
         });
         cell->homePlayerRolesView = homeRoles;
         cell->homePlayerImageView = homePhoto;

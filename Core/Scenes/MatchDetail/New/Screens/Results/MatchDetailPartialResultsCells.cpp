@@ -4,11 +4,11 @@
 
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailDoubleTeamPartialResultsCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailSingleTeamPartialResultsCellViewModel.hpp"
-#include "Core/View/Layout.hpp"
 #include "Core/View/Components/HeadLineMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -28,9 +28,9 @@ std::string partialResultsCellsLines(const std::string& first, const std::string
 }
 
 // A box named `identifier` holding `content` edge to edge.
-std::shared_ptr<ui::View> partialResultsBox(const std::string& identifier, const ui::ViewPtr& content) {
-    auto view = layout::boxed(content, {});
-    view->accessibilityIdentifier = identifier;
+std::shared_ptr<ui::View> partialResultsBox(ui::Identifier::Set identifier, const ui::ViewPtr& content) {
+    auto view = layout::boxed(content, {}, identifier.where);
+    view->accessibilityIdentifier = std::move(identifier);
     return view;
 }
 
@@ -44,15 +44,16 @@ std::shared_ptr<View> partialResultsCellsMake(const std::string& cell, const std
 
 // The title and, at its trailing end, the live badge.
 std::shared_ptr<ui::View> partialResultsCellsTitleRow(const std::string& cell, std::weak_ptr<ui::Label>& titleOutlet,
-                                                      std::weak_ptr<ui::View>& liveOutlet) {
+                                                      std::weak_ptr<ui::View>& liveOutlet,
+                                                      std::source_location where = std::source_location::current()) {
     auto title = partialResultsCellsMake<TitleMedium>(cell, "footerTitle");
     title->numberOfLines = 0;
     auto live = partialResultsCellsMake<ui::View>(cell, "liveLabel");
     auto liveText = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{});
     liveText->setText("LIVE");
     liveText->textAlignment = ui::TextAlignment::right;
-    layout::pin(liveText, *live);
-    ui::LayoutConstraint::activate({live->widthAnchor().constraintEqualToConstant(64)});
+    layout::pin(liveText, *live, {}, layout::edges::all, where);
+    ui::LayoutConstraint::activate({layout::widthOf(*live, 64, layout::required, where)});
     titleOutlet = title;
     liveOutlet = live;
     return layout::row(8, {title, live});
@@ -83,8 +84,9 @@ std::shared_ptr<LabelSmall> partialResultsCellsDate(const std::string& cell, con
 }
 
 // The cell's rows, top to bottom, pinned to its content.
-void partialResultsCellsColumn(ui::View& content, std::vector<ui::ViewPtr> rows) {
-    layout::pin(layout::column(8, rows), content, {12, 16, 16, 16});
+void partialResultsCellsColumn(ui::View& content, std::vector<ui::ViewPtr> rows,
+                               std::source_location where = std::source_location::current()) {
+    layout::pin(layout::column(8, rows), content, {12, 16, 16, 16}, layout::edges::all, where);
 }
 
 } // namespace
@@ -170,7 +172,7 @@ void MatchDetailDoubleTeamPartialResultsCell::registerLayout() {
         factor->accessibilityIdentifier = name + ".fieldFactor";
         factorColumns->translatesAutoresizingMaskIntoConstraints = false;
         factor->addSubview(factorColumns);
-        auto height = factor->heightAnchor().constraintEqualToConstant(62);
+        auto height = layout::heightOf(*factor, 62);
         layout::activate({
             height,
             layout::edgesTo(*factorColumns, *factor, {}, layout::edges::sides | layout::edges::centerY),

@@ -7,6 +7,7 @@
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -73,20 +74,19 @@ void MatchDetailOtherMatchesFloatingView::build() {
     containerView->addSubview(horizontalStackView);
 
     for (const auto& square : {squaredBackgroundView, std::static_pointer_cast<ui::View>(leagueLogoImageView)}) {
-        square->addConstraint(square->widthAnchor().constraintEqualToConstant(floatingViewSquare));
-        square->addConstraint(square->heightAnchor().constraintEqualToConstant(floatingViewSquare));
+        square->addConstraint(layout::widthOf(*square, floatingViewSquare));
+        square->addConstraint(layout::heightOf(*square, floatingViewSquare));
     }
-    ui::LayoutConstraint::activate(
-        {horizontalStackView->leadingAnchor().constraintEqualTo(containerView->leadingAnchor(), floatingViewLeading),
-         horizontalStackView->topAnchor().constraintEqualTo(containerView->topAnchor(), 5),
-         horizontalStackView->bottomAnchor().constraintEqualTo(containerView->bottomAnchor(), -5),
-         leagueLogoImageView->centerXAnchor().constraintEqualTo(squaredBackgroundView->centerXAnchor()),
-         leagueLogoImageView->centerYAnchor().constraintEqualTo(squaredBackgroundView->centerYAnchor()),
-         leagueNameLabel->centerYAnchor().constraintEqualTo(containerView->centerYAnchor())});
+    layout::activate({
+        layout::edgesTo(*horizontalStackView, *containerView, {0, floatingViewLeading, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*horizontalStackView, *containerView, {5, 0, 5, 0}, layout::edges::top | layout::edges::bottom),
+        layout::centersOn(*leagueLogoImageView, *squaredBackgroundView),
+        layout::edgesTo(*leagueNameLabel, *containerView, {}, layout::edges::centerY),
+    });
     horizontalStackViewTrailing =
         horizontalStackView->trailingAnchor().constraintEqualTo(containerView->trailingAnchor(), -floatingViewExpandedTrailing);
     horizontalStackViewTrailing->setActive(true);
-    widthConstraint = containerView->widthAnchor().constraintEqualToConstant(collapsedWidth);
+    widthConstraint = layout::widthOf(*containerView, collapsedWidth);
     applyShadow(*this, ui::Color::black(), 22, 0.5, {0, 0});
 
     // No solver: the frames the constraints describe.

@@ -15,6 +15,7 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -39,22 +40,23 @@ void selectionCellsLead(const std::weak_ptr<ui::LayoutConstraint>& weak, double 
 }
 
 std::shared_ptr<ui::LayoutConstraint> selectionCellsLeading(const std::shared_ptr<ui::View>& view,
-                                                            const std::shared_ptr<ui::View>& in, double constant) {
-    auto constraint = view->leadingAnchor().constraintEqualTo(in->leadingAnchor(), constant);
+                                                            const std::shared_ptr<ui::View>& in, double constant,
+                                                            std::source_location where = std::source_location::current()) {
+    auto constraint = layout::edgesTo(*view, *in, {0, constant, 0, 0}, layout::edges::leading, where).front();
     constraint->setActive(true);
     return constraint;
 }
 
-std::shared_ptr<ui::Label> selectionCellsLabel(const std::string& id, ui::Rect frame, ui::View& in) {
+std::shared_ptr<ui::Label> selectionCellsLabel(ui::Identifier::Set id, ui::Rect frame, ui::View& in) {
     auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
-    label->accessibilityIdentifier = id;
+    label->accessibilityIdentifier = std::move(id);
     in.addSubview(label);
     return label;
 }
 
-std::shared_ptr<pictoran::DownloadableImageView> selectionCellsLogo(const std::string& id, ui::Rect frame, ui::View& in) {
+std::shared_ptr<pictoran::DownloadableImageView> selectionCellsLogo(ui::Identifier::Set id, ui::Rect frame, ui::View& in) {
     auto logo = std::make_shared<pictoran::DownloadableImageView>(frame);
-    logo->accessibilityIdentifier = id;
+    logo->accessibilityIdentifier = std::move(id);
     logo->contentMode = ui::ContentMode::scaleAspectFit;
     in.addSubview(logo);
     return logo;
@@ -233,19 +235,19 @@ void MatchDetailSelectionMatchCell::registerLayout() {
         content->addSubview(star);
         for (ui::View* v : std::initializer_list<ui::View*>{box.get(), rows.get(), star.get()})
             v->translatesAutoresizingMaskIntoConstraints = false;
-        auto equalHalves = away->widthAnchor().constraintEqualTo(home->widthAnchor());
+        auto equalHalves = layout::widthAs(*away, *home);
         equalHalves->priority = 750;
         layout::activate({
-            box->topAnchor().constraintEqualTo(content->topAnchor(), 4),
-            content->bottomAnchor().constraintEqualTo(box->bottomAnchor(), 4),
-            star->leadingAnchor().constraintEqualTo(box->trailingAnchor(), 8),
-            content->trailingAnchor().constraintEqualTo(star->trailingAnchor(), 16),
-            star->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
-            star->heightAnchor().constraintEqualToConstant(32),
+            layout::edgesTo(*box, *content, {4, 0, 0, 0}, layout::edges::top),
+            layout::edgesTo(*box, *content, {0, 0, 4, 0}, layout::edges::bottom),
+            layout::after(*star, *box, 8),
+            layout::edgesTo(*star, *content, {0, 0, 0, 16}, layout::edges::trailing),
+            layout::edgesTo(*star, *box, {}, layout::edges::centerY),
+            layout::heightOf(*star, 32),
             layout::edgesTo(*rows, *box, {8, 8, 0, 0}, layout::edges::top | layout::edges::leading),
             layout::edgesTo(*box, *rows, {0, 0, -8, -8}, layout::edges::trailing | layout::edges::bottom),
             teams->heightAnchor().constraintGreaterThanOrEqualToConstant(34),
-            vs->widthAnchor().constraintEqualToConstant(12),
+            layout::widthOf(*vs, 12),
             layout::edgesTo(*vsLabel, *vs),
             layout::edgesTo(*infoLabel, *info),
             equalHalves,
@@ -257,7 +259,7 @@ void MatchDetailSelectionMatchCell::registerLayout() {
         cell->leagueInfoContainer = info;
         cell->leagueInfoLabel = infoLabel;
         cell->favouriteButton = star;
-        auto starWidth = star->widthAnchor().constraintEqualToConstant(32);
+        auto starWidth = layout::widthOf(*star, 32);
         starWidth->setActive(true);
         cell->starWidth_ = starWidth;
         return cell;
@@ -286,7 +288,7 @@ void MatchDetailSelectionEmptyCell::registerLayout() {
         if (auto text = cell->label.lock()) text->autoresizingMask = ui::flexibleWidth;
         // The row is as tall as its icon and text: the section that holds it is
         // estimated at the favourites' taller rows and takes what the row measures.
-        auto height = content->heightAnchor().constraintEqualToConstant(66);
+        auto height = layout::heightOf(*content, 66);
         height->priority = 999;
         height->setActive(true);
         return cell;

@@ -164,7 +164,7 @@ void MatchDetailSelectionController::registerLayout() {
             collection->translatesAutoresizingMaskIntoConstraints = false;
             root->addSubview(collection);
             layout::activate({
-                collection->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+                layout::safeEdgesTo(*collection, *root, {}, layout::edges::top),
                 layout::edgesTo(*collection, *root, {}, layout::edges::sides | layout::edges::bottom),
             });
             owner.collectionView = collection;

@@ -1,12 +1,13 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Model/CompetitionType.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionCompetitionMenuCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionLeaugeMenuCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -93,7 +94,7 @@ void MatchDetailSelectionMenuCell::registerLayout() {
         logo->contentMode = ui::ContentMode::scaleAspectFit;
         frame->addSubview(logo);
         cell->logoImageView = logo;
-        auto width = logo->widthAnchor().constraintEqualToConstant(20);
+        auto width = layout::widthOf(*logo, 20);
         logo->addConstraint(width);
         cell->logoImageWidthConstraint = width;
         auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{52, 12, 220, 20});

@@ -250,17 +250,17 @@ void MatchDetailShareHeader::registerLayout() {
         row->spacing = 8;
         row->translatesAutoresizingMaskIntoConstraints = false;
         box->addSubview(row);
-        auto halves = away->widthAnchor().constraintEqualTo(home->widthAnchor());
+        auto halves = layout::widthAs(*away, *home);
         halves->priority = 750;
         auto bottomSpace = box->bottomAnchor().constraintEqualTo(row->bottomAnchor(), 4);
         layout::activate({
             layout::edgesTo(*row, *box, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-            box->trailingAnchor().constraintEqualTo(row->trailingAnchor(), 16),
+            layout::edgesTo(*row, *box, {0, 0, 0, 16}, layout::edges::trailing),
             bottomSpace,
             halves,
             scores->widthAnchor().constraintGreaterThanOrEqualToConstant(90),
-            left->widthAnchor().constraintEqualToConstant(20),
-            right->widthAnchor().constraintEqualToConstant(20),
+            layout::widthOf(*left, 20),
+            layout::widthOf(*right, 20),
         });
         cell->leftSpacer = left;
         cell->rightSpacer = right;
