@@ -323,12 +323,16 @@ TEST_F(Constraints, EverySizingSettingReachesItsOwnTreeAndNoOther) {
         window->layoutIfNeeded();
         other->layoutIfNeeded();
         const ui::Size before = v->frame().size;
-        if (!c.squeezed) EXPECT_EQ(before, v->intrinsicContentSize());
+        if (!c.squeezed) {
+            EXPECT_EQ(before, v->intrinsicContentSize());
+        }
         const int measuredBefore = counted->measures;
         c.change(*v);
         window->layoutIfNeeded();
         EXPECT_NE(v->frame().size, before) << "the change shows";
-        if (!c.squeezed) EXPECT_EQ(v->frame().size, v->intrinsicContentSize());
+        if (!c.squeezed) {
+            EXPECT_EQ(v->frame().size, v->intrinsicContentSize());
+        }
         counted->setNeedsLayout();
         other->setNeedsLayout();
         other->layoutIfNeeded();
@@ -535,7 +539,9 @@ TEST_F(Constraints, AConstraintOutlivingAViewThatNeverHadAnOwnerNamesNothing) {
     ASSERT_FALSE(content->superview());
     ASSERT_FALSE(content->constraints().empty());
     for (const auto& constraint : content->constraints())
-        if (constraint->secondAttribute() != ui::LayoutAttribute::none) EXPECT_FALSE(constraint->secondItem());
+        if (constraint->secondAttribute() != ui::LayoutAttribute::none) {
+            EXPECT_FALSE(constraint->secondItem());
+        }
     root->addSubview(content);
     root->layoutIfNeeded(); // the constraints left name no card: nothing to reach
     EXPECT_EQ(content->frame().height(), 40);
