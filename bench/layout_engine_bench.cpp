@@ -81,7 +81,8 @@ void BM_OneConstantChanged(benchmark::State& state) {
 BENCHMARK(BM_OneConstantChanged)->Unit(benchmark::kMicrosecond);
 
 // A pass with nothing changed, and one after a view came and went in another
-// window: each tree keeps its own solve, so the two cost the same.
+// window: each tree keeps its own solve and its own natural sizes, so the
+// two cost the same.
 void BM_PassWithNoChange(benchmark::State& state) {
     Screen screen;
     for (auto _ : state) {
@@ -105,6 +106,29 @@ void BM_PassAfterAnotherWindowChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PassAfterAnotherWindowChanged)->Unit(benchmark::kMicrosecond);
+
+// A pass after a label's font changed in another window: the change tells
+// that window's tree alone, so this tree measures none of its 120 labels.
+void BM_PassAfterASizingChangeInAnotherWindow(benchmark::State& state) {
+    Screen screen;
+    auto other = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
+    auto label = std::make_shared<ui::Label>();
+    label->setText("Altrove");
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    other->addSubview(label);
+    ui::LayoutConstraint::activate({label->topAnchor().constraintEqualTo(other->topAnchor(), 8),
+                                    label->leadingAnchor().constraintEqualTo(other->leadingAnchor(), 16)});
+    other->layoutIfNeeded();
+    double size = 17;
+    for (auto _ : state) {
+        size = size == 17 ? 20 : 17;
+        label->font = ui::Font::system(size);
+        screen.content->setNeedsLayout();
+        screen.window->layoutIfNeeded();
+        benchmark::DoNotOptimize(screen.content->subviews().back()->frame());
+    }
+}
+BENCHMARK(BM_PassAfterASizingChangeInAnotherWindow)->Unit(benchmark::kMicrosecond);
 
 // 60 rows placed by frame in a list, 44 points apart, five constraints inside
 // each: a list's cells as they scroll.

@@ -8,8 +8,8 @@ namespace ui {
 class UI_EXPORT ActivityIndicatorView : public View {
 public:
     enum class Style { medium, large };
-    explicit ActivityIndicatorView(Style style = Style::medium) : style(style) { setHidden(true); }
-    SizingValue<Style> style;
+    explicit ActivityIndicatorView(Style style = Style::medium) : style(this, style) { setHidden(true); }
+    SizingValue<Style> style{this};
     std::optional<Color> color;
     bool hidesWhenStopped = true;
     bool isAnimating() const { return animating_; }

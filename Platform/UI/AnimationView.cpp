@@ -506,7 +506,7 @@ AnimationView::~AnimationView() = default;
 
 void AnimationView::setAnimation(std::shared_ptr<const VectorAnimation> a) {
     if (playing_) stop();
-    if (a != animation_) layout_engine::naturalSizeInputChanged();
+    if (a != animation_) layout_engine::naturalSizeInputChanged(*this);
     animation_ = std::move(a);
     pausedProgress_ = 0;
 }

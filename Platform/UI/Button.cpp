@@ -90,22 +90,25 @@ void Button::refresh() {
     if (layout_engine::enabled()) invalidateIntrinsicContentSize();
 }
 
+Font Button::titleFont() const {
+    if (auto a = attributedTitle(state()); a && !a->runs.empty() && a->runs.front().attributes.font)
+        return *a->runs.front().attributes.font;
+    return titleLabel_ ? titleLabel_->effectiveFont() : Font::system(15);
+}
+
 Size Button::intrinsicContentSize() const {
     std::string text;
-    Font font = titleLabel_ ? titleLabel_->effectiveFont() : Font::system(15);
-    if (auto a = attributedTitle(state())) {
-        text = a->string;
-        if (!a->runs.empty() && a->runs.front().attributes.font) font = *a->runs.front().attributes.font;
-    } else if (auto t = title(state())) {
-        text = *t;
-    }
+    const Font font = titleFont();
+    if (auto a = attributedTitle(state())) text = a->string;
+    else if (auto t = title(state())) text = *t;
     ImagePtr shown = currentImage();
     if (text.empty() && !shown) return {-1, -1};
     Size titleSize;
     if (!text.empty()) titleSize = {std::ceil(GraphicsContext::measureText(text, font).width), font.pointSize() * 1.2};
     Size imageSize = shown ? shown->size() : Size{};
-    return {titleSize.width + imageSize.width + contentEdgeInsets.left + contentEdgeInsets.right,
-            std::max(titleSize.height, imageSize.height) + contentEdgeInsets.top + contentEdgeInsets.bottom};
+    const EdgeInsets& insets = contentEdgeInsets;
+    return {titleSize.width + imageSize.width + insets.left + insets.right,
+            std::max(titleSize.height, imageSize.height) + insets.top + insets.bottom};
 }
 
 void Button::layoutSubviews() {

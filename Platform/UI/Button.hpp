@@ -38,7 +38,7 @@ public:
     const std::shared_ptr<Label>& titleLabel();
     const std::shared_ptr<ImageView>& imageView();
 
-    SizingValue<EdgeInsets> contentEdgeInsets;
+    SizingValue<EdgeInsets> contentEdgeInsets{this};
     EdgeInsets titleEdgeInsets, imageEdgeInsets;
     bool adjustsImageWhenHighlighted = true;
 
@@ -46,8 +46,12 @@ public:
     void setSelected(bool s) override;
     void setHighlighted(bool h) override;
     std::vector<std::string> visibleTexts() const override;
-    // The current image and title side by side (in the title label's font,
-    // 15 points without one), plus contentEdgeInsets; none when empty.
+    // The font the current title draws in: an attributed title's first run's,
+    // else the title label's (its effective font), 15 points before it has one.
+    // Asking makes no title label.
+    Font titleFont() const;
+    // The current image and title side by side (in titleFont()), plus
+    // contentEdgeInsets; none when empty.
     Size intrinsicContentSize() const override;
     // Frames the image view and the title label (those not placed by
     // constraints) side by side at their natural sizes inside the bounds less

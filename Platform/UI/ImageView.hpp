@@ -9,8 +9,8 @@ namespace ui {
 class UI_EXPORT ImageView : public View {
 public:
     using View::View;
-    explicit ImageView(ImagePtr image) : image(std::move(image)) {}
-    SizingValue<ImagePtr> image;
+    explicit ImageView(ImagePtr image) : image(this, std::move(image)) {}
+    SizingValue<ImagePtr> image{this};
     ImagePtr highlightedImage;
     bool isHighlighted = false;
     Size intrinsicContentSize() const override { return image ? image->size() : Size{-1, -1}; }

@@ -31,16 +31,16 @@ void Label::setAttributedText(std::optional<AttributedString> text) {
 
 void Label::traitCollectionDidChange(const TraitCollection& previous) {
     View::traitCollectionDidChange(previous);
-    if (!adjustsFontForContentSizeCategory || !font.scalingStyle()) return;
+    if (!adjustsFontForContentSizeCategory || !font->scalingStyle()) return;
     auto category = traitCollection().preferredContentSizeCategory;
-    font = font.rescaled(category);
+    font = font->rescaled(category);
     if (attributedText_)
         for (auto& run : attributedText_->runs)
             if (run.attributes.font && run.attributes.font->scalingStyle()) run.attributes.font = run.attributes.font->rescaled(category);
     invalidateIntrinsicContentSize();
 }
 
-Font Label::effectiveFont() const {
+const Font& Label::effectiveFont() const {
     if (attributedText_ && !attributedText_->runs.empty() && attributedText_->runs.front().attributes.font)
         return *attributedText_->runs.front().attributes.font;
     return font;
@@ -82,7 +82,7 @@ Size Label::intrinsicContentSize() const {
     // out at its own size shows its whole text.
     if (!text_ || text_->empty()) return {0, 0};
     if (numberOfLines != 1 && preferredMaxLayoutWidth > 0) return textSizeFitting(preferredMaxLayoutWidth);
-    return measure(intrinsicMeasured_, font, -1, false);
+    return measure(intrinsicMeasured_, effectiveFont(), -1, false);
 }
 
 std::vector<std::string> Label::visibleTexts() const {

@@ -41,11 +41,11 @@ public:
     const std::optional<AttributedString>& attributedText() const { return attributedText_; }
     void setAttributedText(std::optional<AttributedString> text);
 
-    SizingValue<Font> font{Font::system(17)};
+    SizingValue<Font> font{this, Font::system(17)};
     Color textColor = Color::label();
     std::optional<Color> highlightedTextColor;
     TextAlignment textAlignment = TextAlignment::natural;
-    SizingValue<int> numberOfLines{1};
+    SizingValue<int> numberOfLines{this, 1};
     LineBreakSetting lineBreakMode;
     bool adjustsFontSizeToFitWidth = false;
     double minimumScaleFactor = 0;
@@ -57,7 +57,7 @@ public:
     bool isEnabled = true;
     // The width a multi-line label wraps at for its natural size; 0: the
     // width the layout gives it (a second solve measures it there).
-    SizingValue<double> preferredMaxLayoutWidth{0};
+    SizingValue<double> preferredMaxLayoutWidth{this, 0};
 
     // One line per paragraph at its unwrapped width, or a multi-line label
     // wrapped at preferredMaxLayoutWidth.
@@ -65,8 +65,9 @@ public:
     // The text wrapped at `width` (as many lines as numberOfLines allows,
     // 0 for all): the widest line and the lines' height.
     Size textSizeFitting(double width) const;
-    // The font the text draws with (an attributed text's first run's).
-    Font effectiveFont() const;
+    // The font the text draws with, and is measured in (its natural size, its
+    // wrapped size, its baseline): an attributed text's first run's, else `font`.
+    const Font& effectiveFont() const;
     void traitCollectionDidChange(const TraitCollection& previous) override;
     std::vector<std::string> visibleTexts() const override;
     std::vector<std::string> stateFlags() const override;

@@ -28,37 +28,6 @@ std::atomic<std::uint64_t> rebuilds{0};
 // tree, code run in a layout pass): within a pass, a solve already brought up
 // to date is checked again only after it moved.
 std::atomic<std::uint64_t> inputs{1};
-// Moved by whatever may change a natural size (a view told so, a setting its
-// natural size reads, a view joining or leaving a tree): a pass measures its
-// tree's natural sizes again only after it moved.
-std::atomic<std::uint64_t> naturalInputs{1};
-// The tops of trees a view joined or left since their last measure (a natural
-// size may read its subviews): only those measure again for it. Past a
-// bound, every tree does.
-// Plain storage with nothing to destroy: a view may leave its tree from a
-// static's destructor after the thread's own storage is gone.
-struct MeasureTops {
-    const View* tops[64] = {};
-    std::size_t count = 0;
-};
-thread_local MeasureTops measureTops;
-void measureTree(const View& top) {
-    auto& m = measureTops;
-    if (std::find(m.tops, m.tops + m.count, &top) != m.tops + m.count) return;
-    if (m.count == 64) {
-        m.count = 0;
-        naturalInputs.fetch_add(1, std::memory_order_relaxed);
-        return;
-    }
-    m.tops[m.count++] = &top;
-}
-bool takeMeasureTree(const View& top) {
-    auto& m = measureTops;
-    auto it = std::find(m.tops, m.tops + m.count, &top);
-    if (it == m.tops + m.count) return false;
-    *it = m.tops[--m.count];
-    return true;
-}
 // The view whose solved frame is being given: that frame is no input.
 // (Initial-exec: read by every frame set, and the library is never loaded late.)
 thread_local const View* beingGiven __attribute__((tls_model("initial-exec"))) = nullptr;
@@ -143,23 +112,14 @@ struct TextMetrics {
     double lineHeight = 0;
 };
 
+// In the font the text draws in (what its natural size is measured with too).
 TextMetrics textMetrics(const View* v) {
-    if (auto* label = dynamic_cast<const Label*>(v)) {
-        Font f = label->font;
-        if (label->attributedText() && !label->attributedText()->runs.empty() && label->attributedText()->runs.front().attributes.font)
-            f = *label->attributedText()->runs.front().attributes.font;
-        return {true, f.pointSize(), f.pointSize() * 1.2};
-    }
-    if (auto* field = dynamic_cast<const TextField*>(v)) {
-        double ps = field->font ? field->font->pointSize() : 17;
-        return {true, ps, ps * 1.2};
-    }
-    if (auto* button = dynamic_cast<const Button*>(const_cast<View*>(v))) {
-        auto& label = const_cast<Button*>(button)->titleLabel();
-        double ps = label ? label->font.pointSize() : 15;
-        return {true, ps, ps * 1.2};
-    }
-    return {};
+    double ps = 0;
+    if (auto* label = dynamic_cast<const Label*>(v)) ps = label->effectiveFont().pointSize();
+    else if (auto* field = dynamic_cast<const TextField*>(v)) ps = field->font ? field->font->pointSize() : 17;
+    else if (auto* button = dynamic_cast<const Button*>(v)) ps = button->titleFont().pointSize();
+    else return {};
+    return {true, ps, ps * 1.2};
 }
 
 } // namespace
@@ -274,7 +234,6 @@ struct LayoutEngineState {
     // The tree's stamps and the engine's epoch as of the last rebuild.
     std::uint64_t structure = 0, intrinsicSeen = 0, epoch = 0;
     std::uint64_t inputsSeen = 0; // `inputs` as of the last update
-    std::uint64_t naturalSeen = 0; // `naturalInputs` as of the last time every natural size was measured
     std::vector<Node> nodes;
     layout_kept::Recycled<std::unordered_map<const View*, int>> indexKept;
     std::unordered_map<const View*, int>& index = indexKept.map;
@@ -709,8 +668,7 @@ struct LayoutEngineState {
         intrinsicSeen = top.layoutIntrinsicStamp_;
         epoch = engineEpoch.load();
         inputsSeen = inputs.load(std::memory_order_relaxed);
-        naturalSeen = naturalInputs.load(std::memory_order_relaxed);
-        wrapsSeenAt = 0;
+        anyWraps = true;
         if (!fitting) ++rebuilds;
         addSubtree(top, false);
     }
@@ -1101,14 +1059,14 @@ struct LayoutEngineState {
     // -- Keeping up --
     // A wrapping label whose solved width differs from the one its height was
     // measured at is measured again (a few rounds at most).
-    // Whether a node wraps changes only with a label's settings (which tell
-    // `naturalInputs`) or the nodes: a tree without wrapping labels skips the
-    // walk until one of them moves.
+    // Whether a node wraps changes only with a label's settings (which move
+    // its tree's natural-size stamp) or the nodes: a tree without wrapping
+    // labels skips the walk until one of them moves.
     bool anyWraps = true;
     std::uint64_t wrapsSeenAt = 0;
     std::size_t wrapsSeenNodes = 0;
     void rewrap() {
-        const std::uint64_t now = naturalInputs.load(std::memory_order_relaxed);
+        const std::uint64_t now = root->layoutIntrinsicStamp_;
         if (!anyWraps && wrapsSeenAt == now && wrapsSeenNodes == nodes.size()) return;
         anyWraps = false;
         wrapsSeenAt = now;
@@ -1148,7 +1106,7 @@ struct LayoutEngineState {
     // What changed since the last solve without a change of structure:
     // constants, priorities, fixed frames, guide insets, natural sizes.
     // False when the structure must be rebuilt.
-    bool update(bool measure) {
+    bool update() {
         inputsSeen = inputs.load(std::memory_order_relaxed);
         if (!takeTreeChanges()) return false;
         if (!stacksAndGuidesAsSeen()) return false;
@@ -1184,9 +1142,8 @@ struct LayoutEngineState {
             if (result == Solver::AddResult::invalid) logOnce(*c, Refusal::invalid);
             else if (result == Solver::AddResult::unsatisfiable && e.priority >= Solver::required) return false;
         }
-        if (measure || measureAll || intrinsicSeen != root->layoutIntrinsicStamp_) {
+        if (measureAll || intrinsicSeen != root->layoutIntrinsicStamp_) {
             intrinsicSeen = root->layoutIntrinsicStamp_;
-            naturalSeen = naturalInputs.load(std::memory_order_relaxed);
             measureAll = false;
             for (std::size_t i = 0; i < nodes.size(); ++i) {
                 Node& n = nodes[i];
@@ -1281,8 +1238,8 @@ struct LayoutEngineState {
         return root != &top || structure != top.layoutStructureStamp_ || epoch != engineEpoch.load();
     }
 
-    void refresh(View& top, bool measure) {
-        if (stale(top) || !update(measure)) rebuild(top);
+    void refresh(View& top) {
+        if (stale(top) || !update()) rebuild(top);
         reportTroubles();
     }
 
@@ -1500,7 +1457,7 @@ namespace layout_engine {
 
 std::uint64_t rebuildCount() { return rebuilds.load(); }
 void inputsChanged() { inputs.fetch_add(1, std::memory_order_relaxed); }
-void naturalSizeInputChanged() { naturalInputs.fetch_add(1, std::memory_order_relaxed); }
+void naturalSizeInputChanged(View& view) { intrinsicSizeChanged(view); }
 void frameChanged(const View& view) {
     if (&view != beingGiven) inputsChanged();
 }
@@ -1513,16 +1470,14 @@ void intrinsicSizeChanged(View& view) {
     ++LayoutEngineState::intrinsicStamp(*topOf(view));
 }
 void leavingTree(View& view) {
-    inputsChanged();
-    measureTree(*topOf(view)); // a natural size there may read its subviews
+    intrinsicSizeChanged(view); // a natural size there may read its subviews
     if (auto* state = LayoutEngineState::keptFor(view)) state->noteLeaving(view);
     // Its stamp moves too, so a solve it kept from an earlier time as a top
     // cannot pass for current.
     ++LayoutEngineState::structureStamp(view);
 }
 void joinedTree(View& view) {
-    inputsChanged();
-    measureTree(*topOf(view));
+    intrinsicSizeChanged(view);
     auto* state = LayoutEngineState::keptFor(view);
     if (!state) return;
     auto weak = view.weak_from_this();
@@ -1581,10 +1536,9 @@ void willLayout(View& view) {
     if (!enabled()) return;
     View* top = topOf(view);
     auto& state = LayoutEngineState::of(*top);
-    // Natural sizes are measured again when something told they may have
-    // changed since this tree last measured them.
-    const bool told = takeMeasureTree(*top);
-    state.refresh(*top, told || state.naturalSeen != naturalInputs.load(std::memory_order_relaxed));
+    // Natural sizes are measured again when something in this tree told
+    // they may have changed since it last measured them (its stamp moved).
+    state.refresh(*top);
     if (auto f = state.solvedFrame(&view)) give(view, *f);
 }
 
@@ -1594,7 +1548,7 @@ void applyToSubviews(View& view, bool force) {
     auto& state = LayoutEngineState::of(*top);
     if (state.stale(*top) || (state.pending() && !state.takeTreeChanges())) state.rebuild(*top);
     if (!state.hasNodeAmong(view)) return;
-    if (state.inputsSeen != inputs.load(std::memory_order_relaxed) && !state.update(false)) state.rebuild(*top);
+    if (state.inputsSeen != inputs.load(std::memory_order_relaxed) && !state.update()) state.rebuild(*top);
     // First the solved frames, reading only the solve: subviews already at
     // theirs are settled here; only those whose frame moves are held (their
     // frame's setters run outside code) and given theirs after, in order.

@@ -618,22 +618,11 @@ Difference differenceIn(const Bitmap& picture, const Bitmap& without, const Pixe
     return d;
 }
 
-// The font a text view draws its text in, for the kinds that say.
+// The font a text view draws its text in, for the kinds that say (the one
+// its natural size is measured in).
 std::optional<Font> textFont(const View& v) {
-    if (auto label = dynamic_cast<const Label*>(&v)) {
-        if (const auto& text = label->attributedText(); text && !text->runs.empty() && text->runs.front().attributes.font)
-            return text->runs.front().attributes.font;
-        return label->font;
-    }
-    if (auto button = dynamic_cast<const Button*>(&v)) {
-        auto& b = const_cast<Button&>(*button);
-        if (const auto& text = b.attributedTitle(b.state()); text && !text->runs.empty() && text->runs.front().attributes.font)
-            return text->runs.front().attributes.font;
-        // Its title label, when it has made one (asking for it would make one).
-        for (const auto& sub : b.subviews())
-            if (auto label = std::dynamic_pointer_cast<const Label>(sub)) return label->font;
-        return Font::system(15);
-    }
+    if (auto label = dynamic_cast<const Label*>(&v)) return label->effectiveFont();
+    if (auto button = dynamic_cast<const Button*>(&v)) return button->titleFont();
     return std::nullopt;
 }
 

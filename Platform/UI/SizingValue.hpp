@@ -1,8 +1,10 @@
 #pragma once
 // A view's setting that its natural size depends on (a label's font or line
-// count, an image view's image, a border): assigning a different value tells
-// the layout pass, which otherwise measures natural sizes again only when it
-// has been told something changed. Reads as the value itself.
+// count, an image view's image, a border): it reads as the value, and only
+// assigning a different one changes it, which tells the layout engine that
+// its view's tree measures its natural sizes again (the engine measures them
+// only when told; another tree is not told). Its members are read through
+// `->` or `get()`: a member changed in place would tell no one.
 #include <type_traits>
 #include <utility>
 
@@ -10,54 +12,50 @@
 
 namespace ui {
 
+class View;
+
 namespace layout_engine {
-// Some view's natural size may have changed: the next layout pass of every
-// tree measures its views again.
-UI_EXPORT void naturalSizeInputChanged();
+// A natural size in `view`'s tree may have changed: that tree measures its
+// views again at its next layout pass.
+UI_EXPORT void naturalSizeInputChanged(View& view);
 } // namespace layout_engine
 
-template <class T, bool = std::is_class_v<T>>
-class SizingValue;
-
-// A class value (a font, insets, an image): its members read directly.
 template <class T>
-class SizingValue<T, true> : public T {
+class SizingValue {
 public:
-    SizingValue() = default;
-    // Explicit, so that a choice between a value and this one reads as the value.
-    explicit SizingValue(T value) : T(std::move(value)) {}
-    SizingValue(const SizingValue&) = default;
-    SizingValue& operator=(T value) {
-        const T& now = *this;
-        if constexpr (requires { now == value; }) {
-            if (now == value) return *this;
-        }
-        T::operator=(std::move(value));
-        layout_engine::naturalSizeInputChanged();
-        return *this;
-    }
-    SizingValue& operator=(const SizingValue& other) { return *this = static_cast<const T&>(other); }
-};
-
-// A number or an enumeration.
-template <class T>
-class SizingValue<T, false> {
-public:
-    SizingValue() = default;
-    explicit SizingValue(T value) : value_(value) {}
-    SizingValue(const SizingValue&) = default;
-    SizingValue& operator=(T value) {
-        if (value == value_) return *this;
-        value_ = value;
-        layout_engine::naturalSizeInputChanged();
-        return *this;
-    }
+    // `owner`: the view whose natural size reads the value.
+    explicit SizingValue(View* owner, T value = T{}) : owner_(owner), value_(std::move(value)) {}
+    // Bound to its view: copied out only as the value.
+    SizingValue(const SizingValue&) = delete;
     SizingValue& operator=(const SizingValue& other) { return *this = other.value_; }
-    operator T() const { return value_; }
-    T get() const { return value_; }
+    SizingValue& operator=(T value) {
+        if constexpr (requires { value_ == value; }) {
+            if (value_ == value) return *this;
+        }
+        value_ = std::move(value);
+        layout_engine::naturalSizeInputChanged(*owner_);
+        return *this;
+    }
+
+    const T& get() const { return value_; }
+    // A number or an enumeration converts as a copy, as the plain field did.
+    using Read = std::conditional_t<std::is_class_v<T>, const T&, T>;
+    operator Read() const { return value_; }
+    // A pointer or an optional hands on to what it holds; another class is read as itself.
+    decltype(auto) operator->() const {
+        if constexpr (requires { value_.operator->(); }) return (value_);
+        else return &value_;
+    }
+    decltype(auto) operator*() const { return *value_; }
+    explicit operator bool() const { return static_cast<bool>(value_); }
+    // A number or an enumeration compares as the plain field did (as its
+    // value: a comparison of its own would be ambiguous with mixed numbers).
+    bool operator==(const SizingValue& other) const requires std::is_class_v<T> { return value_ == other.value_; }
+    bool operator==(const T& other) const requires std::is_class_v<T> { return value_ == other; }
 
 private:
-    T value_{};
+    View* owner_;
+    T value_;
 };
 
 } // namespace ui

@@ -64,7 +64,7 @@ public:
     const std::optional<AttributedString>& attributedPlaceholder() const { return attributedPlaceholder_; }
     void setAttributedPlaceholder(std::optional<AttributedString> p) {
         attributedPlaceholder_ = std::move(p);
-        layout_engine::naturalSizeInputChanged(); // the placeholder is measured while there is no text
+        layout_engine::naturalSizeInputChanged(*this); // the placeholder is measured while there is no text
     }
 
     // The label that shows the placeholder (the platform's private one, read
@@ -77,10 +77,10 @@ public:
     [[nodiscard]] std::shared_ptr<void> observePlaceholderTextColor(PlaceholderColorObserver observer);
     void setPlaceholderTextColor(const Color& color);
 
-    SizingValue<std::optional<Font>> font;
+    SizingValue<std::optional<Font>> font{this};
     std::optional<Color> textColor;
     TextAlignment textAlignment = TextAlignment::natural;
-    SizingValue<BorderStyle> borderStyle{BorderStyle::none};
+    SizingValue<BorderStyle> borderStyle{this, BorderStyle::none};
     bool isSecureTextEntry = false;
     std::string textContentType; // "username", "password", "oneTimeCode", ...
     KeyboardType keyboardType = KeyboardType::defaultType;

@@ -288,8 +288,8 @@ public:
     // Active constraints anywhere in this subtree that involve `view`.
     std::vector<LayoutConstraintPtr> constraintsAffecting(const View* view, LayoutAttribute attribute) const;
     // Indexed by LayoutConstraintAxis.
-    SizingValue<float> contentHuggingPriority[2] = {SizingValue<float>{250}, SizingValue<float>{250}};
-    SizingValue<float> compressionResistancePriority[2] = {SizingValue<float>{750}, SizingValue<float>{750}};
+    SizingValue<float> contentHuggingPriority[2] = {SizingValue<float>{this, 250}, SizingValue<float>{this, 250}};
+    SizingValue<float> compressionResistancePriority[2] = {SizingValue<float>{this, 750}, SizingValue<float>{this, 750}};
     void setContentHuggingPriority(float priority, LayoutConstraintAxis axis) {
         contentHuggingPriority[static_cast<int>(axis)] = priority;
         invalidateIntrinsicContentSize();

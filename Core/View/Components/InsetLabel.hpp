@@ -13,10 +13,10 @@ public:
     using ui::Label::Label;
 
     // Settable from layout files (points).
-    ui::SizingValue<double> topInset{0};
-    ui::SizingValue<double> leftInset{0};
-    ui::SizingValue<double> bottomInset{0};
-    ui::SizingValue<double> rightInset{0};
+    ui::SizingValue<double> topInset{this, 0};
+    ui::SizingValue<double> leftInset{this, 0};
+    ui::SizingValue<double> bottomInset{this, 0};
+    ui::SizingValue<double> rightInset{this, 0};
     bool isRounded = false;
 
     // Where the text was last drawn.

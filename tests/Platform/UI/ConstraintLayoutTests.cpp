@@ -224,49 +224,90 @@ TEST_F(Constraints, NaturalSizesWithHuggingAndCompressionResistance) {
     }
 }
 
-// A natural size's settings that are written as fields (no setter to call)
-// still reach the frames at the next pass: a pass measures natural sizes only
-// once told they may have changed, and the settings tell it themselves.
-TEST_F(Constraints, ANaturalSizesSettingWrittenAsAFieldReachesTheFramesAtTheNextPass) {
-    auto label = [] {
-        auto l = std::make_shared<ui::Label>();
-        l->setText("Classifica generale della lega");
-        return l;
+// A view of a given natural size that counts how often it is measured.
+class Counted : public Sized {
+public:
+    using Sized::Sized;
+    ui::Size intrinsicContentSize() const override {
+        ++measures;
+        return Sized::intrinsicContentSize();
+    }
+    mutable int measures = 0;
+};
+
+// Every setting a natural size reads, written as a field or through a
+// setter, reaches the frames at the next pass: a pass measures natural sizes
+// only once told they may have changed, and the settings tell it themselves.
+// They tell only their own tree: a tree in another window is not measured again.
+TEST_F(Constraints, EverySizingSettingReachesItsOwnTreeAndNoOther) {
+    auto label = [](int lines, double wrapAt) {
+        return [lines, wrapAt] {
+            auto l = std::make_shared<ui::Label>();
+            l->setText("Classifica generale della lega di quest'anno");
+            l->numberOfLines = lines;
+            l->preferredMaxLayoutWidth = wrapAt;
+            return std::shared_ptr<ui::View>(l);
+        };
+    };
+    auto field = [] {
+        auto f = std::make_shared<ui::TextField>();
+        f->setText("Fantallenatore");
+        return f;
+    };
+    auto button = [] {
+        auto b = std::make_shared<ui::Button>();
+        b->setTitle("Salva");
+        return b;
     };
     struct Case {
         const char* what;
         std::function<std::shared_ptr<ui::View>()> make;
         std::function<void(ui::View&)> change;
+        // A wish narrower than the natural width, for the priorities' cases.
+        bool squeezed = false;
     };
     const Case cases[] = {
-        {"a label's font", label, [](ui::View& v) { static_cast<ui::Label&>(v).font = ui::Font::system(30); }},
-        {"a label's line count and wrapping width", label,
+        {"a label's font", label(1, 0), [](ui::View& v) { static_cast<ui::Label&>(v).font = ui::Font::system(30); }},
+        {"a label's line count", label(0, 80), [](ui::View& v) { static_cast<ui::Label&>(v).numberOfLines = 1; }},
+        {"a label's wrapping width", label(0, 200), [](ui::View& v) { static_cast<ui::Label&>(v).preferredMaxLayoutWidth = 80; }},
+        {"an image view's image",
+         [] {
+             return std::make_shared<ui::ImageView>(std::make_shared<ui::Image>("stemma", ui::Size{20, 20}));
+         },
          [](ui::View& v) {
-             auto& l = static_cast<ui::Label&>(v);
-             l.numberOfLines = 0;
-             l.preferredMaxLayoutWidth = 80;
+             static_cast<ui::ImageView&>(v).image = std::make_shared<ui::Image>("maglia", ui::Size{64, 48});
          }},
-        {"an image view's image", [] { return std::make_shared<ui::ImageView>(std::make_shared<ui::Image>("stemma", ui::Size{20, 20})); },
-         [](ui::View& v) { static_cast<ui::ImageView&>(v).image = std::make_shared<ui::Image>("maglia", ui::Size{64, 48}); }},
-        {"a text field's font",
-         [] {
-             auto f = std::make_shared<ui::TextField>();
-             f->setText("Fantallenatore");
-             return f;
-         },
-         [](ui::View& v) { static_cast<ui::TextField&>(v).font = ui::Font::system(28); }},
-        {"a text field's border", [] { return std::make_shared<ui::TextField>(); },
+        {"a text field's font", field, [](ui::View& v) { static_cast<ui::TextField&>(v).font = ui::Font::system(28); }},
+        {"a text field's border", field,
          [](ui::View& v) { static_cast<ui::TextField&>(v).borderStyle = ui::BorderStyle::roundedRect; }},
-        {"a button's content insets",
-         [] {
-             auto b = std::make_shared<ui::Button>();
-             b->setTitle("Salva");
-             return b;
-         },
-         [](ui::View& v) { static_cast<ui::Button&>(v).contentEdgeInsets = {10, 20, 10, 20}; }},
+        {"a text field's placeholder", [] { return std::make_shared<ui::TextField>(); },
+         [](ui::View& v) {
+             static_cast<ui::TextField&>(v).setAttributedPlaceholder(ui::AttributedString("Cerca un giocatore"));
+         }},
+        {"a button's content insets", button,
+         [](ui::View& v) {
+             static_cast<ui::Button&>(v).contentEdgeInsets = {10, 20, 10, 20};
+         }},
+        {"a button's content insets, one side", button,
+         [](ui::View& v) {
+             auto& b = static_cast<ui::Button&>(v);
+             ui::EdgeInsets insets = b.contentEdgeInsets;
+             insets.left = 40;
+             b.contentEdgeInsets = insets;
+         }},
         {"a spinner's style", [] { return std::make_shared<ui::ActivityIndicatorView>(); },
          [](ui::View& v) { static_cast<ui::ActivityIndicatorView&>(v).style = ui::ActivityIndicatorView::Style::large; }},
+        {"a compression resistance written as a field", label(1, 0),
+         [](ui::View& v) { v.compressionResistancePriority[0] = 250; }, true},
+        {"a compression resistance through its setter", label(1, 0),
+         [](ui::View& v) { v.setContentCompressionResistancePriority(250, ui::LayoutConstraintAxis::horizontal); }, true},
     };
+    auto other = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
+    auto counted = std::make_shared<Counted>(ui::Size{50, 20});
+    other->addSubview(counted);
+    ui::LayoutConstraint::activate({counted->topAnchor().constraintEqualTo(other->topAnchor(), 5),
+                                    counted->leadingAnchor().constraintEqualTo(other->leadingAnchor(), 5)});
+    other->layoutIfNeeded();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto v = c.make();
@@ -274,13 +315,28 @@ TEST_F(Constraints, ANaturalSizesSettingWrittenAsAFieldReachesTheFramesAtTheNext
         root->addSubview(v);
         ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
                                         v->topAnchor().constraintEqualTo(root->topAnchor(), 10)});
+        if (c.squeezed) {
+            auto narrow = v->widthAnchor().constraintEqualToConstant(40);
+            narrow->priority = 500;
+            narrow->setActive(true);
+        }
         window->layoutIfNeeded();
+        other->layoutIfNeeded();
         const ui::Size before = v->frame().size;
-        EXPECT_EQ(before, v->intrinsicContentSize());
+        if (!c.squeezed) {
+            EXPECT_EQ(before, v->intrinsicContentSize());
+        }
+        const int measuredBefore = counted->measures;
         c.change(*v);
         window->layoutIfNeeded();
         EXPECT_NE(v->frame().size, before) << "the change shows";
-        EXPECT_EQ(v->frame().size, v->intrinsicContentSize());
+        if (!c.squeezed) {
+            EXPECT_EQ(v->frame().size, v->intrinsicContentSize());
+        }
+        counted->setNeedsLayout();
+        other->setNeedsLayout();
+        other->layoutIfNeeded();
+        EXPECT_EQ(counted->measures, measuredBefore) << "the other window's tree was measured again";
         v->removeFromSuperview();
     }
 }
@@ -483,7 +539,9 @@ TEST_F(Constraints, AConstraintOutlivingAViewThatNeverHadAnOwnerNamesNothing) {
     ASSERT_FALSE(content->superview());
     ASSERT_FALSE(content->constraints().empty());
     for (const auto& constraint : content->constraints())
-        if (constraint->secondAttribute() != ui::LayoutAttribute::none) EXPECT_FALSE(constraint->secondItem());
+        if (constraint->secondAttribute() != ui::LayoutAttribute::none) {
+            EXPECT_FALSE(constraint->secondItem());
+        }
     root->addSubview(content);
     root->layoutIfNeeded(); // the constraints left name no card: nothing to reach
     EXPECT_EQ(content->frame().height(), 40);

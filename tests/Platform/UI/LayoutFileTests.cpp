@@ -189,11 +189,11 @@ TEST(DynamicType, ScaledFontsFollowTheWindowOnlyWhenTheLabelAdjusts) {
     window->addSubview(adjusting);
     window->addSubview(fixed);
     window->setContentSizeCategory(ui::ContentSizeCategory::accessibilityExtraExtraExtraLarge);
-    EXPECT_DOUBLE_EQ(adjusting->font.pointSize(), 57.0 * 60 / 34);
-    EXPECT_EQ(adjusting->font.baseSize(), 57);
-    EXPECT_EQ(fixed->font.pointSize(), 57);
+    EXPECT_DOUBLE_EQ(adjusting->font->pointSize(), 57.0 * 60 / 34);
+    EXPECT_EQ(adjusting->font->baseSize(), 57);
+    EXPECT_EQ(fixed->font->pointSize(), 57);
     window->setContentSizeCategory(ui::ContentSizeCategory::large);
-    EXPECT_EQ(adjusting->font.pointSize(), 57);
+    EXPECT_EQ(adjusting->font->pointSize(), 57);
 
     // A label that adjusts and enters a window of another size scales at once.
     auto late = std::make_shared<ui::Label>();
@@ -201,7 +201,7 @@ TEST(DynamicType, ScaledFontsFollowTheWindowOnlyWhenTheLabelAdjusts) {
     late->adjustsFontForContentSizeCategory = true;
     window->setContentSizeCategory(ui::ContentSizeCategory::extraSmall);
     window->addSubview(late);
-    EXPECT_DOUBLE_EQ(late->font.pointSize(), 14.0 * 14 / 17);
+    EXPECT_DOUBLE_EQ(late->font->pointSize(), 14.0 * 14 / 17);
 }
 
 TEST(ContextMenu, ButtonHearsTheMenuShowAndEndOnce) {

@@ -31,7 +31,7 @@ TEST_F(ReadyMade, AnimatedImagePlaysFramesWithTheirDelaysAndStopsAfterItsLoops) 
     ASSERT_TRUE(set.isSuccess()) << set.error().localizedDescription();
     ASSERT_EQ(view->frameCount(), 2u);
     EXPECT_EQ(view->image->size(), (ui::Size{2, 1.5}));
-    auto first = view->image;
+    ui::ImagePtr first = view->image;
     view->loopCount = 2;
     view->startAnimating();
     dispatch::TestMode::advance(0.09);

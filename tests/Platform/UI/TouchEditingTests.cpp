@@ -432,7 +432,7 @@ TEST_F(TouchEditing, ASearchBarsClearMarkAndCancelButtonTakeTheFingerAndEscapeEn
     EXPECT_EQ(bar->text(), "");
     EXPECT_EQ(stack->topViewController(), screen);
     EXPECT_TRUE(touch->escape());
-    settle();
+    settle(ui::NavigationController::transitionDuration); // the slide back ends, its navigation settles
     EXPECT_EQ(stack->topViewController(), home);
     watched.dispose();
 }

@@ -83,7 +83,7 @@ protected:
         return title ? title->string : "";
     }
     std::string iconName() const {
-        auto image = screen->attachmentIcon.lock()->image;
+        ui::ImagePtr image = screen->attachmentIcon.lock()->image;
         return image ? image->name() : "";
     }
     void write(const std::string& title, const std::string& text) {

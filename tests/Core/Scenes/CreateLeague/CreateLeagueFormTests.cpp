@@ -74,7 +74,7 @@ protected:
     }
     Status nameStatus() const { return form->leagueNameTextField.lock()->status(); }
     std::string headerName() const {
-        auto image = form->headerImageView.lock()->image;
+        ui::ImagePtr image = form->headerImageView.lock()->image;
         return image ? image->name() : "";
     }
 

@@ -128,7 +128,7 @@ TEST_F(Buttons, LayoutButtonsHoldTheirStylesAndFollowTheTextSize) {
     EXPECT_EQ(ButtonStyle::surfaceTwoLarge(), ButtonStyle::popupSecondary());
 
     window->setContentSizeCategory(ui::ContentSizeCategory::accessibilityExtraExtraExtraLarge);
-    EXPECT_DOUBLE_EQ(layout.primary->titleLabel()->font.pointSize(), 14.0 * 49 / 15); // subheadline curve
+    EXPECT_DOUBLE_EQ(layout.primary->titleLabel()->font->pointSize(), 14.0 * 49 / 15); // subheadline curve
     EXPECT_EQ(layout.primary->currentTitle(), "Salva"); // measured again, same title
     window->setUserInterfaceStyle(ui::UserInterfaceStyle::dark); // colours were resolved for light
     EXPECT_EQ(layout.primary->backgroundColor(), assetColor("primary"));
@@ -139,11 +139,11 @@ TEST_F(Buttons, CodeBuiltButtonFollowsTheTextSizeOnlyWhenItsStyleIsAppliedAgain)
     auto button = show(std::make_shared<Button>(ButtonStyle::popupPrimary(), ui::Rect{0, 0, 120, 40}));
     EXPECT_FALSE(button->titleLabel()->adjustsFontForContentSizeCategory);
     window->setContentSizeCategory(ui::ContentSizeCategory::extraSmall);
-    EXPECT_EQ(button->titleLabel()->font.pointSize(), 14);
+    EXPECT_EQ(button->titleLabel()->font->pointSize(), 14);
     button->setSelected(true); // no selected entry: nothing is applied
-    EXPECT_EQ(button->titleLabel()->font.pointSize(), 14);
+    EXPECT_EQ(button->titleLabel()->font->pointSize(), 14);
     button->setSelected(false);
-    EXPECT_DOUBLE_EQ(button->titleLabel()->font.pointSize(), 14.0 * 12 / 15);
+    EXPECT_DOUBLE_EQ(button->titleLabel()->font->pointSize(), 14.0 * 12 / 15);
 }
 
 TEST_F(Buttons, AnOldDisabledTitleColourSurvivesANewStyleWithoutOne) {

@@ -74,9 +74,9 @@ TEST_F(Labels, LayoutFileLabelsStartFromTheStandardStyleAndSubclassesApplyTheirs
     EXPECT_EQ(plain->textStyle(), TextStyle::standard());
     EXPECT_EQ(plain->font, ui::Font::system(17)); // not applied until it enters a view
     show(plain);
-    EXPECT_EQ(plain->font.pointSize(), 14);
-    EXPECT_EQ(plain->font.weight(), FontWeight::regular);
-    EXPECT_EQ(plain->font.scalingStyle(), ui::TextStyle::body);
+    EXPECT_EQ(plain->font->pointSize(), 14);
+    EXPECT_EQ(plain->font->weight(), FontWeight::regular);
+    EXPECT_EQ(plain->font->scalingStyle(), ui::TextStyle::body);
 
     auto titled = std::make_shared<TitleMedium>(ui::fromNib);
     EXPECT_EQ(titled->font, TextStyle::titleMedium().scaledFont()); // styled right after decoding
@@ -103,23 +103,23 @@ TEST_F(Labels, ContentSizeChangesAreFollowedOnlyWithTheFlagOn) {
     EXPECT_FALSE(fixed->adjustsFontForContentSizeCategory);
 
     window->setContentSizeCategory(ContentSizeCategory::accessibilityExtraExtraExtraLarge);
-    EXPECT_DOUBLE_EQ(display->font.pointSize(), 57.0 * 60 / 34); // large-title curve
-    EXPECT_DOUBLE_EQ(small->font.pointSize(), 11.0 * 40 / 11);   // caption-2 curve
-    EXPECT_EQ(fixed->font.pointSize(), 12);                      // scaled once, then kept
+    EXPECT_DOUBLE_EQ(display->font->pointSize(), 57.0 * 60 / 34); // large-title curve
+    EXPECT_DOUBLE_EQ(small->font->pointSize(), 11.0 * 40 / 11);   // caption-2 curve
+    EXPECT_EQ(fixed->font->pointSize(), 12);                      // scaled once, then kept
 
     // A new style, applied in the large window, takes the window's size.
     fixed->applyTextStyle(TextStyle::headlineSmall());
-    EXPECT_DOUBLE_EQ(fixed->font.pointSize(), 24.0 * 56 / 22);
+    EXPECT_DOUBLE_EQ(fixed->font->pointSize(), 24.0 * 56 / 22);
     window->setContentSizeCategory(ContentSizeCategory::large);
-    EXPECT_DOUBLE_EQ(fixed->font.pointSize(), 24.0 * 56 / 22);
-    EXPECT_EQ(display->font.pointSize(), 57);
+    EXPECT_DOUBLE_EQ(fixed->font->pointSize(), 24.0 * 56 / 22);
+    EXPECT_EQ(display->font->pointSize(), 57);
 
     // Two styles on one curve from different bases.
     window->setContentSizeCategory(ContentSizeCategory::extraSmall);
     auto headline = show(std::make_shared<HeadLineSmall>());
     auto title = show(std::make_shared<TitleLarge>());
-    EXPECT_DOUBLE_EQ(headline->font.pointSize(), 24.0 * 19 / 22);
-    EXPECT_DOUBLE_EQ(title->font.pointSize(), 22.0 * 19 / 22);
+    EXPECT_DOUBLE_EQ(headline->font->pointSize(), 24.0 * 19 / 22);
+    EXPECT_DOUBLE_EQ(title->font->pointSize(), 22.0 * 19 / 22);
 }
 
 TEST_F(Labels, ConfigureSetsTextColourVisibilityThenStyle) {

@@ -125,8 +125,8 @@ TEST_F(RoleBadges, PlayerRolesTextGrowsWithTheHeightUpTo13) {
         roles->setNeedsLayout();
         roles->layoutIfNeeded();
         for (const auto& label : roles->labels()) {
-            EXPECT_EQ(label->font.pointSize(), size) << height;
-            EXPECT_EQ(label->font.name(), "Lato-Black");
+            EXPECT_EQ(label->font->pointSize(), size) << height;
+            EXPECT_EQ(label->font->name(), "Lato-Black");
         }
     }
 }

@@ -140,7 +140,7 @@ TEST_F(BottomMenus, TheOlderRowShowsTheEntrysColourOrNavyAndItsIconAsATemplate) 
     EXPECT_EQ(plain->titleLabel.lock()->textColor, bottomMenuTestNavy);
     EXPECT_FALSE(plain->actionImageView.lock()->image);
     EXPECT_EQ(coloured->titleLabel.lock()->textColor, ui::Color::red());
-    auto shown = coloured->actionImageView.lock()->image;
+    ui::ImagePtr shown = coloured->actionImageView.lock()->image;
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->size(), icon->size());
     EXPECT_EQ(shown->scale(), icon->scale());

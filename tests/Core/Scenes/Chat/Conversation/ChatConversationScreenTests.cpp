@@ -632,7 +632,7 @@ TEST_F(ChannelChatAttachmentsTest, ACameraPhotoGoesThroughThePreviewAndLeavesWit
     settle();
     auto shown = preview();
     ASSERT_TRUE(shown) << "the photo goes to the preview once the camera is gone";
-    auto photo = shown->imageView->image;
+    ui::ImagePtr photo = shown->imageView->image;
     ASSERT_TRUE(photo && photo->bitmap());
     EXPECT_EQ(*photo->bitmap(), photoBitmap());
 

@@ -100,10 +100,10 @@ TEST_F(MarketsListControls, TheToolbarStandsItsItemsInAColumnOnATabletAndInARowO
                 item.convertToWindow({0, 0}).x + item.bounds().width() / 2, 0.5)
         << "the icon and text centred in the item";
     // The longest text sets one size for the three, and each shows whole.
-    const double size = toolbar->currentItem->label->font.pointSize();
+    const double size = toolbar->currentItem->label->font->pointSize();
     EXPECT_LE(size, 14);
     for (const auto& each : toolbar->items()) {
-        EXPECT_DOUBLE_EQ(each->label->font.pointSize(), size) << each->text();
+        EXPECT_DOUBLE_EQ(each->label->font->pointSize(), size) << each->text();
         EXPECT_LE(each->label->intrinsicContentSize().width, each->label->bounds().width() + 0.5) << each->text();
     }
 }

@@ -205,13 +205,13 @@ TEST_F(PlayerDetailScreenTest, TheHeaderFollowsTheScrollAndSnapsWhenReleasedHalf
     EXPECT_DOUBLE_EQ(PlayerDetailController::collapseProgress(-110), 0.5);
     EXPECT_DOUBLE_EQ(card->playerNameLeading->constant(), 64);
     EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 300 - (300 - 60) / 2.0);
-    EXPECT_DOUBLE_EQ(card->headerView->nameLabel->font.pointSize(), 24);
+    EXPECT_DOUBLE_EQ(card->headerView->nameLabel->font->pointSize(), 24);
     EXPECT_DOUBLE_EQ(card->headerView->teamLabel->alpha(), 0);
     EXPECT_DOUBLE_EQ(card->headerView->footLabel->alpha(), 0);
 
     scroll.setContentOffset({0, -219.9995});
     EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 300);
-    EXPECT_DOUBLE_EQ(card->headerView->nameLabel->font.pointSize(), 30);
+    EXPECT_DOUBLE_EQ(card->headerView->nameLabel->font->pointSize(), 30);
     // Open, the details row reads whole on the gradient.
     for (const auto& label : {card->headerView->footLabel, card->headerView->heightLabel, card->headerView->quotationLabel})
         EXPECT_NEAR(label->alpha(), 1, 1e-3);
