@@ -249,4 +249,20 @@ void selfSizingRows(ui::TableView& table, double estimate) {
     table.estimatedRowHeight = estimate;
 }
 
+Constraint after(ui::View& view, ui::View& before, double gap, std::source_location where) {
+    return named(view.leadingAnchor().constraintEqualTo(before.trailingAnchor(), gap), "after", where);
+}
+
+Constraint widthAs(ui::View& view, ui::View& other, double extra, std::source_location where) {
+    return named(view.widthAnchor().constraintEqualTo(other.widthAnchor(), extra), "widthAs", where);
+}
+
+Constraint widthAs(ui::View& view, const ui::LayoutGuide& guide, double extra, std::source_location where) {
+    return named(view.widthAnchor().constraintEqualTo(guide.widthAnchor(), extra), "widthAs", where);
+}
+
+Constraint heightAs(ui::View& view, ui::View& other, double extra, std::source_location where) {
+    return named(view.heightAnchor().constraintEqualTo(other.heightAnchor(), extra), "heightAs", where);
+}
+
 } // namespace drovo::layout

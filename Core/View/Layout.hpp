@@ -138,4 +138,17 @@ CORE_EXPORT Constraints join(std::initializer_list<Rules> rules);
 // A list whose rows size themselves around the row height they estimate.
 CORE_EXPORT void selfSizingRows(ui::TableView& table, double estimate);
 
+// Two more shapes as constraints, beside `below`: a view after another in a
+// row, and a size taken from another view's (or a guide's).
+// The view's leading edge `gap` after the other's trailing edge.
+CORE_EXPORT Constraint after(ui::View& view, ui::View& before, double gap = 0,
+                             std::source_location where = std::source_location::current());
+// The view's width (height) the other's plus `extra` (a negative one narrower).
+CORE_EXPORT Constraint widthAs(ui::View& view, ui::View& other, double extra = 0,
+                               std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint widthAs(ui::View& view, const ui::LayoutGuide& guide, double extra = 0,
+                               std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint heightAs(ui::View& view, ui::View& other, double extra = 0,
+                                std::source_location where = std::source_location::current());
+
 } // namespace drovo::layout
