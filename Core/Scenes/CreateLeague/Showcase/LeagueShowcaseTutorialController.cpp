@@ -67,13 +67,13 @@ void LeagueShowcaseTutorialController::loadView() {
     // Centred, at most 420 wide, 24 in from the sides on a phone.
     auto wide = card->widthAnchor().constraintEqualToConstant(420);
     wide->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
-        card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+    layout::activate({
+        layout::edgesTo(*card, *root, {}, layout::edges::centerX),
         card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
         card->leadingAnchor().constraint(root->leadingAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
         card->widthAnchor().constraintLessThanOrEqualToConstant(420),
         wide,
-        confirm->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*confirm, 48),
     });
     setView(root);
 }

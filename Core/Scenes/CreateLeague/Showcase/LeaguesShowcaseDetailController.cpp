@@ -97,7 +97,7 @@ void LeaguesShowcaseDetailController::loadView() {
     scrollViewHeightConstraint = scroll->heightAnchor().constraintEqualToConstant(0);
     scrollViewHeightConstraint->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
-        card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        layout::edgesTo(*card, *root, {}, layout::edges::centerX),
         card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
         card->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         card->widthAnchor().constraintLessThanOrEqualToConstant(500),
@@ -105,14 +105,14 @@ void LeaguesShowcaseDetailController::loadView() {
         card->topAnchor().constraint(root->safeAreaTopAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         layout::edgesTo(*close, *card, {4, 0, 0, 4}, layout::edges::top | layout::edges::trailing),
         layout::sizeOf(*close, 44, 44),
-        scroll->topAnchor().constraintEqualTo(close->bottomAnchor()),
+        layout::below(*scroll, *close),
         layout::edgesTo(*scroll, *card, {}, layout::edges::sides),
         scrollViewHeightConstraint,
         layout::edgesTo(*content, *scroll),
-        content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
-        signup->topAnchor().constraintEqualTo(scroll->bottomAnchor(), 12),
+        layout::widthAs(*content, *scroll),
+        layout::below(*signup, *scroll, 12),
         layout::edgesTo(*signup, *card, {0, 16, 16, 16}, layout::edges::sides | layout::edges::bottom),
-        signup->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*signup, 48),
     });
 
     ageRangeLabel = ages;

@@ -16,20 +16,21 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> leaguesShowcaseCellLabel(const std::string& identifier) {
+std::shared_ptr<ui::Label> leaguesShowcaseCellLabel(ui::Identifier::Set identifier) {
     auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     return label;
 }
 
 // A badge: its text 8 points in from the rounded ends, the badge as wide as the text.
-std::shared_ptr<RoundedView> leaguesShowcaseBadge(const std::string& identifier, const std::shared_ptr<ui::Label>& label) {
+std::shared_ptr<RoundedView> leaguesShowcaseBadge(ui::Identifier::Set identifier, const std::shared_ptr<ui::Label>& label) {
     auto badge = std::make_shared<RoundedView>();
-    badge->accessibilityIdentifier = identifier;
+    const auto where = identifier.where;
+    badge->accessibilityIdentifier = std::move(identifier);
     label->font = ui::Font::boldSystem(13);
     label->textAlignment = ui::TextAlignment::center;
-    layout::fill(label, *badge, {0, 8, 0, 8});
-    badge->heightAnchor().constraintEqualToConstant(22)->setActive(true);
+    layout::fill(label, *badge, {0, 8, 0, 8}, where);
+    layout::heightOf(*badge, 22, layout::required, where)->setActive(true);
     return badge;
 }
 
@@ -79,7 +80,7 @@ void LeaguesShowcaseBadgeOutlets::build(ui::View& content, const std::string& pr
         rows->trailingAnchor().constraint(content.trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
         rows->bottomAnchor().constraint(content.bottomAnchor(), -8,
                                         sizedByContent ? ui::LayoutRelation::equal : ui::LayoutRelation::lessThanOrEqual),
-        title->heightAnchor().constraintEqualToConstant(24),
+        layout::heightOf(*title, 24),
     });
     titleLabel = title;
     gameTypeLabel = gameType;
