@@ -14,6 +14,8 @@
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/Result.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
