@@ -179,9 +179,7 @@ void CreateLeagueFormController::loadView() {
     auto content = std::make_shared<ui::View>();
     content->setBackgroundColor(ui::Color::white());
     scroll->addSubview(content);
-    auto form = std::make_shared<ui::StackView>();
-    form->axis = ui::StackView::Axis::vertical;
-    form->spacing = 16;
+    auto form = layout::column(16, {});
     // The card's top overlaps the header's bottom by 20: the form starts below the header.
     layout::fill(form, *content, {36, 16, 16, 16});
     layout::activate({
@@ -214,9 +212,7 @@ void CreateLeagueFormController::loadView() {
     auto roles = std::make_shared<ui::View>();
     roles->accessibilityIdentifier = "CreateLeague.roles";
     form->addArrangedSubview(roles);
-    auto stack = std::make_shared<ui::StackView>();
-    stack->axis = ui::StackView::Axis::vertical;
-    stack->spacing = 8;
+    auto stack = layout::column(8, {});
     layout::fill(stack, *roles);
     // A role's caption takes the row's width less its count's field.
     auto roleRow = [&](ui::Identifier::Set identifier, const std::string& captionKey) {

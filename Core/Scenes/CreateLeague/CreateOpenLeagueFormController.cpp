@@ -167,9 +167,7 @@ void CreateOpenLeagueFormController::loadView() {
     auto content = std::make_shared<ui::View>();
     content->setBackgroundColor(ui::Color::white());
     scroll->addSubview(content);
-    auto form = std::make_shared<ui::StackView>();
-    form->axis = ui::StackView::Axis::vertical;
-    form->spacing = 16;
+    auto form = layout::column(16, {});
     layout::fill(form, *content, {16, 16, 16, 16});
     layout::activate({
         layout::edgesTo(*content, *scroll, {16, 0, 0, 0}),

@@ -52,12 +52,7 @@ void SetupLeagueController::loadView() {
     // fit; the skip button stays at the bottom.
     auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "SetupLeague.scroll";
-    auto column = std::make_shared<ui::StackView>();
-    column->axis = ui::StackView::Axis::vertical;
-    column->spacing = 4;
-    column->addArrangedSubview(title);
-    column->addArrangedSubview(name);
-    column->addArrangedSubview(description);
+    auto column = layout::column(4, {title, name, description});
     column->setCustomSpacing(16, description);
     setupStepViews.clear();
     for (int i = 0; i < 4; ++i) {

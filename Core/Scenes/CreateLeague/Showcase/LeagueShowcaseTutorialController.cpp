@@ -55,13 +55,8 @@ void LeagueShowcaseTutorialController::loadView() {
     confirm->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
         if (auto screen = std::static_pointer_cast<LeagueShowcaseTutorialController>(weak.lock())) screen->confirmButtonPressed();
     });
-    auto column = std::make_shared<ui::StackView>();
-    column->axis = ui::StackView::Axis::vertical;
-    column->spacing = 12;
-    column->addArrangedSubview(title);
-    column->addArrangedSubview(text);
+    auto column = layout::column(12, {title, text, confirm});
     column->setCustomSpacing(24, text);
-    column->addArrangedSubview(confirm);
     layout::fill(column, *card, {24, 20, 20, 20});
     root->addSubview(card);
     // Centred, at most 420 wide, 24 in from the sides on a phone.

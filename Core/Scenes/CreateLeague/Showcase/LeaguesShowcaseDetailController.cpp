@@ -65,10 +65,7 @@ void LeaguesShowcaseDetailController::loadView() {
     auto ages = leaguesShowcaseDetailLabel("ageRange");
     auto equal = leaguesShowcaseDetailLabel("equalPlayers");
     auto source = leaguesShowcaseDetailLabel("rankingSource");
-    auto texts = std::make_shared<ui::StackView>();
-    texts->axis = ui::StackView::Axis::vertical;
-    texts->spacing = 8;
-    for (const auto& label : {description, ages, equal, source}) texts->addArrangedSubview(label);
+    auto texts = layout::column(8, {description, ages, equal, source});
     auto textsBlock = std::make_shared<ui::View>();
     layout::fill(texts, *textsBlock, {0, 16, 0, 16});
     auto lineup = std::make_shared<LeaguesShowcaseDetailLineupView>();
@@ -77,10 +74,7 @@ void LeaguesShowcaseDetailController::loadView() {
     auto unlimitedText = leaguesShowcaseDetailLabel("unlimitedText");
     unlimitedText->setText(localizedString("leagues_showcase.unlimited_lineup"));
     layout::fill(unlimitedText, *unlimited, {8, 16, 8, 16});
-    auto content = std::make_shared<ui::StackView>();
-    content->axis = ui::StackView::Axis::vertical;
-    content->spacing = 12;
-    for (const auto& part : std::vector<std::shared_ptr<ui::View>>{header, textsBlock, lineup, unlimited}) content->addArrangedSubview(part);
+    auto content = layout::column(12, {header, textsBlock, lineup, unlimited});
     scroll->addSubview(content);
     auto signup = std::make_shared<ui::Button>();
     signup->accessibilityIdentifier = name + ".signup";

@@ -121,9 +121,7 @@ void LeaguesShowcaseFilterController::loadView() {
     // The place's search, its results while typing, then the sections one
     // under the other, 16 in from the screen's sides; the scroll view's
     // content is the column's height.
-    auto form = std::make_shared<ui::StackView>();
-    form->axis = ui::StackView::Axis::vertical;
-    form->spacing = 16;
+    auto form = layout::column(16, {});
     scroll->addSubview(form);
     layout::activate({
         layout::edgesTo(*form, *scroll, {16, 16, 16, 16}),
@@ -161,13 +159,7 @@ void LeaguesShowcaseFilterController::loadView() {
     auto ageSlider = std::make_shared<ui::RangeSlider>();
     ageSlider->accessibilityIdentifier = "LeaguesShowcaseFilter.ageSlider";
     ageSlider->heightAnchor().constraintEqualToConstant(28)->setActive(true);
-    auto ages = std::make_shared<ui::StackView>();
-    ages->axis = ui::StackView::Axis::vertical;
-    ages->spacing = 4;
-    ages->addArrangedSubview(ageTitle);
-    ages->addArrangedSubview(leaguesShowcaseFilterValueRow(minAge, maxAge));
-    ages->addArrangedSubview(ageSlider);
-    form->addArrangedSubview(ages);
+    form->addArrangedSubview(layout::column(4, {ageTitle, leaguesShowcaseFilterValueRow(minAge, maxAge), ageSlider}));
 
     auto dayTitle = leaguesShowcaseFilterLabel("startingDayTitle");
     dayTitle->numberOfLines = 0;
@@ -176,12 +168,8 @@ void LeaguesShowcaseFilterController::loadView() {
     auto daySlider = std::make_shared<CustomSingleSlider>();
     daySlider->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDaySlider";
     daySlider->heightAnchor().constraintEqualToConstant(32)->setActive(true);
-    auto day = std::make_shared<ui::StackView>();
-    day->axis = ui::StackView::Axis::vertical;
-    day->spacing = 8;
+    auto day = layout::column(8, {leaguesShowcaseFilterValueRow(dayTitle, dayLabel), daySlider});
     day->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDayView";
-    day->addArrangedSubview(leaguesShowcaseFilterValueRow(dayTitle, dayLabel));
-    day->addArrangedSubview(daySlider);
     form->addArrangedSubview(day);
 
     scrollView = scroll;
