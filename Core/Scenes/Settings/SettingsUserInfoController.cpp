@@ -102,10 +102,7 @@ void SettingsUserInfoController::loadView() {
     auto clubCaption = settingsFieldCaption("SettingsUserInfo.teamCaption", "heart_team");
     // The three fields, each under its caption, one under the other across
     // the screen, under the bar.
-    auto forms = std::make_shared<ui::StackView>(
-        std::vector<std::shared_ptr<ui::View>>{yearCaption, year, placeCaption, place, clubCaption, club});
-    forms->axis = ui::StackView::Axis::vertical;
-    forms->spacing = 6;
+    auto forms = layout::column(6, {yearCaption, year, placeCaption, place, clubCaption, club});
     forms->setCustomSpacing(20, year);
     forms->setCustomSpacing(20, place);
     forms->translatesAutoresizingMaskIntoConstraints = false;
