@@ -26,9 +26,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> calculationListLabel(const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<ui::Label> calculationListLabel(ui::Identifier::Set identifier, ui::Rect frame) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     return label;
 }
 
@@ -132,17 +132,17 @@ void CalculationController::loadView() {
     const auto safe = root->safeAreaLayoutGuide();
     layout::activate({
         layout::edgesTo(*tab, safe, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        tab->heightAnchor().constraintEqualToConstant(44),
+        layout::heightOf(*tab, 44),
         layout::edgesTo(*competition, *tab, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
         competition->trailingAnchor().constraintEqualTo(chevron->leadingAnchor(), -8),
         layout::edgesTo(*chevron, *tab, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*chevron, 24, 24),
-        table->topAnchor().constraintEqualTo(tab->bottomAnchor(), 8),
+        layout::below(*table, *tab, 8),
         layout::edgesTo(*table, *root, {}, layout::edges::sides | layout::edges::bottom),
         layout::edgesTo(*empty, *table, {}, layout::edges::top | layout::edges::sides),
-        empty->heightAnchor().constraintEqualToConstant(300),
+        layout::heightOf(*empty, 300),
         retry->topAnchor().constraintEqualTo(empty->centerYAnchor(), 48),
-        retry->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        layout::edgesTo(*retry, *root, {}, layout::edges::centerX),
         layout::sizeOf(*retry, 160, 44),
     });
     competitionNameLabel = competition;

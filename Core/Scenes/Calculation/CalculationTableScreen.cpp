@@ -5,6 +5,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
@@ -22,22 +23,21 @@ constexpr double calculationTop = 100, calculationBarHeight = 100;
 
 } // namespace
 
-CalculationTableScreen makeCalculationTableScreen(const std::string& name, double headerHeight) {
+CalculationTableScreen makeCalculationTableScreen(const std::string& name, double headerHeight, std::source_location where) {
     const auto [width, height] = calculationDrawnSize;
     CalculationTableScreen screen;
     screen.root = std::make_shared<ui::View>(ui::Rect{0, 0, width, height});
     screen.root->setBackgroundColor(ui::Color::white());
     screen.table = std::make_shared<ui::TableView>(
         ui::Rect{0, calculationTop, width, height - calculationTop - calculationBarHeight}, ui::TableViewStyle::plain);
-    screen.table->accessibilityIdentifier = name + ".tableView";
+    screen.table->accessibilityIdentifier = ui::Identifier::Set(name + ".tableView", where);
     screen.table->rowHeight = 56;
     // Right under the bars, whatever their height, down to the bottom bar's room.
     screen.table->translatesAutoresizingMaskIntoConstraints = false;
     auto& root = *screen.root;
-    ui::LayoutConstraint::activate({
-        screen.table->topAnchor().constraintEqualTo(root.safeAreaTopAnchor()),
-        screen.table->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
-        screen.table->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+    layout::activate({
+        layout::safeEdgesTo(*screen.table, root, {}, layout::edges::top, where),
+        layout::edgesTo(*screen.table, root, {}, layout::edges::sides, where),
         root.bottomAnchor().constraintEqualTo(screen.table->bottomAnchor(), calculationBarHeight),
     });
     screen.header = std::make_shared<ui::View>(ui::Rect{0, 0, width, headerHeight});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <source_location>
 #include <string>
 
 namespace ui {
@@ -21,7 +22,8 @@ struct CalculationTableScreen {
 };
 
 // `name` prefixes the accessibility identifiers ("<name>.tableView").
-CalculationTableScreen makeCalculationTableScreen(const std::string& name, double headerHeight);
+CalculationTableScreen makeCalculationTableScreen(const std::string& name, double headerHeight,
+                                                  std::source_location where = std::source_location::current());
 
 // A table header line with the localised text of `key`.
 void addCalculationHeaderText(ui::View& header, const std::string& key);

@@ -106,9 +106,9 @@ AdminLogEventCell::AdminLogEventCell() : ui::TableViewCell(ui::TableViewCellStyl
         container->widthAnchor().constraintGreaterThanOrEqualToConstant(90),
         container->heightAnchor().constraintGreaterThanOrEqualToConstant(22),
         hour->leadingAnchor().constraint(container->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        hour->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
-        hour->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
-        message->topAnchor().constraintEqualTo(container->bottomAnchor(), 6),
+        layout::edgesTo(*hour, *content, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::edgesTo(*hour, *container, {}, layout::edges::centerY),
+        layout::below(*message, *container, 6),
         layout::edgesTo(*message, *content, {0, 16, 8, 16}, layout::edges::sides | layout::edges::bottom),
     });
     leftLabelContainer = container;

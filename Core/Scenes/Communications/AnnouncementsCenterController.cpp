@@ -81,7 +81,7 @@ void AnnouncementsCenterController::loadView() {
     layout::fill(table, *root);
     layout::fill(empty, *root);
     layout::activate({
-        emptyText->topAnchor().constraintEqualTo(empty->safeAreaTopAnchor(), 120),
+        layout::safeEdgesTo(*emptyText, *empty, {120, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*emptyText, *empty, {0, 16, 0, 16}, layout::edges::sides),
     });
     tableView = table;

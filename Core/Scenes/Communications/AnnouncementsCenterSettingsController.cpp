@@ -71,9 +71,9 @@ AnnouncementsCenterSettingsCell::AnnouncementsCenterSettingsCell()
     layout::activate({
         layout::edgesTo(*title, *content, {10, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         title->trailingAnchor().constraintEqualTo(button->leadingAnchor(), -8),
-        description->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
+        layout::below(*description, *title, 2),
         layout::edgesTo(*description, *title, {}, layout::edges::sides),
-        description->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -10),
+        layout::edgesTo(*description, *content, {0, 0, 10, 0}, layout::edges::bottom),
         layout::edgesTo(*button, *content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*button, 56, 44),
     });

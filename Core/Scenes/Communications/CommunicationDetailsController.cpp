@@ -14,10 +14,10 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> communicationDetailsLabel(const char* identifier) {
+std::shared_ptr<ui::Label> communicationDetailsLabel(ui::Identifier::Set identifier) {
     auto label = std::make_shared<ui::Label>();
     label->numberOfLines = 0;
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     return label;
 }
 
@@ -58,16 +58,16 @@ void CommunicationDetailsController::loadView() {
     for (const auto& v : {std::shared_ptr<ui::View>(title), std::shared_ptr<ui::View>(date),
                           std::shared_ptr<ui::View>(authorName), std::shared_ptr<ui::View>(text)})
         margin(v);
-    ui::LayoutConstraint::activate({
-        container->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
-        container->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+    layout::activate({
+        layout::safeEdgesTo(*container, *root, {16, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*container, *root, {0, 16, 0, 0}, layout::edges::leading),
         container->widthAnchor().constraintGreaterThanOrEqualToConstant(80),
         container->heightAnchor().constraintGreaterThanOrEqualToConstant(22),
-        title->topAnchor().constraintEqualTo(container->bottomAnchor(), 8),
-        date->topAnchor().constraintEqualTo(title->bottomAnchor(), 4),
-        authorName->topAnchor().constraintEqualTo(date->bottomAnchor(), 4),
-        text->topAnchor().constraintEqualTo(authorName->bottomAnchor(), 8),
-        text->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
+        layout::below(*title, *container, 8),
+        layout::below(*date, *title, 4),
+        layout::below(*authorName, *date, 4),
+        layout::below(*text, *authorName, 8),
+        layout::safeEdgesTo(*text, *root, {0, 0, 16, 0}, layout::edges::bottom),
     });
     authorContainer = container;
     authorLabel = author;

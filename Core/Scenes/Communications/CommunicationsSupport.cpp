@@ -88,7 +88,8 @@ void communicationsErrorToast(const fnd::Error& error) { communicationsToast(err
 
 void communicationsToast(const std::string& text, bool isError) { ToastPresenter::shared()->show(text, isError ? ToastStyle::legacyError : ToastStyle::legacySuccess); }
 
-CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey) {
+CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey,
+                                                    std::source_location where) {
     CommunicationsListViews views;
     views.root = std::make_shared<ui::View>();
     views.root->setBackgroundColor(ui::Color::white());
@@ -105,13 +106,12 @@ CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, c
     views.empty->numberOfLines = 0;
     views.empty->textAlignment = ui::TextAlignment::center;
     views.empty->setHidden(true);
-    layout::fill(views.table, *views.root);
+    layout::fill(views.table, *views.root, {}, where);
     views.root->addSubview(views.empty);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         // A lone notice, in the middle of what the bars leave.
         views.empty->centerYAnchor().constraintEqualTo(views.root->safeAreaCenterYAnchor()),
-        views.empty->leadingAnchor().constraintEqualTo(views.root->leadingAnchor(), 16),
-        views.empty->trailingAnchor().constraintEqualTo(views.root->trailingAnchor(), -16),
+        layout::edgesTo(*views.empty, *views.root, {0, 16, 0, 16}, layout::edges::sides, where),
     });
     return views;
 }
@@ -132,9 +132,9 @@ BottomMenuItems communicationsRowMenuItems() {
     return items;
 }
 
-std::shared_ptr<ui::Label> communicationsFormLabel(const char* identifier) {
+std::shared_ptr<ui::Label> communicationsFormLabel(ui::Identifier::Set identifier) {
     auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->numberOfLines = 0;
     return label;
 }
@@ -142,33 +142,26 @@ std::shared_ptr<ui::Label> communicationsFormLabel(const char* identifier) {
 void communicationsFormLayout(ui::View& screen, const std::shared_ptr<ui::ScrollView>& scroll,
                               const std::vector<std::shared_ptr<ui::View>>& rows, const std::shared_ptr<ui::View>& bar,
                               const std::shared_ptr<ui::Button>& cancel, const std::shared_ptr<ui::Button>& save,
-                              double barHeight) {
+                              double barHeight, std::source_location where) {
     // The bar is placed by its frame (the keyboard moves it, see
     // communicationsFormPlaceBar): along the screen's bottom at any size.
     bar->setFrame({0, screen.bounds().height() - barHeight, screen.bounds().width(), barHeight});
     bar->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
-    auto buttons = std::make_shared<ui::StackView>();
-    buttons->distribution = ui::StackView::Distribution::fillEqually;
-    buttons->addArrangedSubview(cancel);
-    buttons->addArrangedSubview(save);
-    layout::fill(buttons, *bar);
+    layout::fill(layout::evenRow(0, {cancel, save}), *bar, {}, where);
     const ui::Color blue(29 / 255.0, 66 / 255.0, 124 / 255.0);
     cancel->setTitleColor(blue);
     save->setTitleColor(blue);
-    auto form = std::make_shared<ui::StackView>();
-    form->axis = ui::StackView::Axis::vertical;
-    form->spacing = 8;
-    for (const auto& row : rows) form->addArrangedSubview(row);
+    auto form = layout::column(8, rows);
     scroll->addSubview(form);
     screen.addSubview(scroll);
     screen.addSubview(bar);
     // The form's rows one under the other across the width, scrolling above the bar.
     layout::activate({
-        scroll->topAnchor().constraintEqualTo(screen.safeAreaTopAnchor()),
-        layout::edgesTo(*scroll, screen, {}, layout::edges::sides),
+        layout::safeEdgesTo(*scroll, screen, {}, layout::edges::top, where),
+        layout::edgesTo(*scroll, screen, {}, layout::edges::sides, where),
         scroll->bottomAnchor().constraintEqualTo(bar->topAnchor()),
-        layout::edgesTo(*form, *scroll, {16, 16, 16, 16}),
-        form->widthAnchor().constraintEqualTo(scroll->widthAnchor(), -32),
+        layout::edgesTo(*form, *scroll, {16, 16, 16, 16}, layout::edges::all, where),
+        layout::widthAs(*form, *scroll, -32, where),
     });
 }
 

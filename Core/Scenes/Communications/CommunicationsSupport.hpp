@@ -3,16 +3,18 @@
 // the administrator test, the current league's name, the day of a time stamp
 // and the toasts.
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
 #include "CoreExport.hpp"
 #include <optional>
 
-#include "Platform/UI/AttributedString.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItemProtocol.hpp"
+#include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/Identifier.hpp"
 
 namespace ui {
 class Button;
@@ -66,17 +68,19 @@ struct CommunicationsListViews {
     std::shared_ptr<ui::RefreshControl> refresh;
     std::shared_ptr<ui::Label> empty;
 };
-CORE_EXPORT CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey);
+CORE_EXPORT CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey,
+                                                                std::source_location where = std::source_location::current());
 
 // A publish form's label, named `identifier`, as many lines as its text.
-CORE_EXPORT std::shared_ptr<ui::Label> communicationsFormLabel(const char* identifier);
+CORE_EXPORT std::shared_ptr<ui::Label> communicationsFormLabel(ui::Identifier::Set identifier);
 // A publish form on the screen: the rows one under the other in the scroll
 // view, which ends at the buttons' bar along the screen's bottom (the two
 // buttons side by side).
 CORE_EXPORT void communicationsFormLayout(ui::View& screen, const std::shared_ptr<ui::ScrollView>& scroll,
                                           const std::vector<std::shared_ptr<ui::View>>& rows,
                                           const std::shared_ptr<ui::View>& bar, const std::shared_ptr<ui::Button>& cancel,
-                                          const std::shared_ptr<ui::Button>& save, double barHeight);
+                                          const std::shared_ptr<ui::Button>& save, double barHeight,
+                                          std::source_location where = std::source_location::current());
 // The publish forms' body text: the placeholder goes when editing starts and
 // comes back when it ends empty; the view grows with its text from
 // `minimumHeight` (true when its height changed); the title's return key

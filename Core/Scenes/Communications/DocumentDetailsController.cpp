@@ -20,10 +20,10 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> documentDetailsLabel(const char* identifier) {
+std::shared_ptr<ui::Label> documentDetailsLabel(ui::Identifier::Set identifier) {
     auto label = std::make_shared<ui::Label>();
     label->numberOfLines = 0;
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     return label;
 }
 
@@ -56,20 +56,20 @@ void DocumentDetailsController::loadView() {
     // The format's icon beside the title over the day; the file's name (the
     // download button over it) under both; the description down to the bottom.
     layout::activate({
-        icon->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
-        icon->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        layout::safeEdgesTo(*icon, *root, {16, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*icon, *root, {0, 16, 0, 0}, layout::edges::leading),
         layout::sizeOf(*icon, 40, 40),
-        title->topAnchor().constraintEqualTo(icon->topAnchor()),
-        title->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 8),
-        title->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
-        date->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
+        layout::edgesTo(*title, *icon, {}, layout::edges::top),
+        layout::after(*title, *icon, 8),
+        layout::edgesTo(*title, *root, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::below(*date, *title, 2),
         layout::edgesTo(*date, *title, {}, layout::edges::sides),
         fileTap->topAnchor().constraint(icon->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         fileTap->topAnchor().constraint(date->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         layout::edgesTo(*fileTap, *root, {0, 16, 0, 16}, layout::edges::sides),
-        text->topAnchor().constraintEqualTo(fileTap->bottomAnchor(), 10),
+        layout::below(*text, *fileTap, 10),
         layout::edgesTo(*text, *root, {0, 16, 0, 16}, layout::edges::sides),
-        text->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
+        layout::safeEdgesTo(*text, *root, {0, 0, 16, 0}, layout::edges::bottom),
     });
     // Placed just below the icon when the texts are short.
     auto snug = fileTap->topAnchor().constraintEqualTo(icon->bottomAnchor(), 8);

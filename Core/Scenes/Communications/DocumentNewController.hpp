@@ -8,27 +8,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "Core/Scenes/Communications/CommunicationsFormController.hpp"
 #include "Platform/UI/DocumentPickerViewController.hpp"
 
 namespace ui {
-class Button;
 class ImageView;
 class Label;
-class LayoutConstraint;
-class ScrollView;
-class TextField;
-class TextFieldDelegate;
-class TextView;
-class TextViewDelegate;
-}
+} // namespace ui
 
 namespace drovo {
 
 class DocumentNewControllerDelegate;
 
-class CORE_EXPORT DocumentNewController : public BaseXIBController, public ui::DocumentPickerDelegate {
+class CORE_EXPORT DocumentNewController : public CommunicationsFormController, public ui::DocumentPickerDelegate {
 public:
     static constexpr std::uintmax_t maximumFileSize = 1000000;
 
@@ -36,58 +30,33 @@ public:
     ~DocumentNewController() override;
 
     std::optional<std::string> screenName() const override { return "documents_new"; }
-    void loadView() override;
-    void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
-    virtual void setupViews();
+    void setupViews() override;
     virtual void updateAttachmentViews(bool hasAttachment);
-    virtual bool isValid() const;
-    virtual void scrollToTextViewIfCovered();
-    void keyboardWillShow(ui::Rect frame, double duration) override;
-    void keyboardWillHide(double duration) override;
-    virtual void saveDocument();
     virtual void clearAttachment();
     void attachFile();
-    void cancel();
-    bool isSaving() const { return saving_; }
 
     void documentPickerDidPickDocument(ui::DocumentPickerViewController& picker, const std::filesystem::path& url) override;
 
-    // The text view's hooks (placeholder and growth) and the title's return key.
-    void textViewDidBeginEditing();
-    void textViewDidEndEditing();
-    void textViewDidChange();
-    bool titleShouldReturn();
-    // Places the buttons bar from its constraint (no solver).
-    void placeButtonsBar();
-
-    std::string placeholder() const;
-
     std::weak_ptr<ui::Label> suggestionLabel;
     std::weak_ptr<ui::Label> titleHeaderLabel;
-    std::weak_ptr<ui::TextField> titleTextField;
     std::weak_ptr<ui::Label> descriptionHeaderLabel;
-    std::weak_ptr<ui::TextView> textView;
-    std::shared_ptr<ui::LayoutConstraint> textViewHeight;
     std::weak_ptr<ui::Button> attachButton;
     std::weak_ptr<ui::ImageView> attachmentIcon;
     std::weak_ptr<ui::Button> removeAttachmentButton;
     std::weak_ptr<ui::View> separator1;
     std::weak_ptr<ui::View> separator2;
-    std::weak_ptr<ui::View> buttonView;
-    std::shared_ptr<ui::LayoutConstraint> buttonsViewConstraint;
-    std::weak_ptr<ui::Button> cancelButton;
-    std::weak_ptr<ui::Button> saveButton;
-    std::weak_ptr<ui::ScrollView> scrollView;
-    double bottomViewHeight = 50;
     std::weak_ptr<DocumentNewControllerDelegate> delegate;
     std::optional<std::filesystem::path> selectedFileURL;
 
-private:
-    std::shared_ptr<ui::TextFieldDelegate> titleLink_;
-    std::shared_ptr<ui::TextViewDelegate> textLink_;
-    bool saving_ = false;
+protected:
+    std::vector<std::shared_ptr<ui::View>> formRows(const std::shared_ptr<ui::TextField>& title,
+                                                    const std::shared_ptr<ui::TextView>& text) override;
+    // A document goes with its file.
+    bool readyToSend() override;
+    void send() override;
+    void saved() override;
 };
 
 } // namespace drovo

@@ -9,19 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Communications/CommunicationsBoardController.hpp"
 #include "Core/Scenes/Communications/DocumentNewControllerDelegate.hpp"
-#include "Core/View/Components/AdsBannerView/AdsBannerViewDelegate.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace ui {
-class RefreshControl;
 class Button;
 class ImageView;
 class Label;
-class TableView;
-class TableViewDataSource;
-}
+} // namespace ui
 
 namespace drovo {
 
@@ -50,45 +46,37 @@ public:
     DocumentCellDelegate* delegate = nullptr;
 };
 
-class CORE_EXPORT DocumentsListController : public BaseXIBController,
-                                            public DocumentCellDelegate,
-                                            public DocumentNewControllerDelegate,
-                                            public AdsBannerViewDelegate {
+struct Docs;
+class DocumentDeleteService;
+class DocumentsService;
+
+// What the notice board's list of documents holds, reads and opens.
+struct CORE_EXPORT DocumentsListControllerKind {
+    using Item = Document;
+    using Cell = DocumentCell;
+    using CellDelegate = DocumentCellDelegate;
+    using NewDelegate = DocumentNewControllerDelegate;
+    using ListService = DocumentsService;
+    using DeleteService = DocumentDeleteService;
+    static constexpr const char* className = "DocumentsListController";
+    // A deletion reloads the list at once, and again once it is confirmed.
+    static constexpr CommunicationsBoardControllerTexts texts{
+        "Documents", "no_documents", "documents_header", "document_deleted", "document_success", 15, true};
+    static std::vector<Document> Docs::*pageItems();
+    static DocumentDeleteService deleteService(const Document& document);
+    static std::shared_ptr<ui::ViewController> newScreen(std::shared_ptr<DocumentNewControllerDelegate> list);
+    static std::shared_ptr<ui::ViewController> detailsScreen(const Document& document);
+};
+
+extern template class CommunicationsBoardController<DocumentsListControllerKind>;
+
+class CORE_EXPORT DocumentsListController : public CommunicationsBoardController<DocumentsListControllerKind> {
 public:
-    DocumentsListController();
-    ~DocumentsListController() override;
-
     std::optional<std::string> screenName() const override { return "documents_menu"; }
-    void loadView() override;
-    void viewDidLoad() override;
 
-    virtual void loadDocuments(const std::string& date);
-    virtual void setupNavigationBar();
-    virtual void deleteDocument(const Document& document);
-    void updateViews();
-    void reload();
-    void openDocument(const Document& document);
-    void newDocument();
-    bool isDeleting() const { return deleting_; }
-
-    void documentCellDidTapMenu(DocumentCell& cell) override;
-    void documentCreated() override;
-    void adsBannerViewWithHeightDidChangeTo(double height) override;
-
-    std::weak_ptr<ui::TableView> tableView;
-    std::weak_ptr<ui::Label> noDocumentsLabel;
-    // Pulling the list loads it again from its first page.
-    std::weak_ptr<ui::RefreshControl> refreshControl;
-    // The documents of the pages so far.
-    const std::vector<Document>& documents() const;
-
-private:
-    struct Pages;
-    std::shared_ptr<ui::TableViewDataSource> rows_;
-    std::shared_ptr<Pages> pages_;
-    // The last load failed: an empty list says so instead of "none".
-    bool loadFailed_ = false;
-    bool deleting_ = false;
+    void documentCellDidTapMenu(DocumentCell& cell) override { showMenu(cell); }
+    void documentCreated() override { itemCreated(); }
+    const std::vector<Document>& documents() const { return items(); }
 };
 
 } // namespace drovo

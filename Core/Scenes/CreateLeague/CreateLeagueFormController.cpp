@@ -37,7 +37,7 @@ namespace {
 
 using CreateLeagueTextRelay = rx::BehaviorRelay<std::optional<std::string>>;
 
-std::shared_ptr<FormIconTextField> makeCreateLeagueField(const std::string& identifier, const std::string& placeholder) {
+std::shared_ptr<FormIconTextField> makeCreateLeagueField(ui::Identifier::Set identifier, const std::string& placeholder) {
     auto field = std::make_shared<FormIconTextField>();
     // The field's layout content was pinned while the field was being made,
     // when it could not be named yet: those pins name nothing. Now that it is
@@ -51,29 +51,30 @@ std::shared_ptr<FormIconTextField> makeCreateLeagueField(const std::string& iden
     auto spinner = field->loadingIndicator.lock();
     for (const auto& sub : field->subviews()) {
         if (sub->accessibilityIdentifier != "XIBView" || !text || !status) continue;
+        const auto& where = identifier.where;
         auto pins = layout::join({
-            layout::edgesTo(*sub, *field),
+            layout::edgesTo(*sub, *field, {}, layout::edges::all, where),
             text->leadingAnchor().constraintEqualTo(sub->leadingAnchor(), icon && !icon->isHidden() ? 44 : 12),
             text->trailingAnchor().constraintEqualTo(status->leadingAnchor()),
-            layout::edgesTo(*text, *sub, {}, layout::edges::top | layout::edges::bottom),
-            layout::edgesTo(*status, *sub, {}, layout::edges::top | layout::edges::trailing),
-            layout::sizeOf(*status, 44, 44),
+            layout::edgesTo(*text, *sub, {}, layout::edges::top | layout::edges::bottom, where),
+            layout::edgesTo(*status, *sub, {}, layout::edges::top | layout::edges::trailing, where),
+            layout::sizeOf(*status, 44, 44, where),
         });
         if (spinner) {
-            pins.push_back(spinner->centerXAnchor().constraintEqualTo(status->centerXAnchor()));
-            pins.push_back(spinner->centerYAnchor().constraintEqualTo(status->centerYAnchor()));
+            const auto centred = layout::centersOn(*spinner, *status, where);
+            pins.insert(pins.end(), centred.begin(), centred.end());
         }
         ui::LayoutConstraint::activate(pins);
     }
-    field->accessibilityIdentifier = identifier + "Container";
-    if (auto inner = field->textField.lock()) inner->accessibilityIdentifier = identifier;
+    field->accessibilityIdentifier = ui::Identifier::Set(identifier.text + "Container", identifier.where);
+    if (auto inner = field->textField.lock()) inner->accessibilityIdentifier = std::move(identifier);
     if (!placeholder.empty()) field->setPlaceHolderText(localizedString(placeholder));
     return field;
 }
 
-std::shared_ptr<ui::CollectionView> makeCreateLeaguePickList(const std::string& identifier) {
+std::shared_ptr<ui::CollectionView> makeCreateLeaguePickList(ui::Identifier::Set identifier) {
     auto list = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnboardingFormPickCollectionLayout>());
-    list->accessibilityIdentifier = identifier;
+    list->accessibilityIdentifier = std::move(identifier);
     return list;
 }
 
@@ -178,17 +179,15 @@ void CreateLeagueFormController::loadView() {
     auto content = std::make_shared<ui::View>();
     content->setBackgroundColor(ui::Color::white());
     scroll->addSubview(content);
-    auto form = std::make_shared<ui::StackView>();
-    form->axis = ui::StackView::Axis::vertical;
-    form->spacing = 16;
+    auto form = layout::column(16, {});
     // The card's top overlaps the header's bottom by 20: the form starts below the header.
     layout::fill(form, *content, {36, 16, 16, 16});
     layout::activate({
         layout::edgesTo(*header, *scroll, {}, layout::edges::top | layout::edges::leading),
-        header->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
-        header->heightAnchor().constraintEqualToConstant(160),
+        layout::widthAs(*header, *scroll),
+        layout::heightOf(*header, 160),
         layout::edgesTo(*content, *scroll, {140, 0, 0, 0}),
-        content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
+        layout::widthAs(*content, *scroll),
     });
 
     // Each control under its caption, 4 points apart.
@@ -213,18 +212,16 @@ void CreateLeagueFormController::loadView() {
     auto roles = std::make_shared<ui::View>();
     roles->accessibilityIdentifier = "CreateLeague.roles";
     form->addArrangedSubview(roles);
-    auto stack = std::make_shared<ui::StackView>();
-    stack->axis = ui::StackView::Axis::vertical;
-    stack->spacing = 8;
+    auto stack = layout::column(8, {});
     layout::fill(stack, *roles);
     // A role's caption takes the row's width less its count's field.
-    auto roleRow = [&](const std::string& identifier, const std::string& captionKey) {
+    auto roleRow = [&](ui::Identifier::Set identifier, const std::string& captionKey) {
         auto row = std::make_shared<ui::View>();
         auto label = std::make_shared<ui::Label>();
         label->numberOfLines = 0;
         label->setText(localizedString(captionKey));
         row->addSubview(label);
-        auto field = makeCreateLeagueField(identifier, "");
+        auto field = makeCreateLeagueField(std::move(identifier), "");
         row->addSubview(field);
         layout::activate({
             layout::edgesTo(*label, *row, {}, layout::edges::leading | layout::edges::centerY),
@@ -235,9 +232,7 @@ void CreateLeagueFormController::loadView() {
             row->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
         });
         // No taller than it needs: with some rows hidden the rest keep their height.
-        auto snug = row->heightAnchor().constraintEqualToConstant(52);
-        snug->priority = ui::LayoutPriority::defaultLow;
-        snug->setActive(true);
+        layout::heightOf(*row, 52, ui::LayoutPriority::defaultLow)->setActive(true);
         stack->addArrangedSubview(row);
         return std::make_pair(row, field);
     };

@@ -6,21 +6,22 @@
 
 namespace drovo {
 
-void createLeagueFixedHeight(const std::shared_ptr<ui::View>& view, double height) {
-    view->heightAnchor().constraintEqualToConstant(height)->setActive(true);
+void createLeagueFixedHeight(const std::shared_ptr<ui::View>& view, double height, std::source_location where) {
+    layout::heightOf(*view, height, layout::required, where)->setActive(true);
 }
 
-std::shared_ptr<ui::View> createLeagueEdgeToEdge(const std::shared_ptr<ui::View>& list, double height, std::shared_ptr<ui::View> holder) {
+std::shared_ptr<ui::View> createLeagueEdgeToEdge(const std::shared_ptr<ui::View>& list, double height,
+                                                 std::shared_ptr<ui::View> holder, std::source_location where) {
     if (!holder) {
         holder = std::make_shared<ui::View>();
         holder->addSubview(list);
         layout::activate({
-            layout::edgesTo(*list, *holder, {}, layout::edges::top | layout::edges::bottom),
+            layout::edgesTo(*list, *holder, {}, layout::edges::top | layout::edges::bottom, where),
         });
     }
     layout::activate({
-        layout::edgesTo(*list, *holder, {0, -16, 0, -16}, layout::edges::sides),
-        holder->heightAnchor().constraintEqualToConstant(height),
+        layout::edgesTo(*list, *holder, {0, -16, 0, -16}, layout::edges::sides, where),
+        layout::heightOf(*holder, height, layout::required, where),
     });
     return holder;
 }

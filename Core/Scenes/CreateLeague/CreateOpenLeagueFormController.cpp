@@ -62,9 +62,9 @@ std::optional<fnd::Date> openLeagueSixMonthsAfter(const fnd::Date& date, const f
     return fnd::Date::fromTimeIntervalSince1970(movedLocal - zone.secondsFromGMT(guess));
 }
 
-std::shared_ptr<ui::Label> makeOpenLeagueLabel(const std::string& identifier) {
+std::shared_ptr<ui::Label> makeOpenLeagueLabel(ui::Identifier::Set identifier) {
     auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     return label;
 }
 
@@ -167,13 +167,11 @@ void CreateOpenLeagueFormController::loadView() {
     auto content = std::make_shared<ui::View>();
     content->setBackgroundColor(ui::Color::white());
     scroll->addSubview(content);
-    auto form = std::make_shared<ui::StackView>();
-    form->axis = ui::StackView::Axis::vertical;
-    form->spacing = 16;
+    auto form = layout::column(16, {});
     layout::fill(form, *content, {16, 16, 16, 16});
     layout::activate({
         layout::edgesTo(*content, *scroll, {16, 0, 0, 0}),
-        content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
+        layout::widthAs(*content, *scroll),
     });
     // A caption over the next row, 4 points above it.
     auto caption = [&form](const std::string& identifier, const std::string& key) {
@@ -193,8 +191,8 @@ void CreateOpenLeagueFormController::loadView() {
             layout::edgesTo(*main, *holder, {}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
             main->trailingAnchor().constraintEqualTo(side->leadingAnchor(), -8),
             layout::edgesTo(*side, *holder, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
-            side->widthAnchor().constraintEqualToConstant(sideWidth),
-            holder->heightAnchor().constraintEqualToConstant(height),
+            layout::widthOf(*side, sideWidth),
+            layout::heightOf(*holder, height),
         });
         form->addArrangedSubview(holder);
         return holder;
@@ -225,9 +223,9 @@ void CreateOpenLeagueFormController::loadView() {
         layout::edgesTo(*minAge, *agesBlock, {}, layout::edges::top | layout::edges::leading),
         layout::edgesTo(*maxAge, *agesBlock, {}, layout::edges::top | layout::edges::trailing),
         maxAge->leadingAnchor().constraint(minAge->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        ages->topAnchor().constraintEqualTo(minAge->bottomAnchor(), 4),
+        layout::below(*ages, *minAge, 4),
         layout::edgesTo(*ages, *agesBlock, {}, layout::edges::sides | layout::edges::bottom),
-        ages->heightAnchor().constraintEqualToConstant(32),
+        layout::heightOf(*ages, 32),
     });
     caption("CreateOpenLeague.agesCaption", "create_open_league.age_range");
     form->addArrangedSubview(agesBlock);

@@ -26,9 +26,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Button> makeMapSelectionButton(const std::string& identifier, const std::string& title) {
+std::shared_ptr<ui::Button> makeMapSelectionButton(ui::Identifier::Set identifier, const std::string& title) {
     auto button = std::make_shared<ui::Button>();
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->setTitle(title);
     return button;
 }
@@ -119,27 +119,27 @@ void MapSelectionController::loadView() {
     // two buttons' bar at the bottom above the safe area's end, the position
     // button over the bar's corner and the pin at the map's centre.
     layout::activate({
-        search->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
+        layout::safeEdgesTo(*search, *root, {16, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*search, *root, {0, 16, 0, 16}, layout::edges::sides),
-        search->heightAnchor().constraintEqualToConstant(44),
+        layout::heightOf(*search, 44),
         layout::edgesTo(*field, *search, {0, 12, 0, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
         field->trailingAnchor().constraintEqualTo(closeSearch->leadingAnchor(), -8),
         layout::edgesTo(*closeSearch, *search, {0, 0, 0, 4}, layout::edges::top | layout::edges::trailing),
         layout::sizeOf(*closeSearch, 44, 44),
-        places->topAnchor().constraintEqualTo(search->bottomAnchor(), 8),
+        layout::below(*places, *search, 8),
         layout::edgesTo(*places, *root, {}, layout::edges::sides | layout::edges::bottom),
         layout::edgesTo(*bottom, *root, {}, layout::edges::sides | layout::edges::bottom),
         layout::edgesTo(*close, *bottom, {24, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-        close->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
+        layout::safeEdgesTo(*close, *root, {0, 0, 16, 0}, layout::edges::bottom),
         layout::sizeOf(*close, 100, 48),
-        confirm->topAnchor().constraintEqualTo(close->topAnchor()),
-        confirm->heightAnchor().constraintEqualTo(close->heightAnchor()),
-        confirm->leadingAnchor().constraintEqualTo(close->trailingAnchor(), 16),
-        confirm->trailingAnchor().constraintEqualTo(bottom->trailingAnchor(), -16),
-        location->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*confirm, *close, {}, layout::edges::top),
+        layout::heightAs(*confirm, *close),
+        layout::after(*confirm, *close, 16),
+        layout::edgesTo(*confirm, *bottom, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::edgesTo(*location, *root, {0, 0, 0, 16}, layout::edges::trailing),
         location->bottomAnchor().constraintEqualTo(bottom->topAnchor(), -20),
         layout::sizeOf(*location, 44, 44),
-        selectPosition->centerXAnchor().constraintEqualTo(map->centerXAnchor()),
+        layout::edgesTo(*selectPosition, *map, {}, layout::edges::centerX),
         selectPosition->bottomAnchor().constraintEqualTo(map->centerYAnchor()),
         layout::sizeOf(*selectPosition, 40, 40),
     });

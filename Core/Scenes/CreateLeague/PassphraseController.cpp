@@ -26,9 +26,9 @@ const ui::Color passphraseBlue(29 / 255.0, 66 / 255.0, 124 / 255.0);
 // button is dimmed to half (while the switch cannot act).
 const ui::Color passphraseSwitchInk(10 / 255.0, 22 / 255.0, 45 / 255.0);
 
-std::shared_ptr<ui::Button> makePassphraseButton(const std::string& identifier, const std::string& title, bool filled) {
+std::shared_ptr<ui::Button> makePassphraseButton(ui::Identifier::Set identifier, const std::string& title, bool filled) {
     auto button = std::make_shared<ui::Button>();
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->setTitle(title);
     if (filled) {
         button->setBackgroundColor(passphraseBlue);
@@ -102,20 +102,20 @@ void PassphraseController::loadView() {
     // end, the two buttons side by side under it.
     save->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     layout::activate({
-        field->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 24),
-        field->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        field->heightAnchor().constraintEqualToConstant(44),
+        layout::safeEdgesTo(*field, *root, {24, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*field, *root, {0, 16, 0, 0}, layout::edges::leading),
+        layout::heightOf(*field, 44),
         field->trailingAnchor().constraintEqualTo(save->leadingAnchor(), -8),
-        save->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
-        save->centerYAnchor().constraintEqualTo(field->centerYAnchor()),
+        layout::edgesTo(*save, *root, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::edgesTo(*save, *field, {}, layout::edges::centerY),
         save->widthAnchor().constraintGreaterThanOrEqualToConstant(50),
-        save->heightAnchor().constraintEqualToConstant(44),
-        state->centerXAnchor().constraintEqualTo(save->centerXAnchor()),
-        state->centerYAnchor().constraintEqualTo(field->centerYAnchor()),
+        layout::heightOf(*save, 44),
+        layout::edgesTo(*state, *save, {}, layout::edges::centerX),
+        layout::edgesTo(*state, *field, {}, layout::edges::centerY),
         layout::sizeOf(*state, 20, 20),
-        stack->topAnchor().constraintEqualTo(field->bottomAnchor(), 24),
+        layout::below(*stack, *field, 24),
         layout::edgesTo(*stack, *root, {0, 16, 0, 16}, layout::edges::sides),
-        stack->heightAnchor().constraintEqualToConstant(108),
+        layout::heightOf(*stack, 108),
     });
     textField = field;
     stateView = state;

@@ -52,12 +52,7 @@ void SetupLeagueController::loadView() {
     // fit; the skip button stays at the bottom.
     auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "SetupLeague.scroll";
-    auto column = std::make_shared<ui::StackView>();
-    column->axis = ui::StackView::Axis::vertical;
-    column->spacing = 4;
-    column->addArrangedSubview(title);
-    column->addArrangedSubview(name);
-    column->addArrangedSubview(description);
+    auto column = layout::column(4, {title, name, description});
     column->setCustomSpacing(16, description);
     setupStepViews.clear();
     for (int i = 0; i < 4; ++i) {
@@ -75,14 +70,14 @@ void SetupLeagueController::loadView() {
     skip->setTitleColor(ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0));
     root->addSubview(skip);
     layout::activate({
-        scroll->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        layout::safeEdgesTo(*scroll, *root, {}, layout::edges::top),
         layout::edgesTo(*scroll, *root, {}, layout::edges::sides),
         scroll->bottomAnchor().constraintEqualTo(skip->topAnchor(), -8),
         layout::edgesTo(*column, *scroll, {16, 16, 16, 16}),
-        column->widthAnchor().constraintEqualTo(scroll->widthAnchor(), -32),
+        layout::widthAs(*column, *scroll, -32),
         layout::edgesTo(*skip, *root, {0, 16, 0, 16}, layout::edges::sides),
-        skip->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
-        skip->heightAnchor().constraintEqualToConstant(48),
+        layout::safeEdgesTo(*skip, *root, {0, 0, 16, 0}, layout::edges::bottom),
+        layout::heightOf(*skip, 48),
     });
     titleLabel = title;
     leagueNameLabel = name;

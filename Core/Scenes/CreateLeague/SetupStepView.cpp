@@ -36,8 +36,8 @@ SetupStepView::SetupStepView(ui::Rect frame) : ui::View(frame), taps_(std::make_
             layout::sizeOf(*image, 56, 56),
             step.bottomAnchor().constraint(image->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
             layout::edgesTo(*title, step, {10, 0, 0, 12}, layout::edges::top | layout::edges::trailing),
-            title->leadingAnchor().constraintEqualTo(image->trailingAnchor(), 12),
-            description->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
+            layout::after(*title, *image, 12),
+            layout::below(*description, *title, 2),
             layout::edgesTo(*description, *title, {}, layout::edges::sides),
             step.bottomAnchor().constraint(description->bottomAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
         });

@@ -54,7 +54,7 @@ void EnterLeagueController::loadView() {
     root->addSubview(container);
     // The pages fill the screen under the navigation bar.
     layout::activate({
-        container->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        layout::safeEdgesTo(*container, *root, {}, layout::edges::top),
         layout::edgesTo(*container, *root, {}, layout::edges::sides | layout::edges::bottom),
     });
     auto carbon = std::make_shared<ui::View>();

@@ -72,12 +72,12 @@ WaitingInvitesCell::WaitingInvitesCell() : ui::TableViewCell(ui::TableViewCellSt
     }
     layout::activate({
         layout::edgesTo(*code, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-        mail->topAnchor().constraintEqualTo(code->bottomAnchor(), 2),
+        layout::below(*mail, *code, 2),
         layout::edgesTo(*mail, *code, {}, layout::edges::sides),
         content.bottomAnchor().constraint(mail->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        menu->leadingAnchor().constraintEqualTo(code->trailingAnchor(), 8),
+        layout::after(*menu, *code, 8),
         content.trailingAnchor().constraintEqualTo(menu->trailingAnchor(), 16),
-        menu->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        layout::edgesTo(*menu, content, {}, layout::edges::centerY),
         layout::sizeOf(*menu, 44, 32),
     });
     codeLabel = code;
@@ -140,19 +140,19 @@ void InvitesController::loadView() {
     auto sendWidth = send->widthAnchor().constraintGreaterThanOrEqualToConstant(80);
     sendWidth->priority = 999;
     layout::activate({
-        field->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
-        field->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        field->heightAnchor().constraintEqualToConstant(44),
-        send->leadingAnchor().constraintEqualTo(field->trailingAnchor(), 8),
+        layout::safeEdgesTo(*field, *root, {16, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*field, *root, {0, 16, 0, 0}, layout::edges::leading),
+        layout::heightOf(*field, 44),
+        layout::after(*send, *field, 8),
         root->trailingAnchor().constraintEqualTo(send->trailingAnchor(), 16),
-        send->topAnchor().constraintEqualTo(field->topAnchor()),
-        send->heightAnchor().constraintEqualToConstant(44),
+        layout::edgesTo(*send, *field, {}, layout::edges::top),
+        layout::heightOf(*send, 44),
         sendWidth,
-        table->topAnchor().constraintEqualTo(field->bottomAnchor(), 16),
+        layout::below(*table, *field, 16),
         layout::edgesTo(*table, *root, {}, layout::edges::sides),
-        table->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
-        noData->topAnchor().constraintEqualTo(table->topAnchor(), 28),
-        noData->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        layout::safeEdgesTo(*table, *root, {}, layout::edges::bottom),
+        layout::edgesTo(*noData, *table, {28, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*noData, *root, {0, 16, 0, 0}, layout::edges::leading),
         root->trailingAnchor().constraintEqualTo(noData->trailingAnchor(), 16),
     });
     textField = field;

@@ -34,9 +34,9 @@ void JoinChoiceController::loadView() {
     title->textAlignment = ui::TextAlignment::center;
     title->font = latoFont(LatoFace::bold, 22);
     title->textColor = leagueFormInk();
-    auto describe = [](const char* identifier) {
+    auto describe = [](ui::Identifier::Set identifier) {
         auto text = std::make_shared<ui::Label>();
-        text->accessibilityIdentifier = identifier;
+        text->accessibilityIdentifier = std::move(identifier);
         text->numberOfLines = 0;
         text->font = latoFont(LatoFace::medium, 15);
         text->textColor = leagueFormInk();

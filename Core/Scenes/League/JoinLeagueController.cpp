@@ -29,9 +29,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> joinLeagueLabel(const std::string& identifier, ui::Font font) {
+std::shared_ptr<ui::Label> joinLeagueLabel(ui::Identifier::Set identifier, ui::Font font) {
     auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->numberOfLines = 0;
     label->font = std::move(font);
     label->textColor = ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0);
@@ -40,9 +40,9 @@ std::shared_ptr<ui::Label> joinLeagueLabel(const std::string& identifier, ui::Fo
 
 // A panel's button: the application's blue, its white title followed by an
 // arrow forward. Disabled it keeps its look: the panel it lies on is faded.
-std::shared_ptr<ui::Button> joinLeagueButton(const std::string& identifier, const std::string& title) {
+std::shared_ptr<ui::Button> joinLeagueButton(ui::Identifier::Set identifier, const std::string& title) {
     auto button = std::make_shared<ui::Button>();
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->layer().cornerRadius = 8;
     button->setBackgroundColor(assetColor("azul"));
     button->titleLabel()->font = latoFont(LatoFace::semiBold, 16);
@@ -60,9 +60,9 @@ std::shared_ptr<ui::Button> joinLeagueButton(const std::string& identifier, cons
     return button;
 }
 
-std::shared_ptr<ui::StackView> joinLeaguePanel(const std::string& identifier, std::vector<std::shared_ptr<ui::View>> views) {
+std::shared_ptr<ui::StackView> joinLeaguePanel(ui::Identifier::Set identifier, std::vector<std::shared_ptr<ui::View>> views) {
     auto panel = std::make_shared<ui::StackView>(std::move(views));
-    panel->accessibilityIdentifier = identifier;
+    panel->accessibilityIdentifier = std::move(identifier);
     panel->axis = ui::StackView::Axis::vertical;
     panel->spacing = 12;
     return panel;
@@ -126,20 +126,20 @@ void JoinLeagueController::loadView() {
     auto panelsWidth = panels->widthAnchor().constraint(container->widthAnchor(), -32);
     panelsWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
-        scroll->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
+        layout::safeEdgesTo(*scroll, *root, {16, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*scroll, *root, {}, layout::edges::sides | layout::edges::bottom),
         layout::edgesTo(*container, *scroll),
-        container->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
+        layout::widthAs(*container, *scroll),
         container->heightAnchor().constraint(scroll->heightAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
         layout::edgesTo(*panels, *container, {24, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
         panels->leadingAnchor().constraint(container->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         panels->widthAnchor().constraintLessThanOrEqualToConstant(560),
         panelsWidth,
         container->bottomAnchor().constraint(panels->bottomAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
-        resend->heightAnchor().constraintEqualToConstant(44),
-        logout->heightAnchor().constraintEqualToConstant(44),
-        createButton->heightAnchor().constraintEqualToConstant(48),
-        enterButton->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*resend, 44),
+        layout::heightOf(*logout, 44),
+        layout::heightOf(*createButton, 48),
+        layout::heightOf(*enterButton, 48),
     });
 
     enterLeagueButton = enterButton;

@@ -1,6 +1,7 @@
 #include "Core/Scenes/League/LeagueFormFields.hpp"
 
 #include "Core/View/Components/AzulButton.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -12,10 +13,10 @@
 
 namespace drovo {
 
-std::shared_ptr<ui::TextField> makeLeagueFormField(const std::string& identifier, const std::string& placeholderKey,
+std::shared_ptr<ui::TextField> makeLeagueFormField(ui::Identifier::Set identifier, const std::string& placeholderKey,
                                                    ui::Rect frame) {
     auto field = std::make_shared<ui::TextField>(frame);
-    field->accessibilityIdentifier = identifier;
+    field->accessibilityIdentifier = std::move(identifier);
     ui::TextAttributes grey;
     grey.foregroundColor = ui::Color(143 / 255.0, 155 / 255.0, 179 / 255.0);
     field->setAttributedPlaceholder(ui::AttributedString(localizedString(placeholderKey), grey));
@@ -33,23 +34,19 @@ void boxLeagueFormField(ui::TextField& field) {
     field.rightViewMode = ui::TextFieldViewMode::always;
 }
 
-void placeLeagueColumn(ui::View& holder, const std::vector<std::shared_ptr<ui::View>>& views,
-                       const std::vector<double>& heights, double spacing) {
-    auto column = std::make_shared<ui::StackView>(views);
-    column->axis = ui::StackView::Axis::vertical;
-    column->spacing = spacing;
-    column->translatesAutoresizingMaskIntoConstraints = false;
-    holder.addSubview(column);
+void placeLeagueColumn(ui::View& holder, const std::vector<std::shared_ptr<ui::View>>& views, const std::vector<double>& heights,
+                       double spacing, std::source_location where) {
+    auto column = layout::column(spacing, views);
+    layout::adopt(column, holder);
     const bool scrolls = dynamic_cast<ui::ScrollView*>(&holder) != nullptr;
-    std::vector<ui::LayoutConstraintPtr> constraints;
     for (std::size_t i = 0; i < views.size() && i < heights.size(); ++i)
-        if (heights[i] > 0) constraints.push_back(views[i]->heightAnchor().constraintEqualToConstant(heights[i]));
-    auto fullWidth = column->widthAnchor().constraint(holder.widthAnchor(), -32);
+        if (heights[i] > 0) layout::fixSize(*views[i], -1, heights[i], layout::required, where);
+    auto fullWidth = layout::widthAs(*column, holder, -32, where);
     fullWidth->priority = ui::LayoutPriority::defaultHigh;
-    constraints.insert(constraints.end(), {
-        scrolls ? column->topAnchor().constraintEqualTo(holder.topAnchor(), 16)
-                : column->topAnchor().constraintEqualTo(holder.safeAreaTopAnchor(), 16),
-        column->centerXAnchor().constraintEqualTo(holder.centerXAnchor()),
+    auto constraints = layout::join({
+        scrolls ? layout::edgesTo(*column, holder, {16, 0, 0, 0}, layout::edges::top, where)
+                : layout::safeEdgesTo(*column, holder, {16, 0, 0, 0}, layout::edges::top, where),
+        layout::edgesTo(*column, holder, {}, layout::edges::centerX, where),
         column->leadingAnchor().constraint(holder.leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         column->widthAnchor().constraintLessThanOrEqualToConstant(560),
         fullWidth,
@@ -61,20 +58,21 @@ void placeLeagueColumn(ui::View& holder, const std::vector<std::shared_ptr<ui::V
         auto spread = std::make_shared<ui::View>();
         spread->translatesAutoresizingMaskIntoConstraints = false;
         holder.addSubview(spread);
-        constraints.insert(constraints.end(), {spread->topAnchor().constraintEqualTo(holder.topAnchor()),
-                                               spread->leadingAnchor().constraintEqualTo(holder.leadingAnchor()),
-                                               spread->trailingAnchor().constraintEqualTo(holder.trailingAnchor()),
-                                               spread->widthAnchor().constraintEqualTo(holder.widthAnchor()),
-                                               spread->heightAnchor().constraintEqualToConstant(0)});
+        const auto spreadRules = layout::join({
+            layout::edgesTo(*spread, holder, {}, layout::edges::top | layout::edges::sides, where),
+            layout::widthAs(*spread, holder, 0, where),
+            layout::heightOf(*spread, 0, layout::required, where),
+        });
+        constraints.insert(constraints.end(), spreadRules.begin(), spreadRules.end());
     }
     ui::LayoutConstraint::activate(constraints);
 }
 
 ui::Color leagueFormInk() { return {25 / 255.0, 28 / 255.0, 36 / 255.0}; }
 
-std::shared_ptr<ui::Button> makeLeagueMainButton(const std::string& identifier, const std::string& title) {
+std::shared_ptr<ui::Button> makeLeagueMainButton(ui::Identifier::Set identifier, const std::string& title) {
     auto button = std::make_shared<AzulButton>();
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->setTitle(title);
     return button;
 }

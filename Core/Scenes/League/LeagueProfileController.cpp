@@ -28,9 +28,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> leagueProfileLabel(const std::string& identifier, ui::Font font) {
+std::shared_ptr<ui::Label> leagueProfileLabel(ui::Identifier::Set identifier, ui::Font font) {
     auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = std::move(font);
     label->textColor = ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0);
     label->textAlignment = ui::TextAlignment::center;
@@ -41,11 +41,12 @@ std::shared_ptr<ui::Label> leagueProfileLabel(const std::string& identifier, ui:
 // One fact of the league: its caption at the leading side, the value at the
 // trailing side (a long value wraps), a hairline under it but the last.
 std::shared_ptr<ui::View> leagueProfileFact(const std::string& identifier, const std::string& captionKey,
-                                           const std::shared_ptr<ui::Label>& value, bool last) {
+                                            const std::shared_ptr<ui::Label>& value, bool last,
+                                            std::source_location where = std::source_location::current()) {
     auto row = std::make_shared<ui::View>();
-    row->accessibilityIdentifier = identifier + "Row";
+    row->accessibilityIdentifier = ui::Identifier::Set(identifier + "Row", where);
     auto caption = std::make_shared<ui::Label>();
-    caption->accessibilityIdentifier = identifier + "Caption";
+    caption->accessibilityIdentifier = ui::Identifier::Set(identifier + "Caption", where);
     caption->font = latoFont(LatoFace::medium, 14);
     caption->textColor = ui::Color(95 / 255.0, 103 / 255.0, 120 / 255.0);
     caption->setText(localizedString(captionKey));
@@ -57,21 +58,21 @@ std::shared_ptr<ui::View> leagueProfileFact(const std::string& identifier, const
         row->addSubview(v);
     }
     layout::activate({
-        layout::edgesTo(*caption, *row, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        layout::edgesTo(*caption, *row, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY, where),
         value->leadingAnchor().constraint(caption->trailingAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-        layout::edgesTo(*row, *value, {0, 0, -14, -16}, layout::edges::trailing | layout::edges::bottom),
-        value->topAnchor().constraintEqualTo(row->topAnchor(), 14),
+        layout::edgesTo(*row, *value, {0, 0, -14, -16}, layout::edges::trailing | layout::edges::bottom, where),
+        layout::edgesTo(*value, *row, {14, 0, 0, 0}, layout::edges::top, where),
     });
     if (!last) {
         auto line = std::make_shared<ui::View>();
-        line->accessibilityIdentifier = identifier + "Separator";
+        line->accessibilityIdentifier = ui::Identifier::Set(identifier + "Separator", where);
         line->setBackgroundColor(ui::Color(229 / 255.0, 234 / 255.0, 242 / 255.0));
         line->translatesAutoresizingMaskIntoConstraints = false;
         row->addSubview(line);
         layout::activate({
-            line->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
-            layout::edgesTo(*row, *line, {}, layout::edges::trailing | layout::edges::bottom),
-            line->heightAnchor().constraintEqualToConstant(1),
+            layout::edgesTo(*line, *row, {0, 16, 0, 0}, layout::edges::leading, where),
+            layout::edgesTo(*row, *line, {}, layout::edges::trailing | layout::edges::bottom, where),
+            layout::heightOf(*line, 1, layout::required, where),
         });
     }
     return row;
@@ -102,9 +103,9 @@ void LeagueProfileController::loadView() {
     logo->layer().cornerRadius = 75;
     logo->setClipsToBounds(true);
     frame->addSubview(logo);
-    auto makeRoundButton = [](const char* identifier, const char* image) {
+    auto makeRoundButton = [](ui::Identifier::Set identifier, const char* image) {
         auto button = std::make_shared<ui::Button>();
-        button->accessibilityIdentifier = identifier;
+        button->accessibilityIdentifier = std::move(identifier);
         button->setImage(ui::Image::named(image));
         button->setBackgroundColor(ui::Color::white());
         button->layer().cornerRadius = 22;
@@ -146,22 +147,22 @@ void LeagueProfileController::loadView() {
     auto factsWidth = facts->widthAnchor().constraintEqualToConstant(520);
     factsWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
-        gradient->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-        gradient->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        root->trailingAnchor().constraintEqualTo(gradient->trailingAnchor()),
-        gradient->heightAnchor().constraintEqualToConstant(110),
-        frame->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 24),
-        frame->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        layout::safeEdgesTo(*gradient, *root, {}, layout::edges::top),
+        layout::edgesTo(*gradient, *root, {}, layout::edges::leading),
+        layout::edgesTo(*root, *gradient, {}, layout::edges::trailing),
+        layout::heightOf(*gradient, 110),
+        layout::safeEdgesTo(*frame, *root, {24, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*frame, *root, {}, layout::edges::centerX),
         layout::sizeOf(*frame, 150, 150),
-        name->topAnchor().constraintEqualTo(frame->bottomAnchor(), 16),
-        name->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        layout::below(*name, *frame, 16),
+        layout::edgesTo(*name, *root, {0, 16, 0, 0}, layout::edges::leading),
         root->trailingAnchor().constraintEqualTo(name->trailingAnchor(), 16),
-        actions->topAnchor().constraintEqualTo(name->bottomAnchor(), 12),
-        actions->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        layout::below(*actions, *name, 12),
+        layout::edgesTo(*actions, *root, {}, layout::edges::centerX),
         layout::sizeOf(*edit, 44, 44),
         layout::sizeOf(*share, 44, 44),
-        facts->topAnchor().constraintEqualTo(actions->bottomAnchor(), 24),
-        facts->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        layout::below(*facts, *actions, 24),
+        layout::edgesTo(*facts, *root, {}, layout::edges::centerX),
         facts->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         root->trailingAnchor().constraint(facts->trailingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         factsWidth,

@@ -61,7 +61,7 @@ void ParticipantsController::loadView() {
     carbon->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(carbon);
     layout::activate({
-        carbon->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        layout::safeEdgesTo(*carbon, *root, {}, layout::edges::top),
         layout::edgesTo(*carbon, *root, {}, layout::edges::sides | layout::edges::bottom),
     });
     carbonView = carbon;

@@ -23,9 +23,9 @@ namespace drovo {
 
 namespace participants_list_detail {
 
-std::shared_ptr<ui::Label> participantsLabel(const std::string& identifier, ui::Font font) {
+std::shared_ptr<ui::Label> participantsLabel(ui::Identifier::Set identifier, ui::Font font) {
     auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = std::move(font);
     label->textColor = ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0);
     return label;
@@ -65,12 +65,12 @@ ParticipantsCell::ParticipantsCell() : ui::TableViewCell(ui::TableViewCellStyle:
         layout::edgesTo(*logo, content, {12, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::sizeOf(*logo, 40, 40),
         content.bottomAnchor().constraint(logo->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-        texts->leadingAnchor().constraintEqualTo(logo->trailingAnchor(), 8),
-        texts->topAnchor().constraintEqualTo(content.topAnchor(), 8),
+        layout::after(*texts, *logo, 8),
+        layout::edgesTo(*texts, content, {8, 0, 0, 0}, layout::edges::top),
         content.bottomAnchor().constraint(texts->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        admin->leadingAnchor().constraintEqualTo(texts->trailingAnchor(), 8),
+        layout::after(*admin, *texts, 8),
         content.trailingAnchor().constraintEqualTo(admin->trailingAnchor(), 16),
-        admin->topAnchor().constraintEqualTo(content.topAnchor(), 12),
+        layout::edgesTo(*admin, content, {12, 0, 0, 0}, layout::edges::top),
         layout::sizeOf(*admin, 24, 24),
     });
     teamNameLabel = team;

@@ -18,10 +18,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Button> changeEmailButtonNamed(const std::string& identifier, const std::string& titleKey,
-                                                   ui::Rect frame) {
+std::shared_ptr<ui::Button> changeEmailButtonNamed(ui::Identifier::Set identifier, const std::string& titleKey, ui::Rect frame) {
     auto button = std::make_shared<ui::Button>(frame);
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->setTitle(localizedString(titleKey));
     return button;
 }
@@ -67,7 +66,7 @@ void ChangeEmailController::loadView() {
     card->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
         containerVerticalCenterConstraint,
-        card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        layout::edgesTo(*card, *root, {}, layout::edges::centerX),
         layout::sizeOf(*card, 342, 200),
     });
     textField = field;

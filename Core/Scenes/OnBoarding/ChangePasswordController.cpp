@@ -26,12 +26,13 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<FormTextField> makeChangePasswordField(const std::string& identifier, const std::string& placeholderKey) {
+std::shared_ptr<FormTextField> makeChangePasswordField(ui::Identifier::Set identifier, const std::string& placeholderKey) {
     auto field = std::make_shared<FormTextField>(ui::Rect{0, 0, 320, 28});
     field->accessibilityIdentifier = identifier;
     field->setPlaceholder(localizedString(placeholderKey));
     field->setSecureField(true);
-    if (auto inner = field->textfield.lock()) inner->accessibilityIdentifier = identifier + ".field";
+    if (auto inner = field->textfield.lock())
+        inner->accessibilityIdentifier = ui::Identifier::Set(identifier.text + ".field", identifier.where);
     return field;
 }
 
@@ -94,10 +95,10 @@ void ChangePasswordController::loadView() {
     }
     // The title over the blue, the form's card from under it to the bottom.
     layout::activate({
-        title->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 24),
-        title->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        layout::safeEdgesTo(*title, *root, {24, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*title, *root, {0, 16, 0, 0}, layout::edges::leading),
         root->trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16),
-        card->topAnchor().constraintEqualTo(title->bottomAnchor(), 24),
+        layout::below(*card, *title, 24),
         layout::edgesTo(*card, *root, {}, layout::edges::sides | layout::edges::bottom),
     });
     auto current = makeChangePasswordField("ChangePassword.current", "change_password_current_placeholder");

@@ -34,10 +34,9 @@ ui::AttributedString confirmAccountText(const std::string& before, const std::st
     return text;
 }
 
-std::shared_ptr<ui::Button> confirmAccountButton(const std::string& identifier, const std::string& titleKey,
-                                                 ui::Rect frame) {
+std::shared_ptr<ui::Button> confirmAccountButton(ui::Identifier::Set identifier, const std::string& titleKey, ui::Rect frame) {
     auto button = std::make_shared<ui::Button>(frame);
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->setTitle(localizedString(titleKey));
     return button;
 }

@@ -32,8 +32,8 @@ OnBoardingChoiceCell::OnBoardingChoiceCell(ui::Rect frame) : BaseXIBCollectionCe
     picture->setContentHuggingPriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::vertical);
     layout::activate({
         layout::edgesTo(*picture, content, {}, layout::edges::top | layout::edges::sides),
-        text->topAnchor().constraintEqualTo(picture->bottomAnchor(), 16),
-        text->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        layout::below(*text, *picture, 16),
+        layout::edgesTo(*text, content, {0, 16, 0, 0}, layout::edges::leading),
         layout::edgesTo(content, *text, {0, 0, -8, -16}, layout::edges::trailing | layout::edges::bottom),
     });
     imageView = picture;

@@ -58,21 +58,21 @@ void OnBoardingChoiceController::loadView() {
     auto buttonsWidth = login->widthAnchor().constraint(root->widthAnchor(), -32);
     buttonsWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
-        collection->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
+        layout::safeEdgesTo(*collection, *root, {16, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*collection, *root, {}, layout::edges::sides),
-        dots->topAnchor().constraintEqualTo(collection->bottomAnchor(), 10),
+        layout::below(*dots, *collection, 10),
         layout::edgesTo(*dots, *root, {}, layout::edges::sides),
-        dots->heightAnchor().constraintEqualToConstant(26),
-        login->topAnchor().constraintEqualTo(dots->bottomAnchor(), 24),
-        login->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        layout::heightOf(*dots, 26),
+        layout::below(*login, *dots, 24),
+        layout::edgesTo(*login, *root, {}, layout::edges::centerX),
         login->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         login->widthAnchor().constraintLessThanOrEqualToConstant(560),
         buttonsWidth,
-        login->heightAnchor().constraintEqualToConstant(48),
-        registration->topAnchor().constraintEqualTo(login->bottomAnchor(), 16),
-        registration->leadingAnchor().constraintEqualTo(login->leadingAnchor()),
-        registration->widthAnchor().constraintEqualTo(login->widthAnchor()),
-        registration->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*login, 48),
+        layout::below(*registration, *login, 16),
+        layout::edgesTo(*registration, *login, {}, layout::edges::leading),
+        layout::widthAs(*registration, *login),
+        layout::heightOf(*registration, 48),
         root->safeAreaBottomAnchor().constraintEqualTo(registration->bottomAnchor(), 24),
     });
     gradientView = gradient;

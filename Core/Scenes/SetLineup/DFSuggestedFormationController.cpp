@@ -170,11 +170,11 @@ void DFSuggestedFormationController::loadView() {
     auto constraints = layout::join({
         strip->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide().topAnchor(), 8),
         layout::edgesTo(*strip, *root, {}, layout::edges::sides),
-        strip->heightAnchor().constraintEqualToConstant(46),
+        layout::heightOf(*strip, 46),
         layout::edgesTo(*bottom, *root, {}, layout::edges::sides | layout::edges::bottom),
         bottom->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide().bottomAnchor(), -96),
         layout::edgesTo(*deploy, *bottom, {24, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        deploy->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*deploy, 48),
         layout::centersOn(*sponsor, *pitch),
         layout::sizeOf(*sponsor, 100, 40),
     });

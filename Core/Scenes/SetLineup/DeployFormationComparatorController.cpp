@@ -25,9 +25,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> comparatorScreenLabel(const std::string& identifier, ui::Rect frame, double size = 14) {
+std::shared_ptr<ui::Label> comparatorScreenLabel(ui::Identifier::Set identifier, ui::Rect frame, double size = 14) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::bold, size);
     label->setUserInteractionEnabled(false);
     return label;
@@ -66,21 +66,21 @@ public:
 
 // ---- player card
 
-DeployFormationComparatorPlayerView::DeployFormationComparatorPlayerView(ui::Rect frame, const std::string& identifier)
+DeployFormationComparatorPlayerView::DeployFormationComparatorPlayerView(ui::Rect frame, ui::Identifier::Set identifier)
     : ui::Control(frame) {
     accessibilityIdentifier = identifier;
     auto placeholder = std::make_shared<ui::ImageView>(ui::Rect{0, 0, frame.width(), 100});
-    placeholder->accessibilityIdentifier = identifier + ".placeholder";
+    placeholder->accessibilityIdentifier = ui::Identifier::Set(identifier.text + ".placeholder", identifier.where);
     placeholder->image = ui::Image::named("comparator_player_placeholder");
     placeholder->setUserInteractionEnabled(false);
     auto photo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, frame.width(), 100});
-    photo->accessibilityIdentifier = identifier + ".photo";
+    photo->accessibilityIdentifier = ui::Identifier::Set(identifier.text + ".photo", identifier.where);
     photo->setUserInteractionEnabled(false);
     auto action = std::make_shared<ui::ImageView>(ui::Rect{frame.width() - 24, 0, 24, 24});
     action->image = ui::Image::named("comparator_player_action");
     action->setUserInteractionEnabled(false);
-    auto name = comparatorScreenLabel(identifier + ".name", {0, 104, frame.width(), 20});
-    auto match = comparatorScreenLabel(identifier + ".match", {0, 126, frame.width(), 16}, 12);
+    auto name = comparatorScreenLabel({identifier.text + ".name", identifier.where}, {0, 104, frame.width(), 20});
+    auto match = comparatorScreenLabel({identifier.text + ".match", identifier.where}, {0, 126, frame.width(), 16}, 12);
     for (ui::ViewPtr v : {ui::ViewPtr(placeholder), ui::ViewPtr(photo), ui::ViewPtr(action), ui::ViewPtr(name), ui::ViewPtr(match)})
         addSubview(v);
     playerPlaceholderView = placeholder;

@@ -8,6 +8,7 @@
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "Platform/UI/Control.hpp"
+#include "Platform/UI/Identifier.hpp"
 
 namespace pictoran {
 class DownloadableImageView;
@@ -30,7 +31,7 @@ struct DeployFormationComparatorStatsCellViewModel;
 class CORE_EXPORT DeployFormationComparatorPlayerView : public ui::Control {
 public:
     static constexpr const char* typeName = "DeployFormationComparatorPlayerView";
-    DeployFormationComparatorPlayerView(ui::Rect frame, const std::string& identifier);
+    DeployFormationComparatorPlayerView(ui::Rect frame, ui::Identifier::Set identifier);
     std::string className() const override { return typeName; }
     std::weak_ptr<ui::ImageView> playerPlaceholderView, playerActionImageView;
     std::weak_ptr<pictoran::DownloadableImageView> playerImageView;

@@ -112,20 +112,20 @@ void SetLineupBenchInfoController::loadView() {
         root->addSubview(v);
     layout::activate({
         layout::edgesTo(*title, *root, {16, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        totalCaption->topAnchor().constraintEqualTo(title->bottomAnchor(), 16),
-        totalCaption->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        total->centerYAnchor().constraintEqualTo(totalCaption->centerYAnchor()),
-        total->leadingAnchor().constraintEqualTo(totalCaption->trailingAnchor(), 8),
-        total->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
-        columns->topAnchor().constraintEqualTo(totalCaption->bottomAnchor(), 20),
+        layout::below(*totalCaption, *title, 16),
+        layout::edgesTo(*totalCaption, *root, {0, 16, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*total, *totalCaption, {}, layout::edges::centerY),
+        layout::after(*total, *totalCaption, 8),
+        layout::edgesTo(*total, *root, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::below(*columns, *totalCaption, 20),
         layout::edgesTo(*columns, *root, {0, 16, 0, 16}, layout::edges::sides),
-        orderCaption->topAnchor().constraintEqualTo(columns->bottomAnchor(), 20),
+        layout::below(*orderCaption, *columns, 20),
         layout::edgesTo(*orderCaption, *root, {0, 16, 0, 16}, layout::edges::sides),
-        freeOrder->topAnchor().constraintEqualTo(orderCaption->bottomAnchor(), 8),
+        layout::below(*freeOrder, *orderCaption, 8),
         layout::edgesTo(*freeOrder, *root, {0, 16, 0, 16}, layout::edges::sides),
-        chips->topAnchor().constraintEqualTo(orderCaption->bottomAnchor(), 8),
+        layout::below(*chips, *orderCaption, 8),
         layout::edgesTo(*chips, *root, {0, 16, 0, 16}, layout::edges::sides),
-        chips->heightAnchor().constraintEqualToConstant(32),
+        layout::heightOf(*chips, 32),
     });
     totalLabel = total;
     freeOrderLabel = freeOrder;

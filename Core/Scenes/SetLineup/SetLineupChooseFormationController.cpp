@@ -119,12 +119,12 @@ public:
 // The table's header: a chip per classic role over its column of counts.
 class SetLineupAvailabilityHeaderView : public ui::View {
 public:
-    explicit SetLineupAvailabilityHeaderView(const std::string& identifier)
+    explicit SetLineupAvailabilityHeaderView(ui::Identifier::Set identifier)
         : ui::View(ui::Rect{0, 0, 375, availabilityHeaderHeight}) {
         accessibilityIdentifier = identifier;
         for (std::size_t i = 0; i < roles.size(); ++i) {
             auto chip = std::make_shared<ui::Label>(ui::Rect{0, 0, 24, 24});
-            chip->accessibilityIdentifier = identifier + ".role" + std::to_string(i);
+            chip->accessibilityIdentifier = ui::Identifier::Set(identifier.text + ".role" + std::to_string(i), identifier.where);
             chip->setText(toRaw(roles[i]));
             chip->font = latoFont(LatoFace::bold, 13);
             chip->textAlignment = ui::TextAlignment::center;

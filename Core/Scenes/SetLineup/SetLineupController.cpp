@@ -437,49 +437,46 @@ void SetLineupController::loadView() {
         v->translatesAutoresizingMaskIntoConstraints = false;
     constexpr double margin = 16;
     auto& c = *parts_;
-    c.headerHeight = header->heightAnchor().constraintEqualToConstant(headerViewHeightConstraint);
-    c.pitchTop = pitchImage->topAnchor().constraintEqualTo(header->bottomAnchor(), setLineupMenuRoom + 8);
-    c.switchTop = switchBox->topAnchor().constraintEqualTo(pitchImage->bottomAnchor(), 8 + setLineupCaptainsRoom);
+    c.headerHeight = layout::heightOf(*header, headerViewHeightConstraint);
+    c.pitchTop = layout::below(*pitchImage, *header, setLineupMenuRoom + 8);
+    c.switchTop = layout::below(*switchBox, *pitchImage, 8 + setLineupCaptainsRoom);
     c.benchRowTop = benchInfo->topAnchor().constraintEqualTo(switchBox->topAnchor(), setLineupSwitchSlotsHeight + setLineupSwitchGap);
-    c.switchHeight = switchBox->heightAnchor().constraintEqualToConstant(setLineupSwitchSlotsHeight);
-    c.benchHeight = bench->heightAnchor().constraintEqualToConstant(benchCollectionHeight);
+    c.switchHeight = layout::heightOf(*switchBox, setLineupSwitchSlotsHeight);
+    c.benchHeight = layout::heightOf(*bench, benchCollectionHeight);
     c.gradientTop = gradient->topAnchor().constraintEqualTo(root->topAnchor());
     const auto content = scroll->contentLayoutGuide();
     auto constraints = layout::join({
         c.gradientTop,
         layout::edgesTo(*gradient, *root, {}, layout::edges::sides | layout::edges::bottom),
         // The scroll view over the bottom bar, both inside the safe area.
-        scroll->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-        scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::safeEdgesTo(*scroll, *root, {}, layout::edges::top),
+        layout::edgesTo(*scroll, *root, {}, layout::edges::trailing),
         scroll->bottomAnchor().constraintEqualTo(bottom->topAnchor()),
-        bottom->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
-        bottom->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*bottom, *scroll, {}, layout::edges::leading),
         // The bar's colour runs on under the home indicator; its buttons stay above it.
-        bottom->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        layout::edgesTo(*bottom, *root, {}, layout::edges::trailing | layout::edges::bottom),
         layout::edgesTo(*buttons, *bottom, {12, margin, 0, margin}, layout::edges::top | layout::edges::sides),
-        buttons->heightAnchor().constraintEqualToConstant(40),
-        buttons->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -12),
+        layout::heightOf(*buttons, 40),
+        layout::safeEdgesTo(*buttons, *root, {0, 0, 12, 0}, layout::edges::bottom),
         // The column: its edges give the scrolled size, its width the scroll view's.
-        column->topAnchor().constraintEqualTo(content.topAnchor()),
-        layout::edgesTo(*column, content, {}, layout::edges::sides | layout::edges::bottom),
-        column->widthAnchor().constraintEqualTo(scroll->frameLayoutGuide().widthAnchor()),
+        layout::edgesTo(*column, content),
+        layout::widthAs(*column, scroll->frameLayoutGuide()),
         // The header: the countdown, the matchday and the "more" button in a row.
-        header->topAnchor().constraintEqualTo(column->topAnchor()),
-        layout::edgesTo(*header, *column, {}, layout::edges::sides),
+        layout::edgesTo(*header, *column, {}, layout::edges::top | layout::edges::sides),
         c.headerHeight,
         layout::edgesTo(*timerBox, *header, {0, margin, 0, 0}, layout::edges::leading | layout::edges::centerY),
         layout::sizeOf(*timerBox, 120, 28),
         layout::edgesTo(*timer, *timerBox),
         layout::edgesTo(*more, *header, {0, 0, 0, margin}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*more, 28, 28),
-        day->leadingAnchor().constraintEqualTo(timerBox->trailingAnchor(), 8),
+        layout::after(*day, *timerBox, 8),
         day->trailingAnchor().constraintEqualTo(more->leadingAnchor(), -8),
-        day->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
-        day->heightAnchor().constraintEqualToConstant(28),
+        layout::edgesTo(*day, *header, {}, layout::edges::centerY),
+        layout::heightOf(*day, 28),
         // The menu under the header.
-        menu->topAnchor().constraintEqualTo(header->bottomAnchor(), 4),
+        layout::below(*menu, *header, 4),
         layout::edgesTo(*menu, *column, {}, layout::edges::sides),
-        menu->heightAnchor().constraintEqualToConstant(44),
+        layout::heightOf(*menu, 44),
         // The pitch at the column's width, in its picture's proportions (14
         // high for 13 wide), the roles toggle and the formation button on it.
         c.pitchTop,
@@ -488,49 +485,51 @@ void SetLineupController::loadView() {
         layout::edgesTo(*pitch, *pitchImage),
         layout::centersOn(*sponsor, *pitchImage),
         layout::sizeOf(*sponsor, 100, 40),
-        rolesBox->leadingAnchor().constraintEqualTo(column->leadingAnchor(), margin),
-        rolesBox->topAnchor().constraintEqualTo(pitchImage->topAnchor(), 8),
+        layout::edgesTo(*rolesBox, *column, {0, margin, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*rolesBox, *pitchImage, {8, 0, 0, 0}, layout::edges::top),
         layout::sizeOf(*rolesBox, 44, 44),
         layout::centersOn(*rolesIcon, *rolesBox),
         layout::sizeOf(*rolesIcon, 40, 40),
-        moduleBox->trailingAnchor().constraintEqualTo(column->trailingAnchor(), -margin),
-        moduleBox->topAnchor().constraintEqualTo(pitchImage->topAnchor(), 8),
+        layout::edgesTo(*moduleBox, *column, {0, 0, 0, margin}, layout::edges::trailing),
+        layout::edgesTo(*moduleBox, *pitchImage, {8, 0, 0, 0}, layout::edges::top),
         layout::sizeOf(*moduleBox, 84, 32),
         layout::edgesTo(*module, *moduleBox),
         // The captain slots under the pitch, side by side at equal widths.
-        captains->topAnchor().constraintEqualTo(pitchImage->bottomAnchor(), 8),
+        layout::below(*captains, *pitchImage, 8),
         layout::edgesTo(*captains, *column, {}, layout::edges::sides),
-        captains->heightAnchor().constraintEqualToConstant(64),
-        layout::edgesTo(*captain, *captains, {0, margin, 0, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-        layout::edgesTo(*vice, *captains, {0, 0, 0, margin}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
-        vice->leadingAnchor().constraintEqualTo(captain->trailingAnchor(), margin),
-        vice->widthAnchor().constraintEqualTo(captain->widthAnchor()),
+        layout::heightOf(*captains, 64),
+        layout::edgesTo(*captain, *captains, {0, margin, 0, 0},
+                        layout::edges::top | layout::edges::leading | layout::edges::bottom),
+        layout::edgesTo(*vice, *captains, {0, 0, 0, margin},
+                        layout::edges::top | layout::edges::trailing | layout::edges::bottom),
+        layout::after(*vice, *captain, margin),
+        layout::widthAs(*vice, *captain),
         // The switch strip, then the bench's title row and the bench at its content's height.
         c.switchTop,
         layout::edgesTo(*switchBox, *column, {0, margin, 0, margin}, layout::edges::sides),
         c.switchHeight,
         c.benchRowTop,
-        benchInfo->trailingAnchor().constraintEqualTo(column->trailingAnchor(), -margin),
+        layout::edgesTo(*benchInfo, *column, {0, 0, 0, margin}, layout::edges::trailing),
         layout::sizeOf(*benchInfo, 24, 24),
-        simulator->leadingAnchor().constraintEqualTo(column->leadingAnchor(), margin),
-        simulator->topAnchor().constraintEqualTo(benchInfo->topAnchor()),
+        layout::edgesTo(*simulator, *column, {0, margin, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*simulator, *benchInfo, {}, layout::edges::top),
         layout::sizeOf(*simulator, 160, 24),
-        bench->topAnchor().constraintEqualTo(benchInfo->bottomAnchor(), 4),
+        layout::below(*bench, *benchInfo, 4),
         layout::edgesTo(*bench, *column, {0, margin, 0, margin}, layout::edges::sides),
         c.benchHeight,
         column->bottomAnchor().constraintEqualTo(bench->bottomAnchor(), margin),
     });
     if (list) {
         list->translatesAutoresizingMaskIntoConstraints = false;
-        auto preferred = list->widthAnchor().constraintEqualToConstant(setLineupRosterPanelWidth);
-        preferred->priority = ui::LayoutPriority::defaultHigh;
-        for (auto& constraint : {list->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-                                 list->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-                                 list->leadingAnchor().constraintEqualTo(root->leadingAnchor()), preferred,
-                                 // Never more than half of a narrow screen.
-                                 list->widthAnchor().constraint(root->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual, 0.5),
-                                 scroll->leadingAnchor().constraintEqualTo(list->trailingAnchor())})
-            constraints.push_back(constraint);
+        const auto panel = layout::join({
+            layout::safeEdgesTo(*list, *root, {}, layout::edges::top),
+            layout::edgesTo(*list, *root, {}, layout::edges::leading | layout::edges::bottom),
+            layout::widthOf(*list, setLineupRosterPanelWidth, ui::LayoutPriority::defaultHigh),
+            // Never more than half of a narrow screen.
+            list->widthAnchor().constraint(root->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual, 0.5),
+            layout::after(*scroll, *list),
+        });
+        constraints.insert(constraints.end(), panel.begin(), panel.end());
     } else {
         constraints.push_back(scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()));
     }

@@ -33,9 +33,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> setLineupCellLabel(const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<ui::Label> setLineupCellLabel(ui::Identifier::Set identifier, ui::Rect frame) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->textAlignment = ui::TextAlignment::center;
     return label;
 }
@@ -329,7 +329,7 @@ SetLineupMenuCell::SetLineupMenuCell(ui::Rect frame) : BaseXIBCollectionCell(fra
     title->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
         layout::edgesTo(*title, content, {0, 12, 0, 12}),
-        title->heightAnchor().constraintEqualToConstant(40),
+        layout::heightOf(*title, 40),
     });
     titleLabel = title;
 }

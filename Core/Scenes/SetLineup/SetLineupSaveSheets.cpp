@@ -100,13 +100,13 @@ void SetLineupSaveOptionsController::loadView() {
             rowView->addSubview(v);
         }
         layout::activate({
-            rowView->heightAnchor().constraintEqualToConstant(saveOptionsRowHeight),
+            layout::heightOf(*rowView, saveOptionsRowHeight),
             layout::edgesTo(*boxView, *rowView, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
             layout::sizeOf(*boxView, 48, 48),
             layout::edgesTo(*switchView, *rowView, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
             layout::sizeOf(*switchView, 51, 31),
             // The text wraps between the box and the switch, never under it.
-            label->leadingAnchor().constraintEqualTo(boxView->trailingAnchor(), 12),
+            layout::after(*label, *boxView, 12),
             label->trailingAnchor().constraintEqualTo(switchView->leadingAnchor(), -12),
             layout::edgesTo(*label, *rowView, {4, 0, 4, 0}, layout::edges::top | layout::edges::bottom),
         });
@@ -129,9 +129,9 @@ void SetLineupSaveOptionsController::loadView() {
     root->addSubview(save);
     layout::activate({
         layout::edgesTo(*rows, *root, {16, 0, 0, 0}, layout::edges::top | layout::edges::sides),
-        save->topAnchor().constraintEqualTo(rows->bottomAnchor(), 16),
+        layout::below(*save, *rows, 16),
         layout::edgesTo(*save, *root, {0, 16, 0, 16}, layout::edges::sides),
-        save->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*save, 48),
     });
     saveButton = save;
     setView(std::move(root));
@@ -227,10 +227,10 @@ void SetLineupShareController::loadView() {
     }
     layout::activate({
         layout::edgesTo(*image, *root, {16, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        image->heightAnchor().constraintEqualToConstant(48),
-        text->topAnchor().constraintEqualTo(image->bottomAnchor(), 12),
+        layout::heightOf(*image, 48),
+        layout::below(*text, *image, 12),
         layout::edgesTo(*text, *root, {0, 16, 0, 16}, layout::edges::sides),
-        text->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*text, 48),
     });
     shareAsImageButton = image;
     shareAsTextButton = text;

@@ -88,9 +88,9 @@ void accountBindButton(const rx::Observable<bool>& active, const std::shared_ptr
 }
 
 // An outlined box with room at its ends, so a person sees where to type.
-std::shared_ptr<ui::TextField> accountField(const std::string& identifier, const std::string& placeholderKey) {
+std::shared_ptr<ui::TextField> accountField(ui::Identifier::Set identifier, const std::string& placeholderKey) {
     auto field = std::make_shared<ui::TextField>();
-    field->accessibilityIdentifier = identifier;
+    field->accessibilityIdentifier = std::move(identifier);
     field->setPlaceholder(localizedString(placeholderKey));
     field->layer().borderColor = ui::Color(143 / 255.0, 155 / 255.0, 179 / 255.0);
     field->layer().borderWidth = 1;
@@ -102,11 +102,11 @@ std::shared_ptr<ui::TextField> accountField(const std::string& identifier, const
     return field;
 }
 
-std::shared_ptr<ui::Label> accountLabel(const std::string& identifier) {
+std::shared_ptr<ui::Label> accountLabel(ui::Identifier::Set identifier) {
     auto label = std::make_shared<ui::Label>();
     label->numberOfLines = 0;
     label->font = latoFont(LatoFace::medium, 13);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     return label;
 }
 
@@ -182,41 +182,39 @@ void SettingsUserAccountController::loadView() {
     // under it; the two buttons share the bar at the bottom, which the
     // keyboard pushes up.
     layout::activate({
-        nameCaption->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 24),
-        nameCaption->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
-        nameCaption->trailingAnchor().constraintEqualTo(name->trailingAnchor()),
-        name->topAnchor().constraintEqualTo(nameCaption->bottomAnchor(), 6),
-        name->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        name->heightAnchor().constraintEqualToConstant(44),
-        nameImage->leadingAnchor().constraintEqualTo(name->trailingAnchor(), 8),
+        layout::safeEdgesTo(*nameCaption, *root, {24, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*nameCaption, *name, {}, layout::edges::sides),
+        layout::below(*name, *nameCaption, 6),
+        layout::edgesTo(*name, *root, {0, 16, 0, 0}, layout::edges::leading),
+        layout::heightOf(*name, 44),
+        layout::after(*nameImage, *name, 8),
         root->trailingAnchor().constraintEqualTo(nameImage->trailingAnchor(), 32),
-        nameImage->centerYAnchor().constraintEqualTo(name->centerYAnchor()),
+        layout::edgesTo(*nameImage, *name, {}, layout::edges::centerY),
         layout::sizeOf(*nameImage, 24, 24),
-        nameReason->topAnchor().constraintEqualTo(name->bottomAnchor(), 4),
-        nameReason->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
+        layout::below(*nameReason, *name, 4),
+        layout::edgesTo(*nameReason, *name, {}, layout::edges::leading),
         root->trailingAnchor().constraintEqualTo(nameReason->trailingAnchor(), 16),
-        mailCaption->topAnchor().constraintEqualTo(nameReason->bottomAnchor(), 14),
-        mailCaption->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
-        mailCaption->trailingAnchor().constraintEqualTo(name->trailingAnchor()),
-        mail->topAnchor().constraintEqualTo(mailCaption->bottomAnchor(), 6),
-        mail->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
-        mail->widthAnchor().constraintEqualTo(name->widthAnchor()),
-        mail->heightAnchor().constraintEqualToConstant(44),
-        mailImage->leadingAnchor().constraintEqualTo(nameImage->leadingAnchor()),
-        mailImage->centerYAnchor().constraintEqualTo(mail->centerYAnchor()),
+        layout::below(*mailCaption, *nameReason, 14),
+        layout::edgesTo(*mailCaption, *name, {}, layout::edges::sides),
+        layout::below(*mail, *mailCaption, 6),
+        layout::edgesTo(*mail, *name, {}, layout::edges::leading),
+        layout::widthAs(*mail, *name),
+        layout::heightOf(*mail, 44),
+        layout::edgesTo(*mailImage, *nameImage, {}, layout::edges::leading),
+        layout::edgesTo(*mailImage, *mail, {}, layout::edges::centerY),
         layout::sizeOf(*mailImage, 24, 24),
-        mailReason->topAnchor().constraintEqualTo(mail->bottomAnchor(), 4),
-        mailReason->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
+        layout::below(*mailReason, *mail, 4),
+        layout::edgesTo(*mailReason, *name, {}, layout::edges::leading),
         root->trailingAnchor().constraintEqualTo(mailReason->trailingAnchor(), 16),
         layout::edgesTo(*bar, *root, {}, layout::edges::sides),
-        bar->heightAnchor().constraintEqualToConstant(50),
+        layout::heightOf(*bar, 50),
         layout::edgesTo(*cancel, *bar, {4, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-        cancel->heightAnchor().constraintEqualToConstant(42),
-        save->leadingAnchor().constraintEqualTo(cancel->trailingAnchor(), 18),
+        layout::heightOf(*cancel, 42),
+        layout::after(*save, *cancel, 18),
         bar->trailingAnchor().constraintEqualTo(save->trailingAnchor(), 16),
-        save->topAnchor().constraintEqualTo(cancel->topAnchor()),
-        save->heightAnchor().constraintEqualToConstant(42),
-        save->widthAnchor().constraintEqualTo(cancel->widthAnchor()),
+        layout::edgesTo(*save, *cancel, {}, layout::edges::top),
+        layout::heightOf(*save, 42),
+        layout::widthAs(*save, *cancel),
     });
     buttonViewConstraint = root->bottomAnchor().constraintEqualTo(bar->bottomAnchor(), bottomViewHeight);
     buttonViewConstraint->setActive(true);

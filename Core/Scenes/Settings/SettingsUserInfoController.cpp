@@ -15,6 +15,7 @@
 #include "Core/View/Components/FormDropDown.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
@@ -26,9 +27,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<FormDropDown> userInfoForm(const std::string& identifier) {
+std::shared_ptr<FormDropDown> userInfoForm(ui::Identifier::Set identifier) {
     auto form = std::make_shared<FormDropDown>(ui::Rect{0, 0, 320, 48});
-    form->accessibilityIdentifier = identifier;
+    form->accessibilityIdentifier = std::move(identifier);
     // Nothing chosen reads as an invitation to choose, not as a value.
     form->placeholderText = localizedString("setting_profile_choose");
     // The kit's outline colour of form fields.
@@ -101,21 +102,18 @@ void SettingsUserInfoController::loadView() {
     auto clubCaption = settingsFieldCaption("SettingsUserInfo.teamCaption", "heart_team");
     // The three fields, each under its caption, one under the other across
     // the screen, under the bar.
-    auto forms = std::make_shared<ui::StackView>(
-        std::vector<std::shared_ptr<ui::View>>{yearCaption, year, placeCaption, place, clubCaption, club});
-    forms->axis = ui::StackView::Axis::vertical;
-    forms->spacing = 6;
+    auto forms = layout::column(6, {yearCaption, year, placeCaption, place, clubCaption, club});
     forms->setCustomSpacing(20, year);
     forms->setCustomSpacing(20, place);
     forms->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(forms);
-    ui::LayoutConstraint::activate({
-        forms->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 32),
-        forms->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+    layout::activate({
+        layout::safeEdgesTo(*forms, *root, {32, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*forms, *root, {0, 16, 0, 0}, layout::edges::leading),
         root->trailingAnchor().constraintEqualTo(forms->trailingAnchor(), 16),
-        year->heightAnchor().constraintEqualToConstant(48),
-        place->heightAnchor().constraintEqualToConstant(48),
-        club->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*year, 48),
+        layout::heightOf(*place, 48),
+        layout::heightOf(*club, 48),
     });
     birthYearForm = year;
     provinceForm = place;

@@ -111,17 +111,17 @@ void LoadingScreenController::loadView() {
     // The card keeps its size, centred, narrower only on a screen too small for it.
     auto cardWidth = container->widthAnchor().constraintEqualToConstant(360);
     cardWidth->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
-        container->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+    layout::activate({
+        layout::edgesTo(*container, *root, {}, layout::edges::centerX),
         container->centerYAnchor().constraintEqualTo(root->centerYAnchor(), -42),
         cardWidth,
         container->leadingAnchor().constraint(root->leadingAnchor(), 15, ui::LayoutRelation::greaterThanOrEqual),
-        container->heightAnchor().constraintEqualToConstant(520),
+        layout::heightOf(*container, 520),
         container->topAnchor().constraint(root->safeAreaTopAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
-        progress->topAnchor().constraintEqualTo(container->bottomAnchor(), 60),
-        progress->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-        progress->widthAnchor().constraint(container->widthAnchor(), -50),
-        progress->heightAnchor().constraintEqualToConstant(6),
+        layout::below(*progress, *container, 60),
+        layout::edgesTo(*progress, *root, {}, layout::edges::centerX),
+        layout::widthAs(*progress, *container, -50),
+        layout::heightOf(*progress, 6),
     });
     gradientView = gradient;
     containerView = container;

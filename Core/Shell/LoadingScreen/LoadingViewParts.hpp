@@ -20,27 +20,27 @@ inline ui::Color greyInk() { return ui::Color::hex(0x6B7280); }
 // What a sponsor's card shows, laid out at this size in the middle of the card.
 inline constexpr double contentWidth = 344, contentHeight = 380;
 
-inline std::shared_ptr<ui::Label> addLabel(ui::View& parent, const std::string& identifier, ui::Rect frame) {
+inline std::shared_ptr<ui::Label> addLabel(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->textAlignment = ui::TextAlignment::center;
     parent.addSubview(label);
     return label;
 }
 
 // A label in one of the cards' faces and inks.
-inline std::shared_ptr<ui::Label> addText(ui::View& parent, const std::string& identifier, ui::Rect frame, LatoFace face,
+inline std::shared_ptr<ui::Label> addText(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame, LatoFace face,
                                           double size, ui::Color ink) {
-    auto label = addLabel(parent, identifier, frame);
+    auto label = addLabel(parent, std::move(identifier), frame);
     label->font = latoFont(face, size);
     label->textColor = ink;
     return label;
 }
 
-inline std::shared_ptr<pictoran::DownloadableImageView> addImage(ui::View& parent, const std::string& identifier,
-                                                                ui::Rect frame) {
+inline std::shared_ptr<pictoran::DownloadableImageView> addImage(ui::View& parent, ui::Identifier::Set identifier,
+                                                                 ui::Rect frame) {
     auto image = std::make_shared<pictoran::DownloadableImageView>(frame);
-    image->accessibilityIdentifier = identifier;
+    image->accessibilityIdentifier = std::move(identifier);
     image->contentMode = ui::ContentMode::scaleAspectFit;
     parent.addSubview(image);
     return image;
@@ -48,9 +48,9 @@ inline std::shared_ptr<pictoran::DownloadableImageView> addImage(ui::View& paren
 
 // A ring or box of a card: 1 point of the light "iceBlueTwo" around it.
 template <class Container>
-std::shared_ptr<Container> addBordered(ui::View& parent, const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<Container> addBordered(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame) {
     auto container = std::make_shared<Container>(frame);
-    container->accessibilityIdentifier = identifier;
+    container->accessibilityIdentifier = std::move(identifier);
     container->layer().borderWidth = 1;
     container->layer().borderColor = assetColor("iceBlueTwo");
     parent.addSubview(container);

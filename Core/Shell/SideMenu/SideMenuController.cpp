@@ -496,9 +496,10 @@ void SideMenuController::registerLayout() {
         applyBrandGradient(*header);
         // The header's texts sit on its bottom edge, so they stay put as the
         // safe area above them grows the header.
-        auto makeLabel = [&header](const char* identifier, LatoFace face, double size, ui::EdgeInsets at, double lineHeight) {
+        auto makeLabel = [&header](ui::Identifier::Set identifier, LatoFace face, double size, ui::EdgeInsets at,
+                                   double lineHeight) {
             auto label = std::make_shared<ui::Label>(ui::fromNib);
-            label->accessibilityIdentifier = identifier;
+            label->accessibilityIdentifier = std::move(identifier);
             label->font = latoFont(face, size);
             label->textColor = ui::Color::white();
             layout::pin(label, *header, at, edge::sides | edge::bottom);
@@ -531,9 +532,9 @@ void SideMenuController::registerLayout() {
         auto leagueHeader = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, leagueHeaderHeight});
         leagueHeader->accessibilityIdentifier = "SideMenu.leagueHeader";
         leagueHeader->setBackgroundColor(ui::Color::white());
-        auto makeButton = [](const char* identifier, const std::string& title) {
+        auto makeButton = [](ui::Identifier::Set identifier, const std::string& title) {
             auto button = std::make_shared<ui::Button>(ui::fromNib);
-            button->accessibilityIdentifier = identifier;
+            button->accessibilityIdentifier = std::move(identifier);
             button->setTitle(title, ui::controlStateNormal);
             button->setTitleColor(assetColor("primary"));
             button->titleLabel()->font = latoFont(LatoFace::semiBold, 15);
@@ -588,11 +589,11 @@ void SideMenuController::registerLayout() {
             leading,
             layout::edgesTo(*panel, *root, {}, layout::edges::top | layout::edges::bottom),
             panel->widthAnchor().constraint(root->widthAnchor(), 0, ui::LayoutRelation::equal, panelWidthShare),
-            outside->leadingAnchor().constraintEqualTo(panel->trailingAnchor()),
+            layout::after(*outside, *panel),
             layout::edgesTo(*outside, *root, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
             layout::edgesTo(*header, *panel, {}, layout::edges::top | layout::edges::sides),
             header->bottomAnchor().constraintEqualTo(panel->safeAreaTopAnchor(), headerBelowSafeArea),
-            table->topAnchor().constraintEqualTo(header->bottomAnchor()),
+            layout::below(*table, *header),
             layout::edgesTo(*table, *panel, {}, layout::edges::sides | layout::edges::bottom),
         });
 

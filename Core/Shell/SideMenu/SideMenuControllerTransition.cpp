@@ -43,7 +43,7 @@ void SideMenuControllerTransition::presentTransition(const ui::TransitionContext
     dimming->translatesAutoresizingMaskIntoConstraints = false;
     container->addSubview(dimming);
     layout::activate({
-        dimming->leadingAnchor().constraintEqualTo(menu->trailingAnchor()),
+        layout::after(*dimming, *menu),
         layout::edgesTo(*dimming, *container, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
     });
     dimmingView_ = dimming;

@@ -27,9 +27,9 @@ namespace {
 const ui::Color addBonusMalusColor(245 / 255.0, 83 / 255.0, 83 / 255.0), addBonusBonusColor(70 / 255.0, 150 / 255.0, 30 / 255.0);
 
 // A round "-" or "+".
-std::shared_ptr<ui::Button> addBonusSignButton(const std::string& identifier, const char* sign) {
+std::shared_ptr<ui::Button> addBonusSignButton(ui::Identifier::Set identifier, const char* sign) {
     auto button = std::make_shared<ui::Button>(ui::Rect{});
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->setTitle(sign);
     button->titleLabel()->font = ui::Font::boldSystem(26);
     button->layer().cornerRadius = 24;
@@ -89,21 +89,21 @@ void CalculationAddBonusController::loadView() {
         middle,
         wide,
         box->widthAnchor().constraintLessThanOrEqualToConstant(400),
-        box->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        layout::edgesTo(*box, *root, {}, layout::edges::centerX),
         layout::edgesTo(*team, *box, {20, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        negative->topAnchor().constraintEqualTo(team->bottomAnchor(), 16),
-        negative->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 16),
+        layout::below(*negative, *team, 16),
+        layout::edgesTo(*negative, *box, {0, 16, 0, 0}, layout::edges::leading),
         layout::sizeOf(*negative, 48, 48),
-        field->centerYAnchor().constraintEqualTo(negative->centerYAnchor()),
-        field->leadingAnchor().constraintEqualTo(negative->trailingAnchor(), 12),
-        field->heightAnchor().constraintEqualToConstant(48),
-        positive->centerYAnchor().constraintEqualTo(negative->centerYAnchor()),
-        positive->leadingAnchor().constraintEqualTo(field->trailingAnchor(), 12),
-        positive->trailingAnchor().constraintEqualTo(box->trailingAnchor(), -16),
+        layout::edgesTo(*field, *negative, {}, layout::edges::centerY),
+        layout::after(*field, *negative, 12),
+        layout::heightOf(*field, 48),
+        layout::edgesTo(*positive, *negative, {}, layout::edges::centerY),
+        layout::after(*positive, *field, 12),
+        layout::edgesTo(*positive, *box, {0, 0, 0, 16}, layout::edges::trailing),
         layout::sizeOf(*positive, 48, 48),
-        apply->topAnchor().constraintEqualTo(negative->bottomAnchor(), 24),
+        layout::below(*apply, *negative, 24),
         layout::edgesTo(*apply, *box, {0, 16, 0, 16}, layout::edges::sides),
-        apply->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*apply, 48),
         box->bottomAnchor().constraintEqualTo(apply->bottomAnchor(), 16),
     });
     tapRecognizer = std::make_shared<ui::TapGestureRecognizer>();

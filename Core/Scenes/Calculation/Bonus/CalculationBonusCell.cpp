@@ -98,9 +98,9 @@ void CalculationBonusCell::registerLayout() {
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
         content.autoresizingMask = ui::flexibleSize;
-        const auto label = [](const std::string& identifier, ui::Rect frame) {
+        const auto label = [](ui::Identifier::Set identifier, ui::Rect frame) {
             auto l = std::make_shared<ui::Label>(frame);
-            l->accessibilityIdentifier = identifier;
+            l->accessibilityIdentifier = std::move(identifier);
             return l;
         };
         auto name = label("CalculationBonusCell.teamName", {16, 8, drawnWidth - 170, 22});

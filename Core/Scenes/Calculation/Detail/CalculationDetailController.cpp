@@ -30,9 +30,9 @@ constexpr double calculationDetailHeaderHeight = 80;
 
 namespace {
 
-std::shared_ptr<ui::Label> calculationDetailLabel(const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<ui::Label> calculationDetailLabel(ui::Identifier::Set identifier, ui::Rect frame) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     return label;
 }
 

@@ -73,9 +73,9 @@ std::vector<PenaltiesSection> penaltiesSectionsOf(const std::shared_ptr<RLM_Comp
     return out;
 }
 
-std::shared_ptr<ui::Label> penaltiesLabel(const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<ui::Label> penaltiesLabel(ui::Identifier::Set identifier, ui::Rect frame) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     return label;
 }
 
@@ -427,10 +427,10 @@ void PenaltiesExtraPointsController::loadView() {
     const auto safe = root->safeAreaLayoutGuide();
     layout::activate({
         layout::edgesTo(*top, safe, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        top->heightAnchor().constraintEqualToConstant(100),
-        table->topAnchor().constraintEqualTo(top->bottomAnchor()),
+        layout::heightOf(*top, 100),
+        layout::below(*table, *top),
         layout::edgesTo(*table, *top, {}, layout::edges::sides),
-        table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        layout::edgesTo(*table, *root, {}, layout::edges::bottom),
     });
     topTableHeader = top;
     competitionLabel = competition;

@@ -55,25 +55,20 @@ void LeagueShowcaseTutorialController::loadView() {
     confirm->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
         if (auto screen = std::static_pointer_cast<LeagueShowcaseTutorialController>(weak.lock())) screen->confirmButtonPressed();
     });
-    auto column = std::make_shared<ui::StackView>();
-    column->axis = ui::StackView::Axis::vertical;
-    column->spacing = 12;
-    column->addArrangedSubview(title);
-    column->addArrangedSubview(text);
+    auto column = layout::column(12, {title, text, confirm});
     column->setCustomSpacing(24, text);
-    column->addArrangedSubview(confirm);
     layout::fill(column, *card, {24, 20, 20, 20});
     root->addSubview(card);
     // Centred, at most 420 wide, 24 in from the sides on a phone.
     auto wide = card->widthAnchor().constraintEqualToConstant(420);
     wide->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
-        card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+    layout::activate({
+        layout::edgesTo(*card, *root, {}, layout::edges::centerX),
         card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
         card->leadingAnchor().constraint(root->leadingAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
         card->widthAnchor().constraintLessThanOrEqualToConstant(420),
         wide,
-        confirm->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*confirm, 48),
     });
     setView(root);
 }

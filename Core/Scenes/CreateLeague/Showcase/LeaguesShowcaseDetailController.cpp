@@ -65,10 +65,7 @@ void LeaguesShowcaseDetailController::loadView() {
     auto ages = leaguesShowcaseDetailLabel("ageRange");
     auto equal = leaguesShowcaseDetailLabel("equalPlayers");
     auto source = leaguesShowcaseDetailLabel("rankingSource");
-    auto texts = std::make_shared<ui::StackView>();
-    texts->axis = ui::StackView::Axis::vertical;
-    texts->spacing = 8;
-    for (const auto& label : {description, ages, equal, source}) texts->addArrangedSubview(label);
+    auto texts = layout::column(8, {description, ages, equal, source});
     auto textsBlock = std::make_shared<ui::View>();
     layout::fill(texts, *textsBlock, {0, 16, 0, 16});
     auto lineup = std::make_shared<LeaguesShowcaseDetailLineupView>();
@@ -77,10 +74,7 @@ void LeaguesShowcaseDetailController::loadView() {
     auto unlimitedText = leaguesShowcaseDetailLabel("unlimitedText");
     unlimitedText->setText(localizedString("leagues_showcase.unlimited_lineup"));
     layout::fill(unlimitedText, *unlimited, {8, 16, 8, 16});
-    auto content = std::make_shared<ui::StackView>();
-    content->axis = ui::StackView::Axis::vertical;
-    content->spacing = 12;
-    for (const auto& part : std::vector<std::shared_ptr<ui::View>>{header, textsBlock, lineup, unlimited}) content->addArrangedSubview(part);
+    auto content = layout::column(12, {header, textsBlock, lineup, unlimited});
     scroll->addSubview(content);
     auto signup = std::make_shared<ui::Button>();
     signup->accessibilityIdentifier = name + ".signup";
@@ -97,7 +91,7 @@ void LeaguesShowcaseDetailController::loadView() {
     scrollViewHeightConstraint = scroll->heightAnchor().constraintEqualToConstant(0);
     scrollViewHeightConstraint->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
-        card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        layout::edgesTo(*card, *root, {}, layout::edges::centerX),
         card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
         card->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         card->widthAnchor().constraintLessThanOrEqualToConstant(500),
@@ -105,14 +99,14 @@ void LeaguesShowcaseDetailController::loadView() {
         card->topAnchor().constraint(root->safeAreaTopAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         layout::edgesTo(*close, *card, {4, 0, 0, 4}, layout::edges::top | layout::edges::trailing),
         layout::sizeOf(*close, 44, 44),
-        scroll->topAnchor().constraintEqualTo(close->bottomAnchor()),
+        layout::below(*scroll, *close),
         layout::edgesTo(*scroll, *card, {}, layout::edges::sides),
         scrollViewHeightConstraint,
         layout::edgesTo(*content, *scroll),
-        content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
-        signup->topAnchor().constraintEqualTo(scroll->bottomAnchor(), 12),
+        layout::widthAs(*content, *scroll),
+        layout::below(*signup, *scroll, 12),
         layout::edgesTo(*signup, *card, {0, 16, 16, 16}, layout::edges::sides | layout::edges::bottom),
-        signup->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*signup, 48),
     });
 
     ageRangeLabel = ages;

@@ -32,23 +32,26 @@ namespace {
 
 // One role row (caption and count) of the box; the count label is returned.
 std::shared_ptr<ui::Label> leaguesShowcaseLineupRow(ui::StackView& box, const std::string& name, const std::string& caption,
-                                                    std::vector<std::weak_ptr<ui::View>>& group) {
+                                                    std::vector<std::weak_ptr<ui::View>>& group,
+                                                    std::source_location where = std::source_location::current()) {
     auto row = std::make_shared<ui::View>();
-    row->accessibilityIdentifier = std::string(LeaguesShowcaseDetailLineupView::typeName) + "." + name + "Row";
+    row->accessibilityIdentifier =
+        ui::Identifier::Set(std::string(LeaguesShowcaseDetailLineupView::typeName) + "." + name + "Row", where);
     auto title = std::make_shared<ui::Label>();
     title->setText(localizedString(caption));
     auto count = std::make_shared<ui::Label>();
-    count->accessibilityIdentifier = std::string(LeaguesShowcaseDetailLineupView::typeName) + "." + name;
+    count->accessibilityIdentifier =
+        ui::Identifier::Set(std::string(LeaguesShowcaseDetailLineupView::typeName) + "." + name, where);
     count->textAlignment = ui::TextAlignment::right;
     count->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     row->addSubview(title);
     row->addSubview(count);
     // The caption from the leading edge, the count at the trailing one.
     layout::activate({
-        row->heightAnchor().constraintEqualToConstant(28),
-        layout::edgesTo(*title, *row, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        layout::heightOf(*row, 28, layout::required, where),
+        layout::edgesTo(*title, *row, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY, where),
         title->trailingAnchor().constraint(count->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        layout::edgesTo(*count, *row, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::edgesTo(*count, *row, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY, where),
     });
     box.addArrangedSubview(row);
     group.push_back(row);

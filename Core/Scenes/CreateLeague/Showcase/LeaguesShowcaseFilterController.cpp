@@ -45,17 +45,19 @@ std::shared_ptr<ui::Label> leaguesShowcaseFilterLabel(const std::string& name) {
 }
 
 // A caption with a value at the row's end (the ages, the first matchday).
-std::shared_ptr<ui::View> leaguesShowcaseFilterValueRow(const std::shared_ptr<ui::Label>& caption, const std::shared_ptr<ui::Label>& value) {
+std::shared_ptr<ui::View> leaguesShowcaseFilterValueRow(const std::shared_ptr<ui::Label>& caption,
+                                                        const std::shared_ptr<ui::Label>& value,
+                                                        std::source_location where = std::source_location::current()) {
     auto row = std::make_shared<ui::View>();
     row->addSubview(caption);
     row->addSubview(value);
     value->textAlignment = ui::TextAlignment::right;
     value->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     layout::activate({
-        row->heightAnchor().constraintEqualToConstant(24),
-        layout::edgesTo(*caption, *row, {}, layout::edges::leading | layout::edges::centerY),
+        layout::heightOf(*row, 24, layout::required, where),
+        layout::edgesTo(*caption, *row, {}, layout::edges::leading | layout::edges::centerY, where),
         caption->trailingAnchor().constraint(value->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        layout::edgesTo(*value, *row, {}, layout::edges::trailing | layout::edges::centerY),
+        layout::edgesTo(*value, *row, {}, layout::edges::trailing | layout::edges::centerY, where),
     });
     return row;
 }
@@ -63,21 +65,18 @@ std::shared_ptr<ui::View> leaguesShowcaseFilterValueRow(const std::shared_ptr<ui
 // A titled section holding one pick list, the list from edge to edge of the
 // screen; the list is returned.
 std::shared_ptr<ui::CollectionView> leaguesShowcaseFilterSection(ui::StackView& form, const std::string& name,
-                                                                 const std::string& titleKey, std::shared_ptr<ui::View>& section) {
-    auto column = std::make_shared<ui::StackView>();
-    column->axis = ui::StackView::Axis::vertical;
-    column->spacing = 6;
-    column->accessibilityIdentifier = "LeaguesShowcaseFilter." + name + "View";
+                                                                 const std::string& titleKey, std::shared_ptr<ui::View>& section,
+                                                                 std::source_location where = std::source_location::current()) {
     auto title = leaguesShowcaseFilterLabel(name + "Title");
     title->setText(localizedString(titleKey));
-    column->addArrangedSubview(title);
     auto list = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnboardingFormPickCollectionLayout>());
-    list->accessibilityIdentifier = "LeaguesShowcaseFilter." + name;
-    column->addArrangedSubview(createLeagueEdgeToEdge(list, 56));
+    list->accessibilityIdentifier = ui::Identifier::Set("LeaguesShowcaseFilter." + name, where);
+    auto column = layout::column(6, {title, createLeagueEdgeToEdge(list, 56, nullptr, where)});
+    column->accessibilityIdentifier = ui::Identifier::Set("LeaguesShowcaseFilter." + name + "View", where);
     form.addArrangedSubview(column);
     // As wide as the form even while hidden (the places list showing), so its
     // chips keep their least width rather than shrinking to the title's.
-    layout::activate({column->widthAnchor().constraintEqualTo(form.widthAnchor())});
+    layout::widthAs(*column, form, 0, where)->setActive(true);
     section = column;
     return list;
 }
@@ -122,13 +121,11 @@ void LeaguesShowcaseFilterController::loadView() {
     // The place's search, its results while typing, then the sections one
     // under the other, 16 in from the screen's sides; the scroll view's
     // content is the column's height.
-    auto form = std::make_shared<ui::StackView>();
-    form->axis = ui::StackView::Axis::vertical;
-    form->spacing = 16;
+    auto form = layout::column(16, {});
     scroll->addSubview(form);
     layout::activate({
         layout::edgesTo(*form, *scroll, {16, 16, 16, 16}),
-        form->widthAnchor().constraintEqualTo(scroll->widthAnchor(), -32),
+        layout::widthAs(*form, *scroll, -32),
     });
 
     auto search = std::make_shared<ui::View>();
@@ -162,13 +159,7 @@ void LeaguesShowcaseFilterController::loadView() {
     auto ageSlider = std::make_shared<ui::RangeSlider>();
     ageSlider->accessibilityIdentifier = "LeaguesShowcaseFilter.ageSlider";
     ageSlider->heightAnchor().constraintEqualToConstant(28)->setActive(true);
-    auto ages = std::make_shared<ui::StackView>();
-    ages->axis = ui::StackView::Axis::vertical;
-    ages->spacing = 4;
-    ages->addArrangedSubview(ageTitle);
-    ages->addArrangedSubview(leaguesShowcaseFilterValueRow(minAge, maxAge));
-    ages->addArrangedSubview(ageSlider);
-    form->addArrangedSubview(ages);
+    form->addArrangedSubview(layout::column(4, {ageTitle, leaguesShowcaseFilterValueRow(minAge, maxAge), ageSlider}));
 
     auto dayTitle = leaguesShowcaseFilterLabel("startingDayTitle");
     dayTitle->numberOfLines = 0;
@@ -177,12 +168,8 @@ void LeaguesShowcaseFilterController::loadView() {
     auto daySlider = std::make_shared<CustomSingleSlider>();
     daySlider->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDaySlider";
     daySlider->heightAnchor().constraintEqualToConstant(32)->setActive(true);
-    auto day = std::make_shared<ui::StackView>();
-    day->axis = ui::StackView::Axis::vertical;
-    day->spacing = 8;
+    auto day = layout::column(8, {leaguesShowcaseFilterValueRow(dayTitle, dayLabel), daySlider});
     day->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDayView";
-    day->addArrangedSubview(leaguesShowcaseFilterValueRow(dayTitle, dayLabel));
-    day->addArrangedSubview(daySlider);
     form->addArrangedSubview(day);
 
     scrollView = scroll;

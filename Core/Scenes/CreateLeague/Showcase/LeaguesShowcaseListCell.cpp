@@ -16,20 +16,21 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> leaguesShowcaseCellLabel(const std::string& identifier) {
+std::shared_ptr<ui::Label> leaguesShowcaseCellLabel(ui::Identifier::Set identifier) {
     auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     return label;
 }
 
 // A badge: its text 8 points in from the rounded ends, the badge as wide as the text.
-std::shared_ptr<RoundedView> leaguesShowcaseBadge(const std::string& identifier, const std::shared_ptr<ui::Label>& label) {
+std::shared_ptr<RoundedView> leaguesShowcaseBadge(ui::Identifier::Set identifier, const std::shared_ptr<ui::Label>& label) {
     auto badge = std::make_shared<RoundedView>();
-    badge->accessibilityIdentifier = identifier;
+    const auto where = identifier.where;
+    badge->accessibilityIdentifier = std::move(identifier);
     label->font = ui::Font::boldSystem(13);
     label->textAlignment = ui::TextAlignment::center;
-    layout::fill(label, *badge, {0, 8, 0, 8});
-    badge->heightAnchor().constraintEqualToConstant(22)->setActive(true);
+    layout::fill(label, *badge, {0, 8, 0, 8}, where);
+    layout::heightOf(*badge, 22, layout::required, where)->setActive(true);
     return badge;
 }
 
@@ -50,36 +51,24 @@ void LeaguesShowcaseBadgeOutlets::build(ui::View& content, const std::string& pr
     auto gameBadge = leaguesShowcaseBadge(prefix + ".gameTypeView", gameType);
     auto participants = leaguesShowcaseCellLabel(prefix + ".participantsCount");
     auto participantsBadge = leaguesShowcaseBadge(prefix + ".participantsCountView", participants);
-    auto badges = std::make_shared<ui::StackView>();
-    badges->axis = ui::StackView::Axis::horizontal;
-    badges->spacing = 8;
-    badges->addArrangedSubview(gameBadge);
-    badges->addArrangedSubview(participantsBadge);
+    auto badges = layout::row(8, {gameBadge, participantsBadge});
     auto location = std::make_shared<ui::View>();
     location->accessibilityIdentifier = prefix + ".locationView";
     auto place = leaguesShowcaseCellLabel(prefix + ".location");
     layout::fill(place, *location);
     auto market = leaguesShowcaseCellLabel(prefix + ".marketType");
     auto day = leaguesShowcaseCellLabel(prefix + ".startingDay");
-    auto facts = std::make_shared<ui::StackView>();
-    facts->axis = ui::StackView::Axis::horizontal;
-    facts->spacing = 16;
-    facts->addArrangedSubview(market);
-    facts->addArrangedSubview(day);
+    auto facts = layout::row(16, {market, day});
     // The title, the two badges, the place, then the market and the first
     // matchday, one row under the other, each as wide as its content.
-    auto rows = std::make_shared<ui::StackView>();
-    rows->axis = ui::StackView::Axis::vertical;
-    rows->alignment = ui::StackView::Alignment::leading;
-    rows->spacing = 6;
-    for (const auto& row : std::vector<std::shared_ptr<ui::View>>{title, badges, location, facts}) rows->addArrangedSubview(row);
+    auto rows = layout::column(6, {title, badges, location, facts}, layout::Align::leading);
     content.addSubview(rows);
     layout::activate({
         layout::edgesTo(*rows, content, {12, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         rows->trailingAnchor().constraint(content.trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
         rows->bottomAnchor().constraint(content.bottomAnchor(), -8,
                                         sizedByContent ? ui::LayoutRelation::equal : ui::LayoutRelation::lessThanOrEqual),
-        title->heightAnchor().constraintEqualToConstant(24),
+        layout::heightOf(*title, 24),
     });
     titleLabel = title;
     gameTypeLabel = gameType;

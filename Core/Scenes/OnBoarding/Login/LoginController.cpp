@@ -27,11 +27,12 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<FormTextField> makeLoginField(const std::string& identifier, const std::string& placeholderKey) {
+std::shared_ptr<FormTextField> makeLoginField(ui::Identifier::Set identifier, const std::string& placeholderKey) {
     auto field = std::make_shared<FormTextField>(ui::Rect{0, 0, 320, 28});
     field->accessibilityIdentifier = identifier;
     field->setPlaceholder(localizedString(placeholderKey));
-    if (auto inner = field->textfield.lock()) inner->accessibilityIdentifier = identifier + ".field";
+    if (auto inner = field->textfield.lock())
+        inner->accessibilityIdentifier = ui::Identifier::Set(identifier.text + ".field", identifier.where);
     return field;
 }
 

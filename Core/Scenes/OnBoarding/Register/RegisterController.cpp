@@ -42,11 +42,12 @@ namespace {
 using RegisterScreenText = std::optional<std::string>;
 
 template <class Field>
-std::shared_ptr<Field> makeRegisterField(const std::string& identifier, const std::string& placeholderKey) {
+std::shared_ptr<Field> makeRegisterField(ui::Identifier::Set identifier, const std::string& placeholderKey) {
     auto field = std::make_shared<Field>(ui::Rect{0, 0, 320, 28});
     field->accessibilityIdentifier = identifier;
     field->setPlaceholder(localizedString(placeholderKey));
-    if (auto inner = field->textfield.lock()) inner->accessibilityIdentifier = identifier + ".field";
+    if (auto inner = field->textfield.lock())
+        inner->accessibilityIdentifier = ui::Identifier::Set(identifier.text + ".field", identifier.where);
     return field;
 }
 

@@ -15,10 +15,10 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> setLineupSwitchPlayerLabel(ui::Rect frame, double size, const std::string& identifier) {
+std::shared_ptr<ui::Label> setLineupSwitchPlayerLabel(ui::Rect frame, double size, ui::Identifier::Set identifier) {
     auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
     label->font = ui::Font::named("Lato-Bold", size).value_or(ui::Font::system(size, ui::FontWeight::bold));
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     // A tap on the card's texts reaches the card's button beneath.
     label->setUserInteractionEnabled(false);
     return label;

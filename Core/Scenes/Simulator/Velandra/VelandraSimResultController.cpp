@@ -34,9 +34,9 @@ constexpr double resultDrawnWidth = 390;
 namespace {
 
 template <class V, class... A>
-std::shared_ptr<V> resultMake(ui::View& parent, const std::string& identifier, ui::Rect frame, A&&... args) {
+std::shared_ptr<V> resultMake(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame, A&&... args) {
     auto view = std::make_shared<V>(frame, std::forward<A>(args)...);
-    view->accessibilityIdentifier = identifier;
+    view->accessibilityIdentifier = std::move(identifier);
     parent.addSubview(view);
     return view;
 }
@@ -274,7 +274,7 @@ void VelandraSimResultController::loadView() {
     // Below the navigation bar, edge to edge otherwise.
     table->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
-        table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        layout::safeEdgesTo(*table, *root, {}, layout::edges::top),
         layout::edgesTo(*table, *root, {}, layout::edges::sides | layout::edges::bottom),
     });
     tableView = table;

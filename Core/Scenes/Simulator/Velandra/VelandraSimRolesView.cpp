@@ -25,11 +25,13 @@ VelandraSimRolesView::VelandraSimRolesView(ui::Rect frame) : ui::View(frame) {
     setIdentifier(typeName);
 }
 
-void VelandraSimRolesView::setIdentifier(const std::string& identifier) {
+void VelandraSimRolesView::setIdentifier(ui::Identifier::Set identifier) {
     accessibilityIdentifier = identifier;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        labelContainers[i]->accessibilityIdentifier = identifier + ".badge" + std::to_string(i);
-        labels[i]->accessibilityIdentifier = identifier + ".label" + std::to_string(i);
+        labelContainers[i]->accessibilityIdentifier =
+            ui::Identifier::Set(identifier.text + ".badge" + std::to_string(i), identifier.where);
+        labels[i]->accessibilityIdentifier =
+            ui::Identifier::Set(identifier.text + ".label" + std::to_string(i), identifier.where);
     }
 }
 

@@ -25,7 +25,7 @@ public:
     explicit VelandraSimRolesView(ui::Rect frame = {0, 0, 90, 18});
     std::string className() const override { return typeName; }
     // Names the badges after the view's own identifier.
-    void setIdentifier(const std::string& identifier);
+    void setIdentifier(ui::Identifier::Set identifier);
 
     void configure(const std::vector<PlayerRole>& roles);
     void configure(const RolesViewModel& model);

@@ -33,9 +33,9 @@ namespace {
 using SelectionSection = ui::SectionModel<VelandraSimSelectionSection, VelandraSimSelectionCellViewModel>;
 
 template <class V, class... A>
-std::shared_ptr<V> selectionMake(ui::View& parent, const std::string& identifier, ui::Rect frame, A&&... args) {
+std::shared_ptr<V> selectionMake(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame, A&&... args) {
     auto view = std::make_shared<V>(frame, std::forward<A>(args)...);
-    view->accessibilityIdentifier = identifier;
+    view->accessibilityIdentifier = std::move(identifier);
     parent.addSubview(view);
     return view;
 }
@@ -241,7 +241,7 @@ void VelandraSimSelectionController::loadView() {
     // Below the navigation bar, edge to edge otherwise.
     table->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
-        table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        layout::safeEdgesTo(*table, *root, {}, layout::edges::top),
         layout::edgesTo(*table, *root, {}, layout::edges::sides | layout::edges::bottom),
     });
     tableView = table;

@@ -75,9 +75,9 @@ std::shared_ptr<ui::CollectionReusableView> simulatorControllersHeader(
     return nullptr;
 }
 
-std::shared_ptr<ui::CollectionView> simulatorControllersCollection(ui::View& root, const std::string& identifier) {
+std::shared_ptr<ui::CollectionView> simulatorControllersCollection(ui::View& root, ui::Identifier::Set identifier) {
     auto collection = std::make_shared<ui::CollectionView>(root.bounds(), std::make_shared<ui::CollectionViewFlowLayout>());
-    collection->accessibilityIdentifier = identifier;
+    collection->accessibilityIdentifier = std::move(identifier);
     // The root takes the screen's bounds from its container; the list fills them.
     collection->autoresizingMask = ui::flexibleSize;
     root.addSubview(collection);
@@ -233,7 +233,7 @@ void MatchDetailSimulatorEditController::loadView() {
         layout::edgesTo(*button, safe, {0, 0, 16, 0}, layout::edges::bottom | layout::edges::centerX),
         fullWidth,
         button->widthAnchor().constraintLessThanOrEqualToConstant(maxCalculateWidth),
-        button->heightAnchor().constraintEqualToConstant(50),
+        layout::heightOf(*button, 50),
         layout::edgesTo(*band, *root, {}, layout::edges::sides | layout::edges::bottom),
         band->topAnchor().constraintEqualTo(button->topAnchor(), -16),
     });

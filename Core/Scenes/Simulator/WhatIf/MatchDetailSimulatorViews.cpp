@@ -31,9 +31,9 @@ namespace drovo {
 namespace {
 
 template <class V, class... A>
-std::shared_ptr<V> simulatorViewsMake(ui::View& parent, const std::string& identifier, ui::Rect frame, A&&... args) {
+std::shared_ptr<V> simulatorViewsMake(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame, A&&... args) {
     auto view = std::make_shared<V>(frame, std::forward<A>(args)...);
-    view->accessibilityIdentifier = identifier;
+    view->accessibilityIdentifier = std::move(identifier);
     parent.addSubview(view);
     return view;
 }

@@ -5,6 +5,7 @@
 #include "Core/View/Components/AzulButton.hpp"
 #include "Core/View/Components/FormIconTextField.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -12,11 +13,11 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Layer.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -25,23 +26,23 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> createTeamLabel(const std::string& identifier, LatoFace face, double size) {
+std::shared_ptr<ui::Label> createTeamLabel(ui::Identifier::Set identifier, LatoFace face, double size) {
     auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(face, size);
     label->numberOfLines = 0;
     return label;
 }
 
 // A form field whose own text field is named after it (".field"), as a person finds it.
-std::shared_ptr<FormIconTextField> createTeamField(const std::string& identifier, const std::string& placeholder) {
+std::shared_ptr<FormIconTextField> createTeamField(ui::Identifier::Set identifier, const std::string& placeholder) {
     auto field = std::make_shared<FormIconTextField>();
     field->accessibilityIdentifier = identifier;
     if (auto inner = field->textField.lock()) {
-        inner->accessibilityIdentifier = identifier + ".field";
+        inner->accessibilityIdentifier = ui::Identifier::Set(identifier.text + ".field", identifier.where);
         inner->setPlaceholder(placeholder);
     }
-    field->heightAnchor().constraintEqualToConstant(50)->setActive(true);
+    layout::heightOf(*field, 50, layout::required, identifier.where)->setActive(true);
     return field;
 }
 

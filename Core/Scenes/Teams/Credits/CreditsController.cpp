@@ -49,24 +49,24 @@ void creditsShowSign(ui::TextField* field, ui::Button* plus, ui::Button* minus, 
     if (minus) minus->setAlpha(positive ? 0.5 : 1);
 }
 
-std::shared_ptr<ui::Label> creditsLabel(const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<ui::Label> creditsLabel(ui::Identifier::Set identifier, ui::Rect frame) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     return label;
 }
 
-std::shared_ptr<ui::Button> creditsButton(const std::string& identifier, ui::Rect frame, const std::string& title) {
+std::shared_ptr<ui::Button> creditsButton(ui::Identifier::Set identifier, ui::Rect frame, const std::string& title) {
     auto button = std::make_shared<ui::Button>(frame);
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->setTitle(title);
     // Dark enough that the sign a button does not hold still reads when dimmed.
     button->setTitleColor(ui::Color::hex(0x0B1A33));
     return button;
 }
 
-std::shared_ptr<ui::TextField> creditsField(const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<ui::TextField> creditsField(ui::Identifier::Set identifier, ui::Rect frame) {
     auto field = std::make_shared<ui::TextField>(frame);
-    field->accessibilityIdentifier = identifier;
+    field->accessibilityIdentifier = std::move(identifier);
     field->setText("0");
     return field;
 }
@@ -223,12 +223,12 @@ void CreditsAddToAllController::loadView() {
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(amount), ui::ViewPtr(apply)}) content->addSubview(v);
     layout::activate({
         layout::edgesTo(*title, *content, {16, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        amount->topAnchor().constraintEqualTo(title->bottomAnchor(), 20),
+        layout::below(*amount, *title, 20),
         layout::edgesTo(*amount, *content, {0, 16, 0, 16}, layout::edges::sides),
-        amount->heightAnchor().constraintEqualToConstant(48),
-        apply->topAnchor().constraintEqualTo(amount->bottomAnchor(), 16),
+        layout::heightOf(*amount, 48),
+        layout::below(*apply, *amount, 16),
         layout::edgesTo(*apply, *content, {0, 16, 0, 16}, layout::edges::sides),
-        apply->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*apply, 48),
     });
     root->addSubview(content);
     creditsTextField = field;
@@ -377,10 +377,10 @@ void CreditsController::loadView() {
     const auto safe = root->safeAreaLayoutGuide();
     layout::activate({
         layout::edgesTo(*search, safe, {4, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        search->heightAnchor().constraintEqualToConstant(44),
-        table->topAnchor().constraintEqualTo(search->bottomAnchor(), 4),
+        layout::heightOf(*search, 44),
+        layout::below(*table, *search, 4),
         layout::edgesTo(*table, safe, {}, layout::edges::sides),
-        table->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -96),
+        layout::edgesTo(*table, *root, {0, 0, 96, 0}, layout::edges::bottom),
     });
     searchBar = search;
     tableView = table;

@@ -29,9 +29,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> teamDetailLabel(const std::string& identifier, LatoFace face, double size) {
+std::shared_ptr<ui::Label> teamDetailLabel(ui::Identifier::Set identifier, LatoFace face, double size) {
     auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(face, size);
     label->textColor = ui::Color::white();
     return label;
@@ -82,23 +82,23 @@ void TeamDetailController::loadView() {
         layout::edgesTo(*header, *root, {}, layout::edges::top | layout::edges::sides),
         header->bottomAnchor().constraintEqualTo(top, 160),
         badge->topAnchor().constraintEqualTo(top, 20),
-        badge->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor(), 16),
+        layout::safeEdgesTo(*badge, *root, {0, 16, 0, 0}, layout::edges::leading),
         layout::sizeOf(*badge, 72, 40),
         teamName->topAnchor().constraintEqualTo(top, 16),
-        teamName->leadingAnchor().constraintEqualTo(badge->trailingAnchor(), 12),
-        teamName->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor(), -16),
-        coaches->topAnchor().constraintEqualTo(teamName->bottomAnchor(), 4),
+        layout::after(*teamName, *badge, 12),
+        layout::safeEdgesTo(*teamName, *root, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::below(*coaches, *teamName, 4),
         layout::edgesTo(*coaches, *teamName, {}, layout::edges::sides),
         creditsCaption->topAnchor().constraintEqualTo(top, 90),
-        creditsCaption->leadingAnchor().constraintEqualTo(badge->leadingAnchor()),
-        credits->topAnchor().constraintEqualTo(creditsCaption->bottomAnchor(), 2),
-        credits->leadingAnchor().constraintEqualTo(badge->leadingAnchor()),
+        layout::edgesTo(*creditsCaption, *badge, {}, layout::edges::leading),
+        layout::below(*credits, *creditsCaption, 2),
+        layout::edgesTo(*credits, *badge, {}, layout::edges::leading),
         rosterArea->topAnchor().constraintEqualTo(top, 90),
-        rosterArea->trailingAnchor().constraintEqualTo(teamName->trailingAnchor()),
+        layout::edgesTo(*rosterArea, *teamName, {}, layout::edges::trailing),
         layout::sizeOf(*rosterArea, 144, 56),
         layout::centersOn(*indicator, *rosterArea),
         layout::sizeOf(*indicator, 32, 32),
-        container->topAnchor().constraintEqualTo(header->bottomAnchor()),
+        layout::below(*container, *header),
         layout::edgesTo(*container, *root, {}, layout::edges::sides | layout::edges::bottom),
     });
     headerView = header;

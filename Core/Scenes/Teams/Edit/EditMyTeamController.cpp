@@ -8,6 +8,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/DownloadableImageViewReactive.hpp"
 #include "Platform/Rx/Binder.hpp"
@@ -16,10 +17,10 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
-#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -28,29 +29,31 @@ namespace drovo {
 namespace {
 constexpr double editMyTeamFieldHeight = 44;
 
-std::shared_ptr<ui::TextField> editMyTeamField(const std::string& identifier, const std::string& placeholder) {
+std::shared_ptr<ui::TextField> editMyTeamField(ui::Identifier::Set identifier, const std::string& placeholder) {
     auto field = std::make_shared<ui::TextField>();
-    field->accessibilityIdentifier = identifier;
+    const auto where = identifier.where;
+    field->accessibilityIdentifier = std::move(identifier);
     field->borderStyle = ui::BorderStyle::roundedRect;
     field->font = latoFont(LatoFace::medium, 16);
     field->textColor = ui::Color::hex(0x0B1A33);
     field->setPlaceholder(placeholder);
-    field->heightAnchor().constraintEqualToConstant(editMyTeamFieldHeight)->setActive(true);
+    layout::heightOf(*field, editMyTeamFieldHeight, layout::required, where)->setActive(true);
     return field;
 }
 
-std::shared_ptr<ui::Button> editMyTeamButton(const std::string& identifier, const std::string& title) {
+std::shared_ptr<ui::Button> editMyTeamButton(ui::Identifier::Set identifier, const std::string& title) {
     auto button = std::make_shared<AzulButton>();
-    button->accessibilityIdentifier = identifier;
+    const auto where = identifier.where;
+    button->accessibilityIdentifier = std::move(identifier);
     if (!title.empty()) button->setTitle(title, ui::controlStateNormal);
     button->layer().cornerRadius = 8;
-    button->heightAnchor().constraintEqualToConstant(editMyTeamFieldHeight)->setActive(true);
+    layout::heightOf(*button, editMyTeamFieldHeight, layout::required, where)->setActive(true);
     return button;
 }
 
-std::shared_ptr<ui::Label> editMyTeamCaption(const std::string& identifier, const std::string& text) {
+std::shared_ptr<ui::Label> editMyTeamCaption(ui::Identifier::Set identifier, const std::string& text) {
     auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::semiBold, 13);
     label->textColor = ui::Color::hex(0x515766);
     label->setText(text);
@@ -59,29 +62,23 @@ std::shared_ptr<ui::Label> editMyTeamCaption(const std::string& identifier, cons
 
 // A caption over its field and the field's button.
 std::shared_ptr<ui::StackView> editMyTeamRow(const std::shared_ptr<ui::Label>& caption, const std::shared_ptr<ui::View>& field,
-                                             const std::shared_ptr<ui::View>& button, double buttonWidth) {
-    button->widthAnchor().constraintEqualToConstant(buttonWidth)->setActive(true);
+                                             const std::shared_ptr<ui::View>& button, double buttonWidth,
+                                             std::source_location where = std::source_location::current()) {
+    layout::widthOf(*button, buttonWidth, layout::required, where)->setActive(true);
     button->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
-    auto line = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{field, button});
-    line->spacing = 8;
-    line->alignment = ui::StackView::Alignment::center;
-    auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{caption, line});
-    row->axis = ui::StackView::Axis::vertical;
-    row->spacing = 6;
-    return row;
+    return layout::column(6, {caption, layout::row(8, {field, button}, layout::Align::center)});
 }
 
 // The picture (a square of at most 180 points, centred) over the button that edits it.
-std::shared_ptr<ui::StackView> editMyTeamPicture(const std::shared_ptr<ui::View>& picture, const std::shared_ptr<ui::View>& button) {
-    auto column = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{picture, button});
-    column->axis = ui::StackView::Axis::vertical;
-    column->alignment = ui::StackView::Alignment::center;
-    column->spacing = 12;
-    auto full = picture->widthAnchor().constraintEqualTo(column->widthAnchor());
+std::shared_ptr<ui::StackView> editMyTeamPicture(const std::shared_ptr<ui::View>& picture,
+                                                 const std::shared_ptr<ui::View>& button,
+                                                 std::source_location where = std::source_location::current()) {
+    auto column = layout::column(12, {picture, button}, layout::Align::center);
+    auto full = layout::widthAs(*picture, *column, 0, where);
     full->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({picture->heightAnchor().constraintEqualTo(picture->widthAnchor()),
-                                    picture->widthAnchor().constraintLessThanOrEqualToConstant(180), full,
-                                    button->widthAnchor().constraintEqualTo(column->widthAnchor())});
+    layout::activate({picture->heightAnchor().constraintEqualTo(picture->widthAnchor()),
+                      picture->widthAnchor().constraintLessThanOrEqualToConstant(180), full,
+                      layout::widthAs(*button, *column, 0, where)});
     return column;
 }
 

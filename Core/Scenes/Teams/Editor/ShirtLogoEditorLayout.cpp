@@ -16,44 +16,40 @@ constexpr double previewSide = 200, barHeight = 44, tabsHeight = 56, margin = 16
 const ui::Color tabsBackground = ui::Color::hex(0x0B1A33);
 } // namespace
 
-std::shared_ptr<BottomTextButton> makeShirtLogoEditorTab(const std::string& identifier, const std::string& text) {
+std::shared_ptr<BottomTextButton> makeShirtLogoEditorTab(ui::Identifier::Set identifier, const std::string& text) {
     auto button = std::make_shared<BottomTextButton>();
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->setText(text);
     // Grey until one is chosen; the editors then highlight the current one.
     button->setHighlighted(false);
     return button;
 }
 
-std::shared_ptr<ShirtLogoEditorChoiceButton> makeShirtLogoEditorChoice(const std::string& identifier, const std::string& title,
-                                                                      int tag) {
+std::shared_ptr<ShirtLogoEditorChoiceButton> makeShirtLogoEditorChoice(ui::Identifier::Set identifier, const std::string& title,
+                                                                       int tag) {
     auto button = std::make_shared<ShirtLogoEditorChoiceButton>();
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->title = title;
     button->titleLabel->setText(title);
     button->tag = tag;
     return button;
 }
 
-std::shared_ptr<ui::StackView> makeShirtLogoEditorBar(const std::string& identifier,
-                                                     const std::vector<std::shared_ptr<ui::View>>& buttons) {
-    auto bar = std::make_shared<ui::StackView>(buttons);
-    bar->accessibilityIdentifier = identifier;
-    bar->distribution = ui::StackView::Distribution::fillEqually;
+std::shared_ptr<ui::StackView> makeShirtLogoEditorBar(ui::Identifier::Set identifier,
+                                                      const std::vector<std::shared_ptr<ui::View>>& buttons) {
+    auto bar = layout::evenRow(0, buttons);
+    bar->accessibilityIdentifier = std::move(identifier);
     return bar;
 }
 
-void layOutShirtLogoEditor(ui::View& root, const ShirtLogoEditorParts& parts) {
+void layOutShirtLogoEditor(ui::View& root, const ShirtLogoEditorParts& parts, std::source_location where) {
     auto tabs = std::make_shared<ui::StackView>();
     tabs->distribution = ui::StackView::Distribution::fillEqually;
     for (const auto& tab : parts.tabs) tabs->addArrangedSubview(tab);
     // The strip reaches the screen's bottom edge; its tabs keep above the home indicator.
     auto strip = std::make_shared<ui::View>();
     strip->setBackgroundColor(tabsBackground);
-    auto bottom = std::make_shared<ui::StackView>(parts.bottom);
-    bottom->axis = ui::StackView::Axis::vertical;
-    bottom->alignment = ui::StackView::Alignment::center;
-    bottom->spacing = 8;
+    auto bottom = layout::column(8, parts.bottom, layout::Align::center);
     root.addSubview(parts.preview);
     for (const auto& bar : parts.bars) root.addSubview(bar);
     if (parts.progress) root.addSubview(parts.progress);
@@ -63,44 +59,41 @@ void layOutShirtLogoEditor(ui::View& root, const ShirtLogoEditorParts& parts) {
     root.addSubview(tabs);
     const auto safe = root.safeAreaLayoutGuide();
     auto constraints = layout::join({
-        parts.preview->topAnchor().constraintEqualTo(safe.topAnchor(), margin),
-        parts.preview->centerXAnchor().constraintEqualTo(root.centerXAnchor()),
-        parts.preview->widthAnchor().constraintEqualToConstant(previewSide),
-        parts.preview->heightAnchor().constraintEqualToConstant(previewSide),
-        layout::edgesTo(*tabs, safe, {}, layout::edges::sides | layout::edges::bottom),
-        tabs->heightAnchor().constraintEqualToConstant(tabsHeight),
-        strip->topAnchor().constraintEqualTo(tabs->topAnchor()),
-        layout::edgesTo(*strip, root, {}, layout::edges::sides | layout::edges::bottom),
-        layout::edgesTo(*bottom, safe, {0, margin, 0, margin}, layout::edges::sides),
+        layout::edgesTo(*parts.preview, safe, {margin, 0, 0, 0}, layout::edges::top, where),
+        layout::edgesTo(*parts.preview, root, {}, layout::edges::centerX, where),
+        layout::sizeOf(*parts.preview, previewSide, previewSide, where),
+        layout::edgesTo(*tabs, safe, {}, layout::edges::sides | layout::edges::bottom, where),
+        layout::heightOf(*tabs, tabsHeight, layout::required, where),
+        layout::edgesTo(*strip, *tabs, {}, layout::edges::top, where),
+        layout::edgesTo(*strip, root, {}, layout::edges::sides | layout::edges::bottom, where),
+        layout::edgesTo(*bottom, safe, {0, margin, 0, margin}, layout::edges::sides, where),
         bottom->bottomAnchor().constraintEqualTo(tabs->topAnchor(), -8),
-        parts.collection->leadingAnchor().constraintEqualTo(safe.leadingAnchor()),
-        parts.collection->trailingAnchor().constraintEqualTo(safe.trailingAnchor()),
+        layout::edgesTo(*parts.collection, safe, {}, layout::edges::sides, where),
         parts.collection->bottomAnchor().constraintEqualTo(bottom->topAnchor(), -8),
+        // As short as what shows in it: nothing when the banner is hidden.
+        layout::heightOf(*bottom, 0, ui::LayoutPriority::defaultLow, where),
+        parts.collection->heightAnchor().constraintGreaterThanOrEqualToConstant(0),
     });
-    // As short as what shows in it: nothing when the banner is hidden.
-    auto hug = bottom->heightAnchor().constraintEqualToConstant(0);
-    hug->priority = ui::LayoutPriority::defaultLow;
-    constraints.push_back(hug);
-    constraints.push_back(parts.collection->heightAnchor().constraintGreaterThanOrEqualToConstant(0));
-    for (const auto& view : parts.bottom) {
-        constraints.push_back(view->widthAnchor().constraintEqualTo(bottom->widthAnchor()));
-        constraints.push_back(view->heightAnchor().constraintEqualToConstant(50));
-    }
-    for (const auto& bar : parts.bars) {
-        constraints.push_back(bar->topAnchor().constraintEqualTo(parts.preview->bottomAnchor(), 12));
-        constraints.push_back(bar->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), margin));
-        constraints.push_back(bar->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -margin));
-        constraints.push_back(bar->heightAnchor().constraintEqualToConstant(barHeight));
-    }
+    const auto add = [&constraints](const layout::Constraints& more) {
+        constraints.insert(constraints.end(), more.begin(), more.end());
+    };
+    for (const auto& view : parts.bottom)
+        add(layout::join({layout::widthAs(*view, *bottom, 0, where), layout::heightOf(*view, 50, layout::required, where)}));
+    for (const auto& bar : parts.bars)
+        add(layout::join({
+            layout::below(*bar, *parts.preview, 12, where),
+            layout::edgesTo(*bar, safe, {0, margin, 0, margin}, layout::edges::sides, where),
+            layout::heightOf(*bar, barHeight, layout::required, where),
+        }));
     // The band of the bars is kept even when none shows, so the grid does not jump.
     const double band = 12 + barHeight;
-    if (parts.progress) {
-        constraints.push_back(parts.progress->topAnchor().constraintEqualTo(parts.preview->bottomAnchor(), band + 4));
-        constraints.push_back(parts.progress->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), margin));
-        constraints.push_back(parts.progress->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -margin));
-        constraints.push_back(parts.progress->heightAnchor().constraintEqualToConstant(4));
-    }
-    constraints.push_back(parts.collection->topAnchor().constraintEqualTo(parts.preview->bottomAnchor(), band + 12));
+    if (parts.progress)
+        add(layout::join({
+            layout::below(*parts.progress, *parts.preview, band + 4, where),
+            layout::edgesTo(*parts.progress, safe, {0, margin, 0, margin}, layout::edges::sides, where),
+            layout::heightOf(*parts.progress, 4, layout::required, where),
+        }));
+    constraints.push_back(layout::below(*parts.collection, *parts.preview, band + 12, where));
     ui::LayoutConstraint::activate(constraints);
 }
 

@@ -4,10 +4,12 @@
 // section under it, the grid of choices down to what keeps to the bottom (the
 // shirt's buy banner) and the section tabs along the bottom of the safe area.
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
 #include "CoreExport.hpp"
+#include "Platform/UI/Identifier.hpp"
 
 namespace ui {
 class View;
@@ -32,17 +34,18 @@ struct ShirtLogoEditorParts {
 };
 
 // Adds the parts to `root` and pins them.
-CORE_EXPORT void layOutShirtLogoEditor(ui::View& root, const ShirtLogoEditorParts& parts);
+CORE_EXPORT void layOutShirtLogoEditor(ui::View& root, const ShirtLogoEditorParts& parts,
+                                       std::source_location where = std::source_location::current());
 
 // A section tab, its title under its (optional) image.
-CORE_EXPORT std::shared_ptr<BottomTextButton> makeShirtLogoEditorTab(const std::string& identifier, const std::string& text);
+CORE_EXPORT std::shared_ptr<BottomTextButton> makeShirtLogoEditorTab(ui::Identifier::Set identifier, const std::string& text);
 
 // A choice button of a bar, with its tag and title.
-CORE_EXPORT std::shared_ptr<ShirtLogoEditorChoiceButton> makeShirtLogoEditorChoice(const std::string& identifier,
-                                                                                  const std::string& title, int tag);
+CORE_EXPORT std::shared_ptr<ShirtLogoEditorChoiceButton> makeShirtLogoEditorChoice(ui::Identifier::Set identifier,
+                                                                                   const std::string& title, int tag);
 
 // The buttons side by side in equal shares of the width.
-CORE_EXPORT std::shared_ptr<ui::StackView> makeShirtLogoEditorBar(const std::string& identifier,
-                                                                 const std::vector<std::shared_ptr<ui::View>>& buttons);
+CORE_EXPORT std::shared_ptr<ui::StackView> makeShirtLogoEditorBar(ui::Identifier::Set identifier,
+                                                                  const std::vector<std::shared_ptr<ui::View>>& buttons);
 
 } // namespace drovo

@@ -104,9 +104,9 @@ void ShirtLogoEditorChoiceButton::build() {
     addSubview(selectedBorderView);
     addSubview(titleLabel);
     layout::activate({
-        bottomBorderView->heightAnchor().constraintEqualToConstant(1),
+        layout::heightOf(*bottomBorderView, 1),
         layout::edgesTo(*bottomBorderView, *this, {}, layout::edges::sides | layout::edges::bottom),
-        selectedBorderView->heightAnchor().constraintEqualToConstant(2),
+        layout::heightOf(*selectedBorderView, 2),
         layout::edgesTo(*selectedBorderView, *this, {}, layout::edges::sides),
         selectedBorderView->bottomAnchor().constraintEqualTo(bottomBorderView->topAnchor()),
         layout::edgesTo(*titleLabel, *this, {}, layout::edges::top | layout::edges::sides),

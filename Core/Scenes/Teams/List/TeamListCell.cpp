@@ -14,9 +14,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> teamListCellLabel(const std::string& identifier, ui::Rect frame, double size) {
+std::shared_ptr<ui::Label> teamListCellLabel(ui::Identifier::Set identifier, ui::Rect frame, double size) {
     auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::semiBold, size);
     return label;
 }

@@ -66,15 +66,15 @@ void TeamListController::loadView() {
         root->addSubview(v);
     const auto safe = root->safeAreaLayoutGuide();
     layout::activate({
-        search->topAnchor().constraintEqualTo(button->bottomAnchor(), 4),
+        layout::below(*search, *button, 4),
         layout::edgesTo(*search, *root, {0, 16, 0, 16}, layout::edges::sides),
-        search->heightAnchor().constraintEqualToConstant(44),
-        segments->topAnchor().constraintEqualTo(search->bottomAnchor(), 8),
+        layout::heightOf(*search, 44),
+        layout::below(*segments, *search, 8),
         layout::edgesTo(*segments, *root, {0, 16, 0, 16}, layout::edges::sides),
-        segments->heightAnchor().constraintEqualToConstant(32),
-        table->topAnchor().constraintEqualTo(segments->bottomAnchor(), 8),
+        layout::heightOf(*segments, 32),
+        layout::below(*table, *segments, 8),
         layout::edgesTo(*table, *root, {}, layout::edges::sides),
-        table->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
+        layout::edgesTo(*table, safe, {}, layout::edges::bottom),
         layout::edgesTo(*empty, *table),
     });
     competitionLabel = label;

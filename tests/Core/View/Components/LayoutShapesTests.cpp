@@ -130,6 +130,32 @@ TEST_F(LayoutShapes, BelowAndSizesAtAPriority) {
     EXPECT_EQ(band->frame(), (ui::Rect{20, 150, 260, 10}));
 }
 
+// A row by constraints: each view after the one before it; widths and heights
+// taken from another view or a guide, with what is added or taken off.
+TEST_F(LayoutShapes, AfterAndSizesTakenFromAnother) {
+    auto first = add(*holder);
+    auto second = add(*holder);
+    auto third = add(*holder);
+    const ui::LayoutGuide guide = holder->safeAreaLayoutGuide();
+    layout::activate({
+        layout::edgesTo(*first, *holder, {10, 20, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::sizeOf(*first, 50, 40),
+        layout::after(*second, *first, 8),
+        layout::edgesTo(*second, *first, {}, layout::edges::top),
+        layout::widthAs(*second, *first, -10),
+        layout::heightAs(*second, *first, 5),
+        layout::after(*third, *second),
+        layout::edgesTo(*third, *holder, {}, layout::edges::bottom),
+        layout::widthAs(*third, guide, -250),
+        layout::heightAs(*third, *holder, -180),
+    });
+    holder->layoutIfNeeded();
+    EXPECT_EQ(second->frame(), (ui::Rect{78, 10, 40, 45}));
+    EXPECT_EQ(third->frame(), (ui::Rect{118, 180, 50, 20}));
+    const auto line = std::to_string(__LINE__ + 1);
+    EXPECT_EQ(layout::after(*first, *third)->identifier, "after tests/Core/View/Components/LayoutShapesTests.cpp:" + line);
+}
+
 // A view whose subview fills it while it is being made (nothing owns it yet).
 class FilledView : public ui::View {
 public:

@@ -1,0 +1,99 @@
+#pragma once
+// The publish form an administrator fills in, for a communication or a
+// document: rows one under the other in a scroll view, among them a title and
+// a body text that shows a placeholder while empty and grows with what is
+// typed, over a bar of cancel and save that rides above the keyboard. Each
+// screen gives its own rows, texts and sending; a save runs once at a time,
+// and only a confirmed one tells the list (which closes the form).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
+
+namespace fnd {
+class Error;
+}
+
+namespace ui {
+class Button;
+class LayoutConstraint;
+class ScrollView;
+class TextField;
+class TextFieldDelegate;
+class TextView;
+class TextViewDelegate;
+} // namespace ui
+
+namespace drovo {
+
+class CORE_EXPORT CommunicationsFormController : public BaseXIBController {
+public:
+    // What tells one form from the other: the prefix of its views'
+    // identifiers ("<prefix>.title", "<prefix>.save", ...) and its texts' keys.
+    struct Texts {
+        const char* prefix;
+        const char* placeholderKey;
+        const char* headerKey;
+        const char* emptyKey;
+    };
+
+    CommunicationsFormController(ClassName name, Texts texts);
+    ~CommunicationsFormController() override;
+
+    void loadView() override;
+    void viewDidLoad() override;
+
+    virtual void setupViews();
+    virtual bool isValid() const;
+    virtual void scrollToTextViewIfCovered();
+    void keyboardWillShow(ui::Rect frame, double duration) override;
+    void keyboardWillHide(double duration) override;
+    // Checks the form and sends it, unless a save is running.
+    void save();
+    void cancel();
+    bool isSaving() const { return saving_; }
+
+    // The text view's hooks (placeholder and growth) and the title's return key.
+    void textViewDidBeginEditing();
+    void textViewDidEndEditing();
+    void textViewDidChange();
+    bool titleShouldReturn();
+    // Places the buttons bar from its constraint (no solver).
+    void placeButtonsBar();
+
+    std::string placeholder() const;
+
+    std::weak_ptr<ui::TextField> titleTextField;
+    std::weak_ptr<ui::TextView> textView;
+    std::shared_ptr<ui::LayoutConstraint> textViewHeight;
+    std::weak_ptr<ui::View> buttonsView;
+    std::shared_ptr<ui::LayoutConstraint> buttonsViewConstraint;
+    std::weak_ptr<ui::Button> cancelButton;
+    std::weak_ptr<ui::Button> saveButton;
+    std::weak_ptr<ui::ScrollView> scrollView;
+    double bottomViewHeight = 50;
+
+protected:
+    // The form's rows from the top, the title and the body text among them.
+    virtual std::vector<std::shared_ptr<ui::View>> formRows(const std::shared_ptr<ui::TextField>& title,
+                                                            const std::shared_ptr<ui::TextView>& text) = 0;
+    // Whatever else the form needs before it is sent (false: said, not sent).
+    virtual bool readyToSend() { return true; }
+    // Sends the checked form; its reply goes to `saveEnded`.
+    virtual void send() = 0;
+    // A confirmed save: the list hears of it.
+    virtual void saved() = 0;
+    // The end of a save: a failure (the error) or a reply that does not
+    // confirm it is said, and the form stays as it is for another try.
+    static void saveEnded(const std::weak_ptr<CommunicationsFormController>& form, const fnd::Error* failure, bool confirmed);
+
+    const Texts texts_;
+
+private:
+    std::shared_ptr<ui::TextFieldDelegate> titleLink_;
+    std::shared_ptr<ui::TextViewDelegate> textLink_;
+    bool saving_ = false;
+};
+
+} // namespace drovo
