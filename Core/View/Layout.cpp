@@ -187,6 +187,14 @@ Constraint below(ui::View& view, ui::View& above, double gap, std::source_locati
     return named(view.topAnchor().constraintEqualTo(above.bottomAnchor(), gap), "below", where);
 }
 
+Constraint above(ui::View& view, ui::View& under, double gap, std::source_location where) {
+    return named(view.bottomAnchor().constraintEqualTo(under.topAnchor(), -gap), "above", where);
+}
+
+Constraint before(ui::View& view, ui::View& next, double gap, std::source_location where) {
+    return named(view.trailingAnchor().constraintEqualTo(next.leadingAnchor(), -gap), "before", where);
+}
+
 namespace {
 
 std::shared_ptr<ui::StackView> lineOf(ui::StackView::Axis axis, double spacing, const Views& views, Align align) {
@@ -247,6 +255,22 @@ std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, 
 void selfSizingRows(ui::TableView& table, double estimate) {
     table.rowHeight = ui::TableView::automaticDimension;
     table.estimatedRowHeight = estimate;
+}
+
+Constraint after(ui::View& view, ui::View& before, double gap, std::source_location where) {
+    return named(view.leadingAnchor().constraintEqualTo(before.trailingAnchor(), gap), "after", where);
+}
+
+Constraint widthAs(ui::View& view, ui::View& other, double extra, std::source_location where) {
+    return named(view.widthAnchor().constraintEqualTo(other.widthAnchor(), extra), "widthAs", where);
+}
+
+Constraint widthAs(ui::View& view, const ui::LayoutGuide& guide, double extra, std::source_location where) {
+    return named(view.widthAnchor().constraintEqualTo(guide.widthAnchor(), extra), "widthAs", where);
+}
+
+Constraint heightAs(ui::View& view, ui::View& other, double extra, std::source_location where) {
+    return named(view.heightAnchor().constraintEqualTo(other.heightAnchor(), extra), "heightAs", where);
 }
 
 } // namespace drovo::layout

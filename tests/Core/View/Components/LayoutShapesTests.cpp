@@ -130,6 +130,30 @@ TEST_F(LayoutShapes, BelowAndSizesAtAPriority) {
     EXPECT_EQ(band->frame(), (ui::Rect{20, 150, 260, 10}));
 }
 
+// A footer held above a bar at the bottom, and a label ending before a badge:
+// the gap lies between the two views, not beyond them.
+TEST_F(LayoutShapes, AboveAndBeforeKeepTheirGapBetweenTheViews) {
+    auto bar = add(*holder);
+    auto footer = add(*holder);
+    auto badge = add(*holder);
+    auto label = add(*holder);
+    layout::activate({
+        layout::edgesTo(*bar, *holder, {}, layout::edges::bottom | layout::edges::sides),
+        layout::heightOf(*bar, 20),
+        layout::above(*footer, *bar, 10),
+        layout::edgesTo(*footer, *holder, {}, layout::edges::sides),
+        layout::heightOf(*footer, 30),
+        layout::edgesTo(*badge, *holder, {0, 0, 0, 10}, layout::edges::top | layout::edges::trailing),
+        layout::sizeOf(*badge, 40, 20),
+        layout::before(*label, *badge, 6),
+        layout::edgesTo(*label, *holder, {0, 10, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::heightOf(*label, 20),
+    });
+    holder->layoutIfNeeded();
+    EXPECT_EQ(footer->frame(), (ui::Rect{0, 140, 300, 30}));
+    EXPECT_EQ(label->frame(), (ui::Rect{10, 0, 234, 20}));
+}
+
 // A view whose subview fills it while it is being made (nothing owns it yet).
 class FilledView : public ui::View {
 public:
