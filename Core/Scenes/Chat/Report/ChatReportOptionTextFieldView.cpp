@@ -56,7 +56,7 @@ ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : u
     // its text; the arrow keeps to the trailing end.
     layout::activate({
         heightAnchor().constraintGreaterThanOrEqualToConstant(60),
-        optionTextField->topAnchor().constraintEqualTo(titleLabel->bottomAnchor()),
+        layout::below(*optionTextField, *titleLabel),
         layout::edgesTo(*optionTextField, *this, {}, layout::edges::sides | layout::edges::bottom),
         layout::edgesTo(*textFieldOverlayView, *this),
         titleLabel->centerYAnchor().constraintEqualTo(topAnchor()),
