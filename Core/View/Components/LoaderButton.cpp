@@ -18,7 +18,7 @@ void LoaderButton::setUpIndicator() {
     // Its trailing edge 8 points before the title, centred on the button's
     // height; the title keeps the frame the button's layout gives it.
     layout::activate({layout::before(*activityindicator_, *titleLabel(), 8),
-                      activityindicator_->centerYAnchor().constraintEqualTo(centerYAnchor())});
+                      layout::edgesTo(*activityindicator_, *this, {}, layout::edges::centerY)});
 }
 
 void LoaderButton::setLoading(bool loading) {

@@ -108,7 +108,7 @@ void ChatChannelDetailInfoCardView::setupConstraints() {
         heightAnchor().constraintGreaterThanOrEqualToConstant(50),
         layout::sizeOf(*squaredImageContainerView, 24, 24),
         layout::edgesTo(*squaredImageContainerView, *containerView, {0, 8, 0, 0}, layout::edges::leading),
-        squaredImageContainerView->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        layout::edgesTo(*squaredImageContainerView, *this, {}, layout::edges::centerY),
         layout::sizeOf(*imageView, 15, 15),
         layout::centersOn(*imageView, *squaredImageContainerView),
         layout::after(*titleLabel, *squaredImageContainerView, 25),

@@ -133,12 +133,12 @@ void ChatInputView::setupLayout() {
         layout::edgesTo(*onlyReadLabelMessage, *this, {8, 8, 0, 8}),
         layout::sizeOf(*addButton, 20, 20),
         layout::edgesTo(*addButton, *messageTextView, {}, layout::edges::centerY),
-        addButton->leadingAnchor().constraintEqualTo(leadingAnchor(), 5),
+        layout::edgesTo(*addButton, *this, {0, 5, 0, 0}, layout::edges::leading),
         layout::edgesTo(*messageTextView, *this, {8, 0, 0, 0}, layout::edges::top | layout::edges::bottom),
         layout::after(*messageTextView, *addButton, 5),
         layout::before(*messageTextView, *buttonStackView, 8),
         layout::sizeOf(*buttonStackView, 34, 34),
-        buttonStackView->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+        layout::edgesTo(*buttonStackView, *this, {0, 0, 0, 16}, layout::edges::trailing),
         layout::edgesTo(*buttonStackView, *messageTextView, {}, layout::edges::centerY),
     });
 }

@@ -45,7 +45,7 @@ DashboardFormView::DashboardFormView(ui::Rect frame) : ui::View(frame) {
         layout::edgesTo(*status, *this, {22, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
         layout::sizeOf(*status, 16, 16),
         layout::edgesTo(*rest, *status, {}, layout::edges::centerY),
-        rest->centerXAnchor().constraintEqualTo(centerXAnchor()),
+        layout::edgesTo(*rest, *this, {}, layout::edges::centerX),
         layout::sizeOf(*rest, 24, 24),
         layout::edgesTo(*result, *this, {46, 0, 0, 0}, layout::edges::top | layout::edges::sides),
         layout::heightOf(*result, 16),

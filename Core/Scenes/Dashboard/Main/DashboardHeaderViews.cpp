@@ -196,21 +196,21 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
     logosBottomConstraint = bottomAnchor().constraintEqualTo(stats->bottomAnchor(), 35);
     stats->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
-        stats->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-        trailingAnchor().constraintEqualTo(stats->trailingAnchor(), 16),
+        layout::edgesTo(*stats, *this, {0, 16, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*this, *stats, {0, 0, 0, -16}, layout::edges::trailing),
         layout::heightOf(*stats, 44),
     });
     auto shirt = shirtImageView.lock();
     auto name = teamNameLabel.lock();
     // From the bottom up: the statistics, the spacer, the name, the shirt over it.
     layout::activate({
-        bottomSpacer->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        bottomSpacer->widthAnchor().constraintEqualTo(widthAnchor()),
+        layout::edgesTo(*bottomSpacer, *this, {}, layout::edges::leading),
+        layout::widthAs(*bottomSpacer, *this),
         layout::above(*bottomSpacer, *stats),
         layout::above(*name, *bottomSpacer),
-        name->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-        trailingAnchor().constraintEqualTo(name->trailingAnchor(), 16),
-        shirt->centerXAnchor().constraintEqualTo(centerXAnchor()),
+        layout::edgesTo(*name, *this, {0, 16, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*this, *name, {0, 0, 0, -16}, layout::edges::trailing),
+        layout::edgesTo(*shirt, *this, {}, layout::edges::centerX),
     });
     // The shirt in the middle of the room between the competition row (or,
     // without it, the flags) and the team's name.
@@ -222,11 +222,11 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
         layout::edgesTo(*flagsStrip, *this, {}, layout::edges::top | layout::edges::sides),
         layout::heightOf(*flagsStrip, 8),
         layout::below(*competitionRow, *flagsStrip),
-        competitionRow->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-        trailingAnchor().constraintEqualTo(competitionRow->trailingAnchor(), 16),
+        layout::edgesTo(*competitionRow, *this, {0, 16, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*this, *competitionRow, {0, 0, 0, -16}, layout::edges::trailing),
         layout::below(*shirtRoom, *competitionRow),
         layout::above(*shirtRoom, *name),
-        shirtRoom->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        layout::edgesTo(*shirtRoom, *this, {}, layout::edges::leading),
         layout::widthOf(*shirtRoom, 1),
     });
     shirtCenterYConstraintNoCompetition = shirt->centerYAnchor().constraintEqualTo(shirtRoom->centerYAnchor(), -4);
@@ -317,9 +317,9 @@ DashboardHeaderView::DashboardHeaderView() {
         statsTrailingContainer,
         buttonsBottomConstraint,
         layout::sizeOf(*shirt, 120, 120),
-        settings->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+        layout::edgesTo(*settings, *this, {0, 16, 0, 0}, layout::edges::leading),
         layout::edgesTo(*share, *settings, {}, layout::edges::top),
-        trailingAnchor().constraintEqualTo(share->trailingAnchor(), 16),
+        layout::edgesTo(*this, *share, {0, 0, 0, -16}, layout::edges::trailing),
         layout::below(*buy, *share, 10),
         layout::edgesTo(*buy, *share, {}, layout::edges::trailing),
     });
