@@ -187,6 +187,14 @@ Constraint below(ui::View& view, ui::View& above, double gap, std::source_locati
     return named(view.topAnchor().constraintEqualTo(above.bottomAnchor(), gap), "below", where);
 }
 
+Constraint above(ui::View& view, ui::View& under, double gap, std::source_location where) {
+    return named(view.bottomAnchor().constraintEqualTo(under.topAnchor(), -gap), "above", where);
+}
+
+Constraint before(ui::View& view, ui::View& next, double gap, std::source_location where) {
+    return named(view.trailingAnchor().constraintEqualTo(next.leadingAnchor(), -gap), "before", where);
+}
+
 namespace {
 
 std::shared_ptr<ui::StackView> lineOf(ui::StackView::Axis axis, double spacing, const Views& views, Align align) {

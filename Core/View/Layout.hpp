@@ -123,6 +123,12 @@ CORE_EXPORT Constraint widthOf(ui::View& view, double width, float priority = re
 CORE_EXPORT Constraint heightOf(ui::View& view, double height, float priority = required, std::source_location where = std::source_location::current());
 // The view's top `gap` below the other's bottom.
 CORE_EXPORT Constraint below(ui::View& view, ui::View& above, double gap = 0, std::source_location where = std::source_location::current());
+// Their mirror images: the view's bottom `gap` above the other's top, and
+// its trailing edge `gap` before the other's leading edge.
+CORE_EXPORT Constraint above(ui::View& view, ui::View& under, double gap = 0,
+                             std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint before(ui::View& view, ui::View& next, double gap = 0,
+                              std::source_location where = std::source_location::current());
 
 // One entry of a list to activate: a constraint, or a shape's several.
 struct Rules {

@@ -31,10 +31,10 @@ std::string betArchiveCellsTeamName(std::int64_t teamId) {
     return team ? team->nome() : std::string();
 }
 
-std::shared_ptr<ui::Label> betArchiveCellsLabel(const std::string& identifier,
+std::shared_ptr<ui::Label> betArchiveCellsLabel(ui::Identifier::Set identifier,
                                                 ui::TextAlignment alignment = ui::TextAlignment::left) {
     auto label = std::make_shared<ui::Label>(ui::fromNib);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::bold, 13);
     label->textAlignment = alignment;
     return label;
@@ -65,9 +65,11 @@ void BetWinnerTeamCell::registerLayout() {
         // The team's name takes the row less the amount won at its end.
         won->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
         layout::activate({
-            layout::edgesTo(*team, *container, {0, 12, 0, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-            team->trailingAnchor().constraintEqualTo(won->leadingAnchor(), -8),
-            layout::edgesTo(*won, *container, {0, 0, 0, 12}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
+            layout::edgesTo(*team, *container, {0, 12, 0, 0},
+                            layout::edges::top | layout::edges::leading | layout::edges::bottom),
+            layout::before(*team, *won, 8),
+            layout::edgesTo(*won, *container, {0, 0, 0, 12},
+                            layout::edges::top | layout::edges::trailing | layout::edges::bottom),
             won->widthAnchor().constraintGreaterThanOrEqualToConstant(74),
         });
         cell->containerView = container;
@@ -116,14 +118,15 @@ void BetPlayedTeamCell::registerLayout() {
         // The two teams share the row's width; the result and the played sign
         // at its end.
         layout::activate({
-            layout::edgesTo(*left, *container, {0, 12, 0, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-            right->leadingAnchor().constraintEqualTo(left->trailingAnchor(), 4),
-            right->widthAnchor().constraintEqualTo(left->widthAnchor()),
+            layout::edgesTo(*left, *container, {0, 12, 0, 0},
+                            layout::edges::top | layout::edges::leading | layout::edges::bottom),
+            layout::after(*right, *left, 4),
+            layout::widthAs(*right, *left),
             layout::edgesTo(*right, *container, {}, layout::edges::top | layout::edges::bottom),
-            right->trailingAnchor().constraintEqualTo(final->leadingAnchor(), -8),
-            final->widthAnchor().constraintEqualToConstant(40),
+            layout::before(*right, *final, 8),
+            layout::widthOf(*final, 40),
             layout::edgesTo(*final, *container, {}, layout::edges::top | layout::edges::bottom),
-            final->trailingAnchor().constraintEqualTo(playedBox->leadingAnchor(), -16),
+            layout::before(*final, *playedBox, 16),
             layout::edgesTo(*playedBox, *container, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
             layout::sizeOf(*playedBox, 54, 28),
         });

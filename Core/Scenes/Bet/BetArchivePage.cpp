@@ -149,8 +149,8 @@ void BetArchivePage::registerLayout() {
         // The status bar along the top, the coupon under it down to the bottom.
         layout::activate({
             layout::edgesTo(*status, *content, {}, layout::edges::top | layout::edges::sides),
-            status->heightAnchor().constraintEqualToConstant(32),
-            table->topAnchor().constraintEqualTo(status->bottomAnchor()),
+            layout::heightOf(*status, 32),
+            layout::below(*table, *status),
             layout::edgesTo(*table, *content, {}, layout::edges::sides | layout::edges::bottom),
         });
         auto* target = loadingInto ? loadingInto : page.get();

@@ -38,23 +38,24 @@ void betAssignCellResetBadge(const std::weak_ptr<ShirtLogoImageView>& badge) {
         if (auto strong = image.lock()) strong->prepareForReuse();
 }
 
-std::shared_ptr<BetRoundedRadiusButton> betAssignCellSignButton(const std::string& title) {
+std::shared_ptr<BetRoundedRadiusButton> betAssignCellSignButton(const std::string& title,
+                                                                std::source_location where = std::source_location::current()) {
     auto button = std::make_shared<BetRoundedRadiusButton>(ui::fromNib);
     button->accessibilityIdentifier = "BetAssignCell.sign" + title;
     auto inner = std::make_shared<ui::Button>(ui::fromNib);
     inner->accessibilityIdentifier = "BetAssignCell.sign" + title + ".button";
     inner->setTitle(title, ui::controlStateNormal);
-    layout::fill(inner, *button);
+    layout::fill(inner, *button, {}, where);
     layout::activate({
-        layout::sizeOf(*button, 64, 32),
+        layout::sizeOf(*button, 64, 32, where),
     });
     button->innerButton = inner;
     return button;
 }
 
-std::shared_ptr<ui::Label> betAssignCellTeamLabel(const std::string& identifier, ui::TextAlignment alignment) {
+std::shared_ptr<ui::Label> betAssignCellTeamLabel(ui::Identifier::Set identifier, ui::TextAlignment alignment) {
     auto label = std::make_shared<ui::Label>(ui::fromNib);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::bold, 13);
     label->numberOfLines = 2;
     label->textAlignment = alignment;
@@ -146,17 +147,17 @@ void BetAssignCell::registerLayout() {
         layout::activate({
             layout::edgesTo(*leftBadge, *container, {10, 12, 0, 0}, layout::edges::top | layout::edges::leading),
             layout::sizeOf(*leftBadge, 64, 32),
-            rightBadge->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
-            rightBadge->topAnchor().constraintEqualTo(leftBadge->topAnchor()),
+            layout::edgesTo(*rightBadge, *container, {0, 0, 0, 12}, layout::edges::trailing),
+            layout::edgesTo(*rightBadge, *leftBadge, {}, layout::edges::top),
             layout::sizeOf(*rightBadge, 64, 32),
-            left->leadingAnchor().constraintEqualTo(leftBadge->trailingAnchor(), 4),
-            left->topAnchor().constraintEqualTo(leftBadge->topAnchor()),
-            left->heightAnchor().constraintEqualToConstant(32),
-            right->trailingAnchor().constraintEqualTo(rightBadge->leadingAnchor(), -4),
-            right->topAnchor().constraintEqualTo(leftBadge->topAnchor()),
-            right->heightAnchor().constraintEqualToConstant(32),
-            right->leadingAnchor().constraintEqualTo(left->trailingAnchor(), 6),
-            right->widthAnchor().constraintEqualTo(left->widthAnchor()),
+            layout::after(*left, *leftBadge, 4),
+            layout::edgesTo(*left, *leftBadge, {}, layout::edges::top),
+            layout::heightOf(*left, 32),
+            layout::before(*right, *rightBadge, 4),
+            layout::edgesTo(*right, *leftBadge, {}, layout::edges::top),
+            layout::heightOf(*right, 32),
+            layout::after(*right, *left, 6),
+            layout::widthAs(*right, *left),
             layout::edgesTo(*signs, *container, {50, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
         });
         cell->containerView = container;

@@ -192,9 +192,9 @@ void BetMainController::registerLayout() {
         auto header = std::make_shared<ui::View>(ui::fromNib);
         header->accessibilityIdentifier = "BetMainController.header";
         header->setBackgroundColor(ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0));
-        auto makeLabel = [](const std::string& identifier, double size) {
+        auto makeLabel = [](ui::Identifier::Set identifier, double size) {
             auto label = std::make_shared<ui::Label>(ui::fromNib);
-            label->accessibilityIdentifier = identifier;
+            label->accessibilityIdentifier = std::move(identifier);
             label->font = latoFont(LatoFace::bold, size);
             label->textColor = ui::Color::white();
             return label;
@@ -228,21 +228,21 @@ void BetMainController::registerLayout() {
         // and its text at the trailing side, the totals along the header's
         // bottom; the carousel under the header down to the bottom.
         layout::activate({
-            header->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+            layout::safeEdgesTo(*header, *root, {}, layout::edges::top),
             layout::edgesTo(*header, *root, {}, layout::edges::sides),
-            header->heightAnchor().constraintEqualToConstant(180),
+            layout::heightOf(*header, 180),
             layout::edgesTo(*competition, *header, {12, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-            competition->trailingAnchor().constraintEqualTo(ring->leadingAnchor(), -16),
-            day->topAnchor().constraintEqualTo(competition->bottomAnchor(), 4),
+            layout::before(*competition, *ring, 16),
+            layout::below(*day, *competition, 4),
             layout::edgesTo(*day, *competition, {}, layout::edges::sides),
             layout::edgesTo(*ring, *header, {12, 0, 0, 16}, layout::edges::top | layout::edges::trailing),
             layout::sizeOf(*ring, 80, 80),
-            timerText->topAnchor().constraintEqualTo(ring->bottomAnchor(), 4),
-            timerText->centerXAnchor().constraintEqualTo(ring->centerXAnchor()),
+            layout::below(*timerText, *ring, 4),
+            layout::edgesTo(*timerText, *ring, {}, layout::edges::centerX),
             timerText->widthAnchor().constraint(ring->widthAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
             layout::edgesTo(*totals, *header, {0, 16, 22, 16}, layout::edges::sides | layout::edges::bottom),
-            totals->heightAnchor().constraintEqualToConstant(28),
-            carousel->topAnchor().constraintEqualTo(header->bottomAnchor()),
+            layout::heightOf(*totals, 28),
+            layout::below(*carousel, *header),
             layout::edgesTo(*carousel, *root, {}, layout::edges::sides | layout::edges::bottom),
         });
         owner.competitionNameLabel = competition;

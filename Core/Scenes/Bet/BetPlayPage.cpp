@@ -218,12 +218,12 @@ void BetPlayPage::registerLayout() {
         // area along the bottom with the button in its middle.
         layout::activate({
             layout::edgesTo(*status, *content, {}, layout::edges::top | layout::edges::sides),
-            status->heightAnchor().constraintEqualToConstant(32),
-            table->topAnchor().constraintEqualTo(status->bottomAnchor()),
+            layout::heightOf(*status, 32),
+            layout::below(*table, *status),
             layout::edgesTo(*table, *content, {}, layout::edges::sides),
-            table->bottomAnchor().constraintEqualTo(area->topAnchor()),
+            layout::above(*table, *area),
             layout::edgesTo(*area, *content, {}, layout::edges::sides | layout::edges::bottom),
-            area->heightAnchor().constraintEqualToConstant(80),
+            layout::heightOf(*area, 80),
             layout::edgesTo(*save, *area, {16, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
             layout::sizeOf(*save, 200, 48),
         });

@@ -19,9 +19,9 @@ void activateChatAvatar(ui::View& container, ui::View& disc, ui::View& picture, 
 void activateChatRowHairlines(ui::View& container, ui::View& top, ui::View& bottom) {
     layout::activate({
         layout::edgesTo(top, container, {}, layout::edges::top | layout::edges::sides),
-        top.heightAnchor().constraintEqualToConstant(1),
+        layout::heightOf(top, 1),
         layout::edgesTo(bottom, container, {}, layout::edges::sides | layout::edges::bottom),
-        bottom.heightAnchor().constraintEqualToConstant(1),
+        layout::heightOf(bottom, 1),
     });
 }
 

@@ -32,15 +32,15 @@ namespace drovo {
 namespace {
 
 template <class V>
-std::shared_ptr<V> named(ui::View& parent, const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<V> named(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame) {
     auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = identifier;
+    view->accessibilityIdentifier = std::move(identifier);
     parent.addSubview(view);
     return view;
 }
 
-std::shared_ptr<ui::Label> label(ui::View& parent, const std::string& identifier, ui::Rect frame) {
-    return named<ui::Label>(parent, identifier, frame);
+std::shared_ptr<ui::Label> label(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame) {
+    return named<ui::Label>(parent, std::move(identifier), frame);
 }
 
 // Its role and dark variants are the ones of the interface style.
@@ -152,7 +152,7 @@ ProbableLineupsTeamDescriptionCell::ProbableLineupsTeamDescriptionCell() : ui::C
     // As tall as the comment: an empty one takes no room under the name.
     layout::activate({
         layout::edgesTo(*nameLabel, content, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        descriptionLabel->topAnchor().constraintEqualTo(nameLabel->bottomAnchor(), 4),
+        layout::below(*descriptionLabel, *nameLabel, 4),
         layout::edgesTo(*descriptionLabel, content, {0, 16, 8, 16}, layout::edges::bottom | layout::edges::sides),
     });
 }
@@ -202,12 +202,12 @@ ProbableLineupsDoubtsCell::ProbableLineupsDoubtsCell() : ui::CollectionViewCell(
     // only the no-duel text.
     layout::activate({
         layout::edgesTo(*dataContainer, content, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        dataContainer->heightAnchor().constraintEqualToConstant(120),
-        descriptionLabel->topAnchor().constraintEqualTo(dataContainer->bottomAnchor(), 8),
+        layout::heightOf(*dataContainer, 120),
+        layout::below(*descriptionLabel, *dataContainer, 8),
         layout::edgesTo(*descriptionLabel, content, {0, 16, 0, 16}, layout::edges::sides),
         layout::edgesTo(*noDataLabel, content, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         layout::edgesTo(*separator, content, {0, 16, 0, 16}, layout::edges::bottom | layout::edges::sides),
-        separator->heightAnchor().constraintEqualToConstant(1),
+        layout::heightOf(*separator, 1),
     });
     endsUnderComment = content.bottomAnchor().constraintEqualTo(descriptionLabel->bottomAnchor(), 12);
     endsUnderNoData = content.bottomAnchor().constraintEqualTo(noDataLabel->bottomAnchor(), 8);

@@ -185,10 +185,10 @@ void ProbableLineupsController::loadView() {
     // The strip of matches under the navigation bar, the line-ups down to the screen's bottom.
     const auto safe = root->safeAreaLayoutGuide();
     layout::activate({
-        matchesCollectionView->topAnchor().constraintEqualTo(safe.topAnchor()),
+        layout::edgesTo(*matchesCollectionView, safe, {}, layout::edges::top),
         layout::edgesTo(*matchesCollectionView, *root, {}, layout::edges::sides),
-        matchesCollectionView->heightAnchor().constraintEqualToConstant(80),
-        collectionView->topAnchor().constraintEqualTo(matchesCollectionView->bottomAnchor()),
+        layout::heightOf(*matchesCollectionView, 80),
+        layout::below(*collectionView, *matchesCollectionView),
         layout::edgesTo(*collectionView, *root, {}, layout::edges::sides | layout::edges::bottom),
     });
     setView(root);

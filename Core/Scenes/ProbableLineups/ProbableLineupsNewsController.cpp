@@ -45,15 +45,15 @@ void ProbableLineupsNewsController::loadView() {
     // article under it, as tall as its text.
     const auto safe = root->safeAreaLayoutGuide();
     layout::activate({
-        closeButton->topAnchor().constraintEqualTo(safe.topAnchor(), 12),
-        closeButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -8),
+        layout::edgesTo(*closeButton, safe, {12, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*closeButton, *root, {0, 0, 0, 8}, layout::edges::trailing),
         layout::sizeOf(*closeButton, 44, 44),
-        titleLabel->centerYAnchor().constraintEqualTo(closeButton->centerYAnchor()),
-        titleLabel->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        titleLabel->trailingAnchor().constraintEqualTo(closeButton->leadingAnchor(), -8),
-        dateLabel->topAnchor().constraintEqualTo(closeButton->bottomAnchor(), 12),
+        layout::edgesTo(*titleLabel, *closeButton, {}, layout::edges::centerY),
+        layout::edgesTo(*titleLabel, *root, {0, 16, 0, 0}, layout::edges::leading),
+        layout::before(*titleLabel, *closeButton, 8),
+        layout::below(*dateLabel, *closeButton, 12),
         layout::edgesTo(*dateLabel, *root, {0, 16, 0, 16}, layout::edges::sides),
-        contentLabel->topAnchor().constraintEqualTo(dateLabel->bottomAnchor(), 12),
+        layout::below(*contentLabel, *dateLabel, 12),
         layout::edgesTo(*contentLabel, *root, {0, 16, 0, 16}, layout::edges::sides),
         contentLabel->bottomAnchor().constraint(safe.bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
     });

@@ -16,9 +16,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> podiumLabel(ui::View& parent, ui::Rect frame, const std::string& identifier, double size) {
+std::shared_ptr<ui::Label> podiumLabel(ui::View& parent, ui::Rect frame, ui::Identifier::Set identifier, double size) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::bold, size);
     label->textAlignment = ui::TextAlignment::center;
     label->autoresizingMask = ui::flexibleWidth;
@@ -34,18 +34,19 @@ std::string podiumNumberText(double value) {
     return buffer;
 }
 
-PodiumStepView::PodiumStepView(ui::Rect frame, bool laurel, const std::string& identifier) : ui::View(frame), showLaurel(laurel) {
+PodiumStepView::PodiumStepView(ui::Rect frame, bool laurel, ui::Identifier::Set identifier)
+    : ui::View(frame), showLaurel(laurel) {
     accessibilityIdentifier = identifier;
     const double w = frame.size.width > 0 ? frame.size.width : 120;
     // The laurel crowns the logo, above it; the captions take the step's width.
     auto laurelView = std::make_shared<ui::ImageView>(ui::Image::named("laurel"));
     laurelView->setFrame({w / 2 - 11, 0, 22, 22});
-    laurelView->accessibilityIdentifier = identifier + ".laurel";
+    laurelView->accessibilityIdentifier = identifier.text + ".laurel";
     addSubview(laurelView);
     auto container = std::make_shared<RoundedView>(ui::Rect{w / 2 - 22, 24, 44, 44});
-    container->accessibilityIdentifier = identifier + ".logoContainer";
+    container->accessibilityIdentifier = identifier.text + ".logoContainer";
     auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 44, 44});
-    logo->accessibilityIdentifier = identifier + ".logo";
+    logo->accessibilityIdentifier = identifier.text + ".logo";
     container->addSubview(logo);
     addSubview(container);
     for (const auto& centred : {std::static_pointer_cast<ui::View>(laurelView), std::static_pointer_cast<ui::View>(container)})
@@ -53,11 +54,11 @@ PodiumStepView::PodiumStepView(ui::Rect frame, bool laurel, const std::string& i
     laurelImageView = laurelView;
     teamLogoContainer = container;
     teamLogoImageView = logo;
-    positionLabel = podiumLabel(*this, {0, 70, w, 20}, identifier + ".position", 16);
-    teamNameLabel = podiumLabel(*this, {0, 90, w, 18}, identifier + ".teamName", 12);
-    managerNameLabel = podiumLabel(*this, {0, 108, w, 14}, identifier + ".managerName", 10);
-    totalPointsLabel = podiumLabel(*this, {0, 122, w, 18}, identifier + ".totalPoints", 13);
-    averagePointsLabel = podiumLabel(*this, {0, 140, w, 14}, identifier + ".averagePoints", 10);
+    positionLabel = podiumLabel(*this, {0, 70, w, 20}, identifier.text + ".position", 16);
+    teamNameLabel = podiumLabel(*this, {0, 90, w, 18}, identifier.text + ".teamName", 12);
+    managerNameLabel = podiumLabel(*this, {0, 108, w, 14}, identifier.text + ".managerName", 10);
+    totalPointsLabel = podiumLabel(*this, {0, 122, w, 18}, identifier.text + ".totalPoints", 13);
+    averagePointsLabel = podiumLabel(*this, {0, 140, w, 14}, identifier.text + ".averagePoints", 10);
     // As when it wakes from its layout.
     layer().borderColor = ui::Color(224 / 255.0, 224 / 255.0, 224 / 255.0);
     layer().borderWidth = 1;

@@ -25,7 +25,7 @@ struct HonoursListCompetitionTeam;
 class CORE_EXPORT PodiumStepView : public ui::View {
 public:
     static constexpr const char* typeName = "PodiumStepView";
-    explicit PodiumStepView(ui::Rect frame = {}, bool showLaurel = false, const std::string& identifier = typeName);
+    explicit PodiumStepView(ui::Rect frame = {}, bool showLaurel = false, ui::Identifier::Set identifier = typeName);
 
     bool showLaurel = false;
     std::weak_ptr<ui::ImageView> laurelImageView;

@@ -49,10 +49,11 @@ std::shared_ptr<ui::TableViewCell> rankingControllerCell(ui::TableView& table, c
 }
 
 // A panel row of its height across the stack; its parts placed by constraints.
-std::shared_ptr<ui::View> rankingControllerRow(const std::string& identifier, double height) {
+std::shared_ptr<ui::View> rankingControllerRow(ui::Identifier::Set identifier, double height,
+                                               std::source_location where = std::source_location::current()) {
     auto row = std::make_shared<ui::View>();
-    row->accessibilityIdentifier = identifier;
-    auto tall = row->heightAnchor().constraintEqualToConstant(height);
+    row->accessibilityIdentifier = std::move(identifier);
+    auto tall = layout::heightOf(*row, height, layout::required, where);
     // Below required, so a hidden row folds to nothing without a conflict.
     tall->priority = ui::LayoutPriority::required - 1;
     tall->setActive(true);
@@ -60,18 +61,17 @@ std::shared_ptr<ui::View> rankingControllerRow(const std::string& identifier, do
 }
 
 // `view` across `row` with the given side insets, centred vertically.
-void rankingControllerPin(ui::View& row, ui::View& view, double leading, double trailing, double height = -1) {
-    auto pins = layout::join({
-        layout::edgesTo(view, row, {0, leading, 0, 0}, layout::edges::leading | layout::edges::centerY),
-    });
-    if (trailing >= 0) pins.push_back(view.trailingAnchor().constraintEqualTo(row.trailingAnchor(), -trailing));
-    if (height >= 0) pins.push_back(view.heightAnchor().constraintEqualToConstant(height));
+void rankingControllerPin(ui::View& row, ui::View& view, double leading, double trailing, double height = -1,
+                          std::source_location where = std::source_location::current()) {
+    const unsigned which = layout::edges::leading | layout::edges::centerY | (trailing >= 0 ? layout::edges::trailing : 0u);
+    auto pins = layout::edgesTo(view, row, {0, leading, 0, trailing}, which, where);
+    if (height >= 0) pins.push_back(layout::heightOf(view, height, layout::required, where));
     ui::LayoutConstraint::activate(pins);
 }
 
-std::shared_ptr<ui::Label> rankingControllerLabel(ui::Rect frame, const std::string& identifier, const std::string& text) {
+std::shared_ptr<ui::Label> rankingControllerLabel(ui::Rect frame, ui::Identifier::Set identifier, const std::string& text) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::bold, 13);
     label->setText(text);
     return label;
@@ -152,15 +152,15 @@ void RankingController::loadView() {
     const auto safe = root->safeAreaLayoutGuide();
     // With every row of the panel hidden (a format without view settings) the
     // panel takes no room: nothing else would say how tall it is.
-    auto collapsed = stack->heightAnchor().constraintEqualToConstant(0);
+    auto collapsed = layout::heightOf(*stack, 0);
     collapsed->priority = ui::LayoutPriority::defaultLow;
     layout::activate({
         collapsed,
-        stack->topAnchor().constraintEqualTo(competitionButton->bottomAnchor()),
+        layout::below(*stack, *competitionButton),
         layout::edgesTo(*stack, *root, {}, layout::edges::sides),
-        table->topAnchor().constraintEqualTo(stack->bottomAnchor()),
+        layout::below(*table, *stack),
         layout::edgesTo(*table, *root, {}, layout::edges::sides),
-        table->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
+        layout::edgesTo(*table, safe, {}, layout::edges::bottom),
         layout::edgesTo(*empty, *table),
     });
     competitionLabel = label;

@@ -39,9 +39,9 @@ std::optional<std::int64_t> rankingLegendCode(std::string_view piece) {
     return negative ? -value : value;
 }
 
-std::shared_ptr<ui::Label> rankingLegendLabel(ui::Rect frame, const std::string& identifier) {
+std::shared_ptr<ui::Label> rankingLegendLabel(ui::Rect frame, ui::Identifier::Set identifier) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::medium, 13);
     return label;
 }
@@ -171,17 +171,17 @@ void RankingLegendController::loadView() {
     table->accessibilityIdentifier = name + ".tableView";
     table->separatorStyle = ui::TableView::SeparatorStyle::none;
     for (ui::ViewPtr v : {ui::ViewPtr(complete), ui::ViewPtr(partial), ui::ViewPtr(table)}) root->addSubview(v);
-    auto height = table->heightAnchor().constraintEqualToConstant(0);
+    auto height = layout::heightOf(*table, 0);
     // The two titles side by side, each in its half; the table under them.
     const auto safe = root->safeAreaLayoutGuide();
     layout::activate({
-        complete->topAnchor().constraintEqualTo(safe.topAnchor(), 16),
-        complete->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        layout::edgesTo(*complete, safe, {16, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*complete, *root, {0, 16, 0, 0}, layout::edges::leading),
         complete->trailingAnchor().constraint(root->centerXAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        partial->topAnchor().constraintEqualTo(complete->topAnchor()),
+        layout::edgesTo(*partial, *complete, {}, layout::edges::top),
         partial->leadingAnchor().constraintEqualTo(root->centerXAnchor(), 8),
         partial->trailingAnchor().constraint(root->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
-        table->topAnchor().constraintEqualTo(complete->bottomAnchor(), 8),
+        layout::below(*table, *complete, 8),
         layout::edgesTo(*table, *root, {}, layout::edges::sides),
         height,
     });

@@ -149,19 +149,19 @@ void VideosController::loadView() {
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{container, collection, table, failed})
         view->translatesAutoresizingMaskIntoConstraints = false;
     auto barTop = collection->topAnchor().constraintEqualTo(container->topAnchor(), 12);
-    auto barHeight = container->heightAnchor().constraintEqualToConstant(60);
+    auto barHeight = layout::heightOf(*container, 60);
     auto listTop = table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 60);
     layout::activate({
-        container->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        layout::safeEdgesTo(*container, *root, {}, layout::edges::top),
         layout::edgesTo(*container, *root, {}, layout::edges::sides),
         barHeight,
         barTop,
         layout::edgesTo(*collection, *container, {}, layout::edges::sides),
-        collection->heightAnchor().constraintEqualToConstant(36),
+        layout::heightOf(*collection, 36),
         listTop,
         layout::edgesTo(*table, *root, {}, layout::edges::sides),
-        table->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
-        failed->topAnchor().constraintEqualTo(table->topAnchor(), 40),
+        layout::safeEdgesTo(*table, *root, {}, layout::edges::bottom),
+        layout::edgesTo(*failed, *table, {40, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*failed, *root, {0, 32, 0, 32}, layout::edges::sides),
     });
     loadFailedLabel = failed;

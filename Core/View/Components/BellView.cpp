@@ -27,8 +27,8 @@ void BellView::setUp() {
     bellNotificationLabel->accessibilityIdentifier = "BellView.badge";
     addSubview(bellNotificationLabel);
     translatesAutoresizingMaskIntoConstraints = false;
-    addConstraint(widthAnchor().constraintEqualToConstant(30));
-    addConstraint(heightAnchor().constraintEqualToConstant(30));
+    addConstraint(layout::widthOf(*this, 30));
+    addConstraint(layout::heightOf(*this, 30));
     bellNotificationLabel->setBackgroundColor(ui::Color(235 / 255.0, 0, 0));
     bellNotificationLabel->font = latoFont(LatoFace::bold, 11);
     bellNotificationLabel->textAlignment = ui::TextAlignment::center;

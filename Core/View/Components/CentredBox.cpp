@@ -6,15 +6,15 @@
 
 namespace drovo {
 
-void placeCentred(ui::View& holder, const std::shared_ptr<ui::View>& box, double offsetY) {
+void placeCentred(ui::View& holder, const std::shared_ptr<ui::View>& box, double offsetY, std::source_location where) {
     if (!box) return;
     if (box->superview().get() != &holder) holder.addSubview(box);
     const auto size = box->frame().size;
     box->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
-        box->centerXAnchor().constraintEqualTo(holder.centerXAnchor()),
+        layout::edgesTo(*box, holder, {}, layout::edges::centerX, where),
         box->centerYAnchor().constraintEqualTo(holder.centerYAnchor(), offsetY),
-        layout::sizeOf(*box, size.width, size.height),
+        layout::sizeOf(*box, size.width, size.height, where),
     });
 }
 

@@ -3,6 +3,7 @@
 // size and centred in its holder, `offsetY` below the centre, whatever the
 // screen's size; its contents keep their layout-file frames inside it.
 #include <memory>
+#include <source_location>
 
 #include "CoreExport.hpp"
 
@@ -12,6 +13,7 @@ class View;
 
 namespace drovo {
 
-CORE_EXPORT void placeCentred(ui::View& holder, const std::shared_ptr<ui::View>& box, double offsetY = 0);
+CORE_EXPORT void placeCentred(ui::View& holder, const std::shared_ptr<ui::View>& box, double offsetY = 0,
+                              std::source_location where = std::source_location::current());
 
 } // namespace drovo

@@ -9,7 +9,8 @@
 
 namespace drovo {
 
-CompetitionSwitchHeader addCompetitionSwitchHeader(ui::View& root, const std::string& name, std::function<void()> pressed) {
+CompetitionSwitchHeader addCompetitionSwitchHeader(ui::View& root, const std::string& name, std::function<void()> pressed,
+                                                   std::source_location where) {
     CompetitionSwitchHeader header;
     header.button = std::make_shared<ui::Button>();
     header.button->accessibilityIdentifier = name + ".competitionButton";
@@ -28,16 +29,13 @@ CompetitionSwitchHeader addCompetitionSwitchHeader(ui::View& root, const std::st
     root.addSubview(header.button);
     auto& button = *header.button;
     layout::activate({
-        button.topAnchor().constraintEqualTo(root.safeAreaLayoutGuide().topAnchor()),
-        layout::edgesTo(button, root, {}, layout::edges::sides),
-        button.heightAnchor().constraintEqualToConstant(40),
-        header.label->leadingAnchor().constraintEqualTo(button.leadingAnchor(), 16),
-        header.label->centerYAnchor().constraintEqualTo(button.centerYAnchor()),
+        layout::safeEdgesTo(button, root, {}, layout::edges::top, where),
+        layout::edgesTo(button, root, {}, layout::edges::sides, where),
+        layout::heightOf(button, 40, layout::required, where),
+        layout::edgesTo(*header.label, button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY, where),
         header.label->trailingAnchor().constraint(header.chevron->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        header.chevron->trailingAnchor().constraintEqualTo(button.trailingAnchor(), -16),
-        header.chevron->centerYAnchor().constraintEqualTo(button.centerYAnchor()),
-        header.chevron->widthAnchor().constraintEqualToConstant(24),
-        header.chevron->heightAnchor().constraintEqualToConstant(24),
+        layout::edgesTo(*header.chevron, button, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY, where),
+        layout::sizeOf(*header.chevron, 24, 24, where),
     });
     return header;
 }

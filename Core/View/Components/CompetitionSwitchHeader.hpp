@@ -4,6 +4,7 @@
 // tapped. The screens below it pin their content to `button`'s bottom.
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 
 #include "CoreExport.hpp"
@@ -26,6 +27,7 @@ struct CompetitionSwitchHeader {
 // Adds the header to `root`, its views named after `name` (the screen's type
 // name), 40 points high along the top of root's safe area.
 CORE_EXPORT CompetitionSwitchHeader addCompetitionSwitchHeader(ui::View& root, const std::string& name,
-                                                              std::function<void()> pressed);
+                                                               std::function<void()> pressed,
+                                                               std::source_location where = std::source_location::current());
 
 } // namespace drovo

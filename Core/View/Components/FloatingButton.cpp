@@ -114,14 +114,14 @@ void FloatingButton::registerLayout() {
         auto end = pill->trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16);
         end->priority = ui::LayoutPriority::defaultHigh - 1;
         layout::activate({
-            pill->heightAnchor().constraintEqualToConstant(50),
+            layout::heightOf(*pill, 50),
             layout::edgesTo(*image, *pill, {0, 13, 0, 0}, layout::edges::leading | layout::edges::centerY),
             layout::sizeOf(*image, 24, 24),
-            title->leadingAnchor().constraintEqualTo(image->trailingAnchor(), 8),
-            title->centerYAnchor().constraintEqualTo(pill->centerYAnchor()),
+            layout::after(*title, *image, 8),
+            layout::edgesTo(*title, *pill, {}, layout::edges::centerY),
             end,
         });
-        auto width = pill->widthAnchor().constraintEqualToConstant(200);
+        auto width = layout::widthOf(*pill, 200);
         width->setActive(true);
         owner.icon = image;
         owner.label = title;

@@ -3,6 +3,7 @@
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
@@ -46,7 +47,7 @@ void FormCheckBox::registerLayout() {
         label->numberOfLines = 0;
         root->addSubview(box);
         root->addSubview(label);
-        auto height = label->heightAnchor().constraintEqualToConstant(24);
+        auto height = layout::heightOf(*label, 24);
         height->setActive(true);
         // The action reaches the form the box sits in at the time of the tap.
         box->addAction(ui::touchUpInside, [](ui::Control& control) {

@@ -21,9 +21,9 @@ constexpr double styleablePopupButtonWidth = 140;
 constexpr double styleablePopupButtonHeight = 40;
 constexpr double styleablePopupSpacerWidth = 32;
 
-ui::LayoutConstraintPtr withPriority(ui::LayoutConstraintPtr constraint, float priority) {
-    constraint->priority = priority;
-    return constraint;
+layout::Constraints withPriority(layout::Constraints made, float priority) {
+    for (const auto& constraint : made) constraint->priority = priority;
+    return made;
 }
 
 // The height a label's text takes at a width (the toolkit's estimate, wrapped).
@@ -75,7 +75,7 @@ void GenericStyleablePopupController::buildTexts(ui::View&) {
     titleBackground->setBackgroundColor(assetColor("surface2"));
     layout::activate({
         layout::edgesTo(*titleBackground, *container, {}, layout::edges::top | layout::edges::sides),
-        titleBackground->heightAnchor().constraintEqualToConstant(styleablePopupBandHeight),
+        layout::heightOf(*titleBackground, styleablePopupBandHeight),
         layout::centersOn(*titleLabel, *titleBackground),
     });
 
@@ -88,7 +88,7 @@ void GenericStyleablePopupController::buildTexts(ui::View&) {
     stackView->addArrangedSubview(descriptionLabel);
     container->addSubview(stackView);
     layout::activate({
-        stackView->topAnchor().constraintEqualTo(titleBackground->bottomAnchor(), 16),
+        layout::below(*stackView, *titleBackground, 16),
         layout::edgesTo(*stackView, *container, {0, 16, 0, 16}, layout::edges::sides),
     });
 }
@@ -103,7 +103,7 @@ void GenericStyleablePopupController::buildButtons(ui::View&) {
     leftButton->addAction(ui::touchUpInside, [weak](ui::Control&) {
         if (auto self = std::static_pointer_cast<GenericStyleablePopupController>(weak.lock())) self->leftButtonTapped();
     });
-    leftButton->widthAnchor().constraintEqualToConstant(styleablePopupButtonWidth)->setActive(true);
+    layout::widthOf(*leftButton, styleablePopupButtonWidth)->setActive(true);
 
     buttonStack_ = std::make_shared<ui::StackView>();
     buttonStack_->axis = ui::StackView::Axis::horizontal;
@@ -122,15 +122,15 @@ void GenericStyleablePopupController::buildButtons(ui::View&) {
         rightButton->addAction(ui::touchUpInside, [weak](ui::Control&) {
             if (auto self = std::static_pointer_cast<GenericStyleablePopupController>(weak.lock())) self->rightButtonTapped();
         });
-        ui::LayoutConstraint::activate({
-            rightButton->heightAnchor().constraintEqualToConstant(styleablePopupButtonHeight),
-            rightButton->widthAnchor().constraintEqualTo(leftButton->widthAnchor()),
+        layout::activate({
+            layout::heightOf(*rightButton, styleablePopupButtonHeight),
+            layout::widthAs(*rightButton, *leftButton),
         });
         buttonStack_->addArrangedSubview(rightButton);
     }
     container->addSubview(buttonStack_);
     layout::activate({
-        buttonStack_->topAnchor().constraintEqualTo(stackView->bottomAnchor(), 16),
+        layout::below(*buttonStack_, *stackView, 16),
         layout::edgesTo(*buttonStack_, *container, {0, 0, 16, 0}, layout::edges::bottom | layout::edges::centerX),
         buttonStack_->leadingAnchor().constraint(container->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         buttonStack_->trailingAnchor().constraint(container->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
@@ -142,12 +142,11 @@ void GenericStyleablePopupController::buildBox(ui::View& root) {
     container->setClipsToBounds(true);
     root.addSubview(container);
     centerYConstraint = container->centerYAnchor().constraintEqualTo(root.centerYAnchor());
-    ui::LayoutConstraint::activate({
-        container->centerXAnchor().constraintEqualTo(root.centerXAnchor()),
+    layout::activate({
+        layout::edgesTo(*container, root, {}, layout::edges::centerX),
         centerYConstraint,
         container->widthAnchor().constraintLessThanOrEqualToConstant(maximumWidth),
-        withPriority(container->leadingAnchor().constraintEqualTo(root.safeAreaLeadingAnchor(), 16), 750),
-        withPriority(container->trailingAnchor().constraintEqualTo(root.safeAreaTrailingAnchor(), -16), 750),
+        withPriority(layout::safeEdgesTo(*container, root, {0, 16, 0, 16}, layout::edges::sides), 750),
     });
     if (viewModel->numberOfButtons != PopupViewModel::PopupButtonsNumber::none) return;
     root.setUserInteractionEnabled(true);
@@ -156,8 +155,8 @@ void GenericStyleablePopupController::buildBox(ui::View& root) {
         if (auto self = std::static_pointer_cast<GenericStyleablePopupController>(weak.lock())) self->close();
     });
     root.addGestureRecognizer(tapGestureRecognizer);
-    titleLabel->heightAnchor().constraintEqualToConstant(titleLabel->intrinsicContentSize().height)->setActive(true);
-    container->bottomAnchor().constraintEqualTo(stackView->bottomAnchor(), 16)->setActive(true);
+    layout::heightOf(*titleLabel, titleLabel->intrinsicContentSize().height)->setActive(true);
+    layout::activate({layout::edgesTo(*container, *stackView, {0, 0, -16, 0}, layout::edges::bottom)});
 }
 
 void GenericStyleablePopupController::viewDidLayoutSubviews() {

@@ -1,5 +1,6 @@
 #include "Core/View/Components/LoaderButton.hpp"
 
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Binder.hpp"
 
 namespace drovo {
@@ -16,8 +17,8 @@ void LoaderButton::setUpIndicator() {
     addSubview(activityindicator_);
     // Its trailing edge 8 points before the title, centred on the button's
     // height; the title keeps the frame the button's layout gives it.
-    ui::LayoutConstraint::activate({activityindicator_->trailingAnchor().constraintEqualTo(titleLabel()->leadingAnchor(), -8),
-                                    activityindicator_->centerYAnchor().constraintEqualTo(centerYAnchor())});
+    layout::activate({layout::before(*activityindicator_, *titleLabel(), 8),
+                      layout::edgesTo(*activityindicator_, *this, {}, layout::edges::centerY)});
 }
 
 void LoaderButton::setLoading(bool loading) {

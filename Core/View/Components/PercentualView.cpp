@@ -2,6 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {
@@ -27,7 +28,7 @@ void PercentualView::registerLayout() {
         root->setBackgroundColor(assetColor("iceBlueTwo"));
         auto fill = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 0, 16});
         fill->setBackgroundColor(assetColor("azul"));
-        auto width = fill->widthAnchor().constraintEqualToConstant(0);
+        auto width = layout::widthOf(*fill, 0);
         width->setActive(true);
         auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 120, 16});
         label->textAlignment = ui::TextAlignment::center;

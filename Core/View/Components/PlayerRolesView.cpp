@@ -64,9 +64,9 @@ void PlayerRolesView::configure(const std::vector<PlayerRole>& roles) {
 void PlayerRolesView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<PlayerRolesView>("PlayerRolesView", [](PlayerRolesView& owner) {
         auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 30, 60});
-        auto makeBadge = [](const char* identifier) {
+        auto makeBadge = [](ui::Identifier::Set identifier) {
             auto badge = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 26, 16});
-            badge->accessibilityIdentifier = identifier;
+            badge->accessibilityIdentifier = std::move(identifier);
             badge->textColor = ui::Color::white();
             badge->textAlignment = ui::TextAlignment::center;
             return badge;

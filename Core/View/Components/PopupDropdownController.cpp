@@ -9,6 +9,7 @@
 #include "Core/View/Components/PopupDropdownCell.hpp"
 #include "Core/View/Components/PopupDropdownDelegate.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -304,7 +305,7 @@ void PopupDropdownController::registerLayout() {
         // The list's height is read by the card's placing (which lays out the
         // card and its parts by their frames), not solved: an active height
         // would hand the list to the solver at the layout file's width.
-        auto height = table->heightAnchor().constraintEqualToConstant(0);
+        auto height = layout::heightOf(*table, 0);
         owner.rows_->listHeight = height;
         owner.titleLabel = title;
         owner.tableView = table;

@@ -16,6 +16,7 @@
 #include "Core/View/Components/StyleApplication.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -213,19 +214,18 @@ void ToastView::show(const std::string& message, ToastType type, const std::shar
     }
     st.stack->addArrangedSubview(st.label);
 
-    auto required = [](ui::LayoutConstraintPtr c, float priority = ui::LayoutPriority::required) {
-        c->priority = priority;
-        return c;
+    auto at = [](layout::Constraints made, float priority) {
+        for (const auto& c : made) c->priority = priority;
+        return made;
     };
-    st.constraints.push_back(required(box.leadingAnchor().constraintEqualTo(host->leadingAnchor(), 16), 999));
-    st.constraints.push_back(required(box.trailingAnchor().constraintEqualTo(host->trailingAnchor(), -16), 999));
-    st.constraints.push_back(box.widthAnchor().constraintLessThanOrEqualToConstant(500));
-    st.constraints.push_back(box.centerXAnchor().constraintEqualTo(host->centerXAnchor()));
-    st.constraints.push_back(required(box.bottomAnchor().constraintEqualTo(host->bottomAnchor(), 60), 750));
-    st.constraints.push_back(st.stack->leadingAnchor().constraintEqualTo(box.leadingAnchor(), 16));
-    st.constraints.push_back(st.stack->trailingAnchor().constraintEqualTo(box.trailingAnchor(), -16));
-    st.constraints.push_back(st.stack->topAnchor().constraintEqualTo(box.topAnchor(), 16));
-    st.constraints.push_back(st.stack->bottomAnchor().constraintEqualTo(box.bottomAnchor(), -16));
+    const auto placed = layout::join({
+        at(layout::edgesTo(box, *host, {0, 16, 0, 16}, layout::edges::sides), 999),
+        box.widthAnchor().constraintLessThanOrEqualToConstant(500),
+        layout::edgesTo(box, *host, {}, layout::edges::centerX),
+        at(layout::edgesTo(box, *host, {0, 0, -60, 0}, layout::edges::bottom), 750),
+        layout::edgesTo(*st.stack, box, {16, 16, 16, 16}),
+    });
+    st.constraints.insert(st.constraints.end(), placed.begin(), placed.end());
     ui::LayoutConstraint::activate(st.constraints);
     st.restingConstraint = box.bottomAnchor().constraintEqualTo(host->safeAreaBottomAnchor(), -10);
     st.constraints.push_back(st.restingConstraint);
@@ -408,7 +408,7 @@ void ToastView::showBanner(const std::string& text, bool animated, bool error, c
     auto width = toast->widthAnchor().constraint(host->widthAnchor(), 0, ui::LayoutRelation::equal, 1);
     auto top = toast->topAnchor().constraintEqualTo(host->safeAreaTopAnchor(), -300);
     auto centerX = toast->centerXAnchor().constraintEqualTo(host->safeAreaCenterXAnchor());
-    ui::LayoutConstraint::activate({width, top, centerX});
+    layout::activate({width, top, centerX});
     st.topConstraint = top;
     st.centerXConstraint = centerX;
     placeBannerToast(*toast, *host);

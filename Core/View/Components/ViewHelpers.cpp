@@ -11,12 +11,12 @@
 
 namespace drovo {
 
-void loadXIBContent(ui::View& view, const std::optional<std::string>& nib) {
+void loadXIBContent(ui::View& view, const std::optional<std::string>& nib, std::source_location where) {
     if (!dynamic_cast<ui::TableViewHeaderFooterView*>(&view)) view.setBackgroundColor(ui::Color::clear());
     auto content = ui::LayoutBuilderRegistry::shared().instantiateNib(nib.value_or(view.className()), ui::NibOwner{nullptr, &view});
     if (!content) return;
     content->accessibilityIdentifier = "XIBView";
-    layout::fill(content, view);
+    layout::fill(content, view, {}, where);
 }
 
 void applyShadow(ui::View& view, const ui::Color& color, double radius, double opacity, ui::Size offset) {

@@ -5,6 +5,7 @@
 // rendering of image views. No state.
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 
 #include "CoreExport.hpp"
@@ -23,7 +24,8 @@ namespace drovo {
 // connected: the view's background becomes clear (not for table headers and
 // footers), the layout's view gets the identifier "XIBView" and fills the
 // view. Nothing more when the layout yields no view.
-CORE_EXPORT void loadXIBContent(ui::View& view, const std::optional<std::string>& nib = std::nullopt);
+CORE_EXPORT void loadXIBContent(ui::View& view, const std::optional<std::string>& nib = std::nullopt,
+                                std::source_location where = std::source_location::current());
 
 // Shadow colour, offset, radius and opacity of the layer; the shadow path and
 // masking stay as they are.

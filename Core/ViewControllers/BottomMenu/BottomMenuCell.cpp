@@ -3,10 +3,11 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -65,11 +66,11 @@ void BottomMenuCell::registerLayout() {
         content->addSubview(label);
         // The title from the icon's end to 16 points from the row's, whatever width the row gets.
         label->translatesAutoresizingMaskIntoConstraints = false;
-        ui::LayoutConstraint::activate({
-            label->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 56),
-            content->trailingAnchor().constraintEqualTo(label->trailingAnchor(), 16),
-            label->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
-            label->heightAnchor().constraintEqualToConstant(24),
+        layout::activate({
+            layout::edgesTo(*label, *content, {0, 56, 0, 0}, layout::edges::leading),
+            layout::edgesTo(*content, *label, {0, 0, 0, -16}, layout::edges::trailing),
+            layout::edgesTo(*label, *box, {}, layout::edges::centerY),
+            layout::heightOf(*label, 24),
         });
         cell->itemImageContainer = box;
         cell->itemImageView = icon;

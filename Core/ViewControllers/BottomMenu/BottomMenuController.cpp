@@ -47,8 +47,9 @@ public:
         headerLabel->translatesAutoresizingMaskIntoConstraints = false;
         headerView->addSubview(headerLabel);
         layout::activate({
-            headerLabel->heightAnchor().constraintEqualToConstant(bottomMenuHeaderHeight),
-            layout::edgesTo(*headerLabel, *headerView, {0, bottomMenuHeaderInset, 0, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
+            layout::heightOf(*headerLabel, bottomMenuHeaderHeight),
+            layout::edgesTo(*headerLabel, *headerView, {0, bottomMenuHeaderInset, 0, 0},
+                            layout::edges::top | layout::edges::leading | layout::edges::bottom),
             headerView->trailingAnchor().constraint(headerLabel->trailingAnchor(), bottomMenuHeaderInset,
                                                     ui::LayoutRelation::greaterThanOrEqual),
         });

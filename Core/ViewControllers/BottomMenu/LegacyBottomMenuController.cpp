@@ -3,6 +3,7 @@
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuControllerDelegate.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -181,7 +182,7 @@ void LegacyBottomMenuController::registerLayout() {
         root->addSubview(close);
         root->addSubview(fill);
         root->addSubview(table);
-        auto height = table->heightAnchor().constraintEqualToConstant(0);
+        auto height = layout::heightOf(*table, 0);
         height->setActive(true);
         owner.tableView = table;
         owner.tableTitleLabel = title;

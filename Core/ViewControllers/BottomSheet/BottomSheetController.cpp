@@ -198,7 +198,7 @@ void BottomSheetController::registerLayout() {
             root->addSubview(dimmed);
             root->addSubview(sheet);
 
-            auto height = sheet->heightAnchor().constraintEqualToConstant(0);
+            auto height = layout::heightOf(*sheet, 0);
             height->setActive(true);
             auto pan = std::make_shared<ui::PanGestureRecognizer>([weak](ui::GestureRecognizer& g) {
                 if (auto sheet = weak.lock()) sheet->handlePanGestureRecognizer(static_cast<ui::PanGestureRecognizer&>(g));

@@ -138,15 +138,15 @@ void DropDownController::registerLayout() {
         // The close button at the top end, the title and its subtitle under it, the list below.
         title->textColor = ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0);
         layout::activate({
-            close->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 7),
-            root->trailingAnchor().constraintEqualTo(close->trailingAnchor(), 16),
+            layout::safeEdgesTo(*close, *root, {7, 0, 0, 0}, layout::edges::top),
+            layout::edgesTo(*root, *close, {0, 0, 0, -16}, layout::edges::trailing),
             layout::sizeOf(*close, 32, 32),
-            title->topAnchor().constraintEqualTo(close->bottomAnchor(), 10),
-            title->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-            root->trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16),
-            subtitle->topAnchor().constraintEqualTo(title->bottomAnchor(), 4),
+            layout::below(*title, *close, 10),
+            layout::edgesTo(*title, *root, {0, 16, 0, 0}, layout::edges::leading),
+            layout::edgesTo(*root, *title, {0, 0, 0, -16}, layout::edges::trailing),
+            layout::below(*subtitle, *title, 4),
             layout::edgesTo(*subtitle, *title, {}, layout::edges::sides),
-            table->topAnchor().constraintEqualTo(subtitle->bottomAnchor(), 16),
+            layout::below(*table, *subtitle, 16),
             layout::edgesTo(*table, *root, {}, layout::edges::sides | layout::edges::bottom),
         });
         owner.tableView = table;

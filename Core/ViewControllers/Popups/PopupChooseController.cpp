@@ -47,10 +47,10 @@ void PopupChooseController::registerLayout() {
         close->accessibilityIdentifier = "PopupChoose.close";
         close->setImage(ui::Image::named("Chiudi"));
         close->addAction(ui::touchUpInside, action(&PopupChooseController::closeButtonPressed));
-        auto makeRow = [&](double y, const char* identifier, void (PopupChooseController::*method)()) {
+        auto makeRow = [&](double y, ui::Identifier::Set identifier, void (PopupChooseController::*method)()) {
             auto row = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, y, 310, 60});
             auto button = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{0, 0, 310, 60});
-            button->accessibilityIdentifier = identifier;
+            button->accessibilityIdentifier = std::move(identifier);
             button->titleLabel()->font = latoFont(LatoFace::bold, 16);
             button->addAction(ui::touchUpInside, action(method));
             row->addSubview(button);

@@ -1,16 +1,17 @@
 #include "Core/ViewControllers/Popups/RosterCompleteController.hpp"
 
-#include "Core/View/Components/CentredBox.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/View/Components/CentredBox.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteCell.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteCollectionLayout.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteConstraintsView.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteRoleView.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteViewModel.hpp"
-#include "Core/View/Components/RoundedView.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -177,7 +178,7 @@ void RosterCompleteController::registerLayout() {
         auto grid = std::make_shared<ui::CollectionView>(ui::Rect{12, 144, 318, 0}, std::make_shared<ui::CollectionViewFlowLayout>());
         grid->accessibilityIdentifier = "RosterComplete.grid";
         grid->isScrollEnabled = false;
-        auto height = grid->heightAnchor().constraintEqualToConstant(0);
+        auto height = layout::heightOf(*grid, 0);
         height->setActive(true);
         for (ui::ViewPtr v : {ui::ViewPtr(close), ui::ViewPtr(icon), ui::ViewPtr(sentence), ui::ViewPtr(limits), ui::ViewPtr(grid)})
             card->addSubview(v);

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
@@ -31,22 +32,22 @@ void placeTrackingScreen(ui::View& root, const std::shared_ptr<ui::View>& above,
     columnWidth->priority = ui::LayoutPriority::defaultHigh;
     auto buttonWidth = button->widthAnchor().constraint(root.widthAnchor(), -80);
     buttonWidth->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
-        above ? title.topAnchor().constraintEqualTo(above->bottomAnchor(), gapAbove)
-              : title.topAnchor().constraintEqualTo(root.safeAreaTopAnchor(), gapAbove),
-        title.centerXAnchor().constraintEqualTo(root.centerXAnchor()),
+    layout::activate({
+        above ? layout::Constraints{layout::below(title, *above, gapAbove)}
+              : layout::safeEdgesTo(title, root, {gapAbove, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(title, root, {}, layout::edges::centerX),
         title.leadingAnchor().constraint(root.leadingAnchor(), trackingColumnMargin, ui::LayoutRelation::greaterThanOrEqual),
         title.widthAnchor().constraintLessThanOrEqualToConstant(trackingWidestColumn),
         columnWidth,
-        body.topAnchor().constraintEqualTo(title.bottomAnchor(), 8),
-        body.leadingAnchor().constraintEqualTo(title.leadingAnchor()),
-        body.widthAnchor().constraintEqualTo(title.widthAnchor()),
+        layout::below(body, title, 8),
+        layout::edgesTo(body, title, {}, layout::edges::leading),
+        layout::widthAs(body, title),
         button->topAnchor().constraint(body.bottomAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         root.safeAreaBottomAnchor().constraintEqualTo(button->bottomAnchor(), 24),
-        button->centerXAnchor().constraintEqualTo(root.centerXAnchor()),
+        layout::edgesTo(*button, root, {}, layout::edges::centerX),
         button->widthAnchor().constraintLessThanOrEqualToConstant(trackingWidestColumn),
         buttonWidth,
-        button->heightAnchor().constraintEqualToConstant(trackingButtonHeight),
+        layout::heightOf(*button, trackingButtonHeight),
     });
 }
 

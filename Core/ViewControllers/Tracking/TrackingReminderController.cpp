@@ -96,8 +96,8 @@ void TrackingReminderController::registerLayout() {
             for (auto v : std::initializer_list<ui::ViewPtr>{header, close, title, body, settings}) root->addSubview(v);
             close->translatesAutoresizingMaskIntoConstraints = false;
             layout::activate({
-                close->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 9),
-                root->trailingAnchor().constraintEqualTo(close->trailingAnchor(), 16),
+                layout::safeEdgesTo(*close, *root, {9, 0, 0, 0}, layout::edges::top),
+                layout::edgesTo(*root, *close, {0, 0, 0, -16}, layout::edges::trailing),
                 layout::sizeOf(*close, 40, 40),
             });
             // The texts sit in the upper middle, below the picture, as in the layout file.

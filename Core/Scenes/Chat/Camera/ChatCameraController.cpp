@@ -97,12 +97,12 @@ void ChatCameraController::setupConstraints() {
     layout::activate({
         layout::edgesTo(*captureButton, *root, {0, 0, 50, 0}, layout::edges::bottom | layout::edges::centerX),
         layout::sizeOf(*captureButton, 70, 70),
-        cancelButton->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
-        cancelButton->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 20),
-        switchCameraButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -20),
-        switchCameraButton->centerYAnchor().constraintEqualTo(captureButton->centerYAnchor()),
-        libraryButton->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
-        libraryButton->centerYAnchor().constraintEqualTo(captureButton->centerYAnchor()),
+        layout::edgesTo(*cancelButton, *root, {0, 20, 0, 0}, layout::edges::leading),
+        layout::safeEdgesTo(*cancelButton, *root, {20, 0, 0, 0}, layout::edges::top),
+        layout::edgesTo(*switchCameraButton, *root, {0, 0, 0, 20}, layout::edges::trailing),
+        layout::edgesTo(*switchCameraButton, *captureButton, {}, layout::edges::centerY),
+        layout::edgesTo(*libraryButton, *root, {0, 20, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*libraryButton, *captureButton, {}, layout::edges::centerY),
     });
 }
 

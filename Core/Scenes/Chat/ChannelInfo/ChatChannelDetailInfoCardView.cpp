@@ -107,17 +107,17 @@ void ChatChannelDetailInfoCardView::setupConstraints() {
         layout::edgesTo(*containerView, *this),
         heightAnchor().constraintGreaterThanOrEqualToConstant(50),
         layout::sizeOf(*squaredImageContainerView, 24, 24),
-        squaredImageContainerView->leadingAnchor().constraintEqualTo(containerView->leadingAnchor(), 8),
-        squaredImageContainerView->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        layout::edgesTo(*squaredImageContainerView, *containerView, {0, 8, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*squaredImageContainerView, *this, {}, layout::edges::centerY),
         layout::sizeOf(*imageView, 15, 15),
         layout::centersOn(*imageView, *squaredImageContainerView),
-        titleLabel->leadingAnchor().constraintEqualTo(squaredImageContainerView->trailingAnchor(), 25),
+        layout::after(*titleLabel, *squaredImageContainerView, 25),
         layout::edgesTo(*titleLabel, *containerView, {8, 0, 8, 0}, layout::edges::top | layout::edges::bottom),
-        accessory->leadingAnchor().constraintEqualTo(titleLabel->trailingAnchor(), 20),
-        accessory->trailingAnchor().constraintEqualTo(containerView->trailingAnchor(), -8),
-        accessory->centerYAnchor().constraintEqualTo(titleLabel->centerYAnchor()),
+        layout::after(*accessory, *titleLabel, 20),
+        layout::edgesTo(*accessory, *containerView, {0, 0, 0, 8}, layout::edges::trailing),
+        layout::edgesTo(*accessory, *titleLabel, {}, layout::edges::centerY),
     });
-    if (accessory == arrowButton) constraints.push_back(arrowButton->widthAnchor().constraintEqualToConstant(10));
+    if (accessory == arrowButton) constraints.push_back(layout::widthOf(*arrowButton, 10));
     accessory->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     // The switch keeps its own width; the arrow is narrower than its picture and shrinks it to fit.
     if (accessory == switchView)

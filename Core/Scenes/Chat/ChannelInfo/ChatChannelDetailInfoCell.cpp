@@ -73,13 +73,13 @@ void ChatChannelDetailInfoCell::setupConstraints() {
     activateChatAvatar(*c, *iconBackgroundView, *iconImageView, *firstLetterOfTitleChatLabel, 30);
     layout::activate({
         layout::edgesTo(*bottomSpacerView, *c, {}, layout::edges::trailing | layout::edges::bottom),
-        bottomSpacerView->leadingAnchor().constraintEqualTo(titleLabel->leadingAnchor(), -5),
-        bottomSpacerView->heightAnchor().constraintEqualToConstant(1),
-        titleLabel->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
-        titleLabel->leadingAnchor().constraintEqualTo(iconBackgroundView->trailingAnchor(), 16),
-        titleLabel->trailingAnchor().constraintEqualTo(descriptionLabel->leadingAnchor(), -16),
-        descriptionLabel->centerYAnchor().constraintEqualTo(titleLabel->centerYAnchor()),
-        descriptionLabel->trailingAnchor().constraintEqualTo(c->trailingAnchor(), -8),
+        layout::edgesTo(*bottomSpacerView, *titleLabel, {0, -5, 0, 0}, layout::edges::leading),
+        layout::heightOf(*bottomSpacerView, 1),
+        layout::edgesTo(*titleLabel, *iconBackgroundView, {}, layout::edges::centerY),
+        layout::after(*titleLabel, *iconBackgroundView, 16),
+        layout::before(*titleLabel, *descriptionLabel, 16),
+        layout::edgesTo(*descriptionLabel, *titleLabel, {}, layout::edges::centerY),
+        layout::edgesTo(*descriptionLabel, *c, {0, 0, 0, 8}, layout::edges::trailing),
     });
 }
 

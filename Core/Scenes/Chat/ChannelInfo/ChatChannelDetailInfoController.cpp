@@ -93,11 +93,11 @@ void ChatChannelDetailInfoController::setupLayout() {
     root->addSubview(stackView);
     root->addSubview(tableView);
     layout::activate({
-        stackView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 10),
+        layout::safeEdgesTo(*stackView, *root, {10, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*stackView, *root, {0, 15, 0, 15}, layout::edges::sides),
-        tableView->topAnchor().constraintEqualTo(stackView->bottomAnchor(), 10),
+        layout::below(*tableView, *stackView, 10),
         layout::edgesTo(*tableView, *stackView, {}, layout::edges::sides),
-        tableView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+        layout::safeEdgesTo(*tableView, *root, {}, layout::edges::bottom),
     });
     pinSearchField();
 }

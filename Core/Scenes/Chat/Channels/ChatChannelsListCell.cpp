@@ -106,28 +106,28 @@ void ChatChannelsListCell::setupConstraints() {
     containerView->setFrame(bounds());
     containerView->autoresizingMask = ui::flexibleSize;
     const auto& c = containerView;
-    auto statusWidth = messageStatusInfoImageView->widthAnchor().constraintEqualToConstant(15);
+    auto statusWidth = layout::widthOf(*messageStatusInfoImageView, 15);
     statusWidth->priority = 999;
     activateChatAvatar(*c, *iconBackgroundView, *iconImageView, *firstLetterOfTitleChatLabel, 48);
     activateChatRowHairlines(*c, *topSpacerView, *bottomSpacerView);
     layout::activate({
-        titleChatLabel->topAnchor().constraintEqualTo(iconBackgroundView->topAnchor()),
-        titleChatLabel->leadingAnchor().constraintEqualTo(iconBackgroundView->trailingAnchor(), 16),
+        layout::edgesTo(*titleChatLabel, *iconBackgroundView, {}, layout::edges::top),
+        layout::after(*titleChatLabel, *iconBackgroundView, 16),
         layout::sizeOf(*starImageView, 10, 10),
-        starImageView->centerYAnchor().constraintEqualTo(titleChatLabel->centerYAnchor()),
-        starImageView->leadingAnchor().constraintEqualTo(titleChatLabel->trailingAnchor(), 5),
+        layout::edgesTo(*starImageView, *titleChatLabel, {}, layout::edges::centerY),
+        layout::after(*starImageView, *titleChatLabel, 5),
         starImageView->trailingAnchor().constraint(horizontalStackView->leadingAnchor(), 5, ui::LayoutRelation::lessThanOrEqual),
         layout::sizeOf(*muteImageView, 20, 20),
         layout::sizeOf(*messagesUnreadBackgroundView, 20, 20),
         layout::edgesTo(*messagesUnreadLabel, *messagesUnreadBackgroundView),
-        horizontalStackView->topAnchor().constraintEqualTo(iconBackgroundView->topAnchor()),
-        horizontalStackView->trailingAnchor().constraintEqualTo(c->trailingAnchor(), -16),
-        messageStatusInfoImageView->heightAnchor().constraintEqualToConstant(15),
+        layout::edgesTo(*horizontalStackView, *iconBackgroundView, {}, layout::edges::top),
+        layout::edgesTo(*horizontalStackView, *c, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::heightOf(*messageStatusInfoImageView, 15),
         statusWidth,
-        horizontalMessageAndStatusStackView->leadingAnchor().constraintEqualTo(titleChatLabel->leadingAnchor()),
-        horizontalMessageAndStatusStackView->topAnchor().constraintEqualTo(titleChatLabel->bottomAnchor(), 4),
-        horizontalMessageAndStatusStackView->trailingAnchor().constraintEqualTo(messageDateLabel->leadingAnchor()),
-        messageDateLabel->widthAnchor().constraintEqualToConstant(61),
+        layout::edgesTo(*horizontalMessageAndStatusStackView, *titleChatLabel, {}, layout::edges::leading),
+        layout::below(*horizontalMessageAndStatusStackView, *titleChatLabel, 4),
+        layout::before(*horizontalMessageAndStatusStackView, *messageDateLabel),
+        layout::widthOf(*messageDateLabel, 61),
         layout::edgesTo(*messageDateLabel, *c, {0, 0, 16, 16}, layout::edges::trailing | layout::edges::bottom),
     });
 }

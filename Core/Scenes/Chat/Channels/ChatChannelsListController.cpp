@@ -93,8 +93,8 @@ void ChatChannelsListController::viewDidLoad() {
         layout::edgesTo(*tableView, *root),
         layout::centersOn(*noDataLabel, *root),
         layout::sizeOf(*floatingButton, 40, 40),
-        floatingButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
-        floatingButton->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
+        layout::edgesTo(*floatingButton, *root, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::safeEdgesTo(*floatingButton, *root, {0, 0, 16, 0}, layout::edges::bottom),
     });
     // The toolkit's table has no prefetching to turn off; the cell is registered in loadView.
 }

@@ -195,7 +195,7 @@ void ChannelChatController::setupLayout() {
     // The bar's height follows the text's content height within its bounds (see bindInputs).
     chatInputViewHeightConstraints_ = {chatInputView->heightAnchor().constraintGreaterThanOrEqualToConstant(ChatInputView::minimumHeight),
                                        chatInputView->heightAnchor().constraintLessThanOrEqualToConstant(ChatInputView::maximumHeight)};
-    chatInputViewHeightConstraint_ = chatInputView->heightAnchor().constraintEqualToConstant(ChatInputView::minimumHeight);
+    chatInputViewHeightConstraint_ = layout::heightOf(*chatInputView, ChatInputView::minimumHeight);
     fitInputBarToText(chatInputView->messageTextView->contentSize().height);
     layout::activate({
         chatInputViewBottomConstraint,
@@ -204,15 +204,15 @@ void ChannelChatController::setupLayout() {
         chatInputViewHeightConstraint_,
         layout::edgesTo(*chatInputView, *root, {}, layout::edges::sides),
         layout::edgesTo(*customBackground, *root, {}, layout::edges::top | layout::edges::sides),
-        customBackground->bottomAnchor().constraintEqualTo(chatInputView->bottomAnchor()),
+        layout::edgesTo(*customBackground, *chatInputView, {}, layout::edges::bottom),
         layout::edgesTo(*collectionView, *root, {}, layout::edges::top | layout::edges::sides),
-        collectionView->bottomAnchor().constraintEqualTo(chatInputView->topAnchor()),
-        audioMessageComposerView->topAnchor().constraintEqualTo(chatInputView->bottomAnchor(), 5),
+        layout::above(*collectionView, *chatInputView),
+        layout::below(*audioMessageComposerView, *chatInputView, 5),
         layout::edgesTo(*audioMessageComposerView, *root, {}, layout::edges::sides),
-        audioMessageComposerView->heightAnchor().constraintEqualToConstant(216),
+        layout::heightOf(*audioMessageComposerView, 216),
         layout::sizeOf(*floatingButton, 30, 30),
-        floatingButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
-        floatingButton->bottomAnchor().constraintEqualTo(chatInputView->topAnchor(), -16),
+        layout::edgesTo(*floatingButton, *root, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::above(*floatingButton, *chatInputView, 16),
     });
 }
 

@@ -132,14 +132,14 @@ void ChatInputView::setupLayout() {
     layout::activate({
         layout::edgesTo(*onlyReadLabelMessage, *this, {8, 8, 0, 8}),
         layout::sizeOf(*addButton, 20, 20),
-        addButton->centerYAnchor().constraintEqualTo(messageTextView->centerYAnchor()),
-        addButton->leadingAnchor().constraintEqualTo(leadingAnchor(), 5),
+        layout::edgesTo(*addButton, *messageTextView, {}, layout::edges::centerY),
+        layout::edgesTo(*addButton, *this, {0, 5, 0, 0}, layout::edges::leading),
         layout::edgesTo(*messageTextView, *this, {8, 0, 0, 0}, layout::edges::top | layout::edges::bottom),
-        messageTextView->leadingAnchor().constraintEqualTo(addButton->trailingAnchor(), 5),
-        messageTextView->trailingAnchor().constraintEqualTo(buttonStackView->leadingAnchor(), -8),
+        layout::after(*messageTextView, *addButton, 5),
+        layout::before(*messageTextView, *buttonStackView, 8),
         layout::sizeOf(*buttonStackView, 34, 34),
-        buttonStackView->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
-        buttonStackView->centerYAnchor().constraintEqualTo(messageTextView->centerYAnchor()),
+        layout::edgesTo(*buttonStackView, *this, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::edgesTo(*buttonStackView, *messageTextView, {}, layout::edges::centerY),
     });
 }
 

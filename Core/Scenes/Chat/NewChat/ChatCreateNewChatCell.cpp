@@ -3,6 +3,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Image.hpp"
@@ -72,12 +73,12 @@ void ChatCreateNewChatCell::setupConstraints() {
     const auto& c = containerView;
     activateChatAvatar(*c, *iconBackgroundView, *iconImageView, *firstLetterOfTitleLabel, 40);
     activateChatRowHairlines(*c, *topSpacerView, *bottomSpacerView);
-    ui::LayoutConstraint::activate({
-        titleLabel->topAnchor().constraintEqualTo(c->topAnchor(), 10),
-        titleLabel->leadingAnchor().constraintEqualTo(iconBackgroundView->trailingAnchor(), 16),
-        descriptionLabel->topAnchor().constraintEqualTo(titleLabel->bottomAnchor(), 4),
-        descriptionLabel->leadingAnchor().constraintEqualTo(titleLabel->leadingAnchor()),
-        descriptionLabel->trailingAnchor().constraintEqualTo(c->trailingAnchor(), -8),
+    layout::activate({
+        layout::edgesTo(*titleLabel, *c, {10, 0, 0, 0}, layout::edges::top),
+        layout::after(*titleLabel, *iconBackgroundView, 16),
+        layout::below(*descriptionLabel, *titleLabel, 4),
+        layout::edgesTo(*descriptionLabel, *titleLabel, {}, layout::edges::leading),
+        layout::edgesTo(*descriptionLabel, *c, {0, 0, 0, 8}, layout::edges::trailing),
         descriptionLabel->bottomAnchor().constraint(c->bottomAnchor(), -10, ui::LayoutRelation::lessThanOrEqual),
     });
 }

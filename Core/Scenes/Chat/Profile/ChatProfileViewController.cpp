@@ -61,14 +61,14 @@ void ChatProfileViewController::viewDidLoad() {
     view()->addSubview(nameTextField);
     auto root = view();
     layout::activate({
-        profileImageView->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-        profileImageView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 20),
+        layout::edgesTo(*profileImageView, *root, {}, layout::edges::centerX),
+        layout::safeEdgesTo(*profileImageView, *root, {20, 0, 0, 0}, layout::edges::top),
         layout::sizeOf(*profileImageView, 140, 140),
         layout::sizeOf(*cameraButton, 50, 50),
         layout::edgesTo(*cameraButton, *profileImageView, {}, layout::edges::trailing | layout::edges::bottom),
-        nameTextField->topAnchor().constraintEqualTo(profileImageView->bottomAnchor(), 30),
+        layout::below(*nameTextField, *profileImageView, 30),
         layout::edgesTo(*nameTextField, *root, {0, 20, 0, 20}, layout::edges::sides),
-        nameTextField->heightAnchor().constraintEqualToConstant(40),
+        layout::heightOf(*nameTextField, 40),
     });
     std::weak_ptr<ChatProfileViewController> weak = std::static_pointer_cast<ChatProfileViewController>(shared_from_this());
     ui::reactive::tap(cameraButton)

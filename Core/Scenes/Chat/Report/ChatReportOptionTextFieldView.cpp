@@ -56,11 +56,11 @@ ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : u
     // its text; the arrow keeps to the trailing end.
     layout::activate({
         heightAnchor().constraintGreaterThanOrEqualToConstant(60),
-        optionTextField->topAnchor().constraintEqualTo(titleLabel->bottomAnchor()),
+        layout::below(*optionTextField, *titleLabel),
         layout::edgesTo(*optionTextField, *this, {}, layout::edges::sides | layout::edges::bottom),
         layout::edgesTo(*textFieldOverlayView, *this),
         titleLabel->centerYAnchor().constraintEqualTo(topAnchor()),
-        titleLabel->leadingAnchor().constraintEqualTo(leadingAnchor(), 5),
+        layout::edgesTo(*titleLabel, *this, {0, 5, 0, 0}, layout::edges::leading),
         layout::sizeOf(*arrowButton, 20, 20),
         layout::edgesTo(*arrowButton, *this, {0, 0, 0, 15}, layout::edges::trailing | layout::edges::centerY),
     });

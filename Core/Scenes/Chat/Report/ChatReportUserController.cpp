@@ -83,10 +83,10 @@ void ChatReportUserController::viewDidLoad() {
     // 10 below the safe area's top, 20 in from the sides, at least 20 above its bottom.
     auto root = view();
     layout::activate({
-        stackView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 10),
+        layout::safeEdgesTo(*stackView, *root, {10, 0, 0, 0}, layout::edges::top),
         stackView->bottomAnchor().constraint(root->safeAreaBottomAnchor(), -20, ui::LayoutRelation::lessThanOrEqual),
         layout::edgesTo(*stackView, *root, {0, 20, 0, 20}, layout::edges::sides),
-        chatReportTextFieldView->heightAnchor().constraintEqualToConstant(60),
+        layout::heightOf(*chatReportTextFieldView, 60),
         reportTextView->heightAnchor().constraintGreaterThanOrEqualToConstant(150),
         necessaryTextCharactersLabel->heightAnchor().constraintGreaterThanOrEqualToConstant(32),
     });

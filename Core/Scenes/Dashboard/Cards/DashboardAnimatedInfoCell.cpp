@@ -15,9 +15,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> animatedInfoLabel(ui::View& parent, const std::string& identifier, ui::Rect frame, double size) {
+std::shared_ptr<ui::Label> animatedInfoLabel(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame, double size) {
     auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::bold, size);
     parent.addSubview(label);
     return label;

@@ -13,9 +13,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Button> dashboardAppsButton(ui::View& parent, const std::string& identifier, double y) {
+std::shared_ptr<ui::Button> dashboardAppsButton(ui::View& parent, ui::Identifier::Set identifier, double y) {
     auto button = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{250, y, 92, 32});
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->layer().cornerRadius = 16;
     // Dark on the team card's azure, the card being white.
     button->setTitleColor(ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0));

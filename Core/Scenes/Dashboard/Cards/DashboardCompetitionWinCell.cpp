@@ -21,10 +21,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> competitionWinLabel(ui::View& parent, const std::string& identifier, ui::Rect frame,
-                                               double size) {
+std::shared_ptr<ui::Label> competitionWinLabel(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame, double size) {
     auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::bold, size);
     label->textAlignment = ui::TextAlignment::center;
     parent.addSubview(label);

@@ -41,17 +41,17 @@ DashboardFormView::DashboardFormView(ui::Rect frame) : ui::View(frame) {
     // it, the dot (or the rest picture) in its middle.
     layout::activate({
         layout::edgesTo(*day, *this, {}, layout::edges::top | layout::edges::sides),
-        day->heightAnchor().constraintEqualToConstant(16),
+        layout::heightOf(*day, 16),
         layout::edgesTo(*status, *this, {22, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
         layout::sizeOf(*status, 16, 16),
-        rest->centerYAnchor().constraintEqualTo(status->centerYAnchor()),
-        rest->centerXAnchor().constraintEqualTo(centerXAnchor()),
+        layout::edgesTo(*rest, *status, {}, layout::edges::centerY),
+        layout::edgesTo(*rest, *this, {}, layout::edges::centerX),
         layout::sizeOf(*rest, 24, 24),
         layout::edgesTo(*result, *this, {46, 0, 0, 0}, layout::edges::top | layout::edges::sides),
-        result->heightAnchor().constraintEqualToConstant(16),
-        points->topAnchor().constraintEqualTo(result->bottomAnchor(), 2),
+        layout::heightOf(*result, 16),
+        layout::below(*points, *result, 2),
         layout::edgesTo(*points, *this, {}, layout::edges::sides),
-        points->heightAnchor().constraintEqualToConstant(14),
+        layout::heightOf(*points, 14),
     });
     dayLabel = day;
     statusView = status;
@@ -126,11 +126,11 @@ void DashboardFormCell::registerLayout() {
         layout::activate({
             layout::edgesTo(*container, *content),
             layout::edgesTo(*header, *container, {}, layout::edges::top | layout::edges::sides),
-            header->heightAnchor().constraintEqualToConstant(40),
+            layout::heightOf(*header, 40),
             layout::edgesTo(*title, *header, {0, 16, 0, 16}, layout::edges::sides | layout::edges::centerY),
-            stack->topAnchor().constraintEqualTo(header->bottomAnchor(), 12),
+            layout::below(*stack, *header, 12),
             layout::edgesTo(*stack, *container, {0, 16, 0, 16}, layout::edges::sides),
-            stack->heightAnchor().constraintEqualToConstant(80),
+            layout::heightOf(*stack, 80),
         });
         return cell;
     });

@@ -24,11 +24,11 @@ namespace drovo {
 namespace {
 
 template <class V>
-std::shared_ptr<V> dashboardMediaPart(ui::View& parent, const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<V> dashboardMediaPart(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame) {
     std::shared_ptr<V> part;
     if constexpr (std::is_constructible_v<V, ui::FromNib, ui::Rect>) part = std::make_shared<V>(ui::fromNib, frame);
     else part = std::make_shared<V>(frame);
-    part->accessibilityIdentifier = identifier;
+    part->accessibilityIdentifier = std::move(identifier);
     parent.addSubview(part);
     return part;
 }
@@ -47,10 +47,10 @@ std::pair<std::shared_ptr<Cell>, std::shared_ptr<ui::View>> dashboardMediaCard(d
     return {cell, container};
 }
 
-GradientView& dashboardMediaGradient(ui::View& parent, const std::string& identifier, ui::Rect frame,
+GradientView& dashboardMediaGradient(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame,
                                      std::shared_ptr<GradientView>& out) {
     out = std::make_shared<GradientView>(frame, std::vector<ui::Color>{}, ui::Point{0, 0.5}, ui::Point{1, 0.5});
-    out->accessibilityIdentifier = identifier;
+    out->accessibilityIdentifier = std::move(identifier);
     parent.addSubview(out);
     return *out;
 }

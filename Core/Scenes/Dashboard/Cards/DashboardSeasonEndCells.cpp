@@ -30,9 +30,9 @@ std::shared_ptr<Cell> seasonEndCell(const char* name, ui::Rect frame) {
     return cell;
 }
 
-std::shared_ptr<ui::Label> seasonEndLabel(ui::View& parent, const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<ui::Label> seasonEndLabel(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame) {
     auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::bold, 24);
     label->textAlignment = ui::TextAlignment::center;
     parent.addSubview(label);

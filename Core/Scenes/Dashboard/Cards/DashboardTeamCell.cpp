@@ -25,9 +25,9 @@ namespace {
 
 // A part of the card placed by constraints.
 template <class V>
-std::shared_ptr<V> teamCardView(ui::View& parent, const std::string& identifier) {
+std::shared_ptr<V> teamCardView(ui::View& parent, ui::Identifier::Set identifier) {
     auto view = std::make_shared<V>(ui::fromNib, ui::Rect{});
-    view->accessibilityIdentifier = identifier;
+    view->accessibilityIdentifier = std::move(identifier);
     view->translatesAutoresizingMaskIntoConstraints = false;
     parent.addSubview(view);
     return view;
@@ -224,7 +224,7 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
     // The countdown is a pill in the middle; the other rows take the card's width.
     rows->alignment = ui::StackView::Alignment::center;
 
-    auto footerHeight = footer->heightAnchor().constraintEqualToConstant(40);
+    auto footerHeight = layout::heightOf(*footer, 40);
     // Below required, so a card that adds a control at the header's end can keep the text clear of it.
     auto headerRightEdge = headerRight->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16);
     headerRightEdge->priority = ui::LayoutPriority::defaultHigh;
@@ -240,31 +240,31 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
     layout::activate({
         layout::edgesTo(*container, *content),
         layout::edgesTo(*header, *container, {}, layout::edges::top | layout::edges::sides),
-        header->heightAnchor().constraintEqualToConstant(32),
+        layout::heightOf(*header, 32),
         layout::edgesTo(*headerLeft, *header, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        indicator->leadingAnchor().constraintEqualTo(headerLeft->trailingAnchor(), 6),
-        indicator->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+        layout::after(*indicator, *headerLeft, 6),
+        layout::edgesTo(*indicator, *header, {}, layout::edges::centerY),
         layout::sizeOf(*indicator, 16, 16),
         headerRight->leadingAnchor().constraint(indicator->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         headerRightEdge,
         headerRight->trailingAnchor().constraint(header->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
-        headerRight->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
-        badge->topAnchor().constraintEqualTo(header->bottomAnchor(), 8),
-        badge->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+        layout::edgesTo(*headerRight, *header, {}, layout::edges::centerY),
+        layout::below(*badge, *header, 8),
+        layout::edgesTo(*badge, *container, {0, 16, 0, 0}, layout::edges::leading),
         layout::sizeOf(*badge, 80, 60),
-        team->topAnchor().constraintEqualTo(badge->bottomAnchor(), 4),
-        team->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+        layout::below(*team, *badge, 4),
+        layout::edgesTo(*team, *container, {0, 16, 0, 0}, layout::edges::leading),
         // Its half of the card, so a long name wraps there instead of being cut.
         team->trailingAnchor().constraintEqualTo(container->centerXAnchor(), -24),
-        points->topAnchor().constraintEqualTo(team->bottomAnchor(), 2),
-        points->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+        layout::below(*points, *team, 2),
+        layout::edgesTo(*points, *container, {0, 16, 0, 0}, layout::edges::leading),
         points->trailingAnchor().constraint(container->centerXAnchor(), -24, ui::LayoutRelation::lessThanOrEqual),
-        result->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
-        result->topAnchor().constraintEqualTo(header->bottomAnchor(), 18),
+        layout::edgesTo(*result, *container, {}, layout::edges::centerX),
+        layout::below(*result, *header, 18),
         layout::sizeOf(*result, 78, 32),
         layout::edgesTo(*resultText, *result, {0, 4, 0, 4}, layout::edges::sides | layout::edges::centerY),
-        calculator->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
-        calculator->topAnchor().constraintEqualTo(result->bottomAnchor(), 6),
+        layout::edgesTo(*calculator, *container, {}, layout::edges::centerX),
+        layout::below(*calculator, *result, 6),
         layout::sizeOf(*calculator, 20, 20),
         rows->topAnchor().constraint(points->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         rows->topAnchor().constraint(team->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
@@ -273,17 +273,17 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
         rowsInside,
         rows->heightAnchor().constraintGreaterThanOrEqualToConstant(0),
         bottom,
-        timer->heightAnchor().constraintEqualToConstant(20),
+        layout::heightOf(*timer, 20),
         layout::edgesTo(*timerText, *timer, {0, 8, 0, 8}, layout::edges::sides | layout::edges::centerY),
-        task->widthAnchor().constraintEqualTo(rows->widthAnchor()),
-        action->widthAnchor().constraintEqualTo(rows->widthAnchor()),
-        footer->widthAnchor().constraintEqualTo(rows->widthAnchor()),
+        layout::widthAs(*task, *rows),
+        layout::widthAs(*action, *rows),
+        layout::widthAs(*footer, *rows),
         layout::edgesTo(*taskIcon, *task, {2, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::sizeOf(*taskIcon, 16, 16),
-        taskText->leadingAnchor().constraintEqualTo(taskIcon->trailingAnchor(), 4),
+        layout::after(*taskText, *taskIcon, 4),
         layout::edgesTo(*taskText, *task, {2, 0, 2, 16}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
         layout::edgesTo(*actionButton, *action, {0, 16, 0, 16}),
-        actionButton->heightAnchor().constraintEqualToConstant(36),
+        layout::heightOf(*actionButton, 36),
         layout::edgesTo(*footerButton, *footer, {0, 16, 0, 16}),
         footerHeight,
     });

@@ -29,9 +29,9 @@ ui::Color twoTeamRGB(int r, int g, int b, double a = 1) { return ui::Color(r / 2
 
 // A part of the card placed by constraints.
 template <class V>
-std::shared_ptr<V> twoTeamPart(ui::View& parent, const std::string& identifier) {
+std::shared_ptr<V> twoTeamPart(ui::View& parent, ui::Identifier::Set identifier) {
     auto part = std::make_shared<V>(ui::fromNib, ui::Rect{});
-    part->accessibilityIdentifier = identifier;
+    part->accessibilityIdentifier = std::move(identifier);
     part->translatesAutoresizingMaskIntoConstraints = false;
     parent.addSubview(part);
     return part;
@@ -197,29 +197,29 @@ void DashboardTwoTeamCell::registerLayout() {
             layout::edgesTo(*winning, *container),
             layout::edgesTo(*background, *winning),
             layout::edgesTo(*animation, *winning),
-            point->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
-            point->centerYAnchor().constraintEqualTo(leftBadge->centerYAnchor()),
+            layout::edgesTo(*point, *container, {}, layout::edges::centerX),
+            layout::edgesTo(*point, *leftBadge, {}, layout::edges::centerY),
             layout::sizeOf(*point, 8, 8),
-            postResult->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
-            postResult->topAnchor().constraintEqualTo(result->bottomAnchor(), 2),
+            layout::edgesTo(*postResult, *container, {}, layout::edges::centerX),
+            layout::below(*postResult, *result, 2),
             postResult->widthAnchor().constraintLessThanOrEqualToConstant(120),
-            rightBadge->topAnchor().constraintEqualTo(leftBadge->topAnchor()),
-            rightBadge->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+            layout::edgesTo(*rightBadge, *leftBadge, {}, layout::edges::top),
+            layout::edgesTo(*rightBadge, *container, {0, 0, 0, 16}, layout::edges::trailing),
             layout::sizeOf(*rightBadge, 80, 60),
-            rightName->topAnchor().constraintEqualTo(rightBadge->bottomAnchor(), 4),
-            rightName->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+            layout::below(*rightName, *rightBadge, 4),
+            layout::edgesTo(*rightName, *container, {0, 0, 0, 16}, layout::edges::trailing),
             rightName->leadingAnchor().constraintEqualTo(container->centerXAnchor(), 24),
-            vs->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
-            vs->topAnchor().constraintEqualTo(leftName->topAnchor()),
-            leftCaption->topAnchor().constraintEqualTo(header->bottomAnchor()),
-            leftCaption->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
-            rightCaption->topAnchor().constraintEqualTo(header->bottomAnchor()),
-            rightCaption->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
-            divider->bottomAnchor().constraintEqualTo(footer->topAnchor()),
+            layout::edgesTo(*vs, *container, {}, layout::edges::centerX),
+            layout::edgesTo(*vs, *leftName, {}, layout::edges::top),
+            layout::below(*leftCaption, *header),
+            layout::edgesTo(*leftCaption, *container, {0, 16, 0, 0}, layout::edges::leading),
+            layout::below(*rightCaption, *header),
+            layout::edgesTo(*rightCaption, *container, {0, 0, 0, 16}, layout::edges::trailing),
+            layout::above(*divider, *footer),
             layout::edgesTo(*divider, *container, {}, layout::edges::sides),
-            divider->heightAnchor().constraintEqualToConstant(1),
+            layout::heightOf(*divider, 1),
             share->centerYAnchor().constraintEqualTo(header->centerYAnchor(), 4),
-            share->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -8),
+            layout::edgesTo(*share, *container, {0, 0, 0, 8}, layout::edges::trailing),
             layout::sizeOf(*share, 32, 32),
             layout::centersOn(*shareIcon, *share),
             layout::sizeOf(*shareIcon, 20, 20),

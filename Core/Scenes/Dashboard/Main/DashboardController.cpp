@@ -229,16 +229,16 @@ void DashboardController::loadView() {
     button->setHidden(true);
     const auto safe = root->safeAreaLayoutGuide();
     layout::activate({
-        button->topAnchor().constraintEqualTo(safe.topAnchor()),
+        layout::edgesTo(*button, safe, {}, layout::edges::top),
         layout::edgesTo(*button, *root, {}, layout::edges::sides),
-        button->heightAnchor().constraintEqualToConstant(0),
+        layout::heightOf(*button, 0),
         layout::edgesTo(*label, *button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        label->trailingAnchor().constraintEqualTo(chevron->leadingAnchor(), -8),
+        layout::before(*label, *chevron, 8),
         layout::edgesTo(*chevron, *button, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*chevron, 24, 24),
-        list->topAnchor().constraintEqualTo(button->bottomAnchor()),
+        layout::below(*list, *button),
         layout::edgesTo(*list, *root, {}, layout::edges::sides),
-        list->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
+        layout::edgesTo(*list, safe, {}, layout::edges::bottom),
     });
     competitionLabel = label;
     competitionChevronImageView = chevron;

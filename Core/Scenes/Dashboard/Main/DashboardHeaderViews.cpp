@@ -29,10 +29,10 @@ namespace drovo {
 namespace {
 
 template <class V>
-std::shared_ptr<V> dashboardHeaderPart(ui::View& parent, const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<V> dashboardHeaderPart(ui::View& parent, ui::Identifier::Set identifier, ui::Rect frame) {
     auto part = std::make_shared<V>();
     part->setFrame(frame);
-    part->accessibilityIdentifier = identifier;
+    part->accessibilityIdentifier = std::move(identifier);
     parent.addSubview(part);
     return part;
 }
@@ -195,19 +195,23 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
     // bottom of whatever height the list gives the header.
     logosBottomConstraint = bottomAnchor().constraintEqualTo(stats->bottomAnchor(), 35);
     stats->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({stats->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-                                    trailingAnchor().constraintEqualTo(stats->trailingAnchor(), 16),
-                                    stats->heightAnchor().constraintEqualToConstant(44)});
+    layout::activate({
+        layout::edgesTo(*stats, *this, {0, 16, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*this, *stats, {0, 0, 0, -16}, layout::edges::trailing),
+        layout::heightOf(*stats, 44),
+    });
     auto shirt = shirtImageView.lock();
     auto name = teamNameLabel.lock();
     // From the bottom up: the statistics, the spacer, the name, the shirt over it.
-    ui::LayoutConstraint::activate({bottomSpacer->leadingAnchor().constraintEqualTo(leadingAnchor()),
-                                    bottomSpacer->widthAnchor().constraintEqualTo(widthAnchor()),
-                                    bottomSpacer->bottomAnchor().constraintEqualTo(stats->topAnchor()),
-                                    name->bottomAnchor().constraintEqualTo(bottomSpacer->topAnchor()),
-                                    name->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-                                    trailingAnchor().constraintEqualTo(name->trailingAnchor(), 16),
-                                    shirt->centerXAnchor().constraintEqualTo(centerXAnchor())});
+    layout::activate({
+        layout::edgesTo(*bottomSpacer, *this, {}, layout::edges::leading),
+        layout::widthAs(*bottomSpacer, *this),
+        layout::above(*bottomSpacer, *stats),
+        layout::above(*name, *bottomSpacer),
+        layout::edgesTo(*name, *this, {0, 16, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*this, *name, {0, 0, 0, -16}, layout::edges::trailing),
+        layout::edgesTo(*shirt, *this, {}, layout::edges::centerX),
+    });
     // The shirt in the middle of the room between the competition row (or,
     // without it, the flags) and the team's name.
     auto competitionRow = competitionView.lock();
@@ -216,14 +220,14 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
     shirtRoom->setUserInteractionEnabled(false);
     layout::activate({
         layout::edgesTo(*flagsStrip, *this, {}, layout::edges::top | layout::edges::sides),
-        flagsStrip->heightAnchor().constraintEqualToConstant(8),
-        competitionRow->topAnchor().constraintEqualTo(flagsStrip->bottomAnchor()),
-        competitionRow->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-        trailingAnchor().constraintEqualTo(competitionRow->trailingAnchor(), 16),
-        shirtRoom->topAnchor().constraintEqualTo(competitionRow->bottomAnchor()),
-        shirtRoom->bottomAnchor().constraintEqualTo(name->topAnchor()),
-        shirtRoom->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        shirtRoom->widthAnchor().constraintEqualToConstant(1),
+        layout::heightOf(*flagsStrip, 8),
+        layout::below(*competitionRow, *flagsStrip),
+        layout::edgesTo(*competitionRow, *this, {0, 16, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*this, *competitionRow, {0, 0, 0, -16}, layout::edges::trailing),
+        layout::below(*shirtRoom, *competitionRow),
+        layout::above(*shirtRoom, *name),
+        layout::edgesTo(*shirtRoom, *this, {}, layout::edges::leading),
+        layout::widthOf(*shirtRoom, 1),
     });
     shirtCenterYConstraintNoCompetition = shirt->centerYAnchor().constraintEqualTo(shirtRoom->centerYAnchor(), -4);
     shirtCenterYConstraintWithCompetition = shirt->centerYAnchor().constraintEqualTo(shirtRoom->centerYAnchor(), 10);
@@ -306,18 +310,18 @@ DashboardHeaderView::DashboardHeaderView() {
     auto settings = settingsButton.lock();
     auto share = shareButton.lock();
     auto buy = buyShirtButton.lock();
-    buttonsBottomConstraint = settings->topAnchor().constraintEqualTo(competitionView.lock()->bottomAnchor(), 17);
+    buttonsBottomConstraint = layout::below(*settings, *competitionView.lock(), 17);
     layout::activate({
         bottomShirtConstraint,
         shirtLeadingConstraint,
         statsTrailingContainer,
         buttonsBottomConstraint,
         layout::sizeOf(*shirt, 120, 120),
-        settings->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-        share->topAnchor().constraintEqualTo(settings->topAnchor()),
-        trailingAnchor().constraintEqualTo(share->trailingAnchor(), 16),
-        buy->topAnchor().constraintEqualTo(share->bottomAnchor(), 10),
-        buy->trailingAnchor().constraintEqualTo(share->trailingAnchor()),
+        layout::edgesTo(*settings, *this, {0, 16, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*share, *settings, {}, layout::edges::top),
+        layout::edgesTo(*this, *share, {0, 0, 0, -16}, layout::edges::trailing),
+        layout::below(*buy, *share, 10),
+        layout::edgesTo(*buy, *share, {}, layout::edges::trailing),
     });
     for (const auto& button : {settings, share, buy})
         layout::activate({
@@ -325,8 +329,8 @@ DashboardHeaderView::DashboardHeaderView() {
         });
     auto cart = cartImage.lock();
     layout::activate({
-        cart->topAnchor().constraintEqualTo(buy->bottomAnchor(), 4),
-        cart->centerXAnchor().constraintEqualTo(buy->centerXAnchor()),
+        layout::below(*cart, *buy, 4),
+        layout::edgesTo(*cart, *buy, {}, layout::edges::centerX),
         layout::sizeOf(*cart, 24, 24),
     });
     // The wide layout: the names beside the shirt, centred on it, and the
@@ -334,15 +338,17 @@ DashboardHeaderView::DashboardHeaderView() {
     auto team = teamNameLabel.lock();
     team->textAlignment = ui::TextAlignment::left;
     auto stats = statsContainer.lock();
-    ui::LayoutConstraint::activate({team->leadingAnchor().constraintEqualTo(shirt->trailingAnchor(), 16),
-                                    team->bottomAnchor().constraintEqualTo(shirt->centerYAnchor(), -2),
-                                    team->trailingAnchor().constraint(stats->leadingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
-                                    manager->leadingAnchor().constraintEqualTo(team->leadingAnchor()),
-                                    manager->topAnchor().constraintEqualTo(shirt->centerYAnchor(), 4),
-                                    manager->trailingAnchor().constraint(stats->leadingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
-                                    stats->leadingAnchor().constraintEqualTo(centerXAnchor()),
-                                    stats->centerYAnchor().constraintEqualTo(shirt->centerYAnchor()),
-                                    stats->heightAnchor().constraintEqualToConstant(44)});
+    layout::activate({
+        layout::after(*team, *shirt, 16),
+        team->bottomAnchor().constraintEqualTo(shirt->centerYAnchor(), -2),
+        team->trailingAnchor().constraint(stats->leadingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        layout::edgesTo(*manager, *team, {}, layout::edges::leading),
+        manager->topAnchor().constraintEqualTo(shirt->centerYAnchor(), 4),
+        manager->trailingAnchor().constraint(stats->leadingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        stats->leadingAnchor().constraintEqualTo(centerXAnchor()),
+        layout::edgesTo(*stats, *shirt, {}, layout::edges::centerY),
+        layout::heightOf(*stats, 44),
+    });
     dashboardPartsFollowWidth(*this);
 }
 

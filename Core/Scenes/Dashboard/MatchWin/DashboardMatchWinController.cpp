@@ -95,9 +95,9 @@ void DashboardMatchWinController::registerLayout() {
             auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{0, 0, 342, 420});
             animation->setAnimationNamed("matchWin");
             card->addSubview(animation);
-            auto part = [&](auto view, const char* identifier, ui::Rect frame, ui::View& parent) {
+            auto part = [&](auto view, ui::Identifier::Set identifier, ui::Rect frame, ui::View& parent) {
                 view->setFrame(frame);
-                view->accessibilityIdentifier = identifier;
+                view->accessibilityIdentifier = std::move(identifier);
                 parent.addSubview(view);
                 return view;
             };

@@ -115,16 +115,16 @@ void DashboardShareController::registerLayout() {
                 v->translatesAutoresizingMaskIntoConstraints = false;
             layout::activate({
                 layout::centersOn(*card, *root),
-                card->widthAnchor().constraintEqualToConstant(300),
+                layout::widthOf(*card, 300),
                 layout::edgesTo(*close, *card, {8, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
                 layout::sizeOf(*close, 44, 44),
-                container->topAnchor().constraintEqualTo(close->bottomAnchor()),
-                container->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
+                layout::below(*container, *close),
+                layout::edgesTo(*container, *card, {}, layout::edges::centerX),
                 layout::sizeOf(*container, 240, 240),
-                share->topAnchor().constraintEqualTo(container->bottomAnchor(), 30),
-                share->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
+                layout::below(*share, *container, 30),
+                layout::edgesTo(*share, *card, {}, layout::edges::centerX),
                 layout::sizeOf(*share, 220, 44),
-                card->bottomAnchor().constraintEqualTo(share->bottomAnchor(), 24),
+                layout::edgesTo(*card, *share, {0, 0, -24, 0}, layout::edges::bottom),
             });
             owner.containerView = container;
             owner.shirtImageView = shirt;

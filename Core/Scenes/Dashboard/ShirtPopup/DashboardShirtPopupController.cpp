@@ -29,10 +29,10 @@ std::optional<fnd::URL> shirtPopupTeamShirt() {
     return fnd::URL::fromString(team->shirtURL());
 }
 
-std::shared_ptr<ui::Button> shirtPopupButton(ui::View& parent, const std::string& identifier, const std::string& title,
+std::shared_ptr<ui::Button> shirtPopupButton(ui::View& parent, ui::Identifier::Set identifier, const std::string& title,
                                              ui::Rect frame) {
     auto button = std::make_shared<ui::Button>(ui::fromNib, frame);
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->setTitle(title);
     // Azure on the white card.
     button->setTitleColor(assetColor("azul"));

@@ -32,20 +32,20 @@ std::shared_ptr<ui::LayoutConstraint> playerChartsConstraint(ui::LayoutAttribute
                                                   std::weak_ptr<ui::View>{}, attribute, 1, constant);
 }
 
-std::shared_ptr<ui::Label> playerChartsLabel(const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<ui::Label> playerChartsLabel(ui::Identifier::Set identifier, ui::Rect frame) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     return label;
 }
 
-std::shared_ptr<ui::CollectionView> playerChartsRow(const std::string& identifier, ui::Rect frame, ui::Size item) {
+std::shared_ptr<ui::CollectionView> playerChartsRow(ui::Identifier::Set identifier, ui::Rect frame, ui::Size item) {
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->scrollDirection = ui::ScrollDirection::horizontal;
     layout->itemSize = item;
     layout->minimumLineSpacing = 4;
     layout->minimumInteritemSpacing = 4;
     auto row = std::make_shared<ui::CollectionView>(frame, layout);
-    row->accessibilityIdentifier = identifier;
+    row->accessibilityIdentifier = std::move(identifier);
     return row;
 }
 

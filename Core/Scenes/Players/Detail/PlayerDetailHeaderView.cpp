@@ -24,9 +24,9 @@ std::shared_ptr<ui::LayoutConstraint> playerDetailHeaderConstraint(ui::LayoutAtt
                                                   std::weak_ptr<ui::View>{}, attribute, 1, constant);
 }
 
-std::shared_ptr<RoundedLabel> playerDetailRoleBadge(const std::string& identifier, ui::Rect frame) {
+std::shared_ptr<RoundedLabel> playerDetailRoleBadge(ui::Identifier::Set identifier, ui::Rect frame) {
     auto label = std::make_shared<RoundedLabel>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->textColor = ui::Color::white();
     label->textAlignment = ui::TextAlignment::center;
     return label;

@@ -25,13 +25,13 @@ PlayerDetailStatsView::PlayerDetailStatsView(ui::Rect frame) : ui::View(frame) {
     const auto valueColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
     const auto captionColor = ui::Color(85 / 255.0, 85 / 255.0, 85 / 255.0);
     // A figure and its caption; a caption the model writes gets its text at bind.
-    auto figure = [&](const char* identifier, const char* captionIdentifier, const char* caption) {
+    auto figure = [&](ui::Identifier::Set identifier, ui::Identifier::Set captionIdentifier, const char* caption) {
         Figure made{std::make_shared<ui::Label>(), std::make_shared<ui::Label>()};
-        made.value->accessibilityIdentifier = identifier;
+        made.value->accessibilityIdentifier = std::move(identifier);
         made.value->font = latoFont(LatoFace::bold, 20);
         made.value->textColor = valueColor;
         made.value->textAlignment = ui::TextAlignment::center;
-        made.caption->accessibilityIdentifier = captionIdentifier;
+        made.caption->accessibilityIdentifier = std::move(captionIdentifier);
         made.caption->font = latoFont(LatoFace::medium, 12);
         made.caption->textColor = captionColor;
         made.caption->textAlignment = ui::TextAlignment::center;

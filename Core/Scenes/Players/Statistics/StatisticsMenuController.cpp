@@ -111,10 +111,10 @@ void StatisticsMenuController::loadView() {
     const auto safe = root->safeAreaLayoutGuide();
     layout::activate({
         layout::edgesTo(*seasonLabel, safe, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        seasonLabel->heightAnchor().constraintEqualToConstant(24),
-        tableView->topAnchor().constraintEqualTo(seasonLabel->bottomAnchor(), 6),
+        layout::heightOf(*seasonLabel, 24),
+        layout::below(*tableView, *seasonLabel, 6),
         layout::edgesTo(*tableView, safe, {}, layout::edges::sides),
-        tableView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        layout::edgesTo(*tableView, *root, {}, layout::edges::bottom),
     });
     setView(root);
 }

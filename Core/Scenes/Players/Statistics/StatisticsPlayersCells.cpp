@@ -106,9 +106,9 @@ StatisticsPlayersBaseCell::StatisticsPlayersBaseCell(std::string typeName)
     contentView()->addSubview(rolesView);
 }
 
-std::shared_ptr<ui::Label> StatisticsPlayersBaseCell::figureLabel(const std::string& identifier, double width) {
+std::shared_ptr<ui::Label> StatisticsPlayersBaseCell::figureLabel(ui::Identifier::Set identifier, double width) {
     auto label = std::make_shared<ui::Label>(ui::Rect{0, 15, width, 20});
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = ui::Font::system(14);
     label->textColor = statisticsInk();
     label->textAlignment = ui::TextAlignment::center;
@@ -226,13 +226,13 @@ StatisticsPlayerBaseHeaderView::StatisticsPlayerBaseHeaderView(std::string typeN
     // The three strips across the header's width: padding, title, column titles.
     layout::activate({
         layout::edgesTo(*paddingView, *content, {}, layout::edges::top | layout::edges::sides),
-        paddingView->heightAnchor().constraintEqualToConstant(8),
-        titleView->topAnchor().constraintEqualTo(paddingView->bottomAnchor()),
+        layout::heightOf(*paddingView, 8),
+        layout::below(*titleView, *paddingView),
         layout::edgesTo(*titleView, *content, {}, layout::edges::sides),
-        titleView->heightAnchor().constraintEqualToConstant(28),
-        columnsView->topAnchor().constraintEqualTo(titleView->bottomAnchor()),
+        layout::heightOf(*titleView, 28),
+        layout::below(*columnsView, *titleView),
         layout::edgesTo(*columnsView, *content, {}, layout::edges::sides),
-        columnsView->heightAnchor().constraintEqualToConstant(height - 36),
+        layout::heightOf(*columnsView, height - 36),
     });
 }
 

@@ -38,7 +38,7 @@ public:
 
 protected:
     // The next figure's column, `width` points wide, after the ones made before.
-    std::shared_ptr<ui::Label> figureLabel(const std::string& identifier, double width);
+    std::shared_ptr<ui::Label> figureLabel(ui::Identifier::Set identifier, double width);
 
 private:
     std::vector<std::pair<std::shared_ptr<ui::Label>, double>> figures_;

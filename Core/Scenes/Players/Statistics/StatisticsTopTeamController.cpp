@@ -117,15 +117,15 @@ StatisticsTopTeamCell::StatisticsTopTeamCell()
         layout::edgesTo(*playerRolesView, content, {8, 8, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::sizeOf(*playerRolesView, 30, 45),
         layout::edgesTo(*playerNameLabel, content, {6, 52, 0, 0}, layout::edges::top | layout::edges::leading),
-        playerNameLabel->heightAnchor().constraintEqualToConstant(20),
-        playerNameLabel->trailingAnchor().constraintEqualTo(bonusLabel->leadingAnchor(), -8),
+        layout::heightOf(*playerNameLabel, 20),
+        layout::before(*playerNameLabel, *bonusLabel, 8),
         layout::edgesTo(*teamLabel, *playerNameLabel, {}, layout::edges::sides),
-        teamLabel->topAnchor().constraintEqualTo(playerNameLabel->bottomAnchor(), 2),
-        teamLabel->heightAnchor().constraintEqualToConstant(16),
-        collectionView->leadingAnchor().constraintEqualTo(playerNameLabel->leadingAnchor()),
+        layout::below(*teamLabel, *playerNameLabel, 2),
+        layout::heightOf(*teamLabel, 16),
+        layout::edgesTo(*collectionView, *playerNameLabel, {}, layout::edges::leading),
         layout::edgesTo(*collectionView, content, {46, 0, 0, 16}, layout::edges::top | layout::edges::trailing),
-        collectionView->heightAnchor().constraintEqualToConstant(16),
-        fantasyGradeLabel->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        layout::heightOf(*collectionView, 16),
+        layout::edgesTo(*fantasyGradeLabel, content, {0, 0, 0, 16}, layout::edges::trailing),
     });
     const std::shared_ptr<ui::Label> figures[] = {bonusLabel, malusLabel, gradeLabel, fantasyGradeLabel};
     for (std::size_t i = 0; i < 4; ++i) {

@@ -39,9 +39,9 @@ bool isPad(const ui::ViewController& controller) {
     return controller.traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
 }
 
-std::shared_ptr<ui::Button> makeFilterButton(const std::string& title, const std::string& identifier) {
+std::shared_ptr<ui::Button> makeFilterButton(const std::string& title, ui::Identifier::Set identifier) {
     auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 110, 40});
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->layer().cornerRadius = 20;
     button->setClipsToBounds(true);
     ui::TextAttributes attributes;
@@ -136,7 +136,7 @@ MedicalListCell::MedicalListCell() {
         playerView->bottomAnchor().constraint(box->bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
         layout::sizeOf(*playerView, 62, 54),
         layout::edgesTo(*texts, *box, {16, 0, 16, 0}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
-        texts->leadingAnchor().constraintEqualTo(playerView->trailingAnchor(), 2),
+        layout::after(*texts, *playerView, 2),
     });
 }
 
@@ -221,60 +221,47 @@ void MedicalListController::setupLayout() {
     const auto& board = topBoardImageView;
     std::vector<ui::LayoutConstraintPtr> constraints;
     if (pad)
-        constraints = {board->centerXAnchor().constraintEqualTo(root.centerXAnchor()), board->widthAnchor().constraintEqualToConstant(400),
-                       bottomBoardImageView->bottomAnchor().constraint(root.bottomAnchor(), -20, ui::LayoutRelation::lessThanOrEqual)};
+        constraints = layout::join(
+            {layout::edgesTo(*board, root, {}, layout::edges::centerX), layout::widthOf(*board, 400),
+             bottomBoardImageView->bottomAnchor().constraint(root.bottomAnchor(), -20, ui::LayoutRelation::lessThanOrEqual)});
     else
         constraints = layout::join({
             layout::edgesTo(*board, root, {0, 10, 0, 10}, layout::edges::sides),
-            bottomBoardImageView->bottomAnchor().constraintEqualTo(root.bottomAnchor(), -20),
+            layout::edgesTo(*bottomBoardImageView, root, {0, 0, 20, 0}, layout::edges::bottom),
         });
     const auto& center = centerBoardImageView;
-    for (auto& c : std::vector<ui::LayoutConstraintPtr>{
-             topHeaderImageView->topAnchor().constraintEqualTo(root.topAnchor()),
-             topHeaderImageView->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
-             topHeaderImageView->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
-             topHeaderImageView->heightAnchor().constraintEqualToConstant(264),
-             topGradientView->topAnchor().constraintEqualTo(root.topAnchor()),
-             topGradientView->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
-             topGradientView->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
-             topGradientView->bottomAnchor().constraintEqualTo(titleLabel->bottomAnchor(), 10),
-             titleLabel->topAnchor().constraintEqualTo(root.safeAreaLayoutGuide().topAnchor()),
-             titleLabel->centerXAnchor().constraintEqualTo(root.centerXAnchor()),
-             backButton->topAnchor().constraintEqualTo(root.safeAreaLayoutGuide().topAnchor()),
-             backButton->leadingAnchor().constraintEqualTo(root.leadingAnchor(), 16),
-             backButton->centerYAnchor().constraintEqualTo(titleLabel->centerYAnchor()),
-             board->topAnchor().constraintEqualTo(topHeaderImageView->bottomAnchor()),
-             board->heightAnchor().constraintEqualToConstant(72),
-             center->topAnchor().constraintEqualTo(board->bottomAnchor()),
-             center->leadingAnchor().constraintEqualTo(board->leadingAnchor()),
-             center->trailingAnchor().constraintEqualTo(board->trailingAnchor()),
-             bottomBoardImageView->topAnchor().constraintEqualTo(center->bottomAnchor()),
-             bottomBoardImageView->leadingAnchor().constraintEqualTo(board->leadingAnchor()),
-             bottomBoardImageView->trailingAnchor().constraintEqualTo(board->trailingAnchor()),
-             scrollView->topAnchor().constraintEqualTo(center->topAnchor()),
-             scrollView->leadingAnchor().constraintEqualTo(center->leadingAnchor(), inset),
-             scrollView->trailingAnchor().constraintEqualTo(center->trailingAnchor(), -inset),
-             scrollView->heightAnchor().constraintEqualToConstant(40),
-             buttonStack->topAnchor().constraintEqualTo(scrollView->topAnchor()),
-             buttonStack->leadingAnchor().constraintEqualTo(scrollView->leadingAnchor()),
-             buttonStack->trailingAnchor().constraintEqualTo(scrollView->trailingAnchor()),
-             buttonStack->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor()),
-             buttonStack->heightAnchor().constraintEqualTo(scrollView->heightAnchor()),
-             tableView->topAnchor().constraintEqualTo(buttonStack->bottomAnchor(), 10),
-             tableView->leadingAnchor().constraintEqualTo(center->leadingAnchor(), tableInset),
-             tableView->trailingAnchor().constraintEqualTo(center->trailingAnchor(), -tableInset),
-             tableView->bottomAnchor().constraintEqualTo(bottomBoardImageView->topAnchor(), -10),
-             bottomGradientView->leadingAnchor().constraintEqualTo(tableView->leadingAnchor()),
-             bottomGradientView->trailingAnchor().constraintEqualTo(tableView->trailingAnchor()),
-             bottomGradientView->bottomAnchor().constraintEqualTo(bottomBoardImageView->topAnchor()),
-             bottomGradientView->heightAnchor().constraintEqualToConstant(20),
-             emptyStateImageView->centerXAnchor().constraintEqualTo(center->centerXAnchor()),
-             emptyStateImageView->centerYAnchor().constraintEqualTo(center->centerYAnchor()),
-             emptyStateImageView->heightAnchor().constraintEqualToConstant(90),
-             emptyStateImageView->widthAnchor().constraintEqualToConstant(120),
-             emptyStateLabel->centerXAnchor().constraintEqualTo(center->centerXAnchor()),
-             emptyStateLabel->topAnchor().constraintEqualTo(emptyStateImageView->bottomAnchor(), 10),
-         })
+    for (auto& c : layout::join({
+             layout::edgesTo(*topHeaderImageView, root, {}, layout::edges::top | layout::edges::sides),
+             layout::heightOf(*topHeaderImageView, 264),
+             layout::edgesTo(*topGradientView, root, {}, layout::edges::top | layout::edges::sides),
+             layout::edgesTo(*topGradientView, *titleLabel, {0, 0, -10, 0}, layout::edges::bottom),
+             layout::safeEdgesTo(*titleLabel, root, {}, layout::edges::top),
+             layout::edgesTo(*titleLabel, root, {}, layout::edges::centerX),
+             layout::safeEdgesTo(*backButton, root, {}, layout::edges::top),
+             layout::edgesTo(*backButton, root, {0, 16, 0, 0}, layout::edges::leading),
+             layout::edgesTo(*backButton, *titleLabel, {}, layout::edges::centerY),
+             layout::below(*board, *topHeaderImageView),
+             layout::heightOf(*board, 72),
+             layout::below(*center, *board),
+             layout::edgesTo(*center, *board, {}, layout::edges::sides),
+             layout::below(*bottomBoardImageView, *center),
+             layout::edgesTo(*bottomBoardImageView, *board, {}, layout::edges::sides),
+             layout::edgesTo(*scrollView, *center, {0, inset, 0, inset}, layout::edges::top | layout::edges::sides),
+             layout::heightOf(*scrollView, 40),
+             layout::edgesTo(*buttonStack, *scrollView),
+             layout::heightAs(*buttonStack, *scrollView),
+             layout::below(*tableView, *buttonStack, 10),
+             layout::edgesTo(*tableView, *center, {0, tableInset, 0, tableInset}, layout::edges::sides),
+             layout::above(*tableView, *bottomBoardImageView, 10),
+             layout::edgesTo(*bottomGradientView, *tableView, {}, layout::edges::sides),
+             layout::above(*bottomGradientView, *bottomBoardImageView),
+             layout::heightOf(*bottomGradientView, 20),
+             layout::edgesTo(*emptyStateImageView, *center, {}, layout::edges::centerX | layout::edges::centerY),
+             layout::heightOf(*emptyStateImageView, 90),
+             layout::widthOf(*emptyStateImageView, 120),
+             layout::edgesTo(*emptyStateLabel, *center, {}, layout::edges::centerX),
+             layout::below(*emptyStateLabel, *emptyStateImageView, 10),
+         }))
         constraints.push_back(std::move(c));
     ui::LayoutConstraint::activate(constraints);
 }

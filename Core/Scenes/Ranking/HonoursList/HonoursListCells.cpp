@@ -1,10 +1,11 @@
 #include "Core/Scenes/Ranking/HonoursList/HonoursListCells.hpp"
 
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRecords.hpp"
+#include "Core/Scenes/Ranking/RankingCellViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/Scenes/Ranking/RankingCellViewModel.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/HTMLText.hpp"
@@ -18,9 +19,9 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> honoursListCellsLabel(ui::View& parent, ui::Rect frame, const std::string& identifier) {
+std::shared_ptr<ui::Label> honoursListCellsLabel(ui::View& parent, ui::Rect frame, ui::Identifier::Set identifier) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::bold, 13);
     parent.addSubview(label);
     return label;
@@ -33,9 +34,9 @@ void honoursListCellsSet(const std::weak_ptr<ui::Label>& weak, const std::option
     else label->setText(std::nullopt);
 }
 
-std::shared_ptr<pictoran::DownloadableImageView> honoursListCellsLogo(RoundedView& container, const std::string& identifier) {
+std::shared_ptr<pictoran::DownloadableImageView> honoursListCellsLogo(RoundedView& container, ui::Identifier::Set identifier) {
     auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 36, 36});
-    logo->accessibilityIdentifier = identifier;
+    logo->accessibilityIdentifier = std::move(identifier);
     container.addSubview(logo);
     return logo;
 }
@@ -112,7 +113,7 @@ void HonoursListRankingsBaseCell::prepareForReuse() {
 
 HonoursListRankingsLogoCell::HonoursListRankingsLogoCell() : HonoursListRankingsBaseCell(typeName) {
     auto position = honoursListCellsLabel(*contentView(), {8, 20, 20, 20}, std::string(typeName) + ".position");
-    auto width = position->widthAnchor().constraintEqualToConstant(20);
+    auto width = layout::widthOf(*position, 20);
     width->setActive(true);
     positionLabel = position;
     positionLabelWidthConstraint = width;

@@ -29,9 +29,10 @@ namespace {
 
 constexpr const char* honoursListSeasonsPrefix = "Stagione ";
 
-std::shared_ptr<ui::Label> honoursListSeasonsLabel(ui::View& parent, ui::Rect frame, const std::string& identifier, double size) {
+std::shared_ptr<ui::Label> honoursListSeasonsLabel(ui::View& parent, ui::Rect frame, ui::Identifier::Set identifier,
+                                                   double size) {
     auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
+    label->accessibilityIdentifier = std::move(identifier);
     label->font = latoFont(LatoFace::bold, size);
     // A tap on the text reaches the button that holds it.
     label->setUserInteractionEnabled(false);
@@ -40,10 +41,10 @@ std::shared_ptr<ui::Label> honoursListSeasonsLabel(ui::View& parent, ui::Rect fr
 }
 
 template <class Owner>
-std::shared_ptr<ui::Button> honoursListSeasonsButton(ui::View& parent, ui::Rect frame, const std::string& identifier,
+std::shared_ptr<ui::Button> honoursListSeasonsButton(ui::View& parent, ui::Rect frame, ui::Identifier::Set identifier,
                                                      std::weak_ptr<Owner> weak, void (Owner::*action)()) {
     auto button = std::make_shared<ui::Button>(frame);
-    button->accessibilityIdentifier = identifier;
+    button->accessibilityIdentifier = std::move(identifier);
     button->addAction(ui::ControlEvent::touchUpInside, [weak, action](ui::Control&) {
         if (auto self = weak.lock()) (self.get()->*action)();
     });
@@ -179,19 +180,19 @@ void HonoursListSeasonsController::loadView() {
 
     layout::activate({
         layout::edgesTo(*header, *root, {}, layout::edges::top | layout::edges::sides),
-        header->heightAnchor().constraintEqualToConstant(44),
+        layout::heightOf(*header, 44),
         layout::edgesTo(*seasonButton, *header),
         layout::edgesTo(*season, *seasonButton, {0, 16, 0, 16}, layout::edges::sides | layout::edges::centerY),
-        box->topAnchor().constraintEqualTo(header->bottomAnchor(), 12),
+        layout::below(*box, *header, 12),
         layout::edgesTo(*box, *root, {0, 16, 0, 16}, layout::edges::sides),
-        box->heightAnchor().constraintEqualToConstant(40),
+        layout::heightOf(*box, 40),
         layout::edgesTo(*boxButton, *box),
         layout::edgesTo(*competition, *boxButton, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
         competition->trailingAnchor().constraint(chevron->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
         layout::edgesTo(*chevron, *boxButton, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*chevron, 24, 24),
         // The banner lies over the table's last rows, which its inset keeps reachable.
-        table->topAnchor().constraintEqualTo(box->bottomAnchor(), 12),
+        layout::below(*table, *box, 12),
         layout::edgesTo(*table, *root, {}, layout::edges::sides | layout::edges::bottom),
         layout::edgesTo(*empty, *table),
         layout::edgesTo(*emptyLabel, *empty, {40, 16, 0, 16}, layout::edges::top | layout::edges::sides),

@@ -92,7 +92,7 @@ void NewsListController::loadView() {
     stack->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(stack);
     layout::activate({
-        bar->heightAnchor().constraintEqualToConstant(56),
+        layout::heightOf(*bar, 56),
         layout::safeEdgesTo(*stack, *root, {}, layout::edges::top | layout::edges::bottom),
         layout::edgesTo(*stack, *root, {}, layout::edges::sides),
     });

@@ -50,20 +50,20 @@ VideoListCell::VideoListCell() {
     date->textAlignment = ui::TextAlignment::right;
     auto top = picture->topAnchor().constraintEqualTo(content.topAnchor());
     // A 16:9 picture across the row, the title under it, then duration and date side by side.
-    ui::LayoutConstraint::activate({
+    layout::activate({
         top,
-        picture->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        content.trailingAnchor().constraintEqualTo(picture->trailingAnchor(), 16),
+        layout::edgesTo(*picture, content, {0, 16, 0, 0}, layout::edges::leading),
+        layout::edgesTo(content, *picture, {0, 0, 0, -16}, layout::edges::trailing),
         picture->heightAnchor().constraint(picture->widthAnchor(), 0, ui::LayoutRelation::equal, 9.0 / 16.0),
-        title->topAnchor().constraintEqualTo(picture->bottomAnchor(), 8),
-        title->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        content.trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16),
-        duration->topAnchor().constraintEqualTo(title->bottomAnchor(), 4),
-        duration->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        date->topAnchor().constraintEqualTo(duration->topAnchor()),
+        layout::below(*title, *picture, 8),
+        layout::edgesTo(*title, content, {0, 16, 0, 0}, layout::edges::leading),
+        layout::edgesTo(content, *title, {0, 0, 0, -16}, layout::edges::trailing),
+        layout::below(*duration, *title, 4),
+        layout::edgesTo(*duration, content, {0, 16, 0, 0}, layout::edges::leading),
+        layout::edgesTo(*date, *duration, {}, layout::edges::top),
         date->leadingAnchor().constraint(duration->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        content.trailingAnchor().constraintEqualTo(date->trailingAnchor(), 16),
-        content.bottomAnchor().constraintEqualTo(duration->bottomAnchor(), 12),
+        layout::edgesTo(content, *date, {0, 0, 0, -16}, layout::edges::trailing),
+        layout::edgesTo(content, *duration, {0, 0, -12, 0}, layout::edges::bottom),
         content.bottomAnchor().constraint(date->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
     });
     placeholderImageView = picture;
@@ -102,7 +102,7 @@ VideoListAdvCell::VideoListAdvCell() {
     layout::activate({
         layout::edgesTo(*banner, content, {0, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::edgesTo(content, *banner, {0, 0, 0, -16}, layout::edges::trailing | layout::edges::bottom),
-        banner->heightAnchor().constraintEqualToConstant(100),
+        layout::heightOf(*banner, 100),
     });
     advImageView = banner;
 }
@@ -122,9 +122,9 @@ VideosCategoryCell::VideosCategoryCell() {
     layout::activate({
         layout::edgesTo(*icon, content, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
         layout::sizeOf(*icon, 20, 20),
-        text->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 6),
-        text->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
-        content.trailingAnchor().constraintEqualTo(text->trailingAnchor(), 12),
+        layout::after(*text, *icon, 6),
+        layout::edgesTo(*text, content, {}, layout::edges::centerY),
+        layout::edgesTo(content, *text, {0, 0, 0, -12}, layout::edges::trailing),
         text->topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
     });
     iconImageView = icon;

@@ -4,7 +4,11 @@
 // holder at once.
 #include <gtest/gtest.h>
 
+#include "Core/View/Components/CentredBox.hpp"
+#include "Core/View/Components/CompetitionSwitchHeader.hpp"
 #include "Core/View/Layout.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -156,6 +160,30 @@ TEST_F(LayoutShapes, AfterAndSizesTakenFromAnother) {
     EXPECT_EQ(layout::after(*first, *third)->identifier, "after tests/Core/View/Components/LayoutShapesTests.cpp:" + line);
 }
 
+// A footer held above a bar at the bottom, and a label ending before a badge:
+// the gap lies between the two views, not beyond them.
+TEST_F(LayoutShapes, AboveAndBeforeKeepTheirGapBetweenTheViews) {
+    auto bar = add(*holder);
+    auto footer = add(*holder);
+    auto badge = add(*holder);
+    auto label = add(*holder);
+    layout::activate({
+        layout::edgesTo(*bar, *holder, {}, layout::edges::bottom | layout::edges::sides),
+        layout::heightOf(*bar, 20),
+        layout::above(*footer, *bar, 10),
+        layout::edgesTo(*footer, *holder, {}, layout::edges::sides),
+        layout::heightOf(*footer, 30),
+        layout::edgesTo(*badge, *holder, {0, 0, 0, 10}, layout::edges::top | layout::edges::trailing),
+        layout::sizeOf(*badge, 40, 20),
+        layout::before(*label, *badge, 6),
+        layout::edgesTo(*label, *holder, {0, 10, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::heightOf(*label, 20),
+    });
+    holder->layoutIfNeeded();
+    EXPECT_EQ(footer->frame(), (ui::Rect{0, 140, 300, 30}));
+    EXPECT_EQ(label->frame(), (ui::Rect{10, 0, 234, 20}));
+}
+
 // A view whose subview fills it while it is being made (nothing owns it yet).
 class FilledView : public ui::View {
 public:
@@ -205,6 +233,30 @@ TEST_F(LayoutShapes, AHelpersConstraintsNameTheLineThatCalledIt) {
                 ++named;
             }
     EXPECT_EQ(named, 4) << "the four edges";
+}
+
+// The kit's own helpers pass the place on: a header's or a centred box's
+// constraints are named at the screen's line, not inside the helper.
+TEST_F(LayoutShapes, AKitHelpersConstraintsNameTheScreensLine) {
+    const std::string file = "tests/Core/View/Components/LayoutShapesTests.cpp:";
+    const auto headerLine = std::to_string(__LINE__ + 1);
+    auto header = addCompetitionSwitchHeader(*holder, "Screen", [] {});
+    auto box = std::make_shared<ui::View>(ui::Rect{0, 0, 40, 30});
+    const auto boxLine = std::to_string(__LINE__ + 1);
+    placeCentred(*holder, box, 10);
+    auto namedAt = [&](const std::vector<const ui::View*>& owners) {
+        std::vector<std::string> names;
+        for (const auto* owner : owners)
+            for (const auto& c : owner->constraints())
+                if (!c->identifier.empty()) names.push_back(c->identifier.substr(c->identifier.find(' ') + 1));
+        return names;
+    };
+    const auto headerNames = namedAt({header.button.get(), header.label.get(), header.chevron.get()});
+    EXPECT_EQ(headerNames.size(), 10u) << "the bar's top, sides and height, the name's two, the arrow's two and its two sizes";
+    for (const auto& name : headerNames) EXPECT_EQ(name, file + headerLine);
+    const auto boxNames = namedAt({box.get()});
+    EXPECT_EQ(boxNames.size(), 3u) << "the centre across and the size";
+    for (const auto& name : boxNames) EXPECT_EQ(name, file + boxLine);
 }
 
 } // namespace
