@@ -46,6 +46,15 @@ void MainBaseController::viewWillAppear(bool animated) {
     reloadCompetition();
 }
 
+void MainBaseController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    // The switch belongs to this tab: a screen that takes the tab's place
+    // (a match opened by a route) would otherwise stand under it.
+    if (auto shown = competitionSwitch_.lock())
+        if (auto host = shown->presentingViewController(); host && host->presentedViewController() == shown) host->dismiss(false);
+    competitionSwitch_.reset();
+}
+
 std::size_t MainBaseController::competitionCount() { return RLM_Competizioni::ordered(0).size(); }
 
 void MainBaseController::reloadCompetition() {
@@ -65,7 +74,10 @@ void MainBaseController::showCompetitionSwitch() {
     if (competitionCount() <= 1) return;
     auto factory = mainBaseCompetitionSwitchFactory.load();
     if (!factory) return;
-    if (auto screen = factory()) present(screen, true);
+    if (auto screen = factory()) {
+        competitionSwitch_ = screen;
+        present(screen, true);
+    }
 }
 
 void MainBaseController::competitionButtonPressed() {

@@ -44,6 +44,8 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // Closes the competition switch it opened.
+    void viewWillDisappear(bool animated) override;
     void didReceiveMemoryWarning() override;
 
     // The screen that opens the competition switch (the competitions feature
@@ -53,6 +55,7 @@ public:
 
 private:
     static std::size_t competitionCount();
+    std::weak_ptr<ui::ViewController> competitionSwitch_;
 };
 
 } // namespace drovo

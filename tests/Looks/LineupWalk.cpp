@@ -1,5 +1,6 @@
 // The line-up editor's secondary screens: its menus and sheets, the
-// choosers of a player, a captain and a substitution, the comparator; then
+// choosers of a player (and the line-up once he is swapped in), a captain
+// and a substitution, the comparator; then
 // the save flow and the administrator's line-ups with their matchday picker.
 #include <string>
 
@@ -34,7 +35,7 @@ protected:
         // A starter tapped: who may come in for him.
         const std::string starter = firstText("SetLineupFieldPlayerCell.name");
         if (starter.empty()) ADD_FAILURE() << "the pitch shows no starter\n" << run("dump").text;
-        else if (visit(starter, "choose-player", "SetLineupChoosePlayerController")) backTo(editor);
+        else if (visit(starter, "choose-player", "SetLineupChoosePlayerController")) swapIn();
         // The captain's chooser, closed by its own button.
         if (visit("SetLineupController.captainView", "choose-captain", "SetLineupChoosePlayerController")) {
             go("SetLineupChoosePlayerController.closeButton", 1);
@@ -48,6 +49,23 @@ protected:
             backTo(editor);
         }
         backToTabs();
+    }
+
+    // The first player the chooser offers comes in: the pitch and the bench
+    // after the swap.
+    void swapIn() {
+        const std::string in = firstText("SetLineupChoosePlayerCell.name");
+        if (in.empty() || !go(in, 2) || shown() != editor) {
+            ADD_FAILURE() << "the chooser swapped no player in\n" << run("dump").text;
+            backTo(editor);
+            return;
+        }
+        check("swapped");
+        run("scroll SetLineupController.scrollView 2000");
+        run("wait 1");
+        check("swapped-bench");
+        run("scroll SetLineupController.scrollView -2000");
+        run("wait 1");
     }
 };
 

@@ -1,14 +1,18 @@
-// A match's detail (its pitch and its list) before and during the live
+// A match's detail (its pitch and its list) before, during and after the live
 // matchday, and the line-up editor with its tabs and its bench.
 #include <string>
 
 #include "Looks/LooksWalk.hpp"
+#include "SampleBackend/Season.hpp"
 
 namespace drovo::tour {
 namespace {
 
 class MatchWalk : public LooksWalk {
 protected:
+    MatchWalk() = default;
+    explicit MatchWalk(sample::SampleBackend::Options options) : LooksWalk(std::move(options)) {}
+
     // The match (the home's last-match card before the matchday, the
     // calendar's current match during it): its pitch, then its list.
     void match(const std::string& when, bool live) {
@@ -97,6 +101,44 @@ TEST_P(MatchWalk, EveryScreenLooksAsExpected) {
 }
 
 DROVO_LOOKS_WALK(MatchWalk);
+
+// The same match once the matchday is over (its last match ended, the next
+// not started): its pitch and its list, then opened live.
+class AfterTheMatchdayWalk : public MatchWalk {
+public:
+    AfterTheMatchdayWalk() : MatchWalk(matchdayOver()) {}
+
+protected:
+    static sample::SampleBackend::Options matchdayOver() {
+        sample::SampleBackend::Options options;
+        options.kickOffIn = -(sample::Season::liveMinutes + 15);
+        return options;
+    }
+
+    void walk() {
+        ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
+        match("after", true);
+        if (!go("Calendario") || !go("Demo FC", 3) || !go("Vai al live", 3)) {
+            ADD_FAILURE() << "the match after the matchday does not open live\n" << run("dump").text;
+            return;
+        }
+        // The probable line-ups' promotion, when it shows, is the live walk's.
+        for (int i = 0; i < 2 && run("dump").name() != "MatchDetailTabBarController"; ++i) program().run("back");
+        run("wait 1");
+        go("match_detail_field_tabbar_icon");
+        check("live-pitch-after");
+        atTheEnd("MatchDetailFieldController.collectionView", "live-pitch-end-after");
+        if (go("match_detail_list_tabbar_icon")) atTheEnd("MatchDetailListController.collectionView", "live-list-end-after");
+        backToTabs();
+    }
+};
+
+TEST_P(AfterTheMatchdayWalk, TheMatchAfterItsMatchdayLooksAsExpected) {
+    walk();
+    compareOrWrite("match-after", 5);
+}
+
+DROVO_LOOKS_WALK(AfterTheMatchdayWalk);
 
 } // namespace
 } // namespace drovo::tour

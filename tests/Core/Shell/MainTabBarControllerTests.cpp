@@ -590,6 +590,13 @@ TEST_F(MainTabBarTest, AnUnfinishedSponsoredShirtOpensThePopupAndItsButtonTheShi
     EXPECT_EQ(popup->configuration->description->string, localizedString("dashboard.shirt_not_completed.warning"));
     EXPECT_EQ(popup->configuration->defaultButton, ConfirmPopupConfiguration::DefaultButton::singleButton);
     EXPECT_EQ(tabs->selectedIndex(), MainTabBarController::dashboardTab);
+    // Its lone button takes the pair's whole row, not the left half of it.
+    window->layoutIfNeeded();
+    auto lone = popup->leftButton.lock();
+    ASSERT_TRUE(lone && lone->superview());
+    EXPECT_TRUE(popup->rightButton.lock()->isHidden());
+    EXPECT_NEAR(lone->frame().midX(), lone->superview()->bounds().width() / 2, 0.5);
+    EXPECT_GT(lone->frame().width(), lone->superview()->bounds().width() / 2);
 
     ASSERT_TRUE(UIDriver(window).tap("ConfirmPopup.accept"));
     settle();

@@ -14,10 +14,13 @@ using SharedLayoutDimension = ui::LayoutDimension;
 // what the views measure (the two-team header 118 to 156 points, the bench's
 // header 62 to 90, the results 102 to 193) let one scroll to the end reach
 // the results, where estimates of 100, 10 and 100 left them a few hundred
-// points further down.
+// points further down. The results, measured only once the end is reached,
+// are counted at their tallest (both line-ups' dates): a shorter one shrinks
+// the list back to its end, a taller one would leave its last lines under
+// the live button's band.
 constexpr double sharedLayoutHeaderEstimate = 130;
 constexpr double sharedLayoutBenchHeaderEstimate = 76;
-constexpr double sharedLayoutFooterEstimate = 160;
+constexpr double sharedLayoutFooterEstimate = 196;
 
 ui::LayoutSection sharedLayoutOneItem(ui::LayoutSize size) {
     ui::LayoutSection section;

@@ -129,14 +129,16 @@ TEST_F(CompetitionSwitchTest, AFailedSortToastsAndTheNextCloseTriesAgain) {
     ASSERT_TRUE(pumpUntil([&] { return requestsTo("v1_legaCompetizioni/ordina").size() == 2; }));
 }
 
+// A tab's root with the competition header.
+class CompetitionSwitchTabRoot : public MainBaseController {
+public:
+    CompetitionSwitchTabRoot() : MainBaseController(ClassName("Root")) {}
+    void loadView() override { setView(std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844})); }
+};
+
 TEST_F(CompetitionSwitchTest, TheTabHeaderOpensTheSwitcherOnlyForSeveralCompetitions) {
     storeLeague(competitionSwitchLeague);
-    class Root : public MainBaseController {
-    public:
-        Root() : MainBaseController(ClassName("Root")) {}
-        void loadView() override { setView(std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844})); }
-    };
-    auto root = std::make_shared<Root>();
+    auto root = std::make_shared<CompetitionSwitchTabRoot>();
     navigation->pushViewController(root, false);
     settle();
     root->competitionButtonPressed();
@@ -145,6 +147,29 @@ TEST_F(CompetitionSwitchTest, TheTabHeaderOpensTheSwitcherOnlyForSeveralCompetit
     EXPECT_EQ(competitionOrderText({12, 7, 30}), "12;7;30");
     EXPECT_EQ(competitionOrderText({12}), "12");
     EXPECT_EQ(competitionOrderText({}), "");
+}
+
+// A screen that takes the tab's place while its switcher is open (a match a
+// route opens on the tab's stack) closes the switcher: it stood over the match.
+TEST_F(CompetitionSwitchTest, TheSwitcherClosesWhenAScreenTakesItsTabsPlace) {
+    storeLeague(competitionSwitchLeague);
+    auto root = std::make_shared<CompetitionSwitchTabRoot>();
+    navigation->pushViewController(root, false);
+    settle();
+    root->competitionButtonPressed();
+    settle();
+    ASSERT_TRUE(std::dynamic_pointer_cast<CompetitionSwitchController>(navigation->presentedViewController()));
+    auto match = std::make_shared<ui::ViewController>();
+    navigation->pushViewController(match, false);
+    settle();
+    EXPECT_EQ(navigation->topViewController(), match);
+    EXPECT_FALSE(navigation->presentedViewController()) << "the switcher stays over the screen pushed";
+    // Back on the tab, the header opens it again.
+    navigation->popViewController(false);
+    settle();
+    root->competitionButtonPressed();
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<CompetitionSwitchController>(navigation->presentedViewController()));
 }
 
 // A tab opened while the league's profile has not come says so in its

@@ -6,10 +6,11 @@
 
 #include "../MatchDetailTabScreenTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSharedLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/LookCheck.hpp"
@@ -165,6 +166,27 @@ TEST_F(ListScreenTest, TheLiveButtonInsetIsItsBandsHeightAndTheFloatingButtonIsP
     ASSERT_TRUE(driver.tap("MatchDetailListController.liveButton"));
     settle();
     EXPECT_EQ(sent(ListScreenAction::goToLiveTapped).size(), 1u);
+}
+
+// The results, first measured when a scroll reaches the end, count at their
+// estimate until then: one taller than it moves the end further down after
+// the scroll, and both line-ups' dates stood under the live button's band.
+TEST_F(ListScreenTest, AtTheEndTheResultsWithBothDatesStandWholeAboveTheLiveBand) {
+    setDeadline(-60);
+    showList();
+    screen->adsBannerViewWithHeightDidChangeTo(0); // no ad: the band rests on the screen's foot
+    ASSERT_TRUE(UIDriver(screen->view()).scroll("MatchDetailListController.collectionView", 5000));
+    window->layoutIfNeeded();
+    const auto last = collection()->numberOfSections() - 1;
+    auto results = collection()->cellForItem({last, 0});
+    ASSERT_TRUE(results);
+    UIDriver read(results);
+    EXPECT_NE(read.text("MatchDetailDoubleTeamPartialResultsCell.homeLineupDate"), "");
+    EXPECT_NE(read.text("MatchDetailDoubleTeamPartialResultsCell.awayLineupDate"), "");
+    const double band = screen->liveButtonContainer.lock()->convertToWindow({0, 0}).y;
+    EXPECT_LE(results->convertToWindow({0, results->bounds().height()}).y, band + 0.5);
+    EXPECT_LE(results->bounds().height(), MatchDetailSharedLayoutProvider::footerSectionLayout().group.size.height.value)
+        << "measured taller than its estimate";
 }
 
 TEST_F(ListScreenTest, ALiveSceneNamesItselfLive) {
