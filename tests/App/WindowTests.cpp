@@ -333,6 +333,20 @@ TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsWhatItChangedAndTheWi
     EXPECT_EQ(pointer.desktop->regionPicturesMade(), regions);
     EXPECT_EQ(pointer.desktop->shown(), ui::renderWindow(*window, ui::Screen::main().bounds().size, pointer.desktop->factor()));
 
+    // The page under the player changes: the frames after start from the new page under the square.
+    onMain([this] { player->superview()->setBackgroundColor(ui::Color(0.2, 0.6, 0.3, 1)); });
+    dispatch::TestMode::advance(0.1);
+    ASSERT_TRUE(pointer.desktop->pump());
+    const auto afterPage = pointer.desktop->regionPicturesMade();
+    for (int frame = 0; frame < 3; ++frame) {
+        dispatch::TestMode::advance(0.1);
+        ASSERT_TRUE(pointer.desktop->pump());
+        ASSERT_EQ(pointer.desktop->shown(),
+                  ui::renderWindow(*window, ui::Screen::main().bounds().size, pointer.desktop->factor()))
+            << "frame " << frame << " over the new page";
+    }
+    EXPECT_EQ(pointer.desktop->regionPicturesMade() - afterPage, 3u);
+
     // So is a frame while a view animation moves as well.
     onMain([this] { ui::View::animate(1, 0, ui::animationCurveLinear, [this] { label->setFrame({120, 200, 300, 40}); }); });
     picturesOver(1);
