@@ -441,7 +441,7 @@ TEST(PictureDamage, NamesThePlayersRectanglesAndNothingWhenMoreMoves) {
 class PictureDamageParts : public DispatchTestMode {};
 
 TEST_F(PictureDamageParts, ARegionRedrawnIntoAWholePictureLeavesItAsItWasWhereverItCuts) {
-    // Round shapes, a picture drawn scaled and a text, at the phone's 3
+    // Round shapes, pictures drawn scaled and a text, at the phone's 3
     // pixels a point and off the pixel grid: every pixel of any region drawn
     // again comes out as the whole picture has it.
     ui::Application::shared().reset();
@@ -466,6 +466,15 @@ TEST_F(PictureDamageParts, ARegionRedrawnIntoAWholePictureLeavesItAsItWasWhereve
     auto picture = std::make_shared<ui::ImageView>(ui::Rect{30.3, 80.7, 37, 23});
     picture->image = ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(checks), 1);
     root->view()->addSubview(picture);
+    // And one drawn smaller than its pixels, as the home's pictures are.
+    ui::Bitmap fine(80, 60);
+    for (int i = 0; i < 80 * 60; ++i) {
+        auto* p = fine.pixels.data() + i * 4;
+        p[0] = static_cast<std::uint8_t>(i * 7), p[1] = static_cast<std::uint8_t>(i / 80 * 4), p[2] = 90, p[3] = 255;
+    }
+    auto smaller = std::make_shared<ui::ImageView>(ui::Rect{122.3, 30.4, 17, 13});
+    smaller->image = ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(fine), 1);
+    root->view()->addSubview(smaller);
     auto text = std::make_shared<ui::Label>(ui::Rect{75, 80, 60, 20});
     text->setText("Lega");
     root->view()->addSubview(text);
