@@ -1785,6 +1785,13 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsCon
             keep(box.minX(), in.minY(), in.minX(), in.maxY());
             keep(in.maxX(), in.minY(), box.maxX(), in.maxY());
         }
+        // Regions reaching past the player's box are drawn in one walk, as
+        // without an underlay: a second walk of the tree costs more than the
+        // pixels it spares (a side menu's many views over a few regions).
+        if (!inside.empty() && !beside.empty()) {
+            inside.clear();
+            beside = boxes;
+        }
         if (!beside.empty()) {
             context.saveState();
             clipTo(beside);
