@@ -1398,7 +1398,8 @@ void takeUnderlay(GraphicsContext& g, Rect b) {
     underlay.y = y0;
     underlay.width = x1 - x0;
     underlay.height = y1 - y0;
-    underlay.words.resize(static_cast<std::size_t>(underlay.width) * static_cast<std::size_t>(underlay.height));
+    const std::size_t words = static_cast<std::size_t>(underlay.width) * static_cast<std::size_t>(underlay.height);
+    if (underlay.words.size() != words) underlay.words.resize(words);
     for (int y = y0; y < y1; ++y)
         std::memcpy(underlay.words.data() + static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(underlay.width),
                     g.pixelRow(y) + x0, static_cast<std::size_t>(underlay.width) * sizeof(std::uint32_t));
@@ -1620,7 +1621,10 @@ void renderWindow(Window& window, GraphicsContext& canvas) {
     canvas.translate(f.minX() - Screen::main().bounds().minX(), f.minY() - Screen::main().bounds().minY());
     // What lies under the one playing animation is kept as the walk reaches it.
     auto& underlay = viewrender::underlay;
-    underlay = {};
+    // Its buffer is kept: a fresh one of megabytes was faulted in page by page.
+    underlay.canvas = 0;
+    underlay.window = nullptr;
+    underlay.player = nullptr;
     if (const auto backed = viewrender::backedPlayer(window)) {
         underlay.window = &window;
         underlay.player = backed->player;
