@@ -100,6 +100,7 @@ DesktopWindow::DesktopWindow(KeyWindow keyWindow, SDL_Window* window, double sca
 
 DesktopWindow::~DesktopWindow() {
     input_.reset();
+    canvas_.reset(); // it may draw on the window's surface
     SDL_StopTextInput();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -226,6 +227,9 @@ ui::Bitmap DesktopWindow::shown() const { return canvas_ ? canvas_->makeBitmap()
 bool DesktopWindow::redrawRegions(ui::Window& window, const std::vector<ui::Rect>& regions) {
     ++pictures_;
     ++regionPictures_;
+    // A surface made anew (the window resized) is drawn whole first.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (drawnOn_ && (surface != drawnOn_ || !surface || surface->pixels != drawnPixels_)) return false;
     const auto drawn = canvas_ ? ui::redrawWindowRegions(window, *canvas_, regions) : std::nullopt;
     if (!drawn) return false;
     for (const auto& part : *drawn) regionPixels_ += static_cast<std::size_t>(part.width() * part.height());
@@ -242,6 +246,7 @@ bool DesktopWindow::redrawRegions(ui::Window& window, const std::vector<ui::Rect
 bool DesktopWindow::present(const std::vector<ui::Rect>& parts, bool changedOnly) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface || !canvas_) return false;
+    if (drawnOn_) return presentDrawnOn(parts, changedOnly);
     const Uint32 format = surface->format->format;
     const bool same = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
     const int bytes = surface->format->BytesPerPixel;
@@ -277,14 +282,73 @@ bool DesktopWindow::present(const std::vector<ui::Rect>& parts, bool changedOnly
     return !shownRects.empty();
 }
 
+// The canvas's pixels are the surface's: the parts are only shown. A whole
+// picture (`changedOnly`) shows the rows unlike the last whole picture's and
+// those regions drew since.
+bool DesktopWindow::presentDrawnOn(const std::vector<ui::Rect>& parts, bool changedOnly) {
+    const int width = canvas_->pixelWidth(), height = canvas_->pixelHeight();
+    std::vector<SDL_Rect> shownRects;
+    if (!changedOnly) {
+        regionRows_.resize(static_cast<std::size_t>(height));
+        for (const auto& part : parts) {
+            const int x = std::max(0, static_cast<int>(part.minX())), y = std::max(0, static_cast<int>(part.minY()));
+            const int w = std::min(static_cast<int>(part.width()), width - x),
+                      h = std::min(static_cast<int>(part.height()), height - y);
+            if (w <= 0 || h <= 0) continue;
+            std::fill(regionRows_.begin() + y, regionRows_.begin() + y + h, 1);
+            shownRects.push_back({x, y, w, h});
+        }
+    } else {
+        const bool known = lastWhole_.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) &&
+                           regionRows_.size() == static_cast<std::size_t>(height);
+        lastWhole_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        regionRows_.assign(static_cast<std::size_t>(height), 0);
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+        int first = -1;
+        auto close = [&](int end) {
+            if (first >= 0) shownRects.push_back({0, first, width, end - first});
+            first = -1;
+        };
+        for (int row = 0; row < height; ++row) {
+            const std::uint32_t* now = canvas_->pixelRow(row);
+            std::uint32_t* last = lastWhole_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+            if (known && !regionsDrew(row) && std::memcmp(now, last, rowBytes) == 0) {
+                close(row);
+                continue;
+            }
+            std::memcpy(last, now, rowBytes);
+            if (first < 0) first = row;
+        }
+        close(height);
+    }
+    if (!shownRects.empty()) SDL_UpdateWindowSurfaceRects(window_, shownRects.data(), static_cast<int>(shownRects.size()));
+    return !shownRects.empty();
+}
+
 bool DesktopWindow::redraw() {
     auto window = keyWindow_ ? keyWindow_() : nullptr;
     ++pictures_;
     const ui::Size screen = ui::Screen::main().bounds().size;
     // The picture is drawn into the canvas kept from the last one (no fresh
-    // window-sized buffer a frame), remade only for another size or scale.
-    if (!canvas_ || canvas_->size() != screen || canvas_->scale() != scale_) {
-        canvas_ = std::make_unique<ui::GraphicsContext>(screen, scale_, true);
+    // window-sized buffer a frame), remade only for another size, scale or
+    // surface: the surface's own pixels where they can be.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return false;
+    const int width = std::max(1, static_cast<int>(std::lround(screen.width * scale_)));
+    const int height = std::max(1, static_cast<int>(std::lround(screen.height * scale_)));
+    const Uint32 format = surface->format->format;
+    SDL_Surface* onto = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && surface->w == width &&
+                                surface->h == height && surface->pitch % 4 == 0 && !SDL_MUSTLOCK(surface)
+                            ? surface
+                            : nullptr;
+    if (!canvas_ || canvas_->size() != screen || canvas_->scale() != scale_ || onto != drawnOn_ ||
+        (onto && onto->pixels != drawnPixels_)) {
+        canvas_ = onto ? std::make_unique<ui::GraphicsContext>(screen, scale_, static_cast<std::uint32_t*>(onto->pixels),
+                                                               onto->pitch / 4)
+                       : std::make_unique<ui::GraphicsContext>(screen, scale_, true);
+        drawnOn_ = onto;
+        drawnPixels_ = onto ? onto->pixels : nullptr;
+        lastWhole_.clear();
         shownWhole_ = false;
     }
     if (window) {
@@ -300,8 +364,8 @@ bool DesktopWindow::redraw() {
     // rows unlike the surface's.
     const bool again = !shownWhole_;
     const ui::Rect all{0, 0, static_cast<double>(canvas_->pixelWidth()), static_cast<double>(canvas_->pixelHeight())};
-    if (!SDL_GetWindowSurface(window_)) return false;
-    const bool changed = present({all}, !again);
+    if (again) lastWhole_.clear();
+    const bool changed = present({all}, !again || drawnOn_);
     shownWhole_ = true;
     return changed;
 }

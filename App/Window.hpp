@@ -69,6 +69,8 @@ private:
     // shows those pixels; false when the picture must be drawn whole.
     bool redrawRegions(ui::Window& window, const std::vector<ui::Rect>& regions);
     bool present(const std::vector<ui::Rect>& parts, bool changedOnly);
+    bool presentDrawnOn(const std::vector<ui::Rect>& parts, bool changedOnly);
+    bool regionsDrew(int row) const { return regionRows_[static_cast<std::size_t>(row)] != 0; }
 
     KeyWindow keyWindow_;
     SDL_Window* window_ = nullptr;
@@ -80,6 +82,14 @@ private:
     std::unique_ptr<ui::GraphicsContext> canvas_;
     bool shownWhole_ = false;
     std::vector<std::uint8_t> convertedRow_;
+    // Where the surface is of the canvas's size and the desktop's 32-bit
+    // format, the canvas is the surface's own pixels (`drawnOn_`): nothing is
+    // copied. A whole picture then shows the rows unlike those of the last
+    // whole one (`lastWhole_`), and the rows regions drew since (`regionRows_`).
+    SDL_Surface* drawnOn_ = nullptr;
+    void* drawnPixels_ = nullptr;
+    std::vector<std::uint32_t> lastWhole_;
+    std::vector<char> regionRows_;
     bool moving_ = false;
     std::uint64_t seenWork_ = 0;
     std::size_t pictures_ = 0;

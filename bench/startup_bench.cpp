@@ -402,7 +402,8 @@ BENCHMARK(BM_HomeFrame)->ArgNames({"tablet", "whole"})->Args({0, 1})->Args({0, 0
 // side menu open over the home (menu:1). With frames:1, the animation's frames
 // alone: each rendered and compared with the last, as the frame path asks of
 // them, nothing drawn into the window. Counters: the window pixels drawn a
-// frame, the time per such pixel, and the frames drawn whole (none expected).
+// frame, the time per such pixel, the frames drawn whole (the home's own
+// main-queue work), and the pixels shown unlike a whole picture at the end.
 void BM_WindowFrame(benchmark::State& state) {
     fnd::retainFreedHeap();
     const bool tablet = state.range(0) != 0;
@@ -484,6 +485,15 @@ void BM_WindowFrame(benchmark::State& state) {
             }
         }
         if (desktop && frames > 0) {
+            // The pixels the window shows unlike a whole picture of the same moment, untimed.
+            if (!framesOnly) {
+                const auto whole = ui::renderWindow(*window, screen.bounds().size, screen.scale());
+                const auto shown = desktop->shown();
+                double unlike = whole.width == shown.width && whole.height == shown.height ? 0 : -1;
+                for (int y = 0; unlike >= 0 && y < whole.height; ++y)
+                    for (int x = 0; x < whole.width; ++x) unlike += std::memcmp(whole.at(x, y), shown.at(x, y), 4) != 0;
+                state.counters["unlike_whole"] = unlike;
+            }
             const double pixels = framesOnly ? changed : static_cast<double>(desktop->regionPixelsDrawn() - pixelsBefore);
             state.counters["pixels"] = pixels / static_cast<double>(frames);
             state.counters["per_pixel"] = benchmark::Counter(pixels, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -7,13 +7,15 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -137,8 +139,12 @@ cairo_surface_t* cachedSurfaceOf(const std::shared_ptr<const Bitmap>& bitmap) {
 }
 } // namespace
 
+namespace {
+std::atomic<std::uint64_t> contextsMade{0};
+} // namespace
+
 GraphicsContext::GraphicsContext(Size size, double scale, bool opaque)
-    : state_(std::make_unique<State>()), size_(size), scale_(scale > 0 ? scale : 1) {
+    : state_(std::make_unique<State>()), size_(size), scale_(scale > 0 ? scale : 1), identity_(++contextsMade) {
     int w = std::max(1, static_cast<int>(std::lround(size.width * scale_)));
     int h = std::max(1, static_cast<int>(std::lround(size.height * scale_)));
     state_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -148,6 +154,18 @@ GraphicsContext::GraphicsContext(Size size, double scale, bool opaque)
         cairo_set_source_rgb(state_->cr, 1, 1, 1);
         cairo_paint(state_->cr);
     }
+}
+
+GraphicsContext::GraphicsContext(Size size, double scale, std::uint32_t* pixels, int stride)
+    : state_(std::make_unique<State>()), size_(size), scale_(scale > 0 ? scale : 1), identity_(++contextsMade) {
+    int w = std::max(1, static_cast<int>(std::lround(size.width * scale_)));
+    int h = std::max(1, static_cast<int>(std::lround(size.height * scale_)));
+    state_->surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h,
+                                                          stride * static_cast<int>(sizeof(std::uint32_t)));
+    state_->cr = cairo_create(state_->surface);
+    cairo_scale(state_->cr, scale_, scale_);
+    cairo_set_source_rgb(state_->cr, 1, 1, 1);
+    cairo_paint(state_->cr);
 }
 
 GraphicsContext::~GraphicsContext() {
@@ -798,6 +816,29 @@ const std::uint32_t* GraphicsContext::pixelRow(int y) const {
     cairo_surface_flush(state_->surface);
     const unsigned char* data = cairo_image_surface_get_data(state_->surface);
     return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(state_->surface));
+}
+
+void GraphicsContext::putPixels(int x, int y, int width, int height, const std::uint32_t* from, int stride) {
+    const int w = cairo_image_surface_get_width(state_->surface), h = cairo_image_surface_get_height(state_->surface);
+    const int left = std::max(0, x), top = std::max(0, y);
+    const int right = std::min(w, x + width), bottom = std::min(h, y + height);
+    if (!from || right <= left || bottom <= top) return;
+    cairo_surface_flush(state_->surface);
+    unsigned char* data = cairo_image_surface_get_data(state_->surface);
+    const int rowBytes = cairo_image_surface_get_stride(state_->surface);
+    for (int row = top; row < bottom; ++row)
+        std::memcpy(reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * rowBytes) + left,
+                    from + static_cast<std::ptrdiff_t>(row - y) * stride + (left - x),
+                    static_cast<std::size_t>(right - left) * sizeof(std::uint32_t));
+    cairo_surface_mark_dirty_rectangle(state_->surface, left, top, right - left, bottom - top);
+}
+
+Rect GraphicsContext::pixelBounds(Rect rect) const {
+    double px[4] = {rect.minX(), rect.maxX(), rect.minX(), rect.maxX()};
+    double py[4] = {rect.minY(), rect.minY(), rect.maxY(), rect.maxY()};
+    for (int i = 0; i < 4; ++i) cairo_user_to_device(state_->cr, &px[i], &py[i]);
+    const double x0 = *std::min_element(px, px + 4), y0 = *std::min_element(py, py + 4);
+    return {x0, y0, *std::max_element(px, px + 4) - x0, *std::max_element(py, py + 4) - y0};
 }
 
 ImagePtr GraphicsContext::makeImage() const { return Image::withBitmap(std::make_shared<const Bitmap>(makeBitmap()), scale_); }

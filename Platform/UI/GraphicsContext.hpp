@@ -34,6 +34,10 @@ class UI_EXPORT GraphicsContext {
 public:
     // A transparent canvas of size × scale pixels (opaque: white).
     GraphicsContext(Size size, double scale = 1, bool opaque = false);
+    // An opaque canvas (white) drawn straight into the caller's pixels: rows of
+    // 32-bit XRGB words, `stride` words apart, of the size size × scale pixels
+    // gives (a window's surface); they outlive the context.
+    GraphicsContext(Size size, double scale, std::uint32_t* pixels, int stride);
     ~GraphicsContext();
     GraphicsContext(const GraphicsContext&) = delete;
     GraphicsContext& operator=(const GraphicsContext&) = delete;
@@ -133,6 +137,14 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     const std::uint32_t* pixelRow(int y) const;
+    // Writes premultiplied ARGB words into the canvas's pixels x, y (width x
+    // height of them, cut at its edges): rows of `from`, `stride` words apart.
+    void putPixels(int x, int y, int width, int height, const std::uint32_t* from, int stride);
+    // The pixels `rect` (in the current user space) reaches, x, y, width and
+    // height in the canvas's pixels, unrounded.
+    Rect pixelBounds(Rect rect) const;
+    // Tells this context from any other, one gone included.
+    std::uint64_t identity() const { return identity_; }
 
     // While set, the pixels (x, y, width, height, rounded out) that each
     // drawing whose pixels come out a shade apart when a clip cuts through it
@@ -147,6 +159,7 @@ private:
     std::unique_ptr<State> state_;
     Size size_;
     double scale_;
+    std::uint64_t identity_;
 };
 
 // Draws into a fresh context and returns the picture (the platform's image renderer).

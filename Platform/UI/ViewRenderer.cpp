@@ -2,47 +2,50 @@
 #include "Platform/UI/WebPageView.hpp"
 
 #include <algorithm>
-#include <functional>
-#include <cstdio>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "Platform/Foundation/DateFormatter.hpp"
+#include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/DatePicker.hpp"
-#include "Platform/UI/Toolbar.hpp"
-#include "Platform/UI/ToolbarItems.hpp"
 #include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
-#include "Platform/UI/PresentedValues.hpp"
+#include "Platform/UI/ImageLayer.hpp"
 #include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutDirection.hpp"
+#include "Platform/UI/MapTowns.hpp"
+#include "Platform/UI/MapView.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationItem.hpp"
-#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/PageControl.hpp"
+#include "Platform/UI/PresentedValues.hpp"
 #include "Platform/UI/ProgressView.hpp"
+#include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
-#include "Platform/UI/TabSwipeBar.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
-#include "Platform/UI/ImageLayer.hpp"
-#include "Platform/UI/ChartView.hpp"
-#include "Platform/UI/MapTowns.hpp"
-#include "Platform/UI/MapView.hpp"
-#include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Slider.hpp"
-#include "Platform/UI/SystemTexts.hpp"
 #include "Platform/UI/Switch.hpp"
+#include "Platform/UI/SystemTexts.hpp"
 #include "Platform/UI/TabBar.hpp"
+#include "Platform/UI/TabSwipeBar.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "Platform/UI/Toolbar.hpp"
+#include "Platform/UI/ToolbarItems.hpp"
 #include "Platform/UI/VisualEffectView.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -62,6 +65,28 @@ thread_local bool drawingRegion = false;
 // Drawing a region into a kept picture: a view is left out only when nothing
 // of it, its shadow included, can reach the region.
 thread_local bool drawingDamage = false;
+
+// What a whole picture on a kept canvas held under its one playing animation
+// just before the animation was drawn: the pixels (premultiplied words) of the
+// player's box, rounded out to whole pixels. While only the animation moves,
+// a region inside the box starts from these and is drawn from the player on
+// (what lies under it is not drawn again).
+struct Underlay {
+    std::uint64_t canvas = 0;
+    const Window* window = nullptr;
+    const View* player = nullptr;
+    // The player's box in the canvas's pixels as drawn, and rounded out.
+    Rect exact;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<std::uint32_t> words;
+};
+thread_local Underlay underlay;
+// Drawing a whole picture: the player whose underlay is taken when the walk reaches it.
+thread_local const View* underlayOf = nullptr;
+// Drawing over an underlay: the views drawn before `skipUntil` are left out,
+// and of the views holding it (`holders`) only their clips and subviews count.
+thread_local const View* skipUntil = nullptr;
+thread_local const std::vector<const View*>* holders = nullptr;
 
 // What a view draws with: the interface style its colours resolve in.
 struct Pen {
@@ -1360,17 +1385,50 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else drawOtherContent(pen.g, view, b);
 }
 
+// Keeps the canvas's pixels under the player's box `b` (in its own points).
+void takeUnderlay(GraphicsContext& g, Rect b) {
+    const Rect exact = g.pixelBounds({0, 0, b.width(), b.height()});
+    const int x0 = std::max(0, static_cast<int>(std::floor(exact.minX())));
+    const int y0 = std::max(0, static_cast<int>(std::floor(exact.minY())));
+    const int x1 = std::min(g.pixelWidth(), static_cast<int>(std::ceil(exact.maxX())));
+    const int y1 = std::min(g.pixelHeight(), static_cast<int>(std::ceil(exact.maxY())));
+    if (x1 <= x0 || y1 <= y0) return;
+    underlay.exact = exact;
+    underlay.x = x0;
+    underlay.y = y0;
+    underlay.width = x1 - x0;
+    underlay.height = y1 - y0;
+    const std::size_t words = static_cast<std::size_t>(underlay.width) * static_cast<std::size_t>(underlay.height);
+    if (underlay.words.size() != words) underlay.words.resize(words);
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(underlay.words.data() + static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(underlay.width),
+                    g.pixelRow(y) + x0, static_cast<std::size_t>(underlay.width) * sizeof(std::uint32_t));
+    underlay.canvas = g.identity();
+}
+
 // The view with its top left at the context's origin.
 void drawView(GraphicsContext& g, View& view) {
+    // Over an underlay: from the player on everything is drawn; before it only
+    // the way down to it.
+    bool passage = false;
+    if (skipUntil) {
+        if (&view == skipUntil) skipUntil = nullptr;
+        else if (std::find(holders->begin(), holders->end(), &view) == holders->end()) return;
+        else passage = true;
+    }
     // What an animation shows of it now (its own values when none runs).
     const PresentedValues shown = presentedValues(view);
     if (view.isHidden() || shown.alpha <= 0 || &view == leftOut) return;
     const Rect b{shown.boundsOrigin, shown.frame.size};
+    if (&view == underlayOf) {
+        underlayOf = nullptr;
+        takeUnderlay(g, b);
+    }
     // Drawing a region, a view wholly outside it draws nothing there (its
     // text may stand a little past its box); what it holds may still reach it,
     // unless it clips.
     bool outside = false;
-    if (drawingRegion) {
+    if (drawingRegion && !passage) {
         const Rect clip = g.clipBounds();
         double margin = 8;
         if (drawingDamage && view.layer().shadowOpacity > 0)
@@ -1402,21 +1460,23 @@ void drawView(GraphicsContext& g, View& view) {
         addCorneredRect(g, all, layer.cornerRadius, layer.maskedCorners);
         g.clipToPath();
     }
-    if (auto* effectView = dynamic_cast<VisualEffectView*>(&view); effectView && effectView->effect)
-        drawBlur(pen, view, b, *effectView->effect);
-    if (const auto& bg = shown.background) {
-        pen.fillColor(*bg);
-        g.beginPath();
-        addCorneredRect(g, all, layer.cornerRadius, layer.maskedCorners);
-        g.fillPath();
+    if (!passage) {
+        if (auto* effectView = dynamic_cast<VisualEffectView*>(&view); effectView && effectView->effect)
+            drawBlur(pen, view, b, *effectView->effect);
+        if (const auto& bg = shown.background) {
+            pen.fillColor(*bg);
+            g.beginPath();
+            addCorneredRect(g, all, layer.cornerRadius, layer.maskedCorners);
+            g.fillPath();
+        }
+        g.saveState();
+        g.translate(-b.minX(), -b.minY());
+        drawSublayers(pen, layer);
+        g.restoreState();
+        drawing = &view;
+        if (!outside) drawContent(pen, view, b);
+        drawing = nullptr;
     }
-    g.saveState();
-    g.translate(-b.minX(), -b.minY());
-    drawSublayers(pen, layer);
-    g.restoreState();
-    drawing = &view;
-    if (!outside) drawContent(pen, view, b);
-    drawing = nullptr;
     // Siblings stack by their layers' z position, then in order.
     std::vector<std::shared_ptr<View>> subviews = view.subviews();
     std::stable_sort(subviews.begin(), subviews.end(),
@@ -1454,9 +1514,12 @@ void drawView(GraphicsContext& g, View& view) {
 // black behind every screen, the views reaching it drawn, texts not reported
 // as cut again (the whole picture reported them). `damage` keeps the shadows
 // of views beside the part.
-void drawWindowPart(GraphicsContext& context, Window& window, Rect part, const View* without, bool damage) {
-    context.setFillColor(Color::black());
-    context.fill({0, 0, part.width(), part.height()});
+void drawWindowPart(GraphicsContext& context, Window& window, Rect part, const View* without, bool damage,
+                    bool overUnderlay = false) {
+    if (!overUnderlay) {
+        context.setFillColor(Color::black());
+        context.fill({0, 0, part.width(), part.height()});
+    }
     const Rect f = window.frame();
     context.translate(f.minX() - Screen::main().bounds().minX() - part.minX(), f.minY() - Screen::main().bounds().minY() - part.minY());
     auto* const record = cutRecord;
@@ -1469,6 +1532,34 @@ void drawWindowPart(GraphicsContext& context, Window& window, Rect part, const V
     drawingRegion = false;
     leftOut = nullptr;
     cutRecord = record;
+}
+// The window's one playing animation, when what is drawn under it can be kept:
+// it and the views holding it untransformed, those wholly opaque (no
+// transparency layer). `holders`: those views, up to the window.
+struct Backed {
+    const AnimationView* player = nullptr;
+    std::vector<const View*> holders;
+};
+void findPlayers(const View& view, std::vector<const AnimationView*>& into) {
+    if (view.isHidden() || view.alpha() <= 0.01 || into.size() > 1) return;
+    if (auto* player = dynamic_cast<const AnimationView*>(&view);
+        player && player->isAnimationPlaying() && player->animation() && player->animation()->drawable())
+        into.push_back(player);
+    for (const auto& sub : view.subviews()) findPlayers(*sub, into);
+}
+std::optional<Backed> backedPlayer(const Window& window) {
+    std::vector<const AnimationView*> players;
+    findPlayers(window, players);
+    if (players.size() != 1) return std::nullopt;
+    Backed backed{players.front(), {}};
+    if (!presentedValues(*backed.player).transform.isIdentity()) return std::nullopt;
+    for (auto v = backed.player->superview(); v; v = v->superview()) {
+        const PresentedValues shown = presentedValues(*v);
+        if (shown.alpha < 1 || (v.get() != &window && !shown.transform.isIdentity())) return std::nullopt;
+        backed.holders.push_back(v.get());
+        if (v.get() == &window) return backed;
+    }
+    return std::nullopt;
 }
 } // namespace viewrender
 } // namespace
@@ -1528,7 +1619,19 @@ void renderWindow(Window& window, GraphicsContext& canvas) {
     canvas.fill({0, 0, canvas.size().width, canvas.size().height});
     const Rect f = window.frame();
     canvas.translate(f.minX() - Screen::main().bounds().minX(), f.minY() - Screen::main().bounds().minY());
+    // What lies under the one playing animation is kept as the walk reaches it.
+    auto& underlay = viewrender::underlay;
+    // Its buffer is kept: a fresh one of megabytes was faulted in page by page.
+    underlay.canvas = 0;
+    underlay.window = nullptr;
+    underlay.player = nullptr;
+    if (const auto backed = viewrender::backedPlayer(window)) {
+        underlay.window = &window;
+        underlay.player = backed->player;
+        viewrender::underlayOf = backed->player;
+    }
     viewrender::drawView(canvas, window);
+    viewrender::underlayOf = nullptr;
     canvas.restoreState();
 }
 
@@ -1624,6 +1727,35 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsCon
     for (Rect& box : boxes)
         while (widen(box, met.pictures)) {
         }
+    // Inside the player's box, a region starts from what the last whole
+    // picture held under the player, and only the player and what is drawn
+    // after it are drawn (the views under it did not change since).
+    const auto backed = viewrender::backedPlayer(window);
+    const auto& underlay = viewrender::underlay;
+    std::optional<Rect> over;
+    if (backed && underlay.canvas == context.identity() && underlay.window == &window && underlay.player == backed->player) {
+        const Rect b = backed->player->bounds();
+        const Point at = backed->player->convertToWindow({b.minX(), b.minY()});
+        const Rect f = window.frame();
+        const double x = (at.x + f.minX() - Screen::main().bounds().minX()) * scale;
+        const double y = (at.y + f.minY() - Screen::main().bounds().minY()) * scale;
+        const auto near = [](double a, double c) { return std::abs(a - c) < 1e-6; };
+        if (near(x, underlay.exact.minX()) && near(y, underlay.exact.minY()) && near(b.width() * scale, underlay.exact.width()) &&
+            near(b.height() * scale, underlay.exact.height()))
+            over = Rect{static_cast<double>(underlay.x), static_cast<double>(underlay.y), static_cast<double>(underlay.width),
+                        static_cast<double>(underlay.height)};
+    }
+    const auto intersected = [](const Rect& a, const Rect& c) {
+        const double x0 = std::max(a.minX(), c.minX()), y0 = std::max(a.minY(), c.minY());
+        const double x1 = std::min(a.maxX(), c.maxX()), y1 = std::min(a.maxY(), c.maxY());
+        return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+    };
+    auto clipTo = [&](const std::vector<Rect>& parts) {
+        context.beginPath();
+        for (const Rect& box : parts)
+            context.addRect({box.minX() / scale, box.minY() / scale, box.width() / scale, box.height() / scale});
+        context.clipToPath();
+    };
     std::vector<Rect> pictures;
     for (;;) {
         // A region inside another is drawn with it.
@@ -1640,15 +1772,58 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsCon
         }
         boxes = std::move(kept);
         pictures.clear();
-        context.saveState();
-        context.beginPath();
-        for (const Rect& box : boxes)
-            context.addRect({box.minX() / scale, box.minY() / scale, box.width() / scale, box.height() / scale});
-        context.clipToPath();
-        context.noteCutSensitive(&pictures);
-        viewrender::drawWindowPart(context, window, {0, 0, screen.width, screen.height}, nullptr, true);
+        // Of each region, what lies inside the player's box and what beside it.
+        std::vector<Rect> inside, beside;
+        for (const Rect& box : boxes) {
+            const Rect in = over ? intersected(box, *over) : Rect{};
+            if (in.width() <= 0 || in.height() <= 0) {
+                beside.push_back(box);
+                continue;
+            }
+            inside.push_back(in);
+            const auto keep = [&beside](double x0, double y0, double x1, double y1) {
+                if (x1 > x0 && y1 > y0) beside.push_back({x0, y0, x1 - x0, y1 - y0});
+            };
+            keep(box.minX(), box.minY(), box.maxX(), in.minY());
+            keep(box.minX(), in.maxY(), box.maxX(), box.maxY());
+            keep(box.minX(), in.minY(), in.minX(), in.maxY());
+            keep(in.maxX(), in.minY(), box.maxX(), in.maxY());
+        }
+        // Regions reaching past the player's box are drawn in one walk, as
+        // without an underlay: a second walk of the tree costs more than the
+        // pixels it spares (a side menu's many views over a few regions).
+        if (!inside.empty() && !beside.empty()) {
+            inside.clear();
+            beside = boxes;
+        }
+        if (!beside.empty()) {
+            context.saveState();
+            clipTo(beside);
+            context.noteCutSensitive(&pictures);
+            viewrender::drawWindowPart(context, window, {0, 0, screen.width, screen.height}, nullptr, true);
+            context.noteCutSensitive(nullptr);
+            context.restoreState();
+        }
+        if (!inside.empty()) {
+            for (const Rect& in : inside) {
+                const int x = static_cast<int>(in.minX()), y = static_cast<int>(in.minY());
+                context.putPixels(x, y, static_cast<int>(in.width()), static_cast<int>(in.height()),
+                                  underlay.words.data() +
+                                      static_cast<std::size_t>(y - underlay.y) * static_cast<std::size_t>(underlay.width) +
+                                      static_cast<std::size_t>(x - underlay.x),
+                                  underlay.width);
+            }
+            context.saveState();
+            clipTo(inside);
+            context.noteCutSensitive(&pictures);
+            viewrender::skipUntil = backed->player;
+            viewrender::holders = &backed->holders;
+            viewrender::drawWindowPart(context, window, {0, 0, screen.width, screen.height}, nullptr, true, true);
+            viewrender::skipUntil = nullptr;
+            viewrender::holders = nullptr;
+            context.restoreState();
+        }
         context.noteCutSensitive(nullptr);
-        context.restoreState();
         bool grew = false;
         for (Rect& box : boxes) grew = widen(box, pictures) || grew;
         if (!grew) {

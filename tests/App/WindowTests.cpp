@@ -333,6 +333,20 @@ TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsWhatItChangedAndTheWi
     EXPECT_EQ(pointer.desktop->regionPicturesMade(), regions);
     EXPECT_EQ(pointer.desktop->shown(), ui::renderWindow(*window, ui::Screen::main().bounds().size, pointer.desktop->factor()));
 
+    // The page under the player changes: the frames after start from the new page under the square.
+    onMain([this] { player->superview()->setBackgroundColor(ui::Color(0.2, 0.6, 0.3, 1)); });
+    dispatch::TestMode::advance(0.1);
+    ASSERT_TRUE(pointer.desktop->pump());
+    const auto afterPage = pointer.desktop->regionPicturesMade();
+    for (int frame = 0; frame < 3; ++frame) {
+        dispatch::TestMode::advance(0.1);
+        ASSERT_TRUE(pointer.desktop->pump());
+        ASSERT_EQ(pointer.desktop->shown(),
+                  ui::renderWindow(*window, ui::Screen::main().bounds().size, pointer.desktop->factor()))
+            << "frame " << frame << " over the new page";
+    }
+    EXPECT_EQ(pointer.desktop->regionPicturesMade() - afterPage, 3u);
+
     // So is a frame while a view animation moves as well.
     onMain([this] { ui::View::animate(1, 0, ui::animationCurveLinear, [this] { label->setFrame({120, 200, 300, 40}); }); });
     picturesOver(1);
@@ -427,7 +441,7 @@ TEST(PictureDamage, NamesThePlayersRectanglesAndNothingWhenMoreMoves) {
 class PictureDamageParts : public DispatchTestMode {};
 
 TEST_F(PictureDamageParts, ARegionRedrawnIntoAWholePictureLeavesItAsItWasWhereverItCuts) {
-    // Round shapes, a picture drawn scaled and a text, at the phone's 3
+    // Round shapes, pictures drawn scaled and a text, at the phone's 3
     // pixels a point and off the pixel grid: every pixel of any region drawn
     // again comes out as the whole picture has it.
     ui::Application::shared().reset();
@@ -452,6 +466,15 @@ TEST_F(PictureDamageParts, ARegionRedrawnIntoAWholePictureLeavesItAsItWasWhereve
     auto picture = std::make_shared<ui::ImageView>(ui::Rect{30.3, 80.7, 37, 23});
     picture->image = ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(checks), 1);
     root->view()->addSubview(picture);
+    // And one drawn smaller than its pixels, as the home's pictures are.
+    ui::Bitmap fine(80, 60);
+    for (int i = 0; i < 80 * 60; ++i) {
+        auto* p = fine.pixels.data() + i * 4;
+        p[0] = static_cast<std::uint8_t>(i * 7), p[1] = static_cast<std::uint8_t>(i / 80 * 4), p[2] = 90, p[3] = 255;
+    }
+    auto smaller = std::make_shared<ui::ImageView>(ui::Rect{122.3, 30.4, 17, 13});
+    smaller->image = ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(fine), 1);
+    root->view()->addSubview(smaller);
     auto text = std::make_shared<ui::Label>(ui::Rect{75, 80, 60, 20});
     text->setText("Lega");
     root->view()->addSubview(text);
