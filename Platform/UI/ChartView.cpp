@@ -48,13 +48,20 @@ void ChartView::dragged(PanGestureRecognizer& pan) {
     const auto shown = visibleXRange();
     const auto all = xRange();
     if (!shown || !all) return;
-    if (pan.state() == GestureRecognizer::State::began) dragStart_ = shown->min;
-    if (pan.state() != GestureRecognizer::State::began && pan.state() != GestureRecognizer::State::changed) return;
+    const auto state = pan.state();
+    if (state == GestureRecognizer::State::began) dragStart_ = shown->min;
+    if (state != GestureRecognizer::State::began && state != GestureRecognizer::State::changed &&
+        state != GestureRecognizer::State::ended)
+        return;
     const double width = plotRect().width();
     if (width <= 0) return;
     // The content follows the finger: a drag to the right shows earlier x.
+    // Let go, the span settles on a whole unit, so no part of one stands
+    // empty at either end.
     const double span = shown->max - shown->min;
-    viewXOrigin_ = std::clamp(dragStart_ - pan.translation().x / width * span, all->min, all->max - span);
+    double origin = dragStart_ - pan.translation().x / width * span;
+    if (state == GestureRecognizer::State::ended) origin = all->min + std::round(origin - all->min);
+    viewXOrigin_ = std::clamp(origin, all->min, all->max - span);
     setNeedsDisplay();
 }
 
