@@ -9,9 +9,8 @@
 #include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
 #include "Core/Scenes/CreateLeague/LocationAutocompleteCellViewModel.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
-#include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
+#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterChipsLayout.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterViewModel.hpp"
-#include "Core/Scenes/CreateLeague/CreateLeagueFormLayout.hpp"
 #include "Core/View/Components/CustomSingleSlider.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
@@ -71,9 +70,18 @@ std::shared_ptr<ui::CollectionView> leaguesShowcaseFilterSection(ui::StackView& 
     auto title = leaguesShowcaseFilterLabel(name + "Title");
     title->setText(localizedString(titleKey));
     column->addArrangedSubview(title);
-    auto list = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnboardingFormPickCollectionLayout>());
+    auto list = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<LeaguesShowcaseFilterChipsLayout>());
     list->accessibilityIdentifier = "LeaguesShowcaseFilter." + name;
-    column->addArrangedSubview(createLeagueEdgeToEdge(list, 56));
+    list->isScrollEnabled = false;
+    // From edge to edge of the screen, as tall as its lines of chips.
+    auto holder = std::make_shared<ui::View>();
+    auto height = layout::heightOf(*list, LeaguesShowcaseFilterChipsLayout::chipHeight);
+    layout::pin(list, *holder, {0, -16, 0, -16});
+    layout::activate({height});
+    list->observeContentSize([height](ui::Size size) {
+        if (size.height > 0) height->setConstant(size.height);
+    });
+    column->addArrangedSubview(holder);
     form.addArrangedSubview(column);
     // As wide as the form even while hidden (the places list showing), so its
     // chips keep their least width rather than shrinking to the title's.
