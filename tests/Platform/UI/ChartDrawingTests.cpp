@@ -116,7 +116,9 @@ TEST_F(Charts, ValuesStandOverTheirBarsAndPointsWhenTheSetAsksForThem) {
         const auto value = columnsOf(picture, beyond, 1, 0, 1);
         EXPECT_GE(value.width(), c.leastWidth);
         EXPECT_LE(value.width(), c.mostWidth);
-        if (value.width() > 0) EXPECT_NEAR((value.first + value.last) / 2.0, zero.x, 4) << "centred on its x";
+        if (value.width() > 0) {
+            EXPECT_NEAR((value.first + value.last) / 2.0, zero.x, 4) << "centred on its x";
+        }
         // Nothing of it on the other side of zero.
         const ui::Rect across{zero.x - span, below ? zero.y - 24 : zero.y, 2 * span, 24};
         EXPECT_EQ(columnsOf(picture, across, 1, 0, 1).width(), 0);

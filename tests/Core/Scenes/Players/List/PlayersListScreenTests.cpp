@@ -31,6 +31,7 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Screen.hpp"
