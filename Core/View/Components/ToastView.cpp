@@ -78,7 +78,8 @@ ui::Color toastTextColor(ToastType type) {
     case ToastType::error:
     case ToastType::neutral: break;
     }
-    return toastRGB(245, 83, 83);
+    // The red darkened just enough to read on the box's pale red.
+    return readableShade(toastRGB(245, 83, 83), toastRGB(250, 233, 225));
 }
 
 const char* toastIconName(ToastType type) {
