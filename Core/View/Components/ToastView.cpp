@@ -78,8 +78,7 @@ ui::Color toastTextColor(ToastType type) {
     case ToastType::error:
     case ToastType::neutral: break;
     }
-    // The red darkened just enough to read on the box's pale red.
-    return readableShade(toastRGB(245, 83, 83), toastRGB(250, 233, 225));
+    return toastRGB(245, 83, 83);
 }
 
 const char* toastIconName(ToastType type) {
