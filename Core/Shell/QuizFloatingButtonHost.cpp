@@ -1,14 +1,16 @@
 #include "Core/Shell/QuizFloatingButtonHost.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
+#include "Core/View/Layout.hpp"
 #include "KaveltaSDK/FloatingButton.hpp"
 #include "KaveltaSDK/KaveltaSDK.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
-#include "Core/View/Layout.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/ViewController.hpp"
 
 namespace drovo {
 
@@ -16,6 +18,19 @@ namespace {
 
 // Clear of the bar under it and of the screen's trailing edge.
 constexpr double quizButtonMargin = 16;
+// The library's button is never shorter than this.
+constexpr double quizButtonLeastHeight = 48;
+
+// While the button shows, the tabs' screens end above it, so that it covers
+// none of their content (a card's button at the end of the list).
+void keepScreensClear(ui::TabBarController& tabs, ui::View& button, bool shown) {
+    // The button is as tall as its own height constraint says, once laid out.
+    if (shown) button.layoutIfNeeded();
+    const double band = shown ? std::max(button.frame().height(), quizButtonLeastHeight) + quizButtonMargin : 0;
+    for (const auto& screen : tabs.viewControllers())
+        if (screen) screen->additionalSafeAreaInsets.bottom = band;
+    if (auto view = tabs.viewIfLoaded()) view->setNeedsLayout();
+}
 
 void quizButtonEvent(const std::weak_ptr<ui::TabBarController>& weak, const std::function<void()>& openQuiz,
                      kavelta::FloatingButtonEvent event) {
@@ -25,9 +40,11 @@ void quizButtonEvent(const std::weak_ptr<ui::TabBarController>& weak, const std:
     switch (event) {
     case kavelta::FloatingButtonEvent::show:
         button->setHidden(false);
+        keepScreensClear(*tabs, *button, true);
         break;
     case kavelta::FloatingButtonEvent::hide:
         button->setHidden(true);
+        keepScreensClear(*tabs, *button, false);
         break;
     case kavelta::FloatingButtonEvent::click:
         if (!tabs->presentedViewController()) openQuiz();

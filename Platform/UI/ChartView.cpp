@@ -1,8 +1,10 @@
 #include "Platform/UI/ChartView.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 
 namespace ui {
 
@@ -11,6 +13,57 @@ ChartView::ChartView(ChartKind kind, Rect frame) : View(frame), kind_(kind) {
 }
 
 ChartView::~ChartView() = default;
+
+namespace {
+
+// Takes a drag only when it goes more sideways than up or down, so a list
+// the chart stands in keeps its vertical scroll.
+class ChartDrag : public PanGestureRecognizer {
+public:
+    using PanGestureRecognizer::PanGestureRecognizer;
+
+protected:
+    bool canBegin() override {
+        auto chart = std::dynamic_pointer_cast<ChartView>(view());
+        const Point t = translation();
+        if (!chart || !chart->dragEnabled || std::abs(t.x) <= std::abs(t.y)) return false;
+        const auto shown = chart->visibleXRange(), all = chart->xRange();
+        return shown && all && shown->max - shown->min < all->max - all->min;
+    }
+};
+
+} // namespace
+
+void ChartView::didMoveToSuperview() {
+    View::didMoveToSuperview();
+    if (drag_ || weak_from_this().expired()) return;
+    std::weak_ptr<View> weak = weak_from_this();
+    drag_ = std::make_shared<ChartDrag>([weak](GestureRecognizer& g) {
+        if (auto self = std::static_pointer_cast<ChartView>(weak.lock())) self->dragged(static_cast<PanGestureRecognizer&>(g));
+    });
+    addGestureRecognizer(drag_);
+}
+
+void ChartView::dragged(PanGestureRecognizer& pan) {
+    const auto shown = visibleXRange();
+    const auto all = xRange();
+    if (!shown || !all) return;
+    const auto state = pan.state();
+    if (state == GestureRecognizer::State::began) dragStart_ = shown->min;
+    if (state != GestureRecognizer::State::began && state != GestureRecognizer::State::changed &&
+        state != GestureRecognizer::State::ended)
+        return;
+    const double width = plotRect().width();
+    if (width <= 0) return;
+    // The content follows the finger: a drag to the right shows earlier x.
+    // Let go, the span settles on a whole unit, so no part of one stands
+    // empty at either end.
+    const double span = shown->max - shown->min;
+    double origin = dragStart_ - pan.translation().x / width * span;
+    if (state == GestureRecognizer::State::ended) origin = all->min + std::round(origin - all->min);
+    viewXOrigin_ = std::clamp(origin, all->min, all->max - span);
+    setNeedsDisplay();
+}
 
 void ChartView::setData(std::optional<ChartData> data) {
     data_ = std::move(data);

@@ -18,6 +18,8 @@
 namespace ui {
 
 class ChartView;
+class GestureRecognizer;
+class PanGestureRecognizer;
 
 enum class ChartKind { line, bar, pie, radar };
 
@@ -73,6 +75,9 @@ public:
     // drawing stops at the data's ends).
     void moveViewToX(double x) { viewXOrigin_ = x; }
     std::optional<double> viewXOrigin() const { return viewXOrigin_; }
+    // A finger dragged sideways over a chart showing part of its x range
+    // (dragEnabled, touches on) moves that part with it, kept within the data.
+    void didMoveToSuperview() override;
     // Pie.
     bool drawHoleEnabled = true, drawEntryLabelsEnabled = true, usePercentValuesEnabled = false, rotationEnabled = true;
     double holeRadiusPercent = 0.5, transparentCircleRadiusPercent = 0.55;
@@ -108,6 +113,9 @@ private:
     std::optional<ChartData> data_;
     std::optional<ChartHighlight> highlighted_;
     std::optional<double> viewXOrigin_;
+    std::shared_ptr<GestureRecognizer> drag_;
+    double dragStart_ = 0;
+    void dragged(PanGestureRecognizer& pan);
     int changes_ = 0;
     bool animating_ = false;
     std::shared_ptr<int> generation_ = std::make_shared<int>(0);

@@ -1,5 +1,5 @@
 // The chat past the league's channel: a one-to-one channel opened from the
-// new-chat list with a long text typed, its information with the mute, block and report cards, the
+// new-chat list with a long text typed and one too long refused, its information with the mute, block and report cards, the
 // report form with its refused short text, the attachment menu, the camera's
 // shot previewed, a photo of the library sent with a caption and opened full
 // screen; and the chat profile with an empty nickname refused.
@@ -45,6 +45,20 @@ protected:
             // The block asks first: the walk keeps the member.
             check("chat-block");
             if (!go("Annulla", 1)) back();
+        }
+        // Back in the conversation, a text longer than the chat keeps is
+        // refused: the reason shows as a toast, the text stays in the field.
+        back();
+        const Screen conversation = run("dump");
+        EXPECT_EQ(conversation.name(), "ChannelChatController") << conversation.text;
+        if (conversation.name() == "ChannelChatController") {
+            program().run("clear ChannelChat.text");
+            std::string tooLong;
+            while (tooLong.size() <= 5000) tooLong += "parole ";
+            run("type ChannelChat.text " + tooLong);
+            run("tap ChannelChat.send");
+            run("wait 1");
+            check("chat-refused");
         }
         toTabs();
     }

@@ -1,6 +1,7 @@
 // The players list with its sorting and filter panels open, a sort and a role
 // filter chosen, then reset; the released players with the guide app's export
-// popup; and the card of a player who played, scrolled to its charts.
+// popup; and the card of a player who played, scrolled to its charts and
+// the charts dragged to the season's start.
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ protected:
             program().run("scroll PlayerDetail.scrollView 600");
             run("wait 1");
             check("player-card-middle");
+            // Both charts dragged back to the season's first matchdays.
+            program().run("drag PlayerDetail.gradesChart 300 0");
+            program().run("drag PlayerDetail.ratesChart 300 0");
+            run("wait 1");
+            check("player-card-charts-dragged");
             program().run("scroll PlayerDetail.scrollView 5000");
             run("wait 1");
             check("player-card-end");

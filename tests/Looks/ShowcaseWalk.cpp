@@ -35,6 +35,14 @@ protected:
             run("type LeaguesShowcaseFilter.searchField Tor");
             run("wait 2");
             check("showcase-filter-places");
+            // Two places whose names take two lines each.
+            run("clear LeaguesShowcaseFilter.searchField");
+            run("type LeaguesShowcaseFilter.searchField Reg");
+            run("wait 2");
+            check("showcase-filter-places-long");
+            run("clear LeaguesShowcaseFilter.searchField");
+            run("type LeaguesShowcaseFilter.searchField Tor");
+            run("wait 2");
             if (go("Torino (TO), Piemonte, Italia", 1)) check("showcase-filter-place");
             go("LeaguesShowcaseFilter.done", 2);
             check("showcase-filtered");

@@ -24,10 +24,11 @@ LocationAutocompleteCell::LocationAutocompleteCell(ui::TableViewCellStyle style,
     auto content = contentView();
     content->addSubview(image);
     content->addSubview(label);
-    // The place's name beside the pin, up to the row's trailing margin.
+    // The place's name beside the pin, up to the row's trailing margin, on
+    // two lines where it needs them: the row gives them their height.
     layout::activate({
         layout::edgesTo(*label, *content, {0, 52, 0, 16}, layout::edges::sides | layout::edges::centerY),
-        label->heightAnchor().constraintLessThanOrEqualToConstant(36),
+        label->heightAnchor().constraint(content->heightAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
     });
     poiImageView = image;
     locationLabel = label;

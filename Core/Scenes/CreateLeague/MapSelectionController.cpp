@@ -96,6 +96,8 @@ void MapSelectionController::loadView() {
     root->addSubview(places);
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "MapSelection.placesTable";
+    // Room for a place's name on two lines.
+    table->rowHeight = 52;
     layout::fill(table, *places);
     auto bottom = std::make_shared<ui::View>();
     bottom->accessibilityIdentifier = "MapSelection.bottom";

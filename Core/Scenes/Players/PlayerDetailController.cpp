@@ -27,6 +27,8 @@ namespace drovo {
 namespace {
 
 constexpr double playerDetailHeaderHeight = 300;
+// The season's two rows of figures under its title, and a margin.
+constexpr double playerDetailStatsHeight = 176;
 
 std::shared_ptr<ui::LayoutConstraint> playerDetailConstraint(ui::LayoutAttribute attribute, double constant) {
     return std::make_shared<ui::LayoutConstraint>(std::weak_ptr<ui::View>{}, attribute, ui::LayoutRelation::equal,
@@ -64,14 +66,19 @@ void PlayerDetailController::loadView() {
     scrollView->autoresizingMask = ui::flexibleSize;
     scrollView->accessibilityIdentifier = "PlayerDetail.scrollView";
     scrollView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
-    statsView = std::make_shared<PlayerDetailStatsView>(ui::Rect{16, 90, width - 32, 200});
-    chartsView = std::make_shared<PlayerDetailChartsView>(ui::Rect{0, 310, width, 790});
-    // The card's parts follow the screen's width; the content scrolls down only.
-    statsView->autoresizingMask = ui::flexibleWidth;
-    chartsView->autoresizingMask = ui::flexibleWidth;
-    scrollView->addSubview(statsView);
-    scrollView->addSubview(chartsView);
-    scrollView->setContentSize({width, 1100});
+    statsView = std::make_shared<PlayerDetailStatsView>(ui::Rect{16, 90, width - 32, playerDetailStatsHeight});
+    chartsView = std::make_shared<PlayerDetailChartsView>(ui::Rect{0, 0, width, 0});
+    layout::pinContent(*chartsView);
+    // The season's figures, then the charts, each as tall as it needs; the
+    // card's parts follow the screen's width and the content scrolls down only,
+    // as far as the last of them.
+    layout::fixSize(*statsView, -1, playerDetailStatsHeight);
+    auto parts = layout::column(16, {layout::boxed(statsView, {0, 16, 0, 16}), chartsView});
+    scrollView->addSubview(parts);
+    layout::activate({
+        layout::edgesTo(*parts, scrollView->contentLayoutGuide(), {90, 0, 0, 0}),
+        parts->widthAnchor().constraintEqualTo(scrollView->frameLayoutGuide().widthAnchor()),
+    });
     headerView = std::make_shared<PlayerDetailHeaderView>(ui::Rect{0, 0, width, playerDetailHeaderHeight});
     headerView->autoresizingMask = ui::flexibleWidth;
     root->addSubview(scrollView);

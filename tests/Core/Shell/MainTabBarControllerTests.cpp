@@ -855,6 +855,13 @@ TEST_F(MainTabBarTest, TheQuizsFloatingButtonShowsBeforeTheQuizOverTheTabsOpensI
     EXPECT_DOUBLE_EQ(shown.height(), 48);
     EXPECT_GT(shown.width(), 48) << "its title fits";
     EXPECT_EQ(window->hitTest({shown.midX(), shown.midY()}).get(), button.get()) << "on top of the home's cards";
+    // The tab's screen ends above it, so none of its content lies under the button.
+    const auto safeBottom = [&] {
+        window->layoutIfNeeded();
+        const auto& view = tabs->selectedViewController()->view();
+        return view->convertToWindow({0, view->safeAreaLayoutFrame().maxY()}).y;
+    };
+    EXPECT_LE(safeBottom(), shown.minY());
     // Tapped, it opens the quiz over the tabs.
     ASSERT_TRUE(ui.tap(quizFloatingButtonIdentifier));
     dispatch::TestMode::runUntilIdle();
@@ -866,6 +873,7 @@ TEST_F(MainTabBarTest, TheQuizsFloatingButtonShowsBeforeTheQuizOverTheTabsOpensI
     std::thread([&] { button->triggerCallback(kavelta::FloatingButtonEvent::hide); }).join();
     dispatch::TestMode::runUntilIdle();
     EXPECT_TRUE(button->isHidden());
+    EXPECT_DOUBLE_EQ(safeBottom(), bar.minY()) << "without the button the screen reaches the bar again";
     // Told twice it stays hidden: a state, not a toggle.
     button->triggerCallback(kavelta::FloatingButtonEvent::hide);
     dispatch::TestMode::runUntilIdle();

@@ -10,7 +10,10 @@
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 
 namespace {
@@ -113,7 +116,9 @@ TEST_F(Charts, ValuesStandOverTheirBarsAndPointsWhenTheSetAsksForThem) {
         const auto value = columnsOf(picture, beyond, 1, 0, 1);
         EXPECT_GE(value.width(), c.leastWidth);
         EXPECT_LE(value.width(), c.mostWidth);
-        if (value.width() > 0) EXPECT_NEAR((value.first + value.last) / 2.0, zero.x, 4) << "centred on its x";
+        if (value.width() > 0) {
+            EXPECT_NEAR((value.first + value.last) / 2.0, zero.x, 4) << "centred on its x";
+        }
         // Nothing of it on the other side of zero.
         const ui::Rect across{zero.x - span, below ? zero.y - 24 : zero.y, 2 * span, 24};
         EXPECT_EQ(columnsOf(picture, across, 1, 0, 1).width(), 0);
@@ -179,6 +184,47 @@ TEST_F(Charts, AChartWiderThanItsVisibleSpanDrawsOnlyTheSpanItWasMovedTo) {
     // A span wider than the data shows all of it.
     line->visibleXRangeMaximum = 40;
     EXPECT_DOUBLE_EQ(line->visibleXRange()->max, 19);
+}
+
+// A finger dragged sideways over a chart that shows ten of its nineteen
+// matchdays brings the earlier ones into view, and no further than the first;
+// an up-and-down drag over it scrolls the list it stands in instead, and a
+// chart told not to drag stays where it is.
+TEST_F(Charts, ADragSidewaysMovesTheSpanInViewAndAnUpwardOneScrollsTheList) {
+    auto window = std::make_shared<ui::Window>();
+    window->setFrame({0, 0, 390, 844});
+    window->makeKeyAndVisible();
+    auto list = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    list->setContentSize({390, 2000});
+    window->addSubview(list);
+    auto chart = std::make_shared<ui::ChartView>(ui::ChartKind::line, ui::Rect{16, 300, 358, 200});
+    list->addSubview(chart);
+    std::vector<ui::ChartDataEntry> entries;
+    for (int day = 1; day <= 19; ++day) entries.push_back({static_cast<double>(day), 10.0 + day});
+    chart->setData(ui::ChartData({ui::ChartDataSet(entries, "")}));
+    chart->visibleXRangeMaximum = 10;
+    chart->moveViewToX(19);
+    ui::TouchInput finger(window);
+    const double step = chart->plotRect().width() / 10; // one matchday's width
+    const auto firstShown = [&] { return chart->visibleXRange()->min; };
+    ASSERT_DOUBLE_EQ(firstShown(), 9);
+
+    finger.stroke({200, 400}, {200 + 4 * step, 400}, {});
+    EXPECT_NEAR(firstShown(), 5, 1e-6) << "four matchdays' width to the right shows four earlier ones";
+    EXPECT_DOUBLE_EQ(list->contentOffset().y, 0);
+    finger.stroke({100, 400}, {380, 400}, {});
+    EXPECT_DOUBLE_EQ(firstShown(), 1) << "no further than the first matchday";
+    finger.stroke({300, 400}, {300 - 2 * step, 400}, {});
+    EXPECT_NEAR(firstShown(), 3, 1e-6) << "back to the left";
+
+    finger.stroke({200, 450}, {200, 350}, {});
+    EXPECT_GT(list->contentOffset().y, 0) << "the list scrolls under an upward drag";
+    EXPECT_NEAR(firstShown(), 3, 1e-6);
+
+    chart->dragEnabled = false;
+    const ui::Point at = chart->convertToWindow({150, 100});
+    finger.stroke(at, {at.x + 3 * step, at.y}, {});
+    EXPECT_NEAR(firstShown(), 3, 1e-6);
 }
 
 TEST_F(Charts, ALineJoinsItsPointsAndARadarDrawsItsShape) {

@@ -9,9 +9,8 @@
 #include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
 #include "Core/Scenes/CreateLeague/LocationAutocompleteCellViewModel.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
-#include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
+#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterChipsLayout.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterViewModel.hpp"
-#include "Core/Scenes/CreateLeague/CreateLeagueFormLayout.hpp"
 #include "Core/View/Components/CustomSingleSlider.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
@@ -69,9 +68,18 @@ std::shared_ptr<ui::CollectionView> leaguesShowcaseFilterSection(ui::StackView& 
                                                                  std::source_location where = std::source_location::current()) {
     auto title = leaguesShowcaseFilterLabel(name + "Title");
     title->setText(localizedString(titleKey));
-    auto list = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnboardingFormPickCollectionLayout>());
+    auto list = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<LeaguesShowcaseFilterChipsLayout>());
     list->accessibilityIdentifier = ui::Identifier::Set("LeaguesShowcaseFilter." + name, where);
-    auto column = layout::column(6, {title, createLeagueEdgeToEdge(list, 56, nullptr, where)});
+    list->isScrollEnabled = false;
+    // From edge to edge of the screen, as tall as its lines of chips.
+    auto holder = std::make_shared<ui::View>();
+    auto height = layout::heightOf(*list, LeaguesShowcaseFilterChipsLayout::chipHeight, layout::required, where);
+    layout::pin(list, *holder, {0, -16, 0, -16}, layout::edges::all, where);
+    layout::activate({height});
+    list->observeContentSize([height](ui::Size size) {
+        if (size.height > 0) height->setConstant(size.height);
+    });
+    auto column = layout::column(6, {title, holder});
     column->accessibilityIdentifier = ui::Identifier::Set("LeaguesShowcaseFilter." + name + "View", where);
     form.addArrangedSubview(column);
     // As wide as the form even while hidden (the places list showing), so its

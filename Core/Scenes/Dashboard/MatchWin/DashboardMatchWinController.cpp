@@ -84,7 +84,7 @@ void DashboardMatchWinController::registerLayout() {
             // The root takes the screen's bounds; the card stays in its middle, the close button in its top corner.
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
-            auto card = std::make_shared<GradientView>(ui::Rect{0, 0, 342, 420},
+            auto card = std::make_shared<GradientView>(ui::Rect{0, 0, 342, 480},
                                                        std::vector<ui::Color>{assetColor("azul"), assetColor("azul")},
                                                        ui::Point{0, 0}, ui::Point{0, 1});
             card->accessibilityIdentifier = "DashboardMatchWinController.card";
@@ -92,28 +92,49 @@ void DashboardMatchWinController::registerLayout() {
             card->layer().cornerRadius = 16;
             card->layer().masksToBounds = true;
             root->addSubview(card);
-            auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{0, 0, 342, 420});
-            animation->setAnimationNamed("matchWin");
-            card->addSubview(animation);
-            auto part = [&](auto view, ui::Identifier::Set identifier, ui::Rect frame, ui::View& parent) {
-                view->setFrame(frame);
+            // The sides at the top, each shirt over its name; the score under
+            // them across the card; the celebration below, clear of every
+            // text; the share area at the bottom.
+            auto part = [](auto view, ui::Identifier::Set identifier) {
                 view->accessibilityIdentifier = std::move(identifier);
-                parent.addSubview(view);
                 return view;
             };
-            auto home = part(std::make_shared<pictoran::DownloadableImageView>(), "DashboardMatchWinController.homeShirt", {24, 80, 120, 120}, *card);
-            auto away = part(std::make_shared<pictoran::DownloadableImageView>(), "DashboardMatchWinController.awayShirt", {198, 80, 120, 120}, *card);
-            auto homeName = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.homeTeam", {16, 210, 150, 24}, *card);
-            auto awayName = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.awayTeam", {176, 210, 150, 24}, *card);
-            auto result = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.result", {96, 250, 150, 40}, *card);
-            auto share = part(std::make_shared<ui::View>(), "DashboardMatchWinController.share", {61, 340, 220, 48}, *card);
+            auto home = part(std::make_shared<pictoran::DownloadableImageView>(), "DashboardMatchWinController.homeShirt");
+            auto away = part(std::make_shared<pictoran::DownloadableImageView>(), "DashboardMatchWinController.awayShirt");
+            auto name = [&](ui::Identifier::Set identifier) {
+                auto label = part(std::make_shared<ui::Label>(), std::move(identifier));
+                label->numberOfLines = 2;
+                label->textAlignment = ui::TextAlignment::center;
+                label->font = ui::Font::system(18, ui::FontWeight::semibold);
+                label->textColor = ui::Color::white();
+                return label;
+            };
+            auto homeName = name("DashboardMatchWinController.homeTeam");
+            auto awayName = name("DashboardMatchWinController.awayTeam");
+            for (const auto& shirt : {home, away}) {
+                shirt->contentMode = ui::ContentMode::scaleAspectFit;
+                layout::fixSize(*shirt, -1, 88);
+            }
+            auto result = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.result");
+            result->textAlignment = ui::TextAlignment::center;
+            result->font = ui::Font::system(34, ui::FontWeight::bold);
+            result->textColor = ui::Color::white();
+            auto sides = layout::evenRow(16, {layout::column(8, {home, homeName}), layout::column(8, {away, awayName})});
+            auto content = layout::column(8, {sides, result});
+            layout::pin(content, *card, {56, 16, 0, 16}, layout::edges::top | layout::edges::sides);
+            auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{});
+            animation->setAnimationNamed("matchWin");
+            layout::adopt(animation, *card);
+            auto share = part(std::make_shared<ui::View>(), "DashboardMatchWinController.share");
             share->setBackgroundColor(ui::Color::white());
             share->layer().cornerRadius = 24;
-            auto shareTitle = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.shareTitle", {0, 0, 220, 48}, *share);
+            layout::adopt(share, *card);
+            auto shareTitle = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.shareTitle");
             shareTitle->setText(localizedString("dashboard.share_win"));
             shareTitle->textAlignment = ui::TextAlignment::center;
             shareTitle->font = ui::Font::system(16, ui::FontWeight::semibold);
             shareTitle->textColor = assetColor("azul");
+            layout::fill(shareTitle, *share);
             auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
             close->accessibilityIdentifier = "DashboardMatchWinController.close";
             close->setTitle("X");
@@ -122,12 +143,16 @@ void DashboardMatchWinController::registerLayout() {
                 if (auto self = weak.lock()) self->dismiss(true);
             });
             // In the card's corner: nothing of the home behind lies under it.
-            card->addSubview(close);
+            layout::adopt(close, *card);
             card->translatesAutoresizingMaskIntoConstraints = false;
-            close->translatesAutoresizingMaskIntoConstraints = false;
             layout::activate({
                 layout::centersOn(*card, *root),
-                layout::sizeOf(*card, 342, 420),
+                layout::sizeOf(*card, 342, 480),
+                layout::edgesTo(*animation, *card, {}, layout::edges::centerX),
+                layout::below(*animation, *result, 4),
+                layout::sizeOf(*animation, 170, 170),
+                layout::edgesTo(*share, *card, {0, 0, 22, 0}, layout::edges::bottom | layout::edges::centerX),
+                layout::sizeOf(*share, 220, 48),
                 layout::edgesTo(*close, *card, {8, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
                 layout::sizeOf(*close, 44, 44),
             });

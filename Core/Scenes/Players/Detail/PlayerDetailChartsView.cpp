@@ -11,6 +11,7 @@
 #include "Core/Scenes/Players/Detail/PlayerDetailChartsViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -96,18 +97,28 @@ void playerChartsBarsLegend(ui::View& legend, const std::shared_ptr<RoundedView>
     }
 }
 
+// Shows or hides a part of the charts' column with the box that insets it,
+// so a hidden part leaves no room behind.
+void playerChartsShow(ui::View& part, bool shown) {
+    part.setHidden(!shown);
+    if (auto box = part.superview(); box && !std::dynamic_pointer_cast<ui::StackView>(box)) box->setHidden(!shown);
+}
+
+// A bar cell's height and its bars' full length, as its layout sets them.
+constexpr double barsColumnHeight = 220, barsFullHeight = 80;
+
 } // namespace
 
 // ---- cells
 
-PlayerDetailBarChartCell::PlayerDetailBarChartCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 36, 220}) {
+PlayerDetailBarChartCell::PlayerDetailBarChartCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 36, barsColumnHeight}) {
     auto& content = *contentView();
     content.setFrame(bounds());
     positiveValueLabel = playerChartsLabel("PlayerDetailBarChartCell.bonus", {0, 0, 36, 16});
-    positiveValuesBar = std::make_shared<ui::View>(ui::Rect{8, 16, 20, 80});
+    positiveValuesBar = std::make_shared<ui::View>(ui::Rect{8, 16, 20, barsFullHeight});
     positiveValuesBar->accessibilityIdentifier = "PlayerDetailBarChartCell.bonusBar";
     axisLabel = playerChartsLabel("PlayerDetailBarChartCell.day", {0, 100, 36, 16});
-    negativeValuesBar = std::make_shared<ui::View>(ui::Rect{8, 120, 20, 80});
+    negativeValuesBar = std::make_shared<ui::View>(ui::Rect{8, 120, 20, barsFullHeight});
     negativeValuesBar->accessibilityIdentifier = "PlayerDetailBarChartCell.malusBar";
     negativeValueLabel = playerChartsLabel("PlayerDetailBarChartCell.malus", {0, 204, 36, 16});
     for (ui::ViewPtr view : {ui::ViewPtr(positiveValueLabel), ui::ViewPtr(positiveValuesBar), ui::ViewPtr(axisLabel),
@@ -204,36 +215,44 @@ void PlayerDetailAttendanceCell::configure(const PlayerDetailAttendanceCellViewM
 // ---- charts view
 
 PlayerDetailChartsView::PlayerDetailChartsView(ui::Rect frame) : ui::View(frame) {
-    // Placed for the width it is made with; each row then follows that width.
-    const double width = frame.size.width, inner = width - 32;
-    bonusChartLegendView = std::make_shared<ui::View>(ui::Rect{16, 0, inner, 24});
+    const double width = frame.size.width, inner = std::max(0.0, width - 32);
+    bonusChartLegendView = std::make_shared<ui::View>(ui::Rect{0, 0, inner, 24});
     bonusChartLegendView->accessibilityIdentifier = "PlayerDetail.bonusLegend";
     noGradeSymbol = std::make_shared<RoundedView>(ui::Rect{0, 6, 12, 12});
     noGradeSymbol->accessibilityIdentifier = "PlayerDetail.noGradeSymbol";
     playerChartsBarsLegend(*bonusChartLegendView, noGradeSymbol);
-    noDataLabel = playerChartsLabel("PlayerDetail.noBonusData", {16, 30, inner, 24});
+    noDataLabel = playerChartsLabel("PlayerDetail.noBonusData", {});
     noDataLabel->setText(localizedString("no_data"));
-    collectionView = playerChartsRow("PlayerDetail.bonusBars", {0, 30, width, 220}, {36, 220});
-    barChartView = std::make_shared<ui::ChartView>(ui::ChartKind::bar, ui::Rect{16, 260, inner, 200});
+    collectionView = playerChartsRow("PlayerDetail.bonusBars", {0, 0, width, 220}, {36, 220});
+    barChartView = std::make_shared<ui::ChartView>(ui::ChartKind::bar);
     barChartView->accessibilityIdentifier = "PlayerDetail.gradesChart";
-    ratesLabel = playerChartsLabel("PlayerDetail.ratesTitle", {16, 470, inner, 24});
-    rateChartView = std::make_shared<ui::ChartView>(ui::ChartKind::line, ui::Rect{16, 500, inner, 200});
+    ratesLabel = playerChartsLabel("PlayerDetail.ratesTitle", {});
+    rateChartView = std::make_shared<ui::ChartView>(ui::ChartKind::line);
     rateChartView->accessibilityIdentifier = "PlayerDetail.ratesChart";
-    attendanceCollectionView = playerChartsRow("PlayerDetail.attendance", {0, 710, width, 40}, {24, 40});
-    noAttendanceDataLabel = playerChartsLabel("PlayerDetail.noAttendanceData", {16, 710, inner, 24});
+    attendanceCollectionView = playerChartsRow("PlayerDetail.attendance", {0, 0, width, 40}, {24, 40});
+    noAttendanceDataLabel = playerChartsLabel("PlayerDetail.noAttendanceData", {});
     noAttendanceDataLabel->setText(localizedString("no_data"));
     attendanceLegendView = std::make_shared<ui::StackView>();
-    attendanceLegendView->setFrame({16, 756, inner, 20});
     attendanceLegendView->accessibilityIdentifier = "PlayerDetail.attendanceLegend";
-    collectionViewHeightConstraint = playerChartsConstraint(ui::LayoutAttribute::height, 0);
-    attendanceCollectionViewHeightConstraint = playerChartsConstraint(ui::LayoutAttribute::height, 0);
-    for (ui::ViewPtr view : {ui::ViewPtr(bonusChartLegendView), ui::ViewPtr(noDataLabel), ui::ViewPtr(collectionView),
-                             ui::ViewPtr(barChartView), ui::ViewPtr(ratesLabel), ui::ViewPtr(rateChartView),
-                             ui::ViewPtr(attendanceCollectionView), ui::ViewPtr(noAttendanceDataLabel),
-                             ui::ViewPtr(attendanceLegendView)}) {
-        view->autoresizingMask = ui::flexibleWidth;
-        addSubview(view);
-    }
+    // One under the other, each as tall as it needs: the two rows from edge
+    // to edge, the rest 16 in from the sides; a part left hidden takes no room.
+    collectionViewHeightConstraint = layout::heightOf(*collectionView, 220);
+    attendanceCollectionViewHeightConstraint = layout::heightOf(*attendanceCollectionView, 40);
+    const auto inset = [](const ui::ViewPtr& view, double height) {
+        layout::fixSize(*view, -1, height);
+        return layout::boxed(view, {0, 16, 0, 16});
+    };
+    auto legendBox = inset(bonusChartLegendView, 24), noDataBox = inset(noDataLabel, 24);
+    auto gradesBox = inset(barChartView, 200), titleBox = inset(ratesLabel, 24), ratesBox = inset(rateChartView, 200);
+    auto noAttendanceBox = inset(noAttendanceDataLabel, 24), attendanceLegendBox = inset(attendanceLegendView, 20);
+    auto parts = layout::column(6, {legendBox, noDataBox, collectionView, gradesBox, titleBox, ratesBox, attendanceCollectionView,
+                                    noAttendanceBox, attendanceLegendBox});
+    parts->setCustomSpacing(10, collectionView);
+    parts->setCustomSpacing(10, gradesBox);
+    parts->setCustomSpacing(10, ratesBox);
+    layout::activate({collectionViewHeightConstraint, attendanceCollectionViewHeightConstraint});
+    // Pinned to this view by its maker (layout::pinContent), once it is owned.
+    addSubview(layout::boxed(parts, {0, 0, 16, 0}));
     // What waking from the layout does.
     noGradeSymbol->layer().borderWidth = 1;
     noGradeSymbol->layer().borderColor = playerChartsRGB(199, 199, 199);
@@ -248,9 +267,12 @@ void PlayerDetailChartsView::followContentSizes() {
     std::weak_ptr<ui::CollectionView> row = collectionView;
     auto barsHeight = collectionViewHeightConstraint;
     auto follow = [row, barsHeight](ui::Size size) {
-        barsHeight->setConstant(size.height);
         auto bars = row.lock();
-        if (!bars) return;
+        if (!bars) return barsHeight->setConstant(size.height);
+        // One line of columns: a row laid out taller than a column for a
+        // moment stacks them, and must not stay that tall.
+        auto flow = std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(bars->collectionViewLayout());
+        barsHeight->setConstant(flow ? std::min(size.height, flow->itemSize.height) : size.height);
         const double inset = std::max((bars->frame().width() - size.width) / 2, 16.0);
         bars->contentInset.left = inset;
         bars->contentInset.right = inset;
@@ -258,7 +280,12 @@ void PlayerDetailChartsView::followContentSizes() {
     follow(collectionView->contentSize());
     collectionView->observeContentSize(follow);
     auto squaresHeight = attendanceCollectionViewHeightConstraint;
-    auto followSquares = [squaresHeight](ui::Size size) { squaresHeight->setConstant(size.height); };
+    std::weak_ptr<ui::CollectionView> strip = attendanceCollectionView;
+    auto followSquares = [squaresHeight, strip](ui::Size size) {
+        auto squares = strip.lock();
+        auto flow = squares ? std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(squares->collectionViewLayout()) : nullptr;
+        squaresHeight->setConstant(flow ? std::min(size.height, flow->itemSize.height) : size.height);
+    };
     followSquares(attendanceCollectionView->contentSize());
     attendanceCollectionView->observeContentSize(followSquares);
 }
@@ -268,7 +295,8 @@ void PlayerDetailChartsView::layoutSubviews() {
     // The bars' columns are spaced so that whole columns fill the row beside its
     // 16-point margin: scrolled to either end, no column shows cut at the far edge.
     auto flow = std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(collectionView->collectionViewLayout());
-    const double span = collectionView->frame().width() - 16;
+    // The row spans this view from edge to edge (its own frame may not be laid out yet).
+    const double span = bounds().width() - 16;
     if (!flow || span <= 0) return;
     const double column = flow->itemSize.width, fewest = 4;
     const double columns = std::max(1.0, std::floor((span + 0.001) / (column + fewest)));
@@ -289,10 +317,20 @@ void PlayerDetailChartsView::bind(const PlayerDetailChartsViewModel& model) {
         model.attendanceChartData(), attendanceCollectionView, PlayerDetailAttendanceCell::typeName,
         [](int, const PlayerDetailAttendanceCellViewModel& square, PlayerDetailAttendanceCell& view) { view.configure(square); }));
     const bool noBars = model.bonusCells.empty();
-    bonusChartLegendView->setHidden(noBars);
-    noDataLabel->setHidden(!noBars);
-    attendanceLegendView->setHidden(model.isAttendaceChartDataEmpty);
-    noAttendanceDataLabel->setHidden(!model.isAttendaceChartDataEmpty);
+    playerChartsShow(*bonusChartLegendView, !noBars);
+    playerChartsShow(*noDataLabel, noBars);
+    playerChartsShow(*attendanceLegendView, !model.isAttendaceChartDataEmpty);
+    playerChartsShow(*noAttendanceDataLabel, model.isAttendaceChartDataEmpty);
+    // The bars' column ends under the season's lowest malus: the share of the
+    // malus side no day reaches would stand blank under every bar.
+    if (!noBars && model.bonusCells.front())
+        if (auto flow = std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(collectionView->collectionViewLayout())) {
+            const double unreached =
+                model.bonusCells.front()->bottomConstraint * PlayerDetailBarChartCell::scalingFactor * barsFullHeight;
+            flow->itemSize.height = std::clamp(barsColumnHeight - unreached, barsColumnHeight - barsFullHeight, barsColumnHeight);
+            collectionViewHeightConstraint->setConstant(flow->itemSize.height);
+            flow->invalidateLayout();
+        }
     maxBonusIndexPath = model.bonusChartDataMaxIndexPath;
     setupGradesChart(model);
     setupRatesChart(model);

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -36,12 +37,14 @@ PlayersFilterBarLayout layout() {
 // MARK: - Division chip, export button, bar appearance
 
 PlayersListFilterDivisionCell::PlayersListFilterDivisionCell() {
-    container = std::make_shared<ui::View>(ui::Rect{0, 0, 60, 32});
+    container = std::make_shared<ui::View>();
     container->accessibilityIdentifier = "PlayersListFilterDivisionCell.container";
-    contentView()->addSubview(container);
-    label = std::make_shared<ui::Label>(ui::Rect{4, 4, 52, 24});
+    layout::center(container, *contentView());
+    layout::fixSize(*container, 60, 32);
+    label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = "PlayersListFilterDivisionCell.label";
-    container->addSubview(label);
+    label->textAlignment = ui::TextAlignment::center;
+    layout::fill(label, *container, {4, 4, 4, 4});
 }
 
 void PlayersListFilterDivisionCell::configure(const PlayersListFilterDivisionCellViewModel& model) {

@@ -328,6 +328,16 @@ void StatisticsComparisonsController::updateComparison() {
             sums[side].emplace_back(x, figures.fantaPointsSum);
         }
     }
+    // Half a day of room at each end: the first day's label along the top
+    // then stands clear of the value axis's top label beside it.
+    if (!running[0].empty() || !running[1].empty()) {
+        const auto& first = running[0].empty() ? running[1] : running[0];
+        pointsChart->xAxis.axisMinimum = first.front().x - 0.5;
+        pointsChart->xAxis.axisMaximum = first.back().x + 0.5;
+    } else {
+        pointsChart->xAxis.axisMinimum.reset();
+        pointsChart->xAxis.axisMaximum.reset();
+    }
     matchPointsDataSet = statisticsComparisonChartData(running[0], running[1]);
     if (pointsSwitch->selectedSegmentIndex() == 0) {
         pointsChart->animate(1);

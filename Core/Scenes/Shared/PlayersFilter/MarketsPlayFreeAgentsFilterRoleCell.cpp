@@ -3,17 +3,21 @@
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCellViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRoleCellViewModel.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {
 
 MarketsPlayFreeAgentsFilterRoleCell::MarketsPlayFreeAgentsFilterRoleCell() {
-    container = std::make_shared<ui::View>(ui::Rect{0, 0, 44, 32});
+    // The box in the middle of the chip, its letter in the middle of the box.
+    container = std::make_shared<ui::View>();
     container->accessibilityIdentifier = "MarketsPlayFreeAgentsFilterRoleCell.container";
-    contentView()->addSubview(container);
-    label = std::make_shared<ui::Label>(ui::Rect{4, 4, 36, 24});
+    layout::center(container, *contentView());
+    layout::fixSize(*container, 44, 32);
+    label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = "MarketsPlayFreeAgentsFilterRoleCell.label";
-    container->addSubview(label);
+    label->textAlignment = ui::TextAlignment::center;
+    layout::fill(label, *container, {4, 4, 4, 4});
 }
 
 void MarketsPlayFreeAgentsFilterRoleCell::configure(const PlayersListFilterRoleCellViewModel& model) {

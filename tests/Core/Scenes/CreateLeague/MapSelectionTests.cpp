@@ -12,12 +12,13 @@
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Platform/Services/RecordingLocationManager.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/MapView.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
-#include "Platform/UI/TableView.hpp"
-#include "Platform/UI/TextField.hpp"
 
 namespace drovo::test {
 namespace {
@@ -332,6 +333,29 @@ TEST_F(MapSelectionTest, AClosedPickerWhileWaitingLeavesNoOverlay) {
     creation.reset();
     settle();
     EXPECT_EQ(overlayCount(), 0);
+}
+
+// A place whose address takes two lines reads whole in its row, beside its
+// pin: the look check finds nothing cut.
+TEST_F(MapSelectionTest, ALongAddressReadsWholeOnTwoLines) {
+    const std::string reggio = R"({"a":"Reggio Emilia (RE), Emilia-Romagna, Italia","coo":{"lat":44.7,"lon":10.63}})";
+    server.route("/v3_lega/coordinate", Route(200, {}, mapPlacesAnswer(reggio), "application/json"));
+    open();
+    ASSERT_TRUE(driver().find<ui::TextField>("MapSelection.search")->becomeFirstResponder());
+    search("Reggio");
+    ASSERT_EQ(rowTexts(), std::vector<std::string>{"Reggio Emilia (RE), Emilia-Romagna, Italia"});
+    window->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<LocationAutocompleteCell>(table()->cellForRow(ui::IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(cell);
+    auto label = cell->locationLabel.lock();
+    const auto frame = label->frame();
+    EXPECT_GT(label->textSizeFitting(frame.width()).height, label->textSizeFitting(1e6).height * 1.5) << "it takes two lines";
+    EXPECT_GE(frame.height() + 0.5, label->textSizeFitting(frame.width()).height) << "and has the room for them";
+    EXPECT_GE(frame.minY(), 0);
+    EXPECT_LE(frame.maxY(), cell->contentView()->bounds().height());
+    for (const auto& fault : ui::checkLooks(*window))
+        EXPECT_FALSE(fault.kind == "cut-text" && fault.view.find("LocationAutocompleteCell") != std::string::npos)
+            << fault.kind << " " << fault.view << " " << fault.detail;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // the filter handed back.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterController.hpp"
@@ -122,36 +124,38 @@ TEST_F(ShowcaseFilterTest, TheDefaultFilterShowsNothingChosenAndDoneAsksTheSameB
     EXPECT_EQ(queryOf(pages().back())["page"], "1");
 }
 
-// On a phone the five-chip rows open with their last chip cut at the edge, to
-// show they scroll; dragged to their end, that chip shows whole and reads, and
-// a tap chooses it.
-TEST_F(ShowcaseFilterTest, ARowWhoseLastChipIsCutScrollsToShowItWhole) {
+// On a phone the five-chip rows do not fit one line at the chips' least
+// width: the chips wrap, every one inside the screen's margins and whole, the
+// list as tall as its lines so nothing under it is covered; the wrapped
+// chip reads and a tap chooses it. The two-chip rows keep one line.
+TEST_F(ShowcaseFilterTest, ARowTooWideForTheScreenWrapsSoEveryChipShowsWhole) {
     openFilter();
-    for (auto weak : {form->participantsCollectionView, form->marketsCollectionView}) {
+    for (auto weak : {form->participantsCollectionView, form->marketsCollectionView, form->gameTypeCollectionView}) {
         auto row = weak.lock();
         ASSERT_TRUE(row);
-        row->layoutIfNeeded();
-        const int last = row->numberOfItems(0) - 1;
-        ASSERT_EQ(last, 4);
+        form->view()->layoutIfNeeded();
+        const int count = row->numberOfItems(0);
         const double width = row->frame().width();
-        auto seen = [&] {
-            auto chip = row->layoutAttributesForItem(ui::IndexPath::forItem(last, 0));
-            const double left = chip ? chip->frame.minX() - row->contentOffset().x : 0;
-            return std::pair{left, chip ? left + chip->frame.width() : 0};
-        };
-        EXPECT_LT(seen().first, width);
-        EXPECT_GT(seen().second, width) << "the last chip shows the row scrolls";
-        row->drag(row->maximumContentOffset());
-        settle(0.1);
-        const auto [left, right] = seen();
-        EXPECT_GE(left, 0);
-        EXPECT_LE(right, width - 16 + 1e-6) << "whole, with the row's margin after it";
-        auto cell = std::dynamic_pointer_cast<OnboardingFormPickCell>(row->cellForItem(ui::IndexPath::forItem(last, 0)));
-        ASSERT_TRUE(cell);
-        auto label = cell->label;
-        ASSERT_TRUE(label && label->text());
-        EXPECT_FALSE(label->text()->empty());
-        tap(weak, last);
+        double lowest = 0, firstTop = 0;
+        std::set<double> lines;
+        for (int item = 0; item < count; ++item) {
+            auto chip = row->layoutAttributesForItem(ui::IndexPath::forItem(item, 0));
+            ASSERT_TRUE(chip) << item;
+            EXPECT_GE(chip->frame.minX(), 16 - 1e-6) << "chip " << item;
+            EXPECT_LE(chip->frame.maxX(), width - 16 + 1e-6) << "chip " << item << " of " << count << " cut at the edge";
+            EXPECT_GE(chip->frame.width(), 60 - 1e-6);
+            lines.insert(chip->frame.minY());
+            lowest = std::max(lowest, chip->frame.maxY());
+            if (item == 0) firstTop = chip->frame.minY();
+        }
+        EXPECT_DOUBLE_EQ(firstTop, 0);
+        EXPECT_EQ(lines.size(), count == 5 ? 2u : 1u) << count << " chips";
+        EXPECT_NEAR(row->frame().height(), lowest, 1e-6) << "the list as tall as its lines";
+        EXPECT_DOUBLE_EQ(row->contentOffset().x, 0);
+        auto cell = std::dynamic_pointer_cast<OnboardingFormPickCell>(row->cellForItem(ui::IndexPath::forItem(count - 1, 0)));
+        ASSERT_TRUE(cell && cell->label && cell->label->text());
+        EXPECT_FALSE(cell->label->text()->empty());
+        tap(weak, count - 1);
         EXPECT_TRUE(chosen(weak).back());
     }
 }

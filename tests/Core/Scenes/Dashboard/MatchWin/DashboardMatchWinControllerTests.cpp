@@ -130,6 +130,40 @@ TEST_F(DashboardMatchWinScreenTest, TheCardShowsBothSidesAndSharingClosesFirstTh
     EXPECT_EQ(pixels.pixel(pixels.width - 1, pixels.height - 1).alpha, 1);
 }
 
+// The card as a person reads it: each name under its own shirt, the score in
+// the middle of the card under both, and the trophy below them all, so no
+// text lies over the celebration (nor over the picture made of it).
+TEST_F(DashboardMatchWinScreenTest, NamesAndScoreStandClearOfTheTrophy) {
+    auto screen = presentWin(7, -2);
+    ASSERT_TRUE(screen);
+    UIDriver driver(screen);
+    auto card = driver.find("DashboardMatchWinController.card");
+    auto animation = screen->animationView.lock();
+    ASSERT_TRUE(card && animation);
+    const auto frameIn = [&](const std::string& identifier) {
+        auto view = identifier.empty() ? std::shared_ptr<ui::View>(animation) : driver.find(identifier);
+        EXPECT_TRUE(view) << identifier;
+        if (!view) return ui::Rect{};
+        return ui::Rect{view->convert(ui::Point{0, 0}, card.get()), view->bounds().size};
+    };
+    const auto trophy = frameIn("");
+    const auto homeShirt = frameIn("DashboardMatchWinController.homeShirt"),
+               awayShirt = frameIn("DashboardMatchWinController.awayShirt");
+    const auto home = frameIn("DashboardMatchWinController.homeTeam"), away = frameIn("DashboardMatchWinController.awayTeam");
+    const auto result = frameIn("DashboardMatchWinController.result");
+    EXPECT_NEAR(home.midX(), homeShirt.midX(), 0.5);
+    EXPECT_NEAR(away.midX(), awayShirt.midX(), 0.5);
+    EXPECT_GE(home.minY(), homeShirt.maxY());
+    EXPECT_LT(home.maxX(), away.minX()) << "the names keep to their halves";
+    EXPECT_NEAR(result.midX(), card->bounds().width() / 2, 0.5) << "the score in the middle of the card";
+    EXPECT_GE(result.minY(), std::max(home.maxY(), away.maxY()));
+    EXPECT_GE(trophy.minY(), result.maxY()) << "the celebration under every text";
+    EXPECT_GT(trophy.height(), 100);
+    const auto share = frameIn("DashboardMatchWinController.share");
+    EXPECT_LE(trophy.maxY(), share.minY());
+    EXPECT_LE(share.maxY(), card->bounds().height());
+}
+
 // The celebration moves as a person sees it: two pictures a fifth of a
 // second apart differ, and only inside the animation view's frame.
 TEST_F(DashboardMatchWinScreenTest, TheCelebrationMovesInsideItsAnimationsFrame) {

@@ -7,18 +7,21 @@
 #include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailChartsView.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailHeaderView.hpp"
+#include "Core/Scenes/Players/Detail/PlayerDetailStatsView.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RoundedLabel.hpp"
-#include "Core/Scenes/Players/Players.hpp"
 #include "Platform/UI/ChartView.hpp"
-#include "Platform/UI/LookCheck.hpp"
-#include "Platform/UI/Window.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TouchInput.hpp"
+#include "Platform/UI/Window.hpp"
 
 namespace drovo::test {
 namespace {
@@ -125,6 +128,64 @@ TEST_F(PlayerDetailScreenTest, TheBonusAndMalusBarsStandToTheSeasonsScaleUnderTh
     UIDriver legend(charts.bonusChartLegendView);
     for (const char* text : {"Bonus", "Malus", "Senza bonus", "S.V."}) EXPECT_TRUE(legend.findByText(text)) << text;
     EXPECT_FALSE(charts.bonusChartLegendView->isHidden());
+}
+
+// The card's parts follow one another without blank bands (the figures'
+// box as tall as its two rows, the bars' column ending under the season's
+// lowest malus), the content ends with the attendance legend, and a finger
+// dragged sideways over the quotation line brings its earlier days in.
+TEST_F(PlayerDetailScreenTest, ThePartsFollowOneAnotherAndTheQuotationLineTakesADrag) {
+    auto season = std::make_shared<RLM_CalciatoriStatisticheClassic>();
+    season->id = 9;
+    std::vector<std::int64_t> days, attendance(19, 1), quotations;
+    std::vector<double> bonus(19, 0), malus(19, 0), grades(19, 6);
+    for (int day = 1; day <= 19; ++day) {
+        days.push_back(day);
+        quotations.push_back(10 + day);
+    }
+    bonus[3] = 6;
+    malus[17] = -0.5;
+    season->g.set(days);
+    season->p.set(attendance);
+    season->q.set(quotations);
+    season->v.set(grades);
+    season->f.set(grades);
+    season->b.set(bonus);
+    season->m.set(malus);
+    RealmManager::shared().saveObject(season);
+    auto card = open();
+    ASSERT_TRUE(card);
+    auto& charts = *card->chartsView;
+    window->layoutIfNeeded();
+    const auto top = [&](const ui::View& v) { return v.convertToWindow({0, 0}).y; };
+    const auto bottom = [&](const ui::View& v) { return v.convertToWindow({0, v.bounds().height()}).y; };
+    auto lastCaption = UIDriver(card).find("PlayerDetail.penaltiesDescription");
+    ASSERT_TRUE(lastCaption);
+    EXPECT_LE(bottom(*card->statsView) - bottom(*lastCaption), 20) << "the figures' box ends under its last row";
+    EXPECT_LE(top(*charts.bonusChartLegendView) - bottom(*card->statsView), 24) << "a band under the figures";
+    auto malusCell = std::dynamic_pointer_cast<PlayerDetailBarChartCell>(charts.collectionView->cellForItem({0, 17}));
+    ASSERT_TRUE(malusCell);
+    malusCell->layoutIfNeeded();
+    EXPECT_LE(bottom(*charts.collectionView) - bottom(*malusCell->negativeValueLabel), 8)
+        << "the bars' column ends under the lowest malus";
+    EXPECT_LE(top(*charts.barChartView) - bottom(*charts.collectionView), 24);
+    auto& scroll = *card->scrollView;
+    const double contentEnd = scroll.convertToWindow({0, scroll.contentSize().height}).y - scroll.contentOffset().y;
+    EXPECT_NEAR(contentEnd - bottom(*charts.attendanceLegendView), 16, 1) << "the content ends with the legend";
+    EXPECT_NEAR(bottom(*charts.attendanceCollectionView) - top(*charts.attendanceCollectionView), 40, 1e-6)
+        << "one line of squares";
+
+    // Scrolled to the quotation line, a drag to the right shows earlier days.
+    auto& line = *charts.rateChartView;
+    scroll.setContentOffset({0, top(line) + scroll.contentOffset().y - 300});
+    window->layoutIfNeeded();
+    const double before = line.visibleXRange()->min;
+    ASSERT_GT(before, 0) << "the line opens on its latest days";
+    const ui::Point middle = line.convertToWindow({line.bounds().width() / 2, line.bounds().height() / 2});
+    ui::TouchInput finger(window);
+    finger.stroke(middle, {middle.x + line.plotRect().width() / 2, middle.y}, {});
+    EXPECT_LT(line.visibleXRange()->min, before - 3);
+    EXPECT_NEAR(top(line), 300, 1) << "the card did not scroll under the sideways drag";
 }
 
 // A long season opens on its latest matchday at the row's right margin, and

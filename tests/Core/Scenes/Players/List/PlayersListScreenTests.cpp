@@ -7,21 +7,21 @@
 #include <fstream>
 #include <sstream>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
-#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterAgeView.hpp"
-#include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRangeView.hpp"
 #include "Core/Scenes/Players/Export/RalvedoListModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
 #include "Core/Scenes/Players/List/PlayersListCell.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Core/Scenes/Players/List/PlayersListController.hpp"
 #include "Core/Scenes/Players/List/PlayersListCoordinator.hpp"
 #include "Core/Scenes/Players/List/PlayersListDIContainer.hpp"
+#include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
 #include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
-#include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterAgeView.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCell.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRangeView.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -31,8 +31,10 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -173,6 +175,44 @@ TEST_F(PlayersListScreen, PanelsAreExclusiveAndTheSortingTableFitsTheCriteria) {
     auto all = open(PlayersListType::all);
     settle();
     EXPECT_EQ(all->filterView->sortingTableViewHeight, 280) << "the all list offers the team criterion too";
+}
+
+// The filter's role chips as a person reads them: each letter in the middle
+// of its box, the box in the middle of its chip, and a tap on one chooses it.
+TEST_F(PlayersListScreen, TheRoleLettersStandInTheMiddleOfTheirBoxes) {
+    storeReleasedLeague();
+    auto released = open(PlayersListType::released);
+    settle();
+    UIDriver driver(released);
+    ASSERT_TRUE(driver.tap("PlayersListFilterView.filteringButton"));
+    settle();
+    released->view()->layoutIfNeeded();
+    const auto chips =
+        driver.findAll([](const ui::View& v) { return v.className() == MarketsPlayFreeAgentsFilterRoleCell::typeName; });
+    ASSERT_EQ(chips.size(), 4u);
+    const auto centre = [](const ui::View& v, const ui::View& in) {
+        return v.convert(ui::Point{v.bounds().midX(), v.bounds().midY()}, &in);
+    };
+    for (const auto& view : chips) {
+        auto chip = std::static_pointer_cast<MarketsPlayFreeAgentsFilterRoleCell>(view);
+        const auto text = chip->label->text().value_or("");
+        SCOPED_TRACE(text);
+        EXPECT_EQ(chip->label->textAlignment, ui::TextAlignment::center);
+        const auto letter = centre(*chip->label, *chip), box = centre(*chip->container, *chip);
+        EXPECT_NEAR(letter.x, box.x, 0.5);
+        EXPECT_NEAR(letter.y, box.y, 0.5);
+        EXPECT_NEAR(box.x, chip->bounds().midX(), 0.5);
+        EXPECT_NEAR(box.y, chip->bounds().midY(), 0.5);
+        EXPECT_GT(chip->container->frame().width(), chip->label->textSizeFitting(1e6).width) << "the letter fits its box";
+    }
+    auto defenders = std::static_pointer_cast<ui::CollectionViewCell>(chips[1]);
+    auto row = std::dynamic_pointer_cast<ui::CollectionView>(defenders->superview());
+    ASSERT_TRUE(row);
+    const auto item = row->indexPathForCell(*defenders);
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(row->tapItem(*item));
+    settle();
+    EXPECT_FALSE(released->filterView->filteringButton->indicator->isHidden()) << "a chosen role is an active filter";
 }
 
 TEST_F(PlayersListScreen, ResetDoesNothingWhileNoFilterIsActive) {

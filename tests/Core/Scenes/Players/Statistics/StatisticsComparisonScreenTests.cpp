@@ -72,6 +72,20 @@ TEST_F(StatisticsComparisonScreenTest, CountsTheCalculatedDaysAndColoursTheLates
     EXPECT_EQ(screen->scrollView->alpha(), 1);
     EXPECT_FALSE(screen->pointsChart->isUserInteractionEnabled());
     {
+        // The first and last days stand half a day in from the plot's ends, so
+        // the first day's label along the top keeps clear of the value axis's
+        // top label at the plot's left.
+        auto& chart = *screen->pointsChart;
+        chart.layoutIfNeeded();
+        const auto days = chart.xRange();
+        ASSERT_TRUE(days);
+        EXPECT_DOUBLE_EQ(days->min, 0.5);
+        EXPECT_DOUBLE_EQ(days->max, 3.5);
+        const auto plot = chart.plotRect();
+        EXPECT_GE(chart.pointFor(1, 0).x - plot.minX(), 8) << "the first day's label beside the axis's";
+        EXPECT_GE(plot.maxX() - chart.pointFor(3, 0).x, 8);
+    }
+    {
         // The team boxes start right under the bar, with no band above them.
         auto bar = navigation->navigationBar();
         const double barBottom = bar->convertToWindow({0, bar->bounds().height()}).y;
