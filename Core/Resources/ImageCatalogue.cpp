@@ -158,7 +158,7 @@ void pitch(ui::GraphicsContext& c, ui::Size s, bool whole) {
     const int stripes = whole ? 12 : 8;
     for (int i = 0; i < stripes; ++i)
         fillRect(c, {0, s.height * i / stripes, s.width, s.height / stripes + 0.5}, i % 2 ? 0x3E9A4A : 0x47A854);
-    const double m = std::min(s.width, s.height) * 0.05;
+    const double m = std::min(s.width, s.height) * pitchLinesInset;
     pitchLines(c, {m, m, s.width - 2 * m, s.height - 2 * m}, whole);
 }
 void wholePitch(ui::GraphicsContext& c, ui::Size s) { pitch(c, s, true); }

@@ -38,6 +38,10 @@ struct ImageCatalogueEntry {
 // The family fontconfig knows the icon font by.
 inline constexpr const char* imageCatalogueFontFamily = "Material Icons";
 
+// How far the pitch pictures' lines stand inside their edges, as a share of
+// the picture's shorter side: what stands on the pitch keeps inside them.
+inline constexpr double pitchLinesInset = 0.05;
+
 // Every entry, sorted by name.
 CORE_EXPORT const std::vector<ImageCatalogueEntry>& imageCatalogue();
 CORE_EXPORT const ImageCatalogueEntry* imageCatalogueEntry(const std::string& name);

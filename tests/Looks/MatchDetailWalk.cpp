@@ -37,6 +37,10 @@ protected:
         if (go("match_detail_list_tabbar_icon")) {
             if (visit("MatchDetailNavigationBarCell.share", "share-list", "MatchDetailShareController")) backTo(match);
             compact("list");
+            // The list's end: the final totals on their boxes.
+            run("scroll MatchDetailListController.collectionView 5000");
+            run("wait 1");
+            check("list-end");
         }
         // The selfie tab of a played match, and the library it picks from.
         if (go("match_detail_selfie_tabbar_icon")) {

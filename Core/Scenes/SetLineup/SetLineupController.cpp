@@ -4,15 +4,17 @@
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Model/FormationPlayer.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
+#include "Core/Scenes/SetLineup/DFExtraMenuController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
 #include "Core/Scenes/SetLineup/SetLineupMenuCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupMenuItem.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/DFExtraMenuController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupController.hpp"
+
 #include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
@@ -482,7 +484,9 @@ void SetLineupController::loadView() {
         c.pitchTop,
         layout::edgesTo(*pitchImage, *column, {}, layout::edges::sides),
         pitchImage->heightAnchor().constraint(pitchImage->widthAnchor(), 0, ui::LayoutRelation::equal, 14.0 / 13.0),
-        layout::edgesTo(*pitch, *pitchImage),
+        // The players inside the picture's lines, so no name starts on one.
+        layout::edgesTo(*pitch, *pitchImage, {}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
+        pitch->widthAnchor().constraint(pitchImage->widthAnchor(), 0, ui::LayoutRelation::equal, 1 - 2 * pitchLinesInset),
         layout::centersOn(*sponsor, *pitchImage),
         layout::sizeOf(*sponsor, 100, 40),
         layout::edgesTo(*rolesBox, *column, {0, margin, 0, 0}, layout::edges::leading),

@@ -1,5 +1,8 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCells.hpp"
 
+#include <tuple>
+
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailDoubleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCellViewModels.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsOtherPointsViewModel.hpp"
@@ -7,6 +10,7 @@
 #include "Core/View/Components/HeadLineMedium.hpp"
 #include "Core/View/Components/HeadLineSmall.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Label.hpp"
@@ -220,8 +224,13 @@ void MatchDetailDoubleTeamFinalResultsCell::configure(const MatchDetailDoubleTea
     finalResultsSet(awayFormationLabel, model.awayFormation.value_or(""));
     finalResultsSet(homePointsLabel, model.homePoints);
     finalResultsSet(awayPointsLabel, model.awayPoints);
-    if (auto box = homePointsContainer.lock()) box->setBackgroundColor(model.homePointsBackgroundColor);
-    if (auto box = awayPointsContainer.lock()) box->setBackgroundColor(model.awayPointsBackgroundColor);
+    // Each total in the ink that reads on its box: the winner's green, the
+    // loser's red, the draw's blue.
+    for (const auto& [box, label, fill] : {std::tuple{homePointsContainer, homePointsLabel, model.homePointsBackgroundColor},
+                                           std::tuple{awayPointsContainer, awayPointsLabel, model.awayPointsBackgroundColor}}) {
+        if (auto view = box.lock()) view->setBackgroundColor(fill);
+        if (auto total = label.lock()) total->textColor = readableInk(fill, assetColor("onPrimary"));
+    }
     finalResultsHide(lineupsDateContainer, model.isLineupsDateContainerHidden);
     finalResultsSet(homeLineupDateLabel, model.homeLineupDescription + "\n" + model.homeLineupDate);
     finalResultsSet(awayLineupDateLabel, model.awayLineupDescription + "\n" + model.awayLineupDate);

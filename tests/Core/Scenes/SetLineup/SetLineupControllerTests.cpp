@@ -224,7 +224,9 @@ TEST_F(SetLineupEditorTest, RoleLettersReadOnTheirRolesColour) {
         ASSERT_TRUE(chip);
         EXPECT_EQ(chip->text(), toRaw(role));
         EXPECT_GE(contrast(chip->textColor, color(role)), ui::minimumTextContrast);
-        if (contrast(ui::Color::white(), color(role)) >= ui::minimumTextContrast) EXPECT_EQ(chip->textColor, ui::Color::white());
+        if (contrast(ui::Color::white(), color(role)) >= ui::minimumTextContrast) {
+            EXPECT_EQ(chip->textColor, ui::Color::white());
+        }
         badges->configure({role});
         auto badge = badges->roleLabels[0].lock();
         ASSERT_TRUE(badge);
@@ -271,7 +273,9 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
         ASSERT_TRUE(scroll && menu && pitch && bench && captains && bottom);
         const double column = c.pad ? c.screen.width() - 384 : c.screen.width();
         EXPECT_DOUBLE_EQ(scroll->bounds().width(), column) << "the roster panel takes the side of a tablet";
-        EXPECT_DOUBLE_EQ(pitch->frame().width(), column);
+        auto picture = driver.find("SetLineupController.fieldImageView");
+        ASSERT_TRUE(picture);
+        EXPECT_DOUBLE_EQ(picture->frame().width(), column);
         EXPECT_GE(pitch->frame().minY(), menu->frame().maxY()) << "the pitch starts under the menu";
         // The captain slots between the pitch and the bench when the league has captains.
         if (!captains->isHidden()) {
@@ -299,9 +303,10 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
         // it), its buttons stay inside the safe area; the gradient runs up to
         // the window's top under the transparent navigation bar.
         EXPECT_NEAR(bottom->convertToWindow({0, bottom->bounds().height()}).y, c.screen.height(), 0.5);
-        if (auto save = driver.find<ui::Button>("SetLineupController.saveButton"))
+        if (auto save = driver.find<ui::Button>("SetLineupController.saveButton")) {
             EXPECT_LE(save->convertToWindow({0, save->bounds().height()}).y,
                       c.screen.height() - screen->view()->safeAreaInsets().bottom);
+        }
         auto gradient = driver.find("SetLineupController.gradientView");
         ASSERT_TRUE(gradient);
         EXPECT_LE(gradient->convertToWindow({0, 0}).y, 0.5);
@@ -349,6 +354,55 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
                                        ? ui::fontShrunkToFit(text, title->font, title->bounds().width(), title->minimumScaleFactor)
                                        : title->font;
             EXPECT_LE(ui::GraphicsContext::measureText(text, drawn).width, title->bounds().width()) << text << " is cut";
+        }
+        navigation->popToRootViewController(false);
+        settle();
+    }
+}
+
+// The outer players of a four-man line: their names (one line or wrapped to
+// two) stand whole inside the pitch's white lines, not on them.
+TEST_F(SetLineupEditorTest, PitchNamesStandWholeInsideThePitchsLines) {
+    struct Case {
+        const char* name;
+        ui::Rect screen;
+        bool pad;
+    };
+    for (const Case& c : {Case{"phone", {0, 0, 390, 844}, false}, Case{"tablet", {0, 0, 820, 1180}, true}}) {
+        SCOPED_TRACE(c.name);
+        window->setFrame(c.screen);
+        auto traits = window->windowTraits();
+        traits.userInterfaceIdiom = c.pad ? ui::UserInterfaceIdiom::pad : ui::UserInterfaceIdiom::phone;
+        window->setTraits(traits);
+        storeOpenable();
+        auto vm = show();
+        ASSERT_TRUE(vm);
+        const auto roster = vm->loadedFormation()->players;
+        vm->applySuggestedFormation("433", std::vector<FormationPlayer>(roster.begin(), roster.begin() + 11));
+        settle();
+        window->layoutIfNeeded();
+        UIDriver driver(screen->view());
+        auto picture = driver.find("SetLineupController.fieldImageView");
+        auto pitch = collection("fieldCollectionView");
+        ASSERT_TRUE(picture && pitch);
+        pitch->layoutIfNeeded();
+        const auto origin = picture->convertToWindow({0, 0});
+        const double lines = std::min(picture->bounds().width(), picture->bounds().height()) * pitchLinesInset;
+        const double left = origin.x + lines, right = origin.x + picture->bounds().width() - lines;
+        for (int item = 0; item < 11; ++item) {
+            auto cell = std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(pitch->cellForItem({0, item}));
+            ASSERT_TRUE(cell) << item;
+            cell->layoutIfNeeded();
+            auto name = cell->nameLabel.lock();
+            ASSERT_TRUE(name);
+            const std::string text = name->text().value_or("");
+            SCOPED_TRACE(text);
+            const auto at = name->convertToWindow({0, 0});
+            EXPECT_GT(at.x, left + 1) << "starts on or past the left line";
+            EXPECT_LT(at.x + name->bounds().width(), right - 1) << "ends on or past the right line";
+            const auto fits = name->textSizeFitting(name->bounds().width());
+            EXPECT_LE(fits.width, name->bounds().width() + 0.5) << "cut";
+            EXPECT_LE(fits.height, name->bounds().height() + 0.5) << "cut";
         }
         navigation->popToRootViewController(false);
         settle();

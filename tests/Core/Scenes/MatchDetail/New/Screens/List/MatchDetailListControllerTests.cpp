@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../MatchDetailTabScreenTestSupport.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSharedLayoutProvider.hpp"
@@ -13,6 +14,7 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -187,6 +189,44 @@ TEST_F(ListScreenTest, AtTheEndTheResultsWithBothDatesStandWholeAboveTheLiveBand
     EXPECT_LE(results->convertToWindow({0, results->bounds().height()}).y, band + 0.5);
     EXPECT_LE(results->bounds().height(), MatchDetailSharedLayoutProvider::footerSectionLayout().group.size.height.value)
         << "measured taller than its estimate";
+}
+
+// Once the matchday is calculated the list ends on the final totals, on the
+// winner's green and the loser's red, a draw's both on the brand's blue: each
+// figure in an ink that reads there (on the blue its own ink, not black).
+TEST_F(ListScreenTest, TheFinalTotalsReadOnTheirBoxes) {
+    storeScene(true);
+    setDeadline(-60);
+    for (const char* result : {"0-0", "1-0"}) {
+        SCOPED_TRACE(result);
+        auto match = lineupMatchJson("1", {elevenTeam(1, "442", 101), elevenTeam(2, "343", 201)});
+        match.replace(match.find("\"r\":\"1-0\""), 9, std::string("\"r\":\"") + result + "\"");
+        server.route(matchDetailLineupsPath, Route(200, {}, lineupsReply({match}), "application/json"));
+        showList();
+        ASSERT_TRUE(UIDriver(screen->view()).scroll("MatchDetailListController.collectionView", 5000));
+        window->layoutIfNeeded();
+        auto results = collection()->cellForItem({collection()->numberOfSections() - 1, 0});
+        ASSERT_TRUE(results);
+        UIDriver read(results);
+        const std::string p = "MatchDetailDoubleTeamFinalResultsCell.";
+        for (const char* side : {"home", "away"}) {
+            SCOPED_TRACE(side);
+            auto total = read.find<ui::Label>(p + side + "PointsLabel");
+            auto box = read.find(p + side + "PointsContainer");
+            ASSERT_TRUE(total && box) << read.dump();
+            EXPECT_FALSE(total->text().value_or("").empty());
+            const auto fill = box->backgroundColor().value_or(ui::Color()).light();
+            const auto ink = total->textColor.light();
+            if (fill == assetColor("primary").light()) {
+                EXPECT_EQ(ink, assetColor("onPrimary").light());
+            }
+            EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast);
+        }
+        EXPECT_EQ(
+            read.find(p + "homePointsContainer")->backgroundColor() == read.find(p + "awayPointsContainer")->backgroundColor(),
+            std::string(result) == "0-0")
+            << "only a draw shares a colour";
+    }
 }
 
 TEST_F(ListScreenTest, ALiveSceneNamesItselfLive) {
