@@ -242,6 +242,8 @@ TEST_F(TourTest, TheShowcasesAgesKeepOnlyTheLeaguesOfThoseAges) {
 
     run("tap LeaguesShowcaseList.filter");
     run("wait 2");
+    // The ages stand under the wrapped chips' sections: scrolled into view first.
+    run("scroll LeaguesShowcaseFilter.scroll 2000");
     run("drag LeaguesShowcaseFilter.ageSlider@lower 200 0");
     const auto filter = run("wait 1");
     const auto shownMin = filter.textsOf("LeaguesShowcaseFilter.minAge");

@@ -3,17 +3,18 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestFormationModuleCell.hpp"
 #include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/DFSuggestFormationModuleCell.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -22,11 +23,11 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
@@ -178,12 +179,15 @@ void DFSuggestedFormationController::loadView() {
         layout::centersOn(*sponsor, *pitch),
         layout::sizeOf(*sponsor, 100, 40),
     });
-    for (const auto& field : {ui::ViewPtr(picture), ui::ViewPtr(pitch)})
-        for (auto c : {field->topAnchor().constraintEqualTo(strip->bottomAnchor(), 16),
-                       field->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-                       field->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
-                       field->bottomAnchor().constraintEqualTo(bottom->topAnchor(), -16)})
-            constraints.push_back(c);
+    for (auto c : layout::join({
+             layout::below(*picture, *strip, 16),
+             layout::edgesTo(*picture, *root, {0, 16, 0, 16}, layout::edges::sides),
+             layout::above(*picture, *bottom, 16),
+             // The players inside the picture's lines, so no name starts on one.
+             layout::edgesTo(*pitch, *picture, {}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
+             pitch->widthAnchor().constraint(picture->widthAnchor(), 0, ui::LayoutRelation::equal, 1 - 2 * pitchLinesInset),
+         }))
+        constraints.push_back(c);
     ui::LayoutConstraint::activate(constraints);
     modulesCollectionView = strip;
     fieldImageView = picture;

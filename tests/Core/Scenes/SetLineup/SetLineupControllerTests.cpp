@@ -921,6 +921,39 @@ TEST_F(SuggestedFormationTest, TheStripPicksAFormationWhosePitchIsDeployedIntoTh
     EXPECT_EQ(vm->dataModel()->fieldPlayerIds().size(), 11u);
 }
 
+// As on the editor's pitch, every name stands inside the picture's lines.
+TEST_F(SuggestedFormationTest, ItsPitchNamesStandInsideThePitchsLines) {
+    storeOpenable();
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    auto suggested = openSuggestions(*vm);
+    ASSERT_TRUE(suggested);
+    suggested->view()->layoutIfNeeded();
+    auto picture = suggested->fieldImageView.lock();
+    auto pitch = suggested->fieldCollectionView.lock();
+    ASSERT_TRUE(picture && pitch);
+    pitch->layoutIfNeeded();
+    const auto origin = picture->convertToWindow({0, 0});
+    const double lines = std::min(picture->bounds().width(), picture->bounds().height()) * pitchLinesInset;
+    const double left = origin.x + lines, right = origin.x + picture->bounds().width() - lines;
+    int names = 0;
+    for (int section = 0; section < pitch->numberOfSections(); ++section) {
+        for (int item = 0; item < pitch->numberOfItems(section); ++item) {
+            auto cell = std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(pitch->cellForItem({section, item}));
+            ASSERT_TRUE(cell) << item;
+            cell->layoutIfNeeded();
+            auto name = cell->nameLabel.lock();
+            ASSERT_TRUE(name);
+            SCOPED_TRACE(name->text().value_or(""));
+            const auto at = name->convertToWindow({0, 0});
+            EXPECT_GT(at.x, left + 1) << "starts on or past the left line";
+            EXPECT_LT(at.x + name->bounds().width(), right - 1) << "ends on or past the right line";
+            ++names;
+        }
+    }
+    EXPECT_EQ(names, 11);
+}
+
 TEST_F(SuggestedFormationTest, ThePitchSponsorPlaysItsPictureAndLogsItsTag) {
     auto analytics = std::make_shared<services::RecordingAnalytics>();
     services::Analytics::setShared(analytics);
