@@ -72,6 +72,20 @@ protected:
         UIDriver driver(screen->view());
         return driver.find<ui::CollectionView>(std::string("SetLineupController.") + outlet);
     }
+
+    // The phone's and the tablet's screens, for a test run at both sizes.
+    struct ScreenSize {
+        const char* name;
+        ui::Rect screen;
+        bool pad;
+    };
+    static constexpr ScreenSize bothSizes[] = {{"phone", {0, 0, 390, 844}, false}, {"tablet", {0, 0, 820, 1180}, true}};
+    void useSize(const ScreenSize& size) {
+        window->setFrame(size.screen);
+        auto traits = window->windowTraits();
+        traits.userInterfaceIdiom = size.pad ? ui::UserInterfaceIdiom::pad : ui::UserInterfaceIdiom::phone;
+        window->setTraits(traits);
+    }
 };
 
 TEST_F(SetLineupEditorTest, CoachAndAdministratorSeeTheirForms) {
@@ -247,17 +261,9 @@ TEST_F(SetLineupEditorTest, RoleLettersReadOnTheirRolesColour) {
 // overlap: the menu under the bar, the pitch at the column's width, the
 // captain slots, the bench; the bottom bar's buttons show their whole titles.
 TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
-    struct Case {
-        const char* name;
-        ui::Rect screen;
-        bool pad;
-    };
-    for (const Case& c : {Case{"phone", {0, 0, 390, 844}, false}, Case{"tablet", {0, 0, 820, 1180}, true}}) {
-        SCOPED_TRACE(c.name);
-        window->setFrame(c.screen);
-        auto traits = window->windowTraits();
-        traits.userInterfaceIdiom = c.pad ? ui::UserInterfaceIdiom::pad : ui::UserInterfaceIdiom::phone;
-        window->setTraits(traits);
+    for (const auto& size : bothSizes) {
+        SCOPED_TRACE(size.name);
+        useSize(size);
         storeOpenable();
         auto vm = show();
         ASSERT_TRUE(vm);
@@ -271,7 +277,7 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
         auto captains = driver.find("SetLineupController.captainsContainerView");
         auto bottom = driver.find("SetLineupController.buttonBottomContainer");
         ASSERT_TRUE(scroll && menu && pitch && bench && captains && bottom);
-        const double column = c.pad ? c.screen.width() - 384 : c.screen.width();
+        const double column = size.pad ? size.screen.width() - 384 : size.screen.width();
         EXPECT_DOUBLE_EQ(scroll->bounds().width(), column) << "the roster panel takes the side of a tablet";
         auto picture = driver.find("SetLineupController.fieldImageView");
         ASSERT_TRUE(picture);
@@ -298,14 +304,14 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
         EXPECT_GE(scroll->contentSize().height, bench->frame().maxY());
         // The scroll view ends where the bottom bar starts, above the screen's bottom.
         EXPECT_NEAR(scroll->frame().maxY(), bottom->frame().minY(), 0.5);
-        EXPECT_LE(bottom->convertToWindow({0, bottom->bounds().height()}).y, c.screen.height());
+        EXPECT_LE(bottom->convertToWindow({0, bottom->bounds().height()}).y, size.screen.height());
         // The bar's colour runs to the screen's bottom (no gradient band under
         // it), its buttons stay inside the safe area; the gradient runs up to
         // the window's top under the transparent navigation bar.
-        EXPECT_NEAR(bottom->convertToWindow({0, bottom->bounds().height()}).y, c.screen.height(), 0.5);
+        EXPECT_NEAR(bottom->convertToWindow({0, bottom->bounds().height()}).y, size.screen.height(), 0.5);
         if (auto save = driver.find<ui::Button>("SetLineupController.saveButton")) {
             EXPECT_LE(save->convertToWindow({0, save->bounds().height()}).y,
-                      c.screen.height() - screen->view()->safeAreaInsets().bottom);
+                      size.screen.height() - screen->view()->safeAreaInsets().bottom);
         }
         auto gradient = driver.find("SetLineupController.gradientView");
         ASSERT_TRUE(gradient);
@@ -363,17 +369,9 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
 // The outer players of a four-man line: their names (one line or wrapped to
 // two) stand whole inside the pitch's white lines, not on them.
 TEST_F(SetLineupEditorTest, PitchNamesStandWholeInsideThePitchsLines) {
-    struct Case {
-        const char* name;
-        ui::Rect screen;
-        bool pad;
-    };
-    for (const Case& c : {Case{"phone", {0, 0, 390, 844}, false}, Case{"tablet", {0, 0, 820, 1180}, true}}) {
-        SCOPED_TRACE(c.name);
-        window->setFrame(c.screen);
-        auto traits = window->windowTraits();
-        traits.userInterfaceIdiom = c.pad ? ui::UserInterfaceIdiom::pad : ui::UserInterfaceIdiom::phone;
-        window->setTraits(traits);
+    for (const auto& size : bothSizes) {
+        SCOPED_TRACE(size.name);
+        useSize(size);
         storeOpenable();
         auto vm = show();
         ASSERT_TRUE(vm);

@@ -136,13 +136,22 @@ public:
     void loadView() override { setView(std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844})); }
 };
 
-TEST_F(CompetitionSwitchTest, TheTabHeaderOpensTheSwitcherOnlyForSeveralCompetitions) {
-    storeLeague(competitionSwitchLeague);
-    auto root = std::make_shared<CompetitionSwitchTabRoot>();
-    navigation->pushViewController(root, false);
-    settle();
-    root->competitionButtonPressed();
-    settle();
+class CompetitionSwitchTabTest : public CompetitionSwitchTest {
+protected:
+    // A tab's root on screen, its header's button pressed.
+    std::shared_ptr<CompetitionSwitchTabRoot> pressTheTabHeader() {
+        storeLeague(competitionSwitchLeague);
+        auto root = std::make_shared<CompetitionSwitchTabRoot>();
+        navigation->pushViewController(root, false);
+        settle();
+        root->competitionButtonPressed();
+        settle();
+        return root;
+    }
+};
+
+TEST_F(CompetitionSwitchTabTest, TheTabHeaderOpensTheSwitcherOnlyForSeveralCompetitions) {
+    pressTheTabHeader();
     EXPECT_TRUE(std::dynamic_pointer_cast<CompetitionSwitchController>(navigation->presentedViewController()));
     EXPECT_EQ(competitionOrderText({12, 7, 30}), "12;7;30");
     EXPECT_EQ(competitionOrderText({12}), "12");
@@ -151,13 +160,8 @@ TEST_F(CompetitionSwitchTest, TheTabHeaderOpensTheSwitcherOnlyForSeveralCompetit
 
 // A screen that takes the tab's place while its switcher is open (a match a
 // route opens on the tab's stack) closes the switcher: it stood over the match.
-TEST_F(CompetitionSwitchTest, TheSwitcherClosesWhenAScreenTakesItsTabsPlace) {
-    storeLeague(competitionSwitchLeague);
-    auto root = std::make_shared<CompetitionSwitchTabRoot>();
-    navigation->pushViewController(root, false);
-    settle();
-    root->competitionButtonPressed();
-    settle();
+TEST_F(CompetitionSwitchTabTest, TheSwitcherClosesWhenAScreenTakesItsTabsPlace) {
+    auto root = pressTheTabHeader();
     ASSERT_TRUE(std::dynamic_pointer_cast<CompetitionSwitchController>(navigation->presentedViewController()));
     auto match = std::make_shared<ui::ViewController>();
     navigation->pushViewController(match, false);

@@ -44,6 +44,24 @@ protected:
         home = std::make_shared<ui::ViewController>();
         show(home);
     }
+    // Player 9's season as the card reads it, one value a day in each list
+    // (the fantasy grades as the grades).
+    struct Season {
+        std::vector<std::int64_t> days, attendance, quotations;
+        std::vector<double> grades, bonus, malus;
+    };
+    static void storeSeason(const Season& values) {
+        auto season = std::make_shared<RLM_CalciatoriStatisticheClassic>();
+        season->id = 9;
+        season->g.set(values.days);
+        season->p.set(values.attendance);
+        season->q.set(values.quotations);
+        season->v.set(values.grades);
+        season->f.set(values.grades);
+        season->b.set(values.bonus);
+        season->m.set(values.malus);
+        RealmManager::shared().saveObject(season);
+    }
     void TearDown() override {
         if (navigation) navigation->popToRootViewController(false);
         settle();
@@ -135,8 +153,6 @@ TEST_F(PlayerDetailScreenTest, TheBonusAndMalusBarsStandToTheSeasonsScaleUnderTh
 // lowest malus), the content ends with the attendance legend, and a finger
 // dragged sideways over the quotation line brings its earlier days in.
 TEST_F(PlayerDetailScreenTest, ThePartsFollowOneAnotherAndTheQuotationLineTakesADrag) {
-    auto season = std::make_shared<RLM_CalciatoriStatisticheClassic>();
-    season->id = 9;
     std::vector<std::int64_t> days, attendance(19, 1), quotations;
     std::vector<double> bonus(19, 0), malus(19, 0), grades(19, 6);
     for (int day = 1; day <= 19; ++day) {
@@ -145,14 +161,7 @@ TEST_F(PlayerDetailScreenTest, ThePartsFollowOneAnotherAndTheQuotationLineTakesA
     }
     bonus[3] = 6;
     malus[17] = -0.5;
-    season->g.set(days);
-    season->p.set(attendance);
-    season->q.set(quotations);
-    season->v.set(grades);
-    season->f.set(grades);
-    season->b.set(bonus);
-    season->m.set(malus);
-    RealmManager::shared().saveObject(season);
+    storeSeason({days, attendance, quotations, grades, bonus, malus});
     auto card = open();
     ASSERT_TRUE(card);
     auto& charts = *card->chartsView;
@@ -192,8 +201,6 @@ TEST_F(PlayerDetailScreenTest, ThePartsFollowOneAnotherAndTheQuotationLineTakesA
 // neither there nor scrolled back to the start does the row show a column cut
 // at its edge (a "+3" once showed halved at the left), on a phone and a tablet.
 TEST_F(PlayerDetailScreenTest, ALongSeasonsBarsShowWholeColumnsAtEitherEnd) {
-    auto season = std::make_shared<RLM_CalciatoriStatisticheClassic>();
-    season->id = 9;
     std::vector<std::int64_t> days, attendance(38, 0), quotations(38, 10);
     std::vector<double> bonus, malus, grades(38, 6);
     for (int day = 1; day <= 38; ++day) {
@@ -201,14 +208,7 @@ TEST_F(PlayerDetailScreenTest, ALongSeasonsBarsShowWholeColumnsAtEitherEnd) {
         bonus.push_back(day % 3 == 2 ? 3 : 0);
         malus.push_back(day % 4 == 1 ? -1 : 0);
     }
-    season->g.set(days);
-    season->p.set(attendance);
-    season->q.set(quotations);
-    season->v.set(grades);
-    season->f.set(grades);
-    season->b.set(bonus);
-    season->m.set(malus);
-    RealmManager::shared().saveObject(season);
+    storeSeason({days, attendance, quotations, grades, bonus, malus});
     struct Size { double width, height; bool tablet; };
     for (const Size size : {Size{390, 844, false}, Size{375, 667, false}, Size{820, 1180, true}}) {
         SCOPED_TRACE(size.width);
