@@ -124,7 +124,9 @@ TEST_F(TourTest, TheHallOfFamesPageNamesNoCupWinnerWhileTheFinalWaitsForItsCalcu
     run("tap Home");
     // The home names no winner of the cup.
     const auto home = run("wait 3");
-    if (winner != league.userTeamId) EXPECT_FALSE(home.shows(winnerName)) << home.text;
+    if (winner != league.userTeamId) {
+        EXPECT_FALSE(home.shows(winnerName)) << home.text;
+    }
 
     auto runLine = [this](const std::string& line) { return run(line); };
     openFromMenu(runLine, "Albo d'oro");
