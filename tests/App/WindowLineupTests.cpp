@@ -75,9 +75,9 @@ TEST_F(DesktopWindowLineupTest, OnATabletsScreenADragLandsOnThePlaceItIsShownOn)
     window->setTraits(pad);
     settle();
     dragsAStarterOntoTheBench();
-    auto pitch = collection("fieldCollectionView");
+    auto pitch = UIDriver(screen->view()).find("SetLineupController.fieldImageView");
     ASSERT_TRUE(pitch);
-    EXPECT_GT(pitch->bounds().width(), 400) << "the pitch takes the room beside the panel";
+    EXPECT_GT(pitch->bounds().width(), phoneScreen.width()) << "the pitch takes the room beside the panel";
     EXPECT_TRUE(collection("playersListCollectionView"));
 }
 
