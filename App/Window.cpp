@@ -24,6 +24,9 @@ namespace {
 constexpr double wheelStep = 40;
 // How much one notch of the wheel zooms while pinching.
 constexpr double pinchStep = 1.1;
+// Changed parts covering more than this share of the window (overlaps
+// counted twice) are drawn as a whole picture: one walk of the tree.
+constexpr double wholeShare = 0.5;
 
 int pointsWide() { return std::max(1, static_cast<int>(std::lround(ui::Screen::main().bounds().size.width))); }
 int pointsHigh() { return std::max(1, static_cast<int>(std::lround(ui::Screen::main().bounds().size.height))); }
@@ -215,6 +218,24 @@ bool DesktopWindow::pump() {
         if (!moving_) {
             moves = window && ui::pictureMoves(*window);
             if (!moves) return true;
+        }
+    }
+    // After work or input, only what the views draw otherwise is drawn anew,
+    // with what the animations moved; much of the window changed: all of it.
+    if ((input || worked) && shownWhole_ && canvas_) {
+        auto window = keyWindow_ ? keyWindow_() : nullptr;
+        auto changed = window ? ui::changedWindowParts(*window, *canvas_) : std::nullopt;
+        const auto players = changed ? ui::pictureDamageParts(*window, scale_, &playerFrames_) : std::nullopt;
+        if (changed && players) {
+            changed->insert(changed->end(), players->begin(), players->end());
+            double area = 0;
+            for (const auto& part : *changed) area += part.width() * part.height();
+            const ui::Size screen = ui::Screen::main().bounds().size;
+            if (changed->empty()) return true;
+            if (area <= screen.width * screen.height * wholeShare && redrawRegions(*window, *changed)) {
+                moving_ = false;
+                return true;
+            }
         }
     }
     // While something moves (an animation, a list filling in) every frame is drawn.

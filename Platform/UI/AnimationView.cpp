@@ -1,6 +1,7 @@
 #include "Platform/UI/AnimationView.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -117,6 +118,16 @@ bool drawAnimationView(GraphicsContext& g, View& view, Size size) {
     if (!player) return false;
     const auto at = framePlacement(*player, size, g.scale());
     if (!at) return true;
+    // A playing animation's frames are followed on their own (pictureDamageParts);
+    // a still one shows the frame it stopped on.
+    g.tallyValue(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(player->animation().get())));
+    if (!player->isAnimationPlaying()) g.tallyValue(std::bit_cast<std::uint64_t>(player->currentFrame()));
+    if (!g.paints()) {
+        // Told as drawn, without rendering the frame.
+        static const std::uint32_t told = 0;
+        g.drawPremultiplied(&told, at->width, at->height, g.onPixelGrid(at->placed, at->width, at->height));
+        return true;
+    }
     auto frame = player->animation()->renderPremultiplied(player->currentFrame(), at->width, at->height);
     if (!frame) return true;
     // On the canvas's pixel grid: a frame rendered for the canvas's pixels is

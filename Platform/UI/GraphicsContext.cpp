@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +38,8 @@ struct GraphicsContext::State {
     };
     std::vector<Saved> saved;
     std::vector<Rect>* cutSensitive = nullptr;
+    DrawingTally* tally = nullptr;
+    bool paints = true;
 };
 
 namespace {
@@ -76,46 +79,49 @@ cairo_surface_t* surfaceOf(const Bitmap& b) {
     return s;
 }
 
-// The surfaces of the pictures drawn lately. A picture does not change once
-// made, so its surface serves each later drawing of it (every frame of a
-// screen, every row showing the same photo) until the picture is gone or the
-// cache needs the room.
-class SurfaceCache {
+// Surfaces made from pictures, by key, each kept with its picture's identity
+// (a picture does not change once made) until the picture is gone or the room
+// is needed: then the surface of a gone picture goes first, else the one drawn
+// longest ago.
+template <class Key>
+class SurfaceShelf {
 public:
-    // A reference the caller destroys.
-    cairo_surface_t* surfaceFor(const std::shared_ptr<const Bitmap>& bitmap) {
+    explicit SurfaceShelf(std::size_t limitBytes) : limitBytes_(limitBytes) {}
+    std::size_t limitBytes() const { return limitBytes_; }
+    // A reference the caller destroys, or null.
+    cairo_surface_t* find(const Key& key, const std::shared_ptr<const Bitmap>& bitmap) {
         std::lock_guard lock(mutex_);
         ++clock_;
-        auto it = entries_.find(bitmap.get());
-        if (it != entries_.end() && it->second.bitmap.lock() == bitmap) {
-            it->second.used = clock_;
-            return cairo_surface_reference(it->second.surface);
+        auto it = entries_.find(key);
+        if (it == entries_.end()) return nullptr;
+        if (it->second.bitmap.lock() != bitmap) {
+            drop(it);
+            return nullptr;
         }
-        if (it != entries_.end()) drop(it);
-        const std::size_t bytes = static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height) * 4;
-        cairo_surface_t* made = surfaceOf(*bitmap);
-        if (bytes > limitBytes / 4) return made; // a picture this large is rarely drawn again unchanged
-        while (bytes_ + bytes > limitBytes && !entries_.empty()) dropOldest();
-        entries_.emplace(bitmap.get(), Entry{bitmap, cairo_surface_reference(made), bytes, clock_});
+        it->second.used = clock_;
+        return cairo_surface_reference(it->second.surface);
+    }
+    void keep(const Key& key, const std::shared_ptr<const Bitmap>& bitmap, cairo_surface_t* surface, std::size_t bytes) {
+        std::lock_guard lock(mutex_);
+        if (auto it = entries_.find(key); it != entries_.end()) drop(it);
+        while (bytes_ + bytes > limitBytes_ && !entries_.empty()) dropOldest();
+        entries_.emplace(key, Entry{bitmap, cairo_surface_reference(surface), bytes, ++clock_});
         bytes_ += bytes;
-        return made;
     }
 
 private:
-    static constexpr std::size_t limitBytes = 64u << 20;
     struct Entry {
         std::weak_ptr<const Bitmap> bitmap;
         cairo_surface_t* surface;
         std::size_t bytes;
         std::uint64_t used;
     };
-    using Entries = std::unordered_map<const Bitmap*, Entry>;
-    void drop(Entries::iterator it) {
+    using Entries = std::map<Key, Entry>;
+    void drop(typename Entries::iterator it) {
         cairo_surface_destroy(it->second.surface);
         bytes_ -= it->second.bytes;
         entries_.erase(it);
     }
-    // Pictures already gone first, then the one drawn longest ago.
     void dropOldest() {
         auto oldest = entries_.begin();
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
@@ -127,15 +133,125 @@ private:
         }
         drop(oldest);
     }
+    std::size_t limitBytes_;
     std::mutex mutex_;
     Entries entries_;
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;
 };
 
+// The surfaces of the pictures drawn lately: a picture's surface serves each
+// later drawing of it (every frame of a screen, every row showing the same
+// photo).
 cairo_surface_t* cachedSurfaceOf(const std::shared_ptr<const Bitmap>& bitmap) {
-    static auto* cache = new SurfaceCache; // drawn from until the process ends
-    return cache->surfaceFor(bitmap);
+    static auto* shelf = new SurfaceShelf<const Bitmap*>(64u << 20); // drawn from until the process ends
+    if (cairo_surface_t* kept = shelf->find(bitmap.get(), bitmap)) return kept;
+    cairo_surface_t* made = surfaceOf(*bitmap);
+    const std::size_t bytes = static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height) * 4;
+    // A picture this large is rarely drawn again unchanged.
+    if (bytes <= shelf->limitBytes() / 4) shelf->keep(bitmap.get(), bitmap, made, bytes);
+    return made;
+}
+
+// Pictures as drawn scaled: each filtered once at the canvas's pixels, for its
+// size on them and the fraction of a pixel it starts at, then copied one on
+// one. The filter works a row out from its first pixel, so a picture filtered
+// again under a clip that cuts it would come out a level apart on some
+// columns; copied, a part of it drawn again (a window's region) is the same
+// pixels a whole picture drew, and a picture drawn every frame is filtered once.
+//
+// Where a picture lands: its size in the canvas's pixels and the fraction of a
+// pixel it starts at, in 1/4096 of a pixel (what is filtered), and its tint
+// when it draws as a template.
+struct ScaledKey {
+    const Bitmap* bitmap;
+    std::int64_t width, height, x, y;
+    std::uint64_t tint;
+    auto operator<=>(const ScaledKey&) const = default;
+};
+constexpr double scaledStep = 4096;
+
+SurfaceShelf<ScaledKey>& scaledPictures() {
+    static auto* shelf = new SurfaceShelf<ScaledKey>(64u << 20); // drawn from until the process ends
+    return *shelf;
+}
+
+std::uint64_t packedTint(const RGBA* tint) {
+    if (!tint) return 0;
+    const auto channel = [](double v) { return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); };
+    return (1ull << 63) | (channel(tint->red) << 48) | (channel(tint->green) << 32) | (channel(tint->blue) << 16) |
+           channel(tint->alpha);
+}
+
+// The bitmap scaled into `rect` through the scaled pictures: false (nothing
+// drawn) where it cannot be copied one on one: a transform that rotates or
+// flips, a blend other than the plain one, a picture landing one on one on the
+// grid already, or one too large to keep.
+bool paintScaledCopy(cairo_t* cr, const std::shared_ptr<const Bitmap>& bitmap, Rect rect, double alpha, const RGBA* tint) {
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) return false;
+    const double step = scaledStep;
+    const double x = m.xx * rect.minX() + m.x0, y = m.yy * rect.minY() + m.y0;
+    const double left = std::floor(x), top = std::floor(y);
+    ScaledKey key{bitmap.get(),
+                  std::llround(m.xx * rect.width() * step),
+                  std::llround(m.yy * rect.height() * step),
+                  std::llround((x - left) * step),
+                  std::llround((y - top) * step),
+                  packedTint(tint)};
+    if (key.width <= 0 || key.height <= 0) return false;
+    // A fraction that rounds up to a whole pixel starts on the next one.
+    const double fx = static_cast<double>(key.x) / step, fy = static_cast<double>(key.y) / step;
+    const double width = static_cast<double>(key.width) / step, height = static_cast<double>(key.height) / step;
+    const bool oneOnOne = key.x % static_cast<std::int64_t>(step) == 0 && key.y % static_cast<std::int64_t>(step) == 0 &&
+                          key.width == static_cast<std::int64_t>(bitmap->width * step) &&
+                          key.height == static_cast<std::int64_t>(bitmap->height * step);
+    if (oneOnOne) return false;
+    const int pixelsWide = static_cast<int>(std::ceil(fx + width)), pixelsHigh = static_cast<int>(std::ceil(fy + height));
+    const std::size_t bytes = static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * 4;
+    auto& cache = scaledPictures();
+    if (pixelsWide <= 0 || pixelsHigh <= 0 || bytes > cache.limitBytes() / 4) return false;
+    cairo_surface_t* scaled = cache.find(key, bitmap);
+    if (!scaled) {
+        scaled = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh);
+        if (cairo_surface_status(scaled) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(scaled);
+            return false;
+        }
+        cairo_surface_t* source = cachedSurfaceOf(bitmap);
+        cairo_t* c = cairo_create(scaled);
+        cairo_translate(c, fx, fy);
+        cairo_scale(c, width / bitmap->width, height / bitmap->height);
+        cairo_rectangle(c, 0, 0, bitmap->width, bitmap->height);
+        cairo_clip(c);
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        if (tint) {
+            setSource(c, *tint, 1);
+            cairo_mask(c, pattern);
+        } else {
+            cairo_set_source(c, pattern);
+            cairo_paint(c);
+        }
+        cairo_pattern_destroy(pattern);
+        cairo_destroy(c);
+        cairo_surface_destroy(source);
+        cairo_surface_flush(scaled);
+        cache.keep(key, bitmap, scaled, bytes);
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, scaled, left, top);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, left, top, pixelsWide, pixelsHigh);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    cairo_surface_destroy(scaled);
+    return true;
 }
 } // namespace
 
@@ -168,6 +284,102 @@ GraphicsContext::GraphicsContext(Size size, double scale, std::uint32_t* pixels,
     cairo_paint(state_->cr);
 }
 
+GraphicsContext::GraphicsContext(Size size, double scale, std::nullptr_t)
+    : state_(std::make_unique<State>()), size_(size), scale_(scale > 0 ? scale : 1), identity_(++contextsMade) {
+    const cairo_rectangle_t extents{0, 0, std::max(1.0, std::round(size.width * scale_)),
+                                    std::max(1.0, std::round(size.height * scale_))};
+    state_->surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    state_->cr = cairo_create(state_->surface);
+    cairo_scale(state_->cr, scale_, scale_);
+    state_->paints = false;
+}
+
+std::unique_ptr<GraphicsContext> GraphicsContext::tallyOnly(Size size, double scale) {
+    return std::unique_ptr<GraphicsContext>(new GraphicsContext(size, scale, nullptr));
+}
+
+void GraphicsContext::tallyInto(DrawingTally* tally) { state_->tally = tally; }
+DrawingTally* GraphicsContext::tally() const { return state_->tally; }
+bool GraphicsContext::paints() const { return state_->paints; }
+
+namespace {
+std::uint64_t mixed(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull;
+    h *= 0xff51afd7ed558ccdull;
+    return h ^ (h >> 32);
+}
+std::uint64_t bitsOf(double v) { return std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v); }
+// The user-space box x0..x1, y0..y1 in the canvas's pixels.
+void toDevice(cairo_t* cr, double& x0, double& y0, double& x1, double& y1) {
+    double px[4] = {x0, x1, x0, x1}, py[4] = {y0, y0, y1, y1};
+    for (int i = 0; i < 4; ++i) cairo_user_to_device(cr, &px[i], &py[i]);
+    x0 = *std::min_element(px, px + 4);
+    x1 = *std::max_element(px, px + 4);
+    y0 = *std::min_element(py, py + 4);
+    y1 = *std::max_element(py, py + 4);
+}
+} // namespace
+
+void GraphicsContext::tallyValue(std::uint64_t value) {
+    if (state_->tally) state_->tally->hash = mixed(state_->tally->hash, value);
+}
+
+// Reaches: 0 nothing (a state change), 1 the path filled, 2 the path stroked,
+// 3 the clip (a paint), 4 `rect`.
+void GraphicsContext::tallyCall(std::uint64_t code, std::initializer_list<double> values, int reach, Rect rect) {
+    DrawingTally* t = state_->tally;
+    if (!t) return;
+    cairo_t* cr = state_->cr;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    toDevice(cr, cx0, cy0, cx1, cy1);
+    std::uint64_t h = mixed(t->hash, code);
+    for (double v :
+         {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0, state_->alpha, static_cast<double>(cairo_get_operator(cr)), cx0, cy0, cx1, cy1})
+        h = mixed(h, bitsOf(v));
+    for (double v : values) h = mixed(h, bitsOf(v));
+    t->hash = h;
+    if (reach == 0) return;
+    double x0 = cx0, y0 = cy0, x1 = cx1, y1 = cy1;
+    if (reach != 3) {
+        if (reach == 1) cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+        else if (reach == 2) cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+        else x0 = rect.minX(), y0 = rect.minY(), x1 = rect.maxX(), y1 = rect.maxY();
+        toDevice(cr, x0, y0, x1, y1);
+        // Edges are smoothed into the pixels beside them.
+        x0 = std::max(cx0, std::floor(x0) - 1);
+        y0 = std::max(cy0, std::floor(y0) - 1);
+        x1 = std::min(cx1, std::ceil(x1) + 1);
+        y1 = std::min(cy1, std::ceil(y1) + 1);
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    if (!t->reaches()) {
+        t->x0 = x0, t->y0 = y0, t->x1 = x1, t->y1 = y1;
+        return;
+    }
+    t->x0 = std::min(t->x0, x0);
+    t->y0 = std::min(t->y0, y0);
+    t->x1 = std::max(t->x1, x1);
+    t->y1 = std::max(t->y1, y1);
+}
+
+void GraphicsContext::tallyPath() {
+    DrawingTally* t = state_->tally;
+    if (!t) return;
+    cairo_path_t* path = cairo_copy_path(state_->cr);
+    std::uint64_t h = t->hash;
+    if (path->status == CAIRO_STATUS_SUCCESS)
+        for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+            h = mixed(h, static_cast<std::uint64_t>(path->data[i].header.type));
+            for (int j = 1; j < path->data[i].header.length; ++j)
+                h = mixed(mixed(h, bitsOf(path->data[i + j].point.x)), bitsOf(path->data[i + j].point.y));
+        }
+    cairo_path_destroy(path);
+    t->hash = h;
+}
+
 GraphicsContext::~GraphicsContext() {
     cairo_destroy(state_->cr);
     cairo_surface_destroy(state_->surface);
@@ -197,18 +409,24 @@ void GraphicsContext::concatenate(const AffineTransform& t) {
 }
 
 void GraphicsContext::beginTransparencyLayer() {
+    tallyCall(1, {}, 0);
     state_->layerAlphas.push_back(state_->alpha);
     state_->alpha = 1;
-    cairo_push_group(state_->cr);
+    if (!state_->paints) cairo_save(state_->cr);
+    else cairo_push_group(state_->cr);
 }
 
 void GraphicsContext::endTransparencyLayer() {
     if (state_->layerAlphas.empty()) return;
     const double alpha = state_->layerAlphas.back();
     state_->layerAlphas.pop_back();
-    cairo_pop_group_to_source(state_->cr);
-    cairo_paint_with_alpha(state_->cr, alpha);
+    if (!state_->paints) cairo_restore(state_->cr);
+    else {
+        cairo_pop_group_to_source(state_->cr);
+        cairo_paint_with_alpha(state_->cr, alpha);
+    }
     state_->alpha = alpha;
+    tallyCall(2, {}, 0);
 }
 
 void GraphicsContext::setBlendMode(BlendMode mode) {
@@ -276,17 +494,48 @@ void GraphicsContext::addRoundedRect(Rect r, double radius) {
 void GraphicsContext::closePath() { cairo_close_path(state_->cr); }
 void GraphicsContext::fillPath(bool evenOdd) {
     cairo_set_fill_rule(state_->cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    if (state_->tally) {
+        const RGBA& c = state_->fill;
+        tallyPath();
+        tallyCall(3, {c.red, c.green, c.blue, c.alpha, evenOdd ? 1.0 : 0.0}, 1);
+    }
+    if (!state_->paints) {
+        cairo_new_path(state_->cr);
+        return;
+    }
     noteShape(false);
     setSource(state_->cr, state_->fill, state_->alpha);
     cairo_fill(state_->cr);
 }
 void GraphicsContext::strokePath() {
+    if (state_->tally) {
+        cairo_t* cr = state_->cr;
+        const RGBA& c = state_->stroke;
+        const int dashes = cairo_get_dash_count(cr);
+        std::vector<double> dash(static_cast<std::size_t>(dashes));
+        double offset = 0;
+        if (dashes > 0) cairo_get_dash(cr, dash.data(), &offset);
+        tallyPath();
+        for (double d : dash) tallyValue(bitsOf(d));
+        tallyCall(4,
+                  {c.red, c.green, c.blue, c.alpha, cairo_get_line_width(cr), static_cast<double>(cairo_get_line_cap(cr)),
+                   static_cast<double>(cairo_get_line_join(cr)), cairo_get_miter_limit(cr), offset},
+                  2);
+    }
+    if (!state_->paints) {
+        cairo_new_path(state_->cr);
+        return;
+    }
     noteShape(true);
     setSource(state_->cr, state_->stroke, state_->alpha);
     cairo_stroke(state_->cr);
 }
 void GraphicsContext::clipToPath(bool evenOdd) {
     cairo_set_fill_rule(state_->cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    if (state_->tally) {
+        tallyPath();
+        tallyCall(5, {evenOdd ? 1.0 : 0.0}, 0);
+    }
     noteShape(false);
     cairo_clip(state_->cr);
 }
@@ -348,6 +597,8 @@ void GraphicsContext::fillEllipse(Rect r) {
     fillPath();
 }
 void GraphicsContext::clear(Rect r) {
+    tallyCall(6, {r.minX(), r.minY(), r.width(), r.height()}, 4, r);
+    if (!state_->paints) return;
     cairo_save(state_->cr);
     cairo_set_operator(state_->cr, CAIRO_OPERATOR_CLEAR);
     cairo_rectangle(state_->cr, r.minX(), r.minY(), r.width(), r.height());
@@ -355,7 +606,19 @@ void GraphicsContext::clear(Rect r) {
     cairo_restore(state_->cr);
 }
 
+void GraphicsContext::tallyStops(const std::vector<GradientStop>& stops) {
+    for (const auto& stop : stops) {
+        const RGBA c = stop.color.light();
+        for (double v : {stop.location, c.red, c.green, c.blue, c.alpha}) tallyValue(bitsOf(v));
+    }
+}
+
 void GraphicsContext::linearGradient(const std::vector<GradientStop>& stops, Point start, Point end) {
+    if (state_->tally) {
+        tallyStops(stops);
+        tallyCall(7, {start.x, start.y, end.x, end.y}, 3);
+    }
+    if (!state_->paints) return;
     cairo_pattern_t* p = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
     addStops(p, stops);
     cairo_set_source(state_->cr, p);
@@ -365,6 +628,11 @@ void GraphicsContext::linearGradient(const std::vector<GradientStop>& stops, Poi
 }
 
 void GraphicsContext::radialGradient(const std::vector<GradientStop>& stops, Point c, double radius) {
+    if (state_->tally) {
+        tallyStops(stops);
+        tallyCall(8, {c.x, c.y, radius}, 3);
+    }
+    if (!state_->paints) return;
     cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, radius);
     addStops(p, stops);
     cairo_set_source(state_->cr, p);
@@ -414,6 +682,13 @@ void GraphicsContext::notePicture(Rect rect, int width, int height) {
 void GraphicsContext::drawImage(const Image& image, Rect rect) {
     auto bitmap = image.bitmap();
     if (!bitmap || bitmap->empty() || rect.width() <= 0 || rect.height() <= 0) return;
+    if (state_->tally) {
+        state_->tally->pictures.push_back(bitmap);
+        tallyValue(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(bitmap.get())));
+        tallyCall(9, {rect.minX(), rect.minY(), rect.width(), rect.height()}, 4, rect);
+    }
+    if (!state_->paints) return;
+    if (paintScaledCopy(state_->cr, bitmap, rect, state_->alpha, nullptr)) return;
     notePicture(rect, bitmap->width, bitmap->height);
     cairo_surface_t* s = cachedSurfaceOf(bitmap);
     paintSurface(state_->cr, s, bitmap->width, bitmap->height, rect, state_->alpha);
@@ -422,6 +697,11 @@ void GraphicsContext::drawImage(const Image& image, Rect rect) {
 
 void GraphicsContext::drawPremultiplied(const std::uint32_t* argb, int width, int height, Rect rect) {
     if (!argb || width <= 0 || height <= 0 || rect.width() <= 0 || rect.height() <= 0) return;
+    // The words themselves are the drawer's to tell (tallyValue).
+    tallyCall(10,
+              {static_cast<double>(width), static_cast<double>(height), rect.minX(), rect.minY(), rect.width(), rect.height()}, 4,
+              rect);
+    if (!state_->paints) return;
     notePicture(rect, width, height);
     // The words are only read: cairo takes them as they are, without a copy.
     cairo_surface_t* s = cairo_image_surface_create_for_data(
@@ -433,6 +713,14 @@ void GraphicsContext::drawPremultiplied(const std::uint32_t* argb, int width, in
 void GraphicsContext::drawImage(const Image& image, Rect rect, const Color& tint) {
     auto bitmap = image.bitmap();
     if (!bitmap || bitmap->empty() || rect.width() <= 0 || rect.height() <= 0) return;
+    const RGBA ink = tint.light();
+    if (state_->tally) {
+        state_->tally->pictures.push_back(bitmap);
+        tallyValue(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(bitmap.get())));
+        tallyCall(11, {rect.minX(), rect.minY(), rect.width(), rect.height(), ink.red, ink.green, ink.blue, ink.alpha}, 4, rect);
+    }
+    if (!state_->paints) return;
+    if (paintScaledCopy(state_->cr, bitmap, rect, state_->alpha, &ink)) return;
     notePicture(rect, bitmap->width, bitmap->height);
     cairo_surface_t* s = cachedSurfaceOf(bitmap);
     cairo_t* cr = state_->cr;
@@ -688,10 +976,27 @@ double GraphicsContext::drawText(const std::string& text, Point origin, const Fo
     setSource(cr, color.light(), state_->alpha);
     cairo_move_to(cr, origin.x, origin.y + fe.ascent);
     // Each run goes on from where the one before it ended.
-    forEachFaceRun(cr, text, font, [cr](const std::string& run, bool) { cairo_show_text(cr, run.c_str()); });
+    if (state_->paints) forEachFaceRun(cr, text, font, [cr](const std::string& run, bool) { cairo_show_text(cr, run.c_str()); });
+    else
+        forEachFaceRun(cr, text, font, [cr](const std::string& run, bool) {
+            cairo_text_extents_t te;
+            cairo_text_extents(cr, run.c_str(), &te);
+            cairo_rel_move_to(cr, te.x_advance, te.y_advance);
+        });
     double endX = origin.x, endY = origin.y;
     if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &endX, &endY);
     cairo_new_path(cr);
+    if (state_->tally) {
+        for (char c : text) tallyValue(static_cast<unsigned char>(c));
+        for (char c : font.name()) tallyValue(static_cast<unsigned char>(c));
+        const RGBA ink = color.light();
+        // Glyphs may stand a little past their advances and their line.
+        const double margin = fe.height;
+        tallyCall(12,
+                  {origin.x, origin.y, font.pointSize(), static_cast<double>(static_cast<int>(font.weight())), ink.red, ink.green,
+                   ink.blue, ink.alpha, endX},
+                  4, {origin.x - margin, origin.y - margin / 2, endX - origin.x + 2 * margin, 2 * margin});
+    }
     return endX;
 }
 
@@ -841,7 +1146,12 @@ Rect GraphicsContext::pixelBounds(Rect rect) const {
     return {x0, y0, *std::max_element(px, px + 4) - x0, *std::max_element(py, py + 4) - y0};
 }
 
-ImagePtr GraphicsContext::makeImage() const { return Image::withBitmap(std::make_shared<const Bitmap>(makeBitmap()), scale_); }
+ImagePtr GraphicsContext::makeImage() const {
+    // What is drawn from it depends on the pixels drawn before (a blur).
+    if (state_->tally) state_->tally->readsCanvas = true;
+    if (!state_->paints) return nullptr;
+    return Image::withBitmap(std::make_shared<const Bitmap>(makeBitmap()), scale_);
+}
 
 ImagePtr renderImage(Size size, double scale, bool opaque, const std::function<void(GraphicsContext&)>& draw) {
     GraphicsContext context(size, scale, opaque);

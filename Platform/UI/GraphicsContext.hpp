@@ -6,9 +6,11 @@
 // family and weight, found through fontconfig ("Lato-Bold" is the Lato family's
 // bold face), Inter for the system font, DejaVu Sans for families that are
 // not installed and for the characters a face lacks.
-#include <functional>
-#include <memory>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +32,22 @@ struct GradientStop {
     Color color;
 };
 
+// What a walk of drawings told of them (a view's, while it drew): a
+// fingerprint of every call and what it drew with (the transform, the clip,
+// the blend, colours, paths, texts, pictures by identity) and the canvas
+// pixels those calls may reach. Two walks whose tallies of a view agree drew
+// the same pixels for it.
+struct DrawingTally {
+    std::uint64_t hash = 0;
+    // The pixels reached, x0 <= x < x1, y0 <= y < y1 (none while x1 <= x0).
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // What it drew depends on the pixels under it (a blur).
+    bool readsCanvas = false;
+    // The pictures drawn, by identity: a picture does not change once made.
+    std::vector<std::weak_ptr<const Bitmap>> pictures;
+    bool reaches() const { return x1 > x0 && y1 > y0; }
+};
+
 class UI_EXPORT GraphicsContext {
 public:
     // A transparent canvas of size × scale pixels (opaque: white).
@@ -38,6 +56,10 @@ public:
     // 32-bit XRGB words, `stride` words apart, of the size size × scale pixels
     // gives (a window's surface); they outlive the context.
     GraphicsContext(Size size, double scale, std::uint32_t* pixels, int stride);
+    // A context of that size and scale that changes no pixels: its drawing
+    // calls are only told to the tally (it keeps the transform, the clip and
+    // the path as any context does). It has no pixels to read or copy.
+    static std::unique_ptr<GraphicsContext> tallyOnly(Size size, double scale);
     ~GraphicsContext();
     GraphicsContext(const GraphicsContext&) = delete;
     GraphicsContext& operator=(const GraphicsContext&) = delete;
@@ -152,7 +174,20 @@ public:
     // grid, a shape filled, stroked or clipped to other than a rectangle.
     void noteCutSensitive(std::vector<Rect>* into);
 
+    // While set, every drawing call is told to `tally` (null: none).
+    void tallyInto(DrawingTally* tally);
+    DrawingTally* tally() const;
+    // A drawer's own input, told to the tally: what its drawing calls do not
+    // show (an animation's frame, whose pixels are handed over as they are).
+    void tallyValue(std::uint64_t value);
+    // False for a tallyOnly context.
+    bool paints() const;
+
 private:
+    GraphicsContext(Size size, double scale, std::nullptr_t);
+    void tallyCall(std::uint64_t code, std::initializer_list<double> values, int reach, Rect rect = {});
+    void tallyPath();
+    void tallyStops(const std::vector<GradientStop>& stops);
     void notePicture(Rect rect, int width, int height);
     void noteShape(bool stroked);
     struct State;

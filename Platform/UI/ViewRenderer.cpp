@@ -9,6 +9,8 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Platform/Foundation/DateFormatter.hpp"
@@ -87,6 +89,43 @@ thread_local const View* underlayOf = nullptr;
 // and of the views holding it (`holders`) only their clips and subviews count.
 thread_local const View* skipUntil = nullptr;
 thread_local const std::vector<const View*>* holders = nullptr;
+
+// What each view of a window drew in a walk, as its canvas's tally told it:
+// a later walk that tells the same of a view draws the same pixels for it.
+struct ViewDrawing {
+    DrawingTally tally;
+    // Its own pixels and its subviews', x0 <= x < x1 (none while x1 <= x0).
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // The view drawn just before it, and its place in the walk.
+    const View* before = nullptr;
+    std::size_t order = 0;
+};
+struct Drawings {
+    std::unordered_map<const View*, ViewDrawing> views;
+};
+// The walk being told (drawing into `recordingOn`): the view drawn last and
+// the one whose subviews are being drawn.
+thread_local Drawings* recording = nullptr;
+thread_local const GraphicsContext* recordingOn = nullptr;
+thread_local ViewDrawing* recordingHolder = nullptr;
+thread_local const View* recordedLast = nullptr;
+// The records of the whole picture last drawn on a kept canvas (or of the
+// state the regions drawn since brought it to).
+struct KeptDrawings {
+    std::uint64_t canvas = 0;
+    const Window* window = nullptr;
+    Drawings drawings;
+};
+thread_local KeptDrawings keptDrawings;
+
+void widenTo(double& x0, double& y0, double& x1, double& y1, double a0, double b0, double a1, double b1) {
+    if (a1 <= a0 || b1 <= b0) return;
+    if (x1 <= x0 || y1 <= y0) {
+        x0 = a0, y0 = b0, x1 = a1, y1 = b1;
+        return;
+    }
+    x0 = std::min(x0, a0), y0 = std::min(y0, b0), x1 = std::max(x1, a1), y1 = std::max(y1, b1);
+}
 
 // What a view draws with: the interface style its colours resolve in.
 struct Pen {
@@ -1324,12 +1363,21 @@ void drawBlur(const Pen& pen, View& view, Rect b, const BlurEffect& effect) {
     const Point origin = view.convertToWindow({b.minX(), b.minY()});
     const Rect pixels{std::round(origin.x * scale), std::round(origin.y * scale), std::round(b.width() * scale),
                       std::round(b.height() * scale)};
+    // Told as a blur of what lies under it (a fresh picture each time):
+    // drawn again wherever what lies under it changed.
+    DrawingTally* const told = pen.g.tally();
+    if (told) {
+        told->readsCanvas = true;
+        pen.g.tallyValue(static_cast<std::uint64_t>(std::lround(effect.radius() * scale * 1000)));
+        pen.g.tallyInto(nullptr);
+    }
     if (auto canvas = pen.g.makeImage())
         if (auto under = ImageProcessing::cropped(*canvas, pixels))
             if (auto blurred = ImageProcessing::bokehBlurred(*under, effect.radius() * scale)) {
                 pen.g.clear({0, 0, b.width(), b.height()});
                 pen.g.drawImage(*blurred, {0, 0, b.width(), b.height()});
             }
+    pen.g.tallyInto(told);
     pen.g.setFillColor(effect.tint());
     pen.g.fill({0, 0, b.width(), b.height()});
 }
@@ -1445,6 +1493,21 @@ void drawView(GraphicsContext& g, View& view) {
             }))
             return;
     }
+    // Told to the walk's records, each view on its own.
+    ViewDrawing* record = nullptr;
+    ViewDrawing* const holder = recordingHolder;
+    DrawingTally* const outerTally = g.tally();
+    if (recording && &g == recordingOn) {
+        auto [it, fresh] = recording->views.try_emplace(&view);
+        record = &it->second;
+        if (fresh) {
+            record->before = recordedLast;
+            record->order = recording->views.size();
+        }
+        recordedLast = &view;
+        recordingHolder = record;
+        g.tallyInto(&record->tally);
+    }
     const Layer& layer = view.layer();
     const Pen pen{g, view.traitCollection().userInterfaceStyle};
     const bool group = shown.alpha < 1;
@@ -1494,6 +1557,7 @@ void drawView(GraphicsContext& g, View& view) {
         drawView(g, *sub);
         g.restoreState();
     }
+    if (record) g.tallyInto(&record->tally);
     if (layer.borderWidth > 0 && layer.borderColor) {
         g.setStrokeColor(pen.resolve(*layer.borderColor));
         g.setLineWidth(layer.borderWidth);
@@ -1508,6 +1572,13 @@ void drawView(GraphicsContext& g, View& view) {
         g.setAlpha(1); // the walk draws with full alpha outside the layers
     }
     g.restoreState();
+    if (record) {
+        const DrawingTally& t = record->tally;
+        widenTo(record->x0, record->y0, record->x1, record->y1, t.x0, t.y0, t.x1, t.y1);
+        if (holder) widenTo(holder->x0, holder->y0, holder->x1, holder->y1, record->x0, record->y0, record->x1, record->y1);
+        recordingHolder = holder;
+        g.tallyInto(outerTally);
+    }
 }
 
 // The part of the window (in its points) into a context of that part's size:
@@ -1630,9 +1701,112 @@ void renderWindow(Window& window, GraphicsContext& canvas) {
         underlay.player = backed->player;
         viewrender::underlayOf = backed->player;
     }
+    // Each view's drawing is told, so that after work on the main queue only
+    // the views that draw otherwise need drawing again.
+    viewrender::Drawings drawings;
+    viewrender::recording = &drawings;
+    viewrender::recordingOn = &canvas;
+    viewrender::recordedLast = nullptr;
     viewrender::drawView(canvas, window);
+    viewrender::recording = nullptr;
+    viewrender::recordingOn = nullptr;
     viewrender::underlayOf = nullptr;
     canvas.restoreState();
+    viewrender::keptDrawings = {canvas.identity(), &window, std::move(drawings)};
+}
+
+namespace {
+bool sameDrawing(const viewrender::ViewDrawing& a, const viewrender::ViewDrawing& b) {
+    const DrawingTally &s = a.tally, &t = b.tally;
+    if (s.hash != t.hash || a.before != b.before || s.x0 != t.x0 || s.y0 != t.y0 || s.x1 != t.x1 || s.y1 != t.y1 ||
+        s.readsCanvas != t.readsCanvas || s.pictures.size() != t.pictures.size())
+        return false;
+    // The same picture: still alive (a new one may take a gone one's address).
+    for (std::size_t i = 0; i < s.pictures.size(); ++i) {
+        const auto p = s.pictures[i].lock();
+        if (!p || p != t.pictures[i].lock()) return false;
+    }
+    return true;
+}
+} // namespace
+
+std::optional<std::vector<Rect>> changedWindowParts(Window& window, const GraphicsContext& canvas) {
+    auto& kept = viewrender::keptDrawings;
+    if (kept.canvas != canvas.identity() || kept.window != &window || !canvas.paints()) return std::nullopt;
+    window.layoutIfNeeded();
+    // The walk a whole picture takes, painting nothing.
+    const auto tallying = GraphicsContext::tallyOnly(canvas.size(), canvas.scale());
+    viewrender::Drawings now;
+    {
+        const Rect f = window.frame();
+        tallying->translate(f.minX() - Screen::main().bounds().minX(), f.minY() - Screen::main().bounds().minY());
+        auto* const record = viewrender::cutRecord;
+        viewrender::cutRecord = nullptr;
+        viewrender::recording = &now;
+        viewrender::recordingOn = tallying.get();
+        viewrender::recordedLast = nullptr;
+        viewrender::drawView(*tallying, window);
+        viewrender::recording = nullptr;
+        viewrender::recordingOn = nullptr;
+        viewrender::cutRecord = record;
+    }
+    viewrender::Drawings then = std::exchange(kept.drawings, std::move(now));
+    const viewrender::Drawings& current = kept.drawings;
+    // Pixels, x0, y0, x1, y1; with the place in its walk of the view that
+    // drew them (then or now), and whether that walk is the earlier one.
+    struct Changed {
+        double x0, y0, x1, y1;
+        std::size_t order;
+        bool before;
+    };
+    std::vector<Changed> changed;
+    const auto add = [&changed](const viewrender::ViewDrawing& d, bool before) {
+        if (d.x1 > d.x0 && d.y1 > d.y0) changed.push_back({d.x0, d.y0, d.x1, d.y1, d.order, before});
+    };
+    for (const auto& [view, drawn] : current.views) {
+        const auto it = then.views.find(view);
+        if (it != then.views.end() && sameDrawing(it->second, drawn)) continue;
+        add(drawn, false);
+        if (it != then.views.end()) add(it->second, true);
+    }
+    for (const auto& [view, drawn] : then.views)
+        if (!current.views.count(view)) add(drawn, true);
+    // What draws from the pixels under it draws again where those changed.
+    std::vector<const View*> readers;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [view, drawn] : current.views) {
+            if (!drawn.tally.readsCanvas || std::find(readers.begin(), readers.end(), view) != readers.end()) continue;
+            if (std::none_of(changed.begin(), changed.end(), [&drawn](const Changed& c) {
+                    return c.x0 < drawn.x1 && drawn.x0 < c.x1 && c.y0 < drawn.y1 && drawn.y0 < c.y1;
+                }))
+                continue;
+            readers.push_back(view);
+            add(drawn, false);
+            grew = true;
+        }
+    }
+    // A part under the playing animation that changed before the animation
+    // is drawn leaves what was kept under it stale: drawn whole.
+    const auto& underlay = viewrender::underlay;
+    if (underlay.canvas == canvas.identity() && underlay.window == &window && underlay.player) {
+        const auto orderIn = [&](const viewrender::Drawings& d) {
+            const auto it = d.views.find(underlay.player);
+            return it == d.views.end() ? std::size_t{0} : it->second.order;
+        };
+        const std::size_t playerThen = orderIn(then), playerNow = orderIn(current);
+        const double ux0 = underlay.x, uy0 = underlay.y, ux1 = underlay.x + underlay.width, uy1 = underlay.y + underlay.height;
+        for (const Changed& c : changed) {
+            const std::size_t player = c.before ? playerThen : playerNow;
+            if (player == 0 || c.order == player) return std::nullopt;
+            if (c.order < player && c.x0 < ux1 && ux0 < c.x1 && c.y0 < uy1 && uy0 < c.y1) return std::nullopt;
+        }
+    }
+    const double scale = canvas.scale();
+    std::vector<Rect> parts;
+    parts.reserve(changed.size());
+    for (const Changed& c : changed) parts.push_back({c.x0 / scale, c.y0 / scale, (c.x1 - c.x0) / scale, (c.y1 - c.y0) / scale});
+    return parts;
 }
 
 Bitmap renderWindowRegion(Window& window, Rect region, const View* without) {

@@ -110,5 +110,15 @@ UI_EXPORT std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, B
 // scale: the regions reach its pixels with no copy. None when the canvas is
 // not of the screen's size.
 UI_EXPORT std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsContext& canvas, const std::vector<Rect>& regions);
+// After work on the main queue: the parts of the window (in its points) that
+// may show otherwise than the picture on `canvas`, the last one renderWindow
+// drew into it whole (brought up to date by the regions drawn since): where
+// each view that draws otherwise now (or no longer) drew then and draws now,
+// found by a walk of the tree that paints nothing. Empty when every view
+// draws as it did. None when the canvas holds no such picture of this window,
+// or when a change lies under its playing animation (what is kept under it
+// would be stale): it is drawn whole. A playing animation's own frames are
+// left to pictureDamageParts.
+UI_EXPORT std::optional<std::vector<Rect>> changedWindowParts(Window& window, const GraphicsContext& canvas);
 
 } // namespace ui

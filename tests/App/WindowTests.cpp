@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "App/WindowPointer.hpp"
 #include "Core/AppDelegate/StartupTestSupport.hpp"
@@ -29,6 +31,7 @@
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/VisualEffectView.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 
@@ -246,14 +249,15 @@ TEST_F(DesktopWindowIdleTest, AStillScreenIsNotDrawnAgainUntilWorkInputOrMotionM
     EXPECT_GE(picturesOver(1), 1u);
     picturesOver(2);
 
-    // The person's input is looked at at once, even a mouse passing over.
+    // The person's input is looked at at once: a mouse passing over changes
+    // no view, so nothing is drawn; a click that changes one draws it.
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.windowID = SDL_GetWindowID(pointer.desktop->sdlWindow());
     motion.motion.x = 10;
     motion.motion.y = 10;
     pointer.queue(motion);
-    EXPECT_EQ(picturesOver(1), 1u);
+    EXPECT_EQ(picturesOver(1), 0u);
     EXPECT_EQ(picturesOver(30), 0u);
 
     // A view animation moving: every frame is drawn until it ends.
@@ -325,12 +329,13 @@ TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsWhatItChangedAndTheWi
         << "the frames' unchanged blocks are not drawn again";
     EXPECT_GT(pointer.desktop->regionPixelsDrawn(), pixelsBefore);
 
-    // Work on the main queue may change anything: that frame is drawn whole.
+    // Work on the main queue that changes a view beside the player: that view
+    // and what the square moved are drawn, not the whole picture.
     onMain([this] { label->setText("Mossa"); });
     dispatch::TestMode::advance(0.1);
     const auto regions = pointer.desktop->regionPicturesMade();
     ASSERT_TRUE(pointer.desktop->pump());
-    EXPECT_EQ(pointer.desktop->regionPicturesMade(), regions);
+    EXPECT_EQ(pointer.desktop->regionPicturesMade(), regions + 1);
     EXPECT_EQ(pointer.desktop->shown(), ui::renderWindow(*window, ui::Screen::main().bounds().size, pointer.desktop->factor()));
 
     // The page under the player changes: the frames after start from the new page under the square.
@@ -354,6 +359,121 @@ TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsWhatItChangedAndTheWi
     dispatch::TestMode::advance(0.2);
     picturesOver(3);
     EXPECT_EQ(pointer.desktop->regionPicturesMade(), during);
+}
+
+// A solid picture with a diagonal ramp, so that drawing it scaled filters it.
+ui::ImagePtr rampPicture(int width, int height, std::uint8_t red) {
+    auto bitmap = std::make_shared<ui::Bitmap>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            auto* p = bitmap->at(x, y);
+            p[0] = red;
+            p[1] = static_cast<std::uint8_t>((x * 255) / std::max(1, width - 1));
+            p[2] = static_cast<std::uint8_t>((y * 255) / std::max(1, height - 1));
+            p[3] = 255;
+        }
+    return ui::Image::withBitmap(std::move(bitmap));
+}
+
+TEST_F(DesktopWindowIdleTest, WorkThatChangesAFewViewsRedrawsThemAndTheWindowShowsWhatAWholePictureWould) {
+    // A page of small views at 1.5 pixels a point (off the pixel grid: scaled
+    // pictures and smoothed edges), with the animation playing in its corner.
+    const auto screen = ui::Screen::main().bounds().size;
+    SDL_SetWindowSize(pointer.desktop->sdlWindow(), static_cast<int>(screen.width * 1.5), static_cast<int>(screen.height * 1.5));
+    ASSERT_TRUE(pointer.desktop->pump());
+    ASSERT_EQ(pointer.desktop->factor(), 1.5);
+    auto page = label->superview();
+    auto box = std::make_shared<ui::View>(ui::Rect{30, 420, 60, 40});
+    auto over = std::make_shared<ui::View>(ui::Rect{60, 440, 60, 40});
+    auto picture = std::make_shared<ui::ImageView>(rampPicture(37, 23, 40));
+    auto holder = std::make_shared<ui::View>(ui::Rect{150, 420, 120, 90});
+    auto inner = std::make_shared<ui::Label>(ui::Rect{10, 10, 100, 30});
+    auto blur = std::make_shared<ui::VisualEffectView>(ui::BlurEffect{}, ui::Rect{10, 190, 200, 60});
+    onMain([&] {
+        box->setBackgroundColor(ui::Color(0.9, 0.2, 0.2, 1));
+        over->setBackgroundColor(ui::Color(0.2, 0.2, 0.9, 0.8));
+        picture->setFrame({30, 520, 55.3, 33.1});
+        holder->setBackgroundColor(ui::Color(0.95, 0.9, 0.6, 1));
+        holder->setClipsToBounds(true);
+        inner->setText("Dentro");
+        holder->addSubview(inner);
+        for (auto v : std::initializer_list<ui::ViewPtr>{box, over, picture, holder}) page->addSubview(v);
+        page->addSubview(blur);
+        player->play();
+    });
+    picturesOver(3);
+    const double windowPixels = screen.width * screen.height * 1.5 * 1.5;
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        bool drawnWhole;
+    };
+    const std::vector<Change> changes{
+        {"a label's text", [&] { label->setText("Mossa"); }, false},
+        {"a label's colour, a plain field", [&] { label->textColor = ui::Color(0.1, 0.5, 0.1, 1); }, false},
+        {"a label under the blur", [&] { label->setText("Sotto"); }, false},
+        {"a box moved",
+         [&] {
+             box->setFrame({40, 430, 60, 40});
+         },
+         false},
+        {"a box's colour", [&] { box->setBackgroundColor(ui::Color(0.2, 0.8, 0.2, 1)); }, false},
+        {"a box hidden", [&] { box->setHidden(true); }, false},
+        {"the box shown again", [&] { box->setHidden(false); }, false},
+        {"the order of two boxes", [&] { page->bringSubviewToFront(box); }, false},
+        {"a border",
+         [&] {
+             over->layer().borderWidth = 3;
+             over->layer().borderColor = ui::Color::black();
+         },
+         false},
+        {"a shadow",
+         [&] {
+             box->layer().shadowOpacity = 0.6;
+             box->layer().shadowRadius = 5;
+         },
+         false},
+        {"another picture", [&] { picture->image = rampPicture(37, 23, 200); }, false},
+        {"a picture moved by a fraction",
+         [&] {
+             picture->setFrame({30.4, 520.7, 55.3, 33.1});
+         },
+         false},
+        {"a holder's alpha", [&] { holder->setAlpha(0.5); }, false},
+        {"a holder's round corners", [&] { holder->layer().cornerRadius = 20; }, false},
+        {"a label inside a holder", [&] { inner->setText("Fuori"); }, false},
+        {"a view added",
+         [&] {
+             page->addSubview(std::make_shared<ui::Label>(ui::Rect{200, 600, 100, 30}));
+         },
+         false},
+        {"a view removed", [&] { over->removeFromSuperview(); }, false},
+        {"the whole page's colour", [&] { page->setBackgroundColor(ui::Color(0.95, 0.95, 1, 1)); }, true},
+    };
+    for (const auto& [what, change, drawnWhole] : changes) {
+        onMain(change);
+        dispatch::TestMode::advance(0.05);
+        const auto regions = pointer.desktop->regionPicturesMade();
+        const auto pixels = pointer.desktop->regionPixelsDrawn();
+        const auto pictures = pointer.desktop->picturesMade();
+        ASSERT_TRUE(pointer.desktop->pump());
+        EXPECT_EQ(pointer.desktop->picturesMade(), pictures + 1) << what;
+        ASSERT_EQ(pointer.desktop->shown(), ui::renderWindow(*window, screen, 1.5)) << what << ": not what a whole picture shows";
+        if (drawnWhole) {
+            EXPECT_EQ(pointer.desktop->regionPicturesMade(), regions) << what;
+            continue;
+        }
+        EXPECT_EQ(pointer.desktop->regionPicturesMade(), regions + 1) << what << ": drawn whole";
+        EXPECT_LT(static_cast<double>(pointer.desktop->regionPixelsDrawn() - pixels), windowPixels / 4) << what;
+        // The frames after go on from it.
+        picturesOver(2, false, 0.05);
+        ASSERT_EQ(pointer.desktop->shown(), ui::renderWindow(*window, screen, 1.5)) << what << ", two frames later";
+    }
+    // Work that changes nothing shown draws nothing.
+    const auto before = pointer.desktop->picturesMade();
+    onMain([&] { label->setText(label->text()); });
+    ASSERT_TRUE(pointer.desktop->pump());
+    EXPECT_EQ(pointer.desktop->picturesMade(), before);
 }
 
 TEST_F(DesktopWindowIdleTest, UnderASideMenuAndAPopupTheAnimationCostsWhatShowsAndTheWindowShowsWhatAWholePictureWould) {
