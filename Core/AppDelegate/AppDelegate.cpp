@@ -123,15 +123,32 @@ void appDelegateObserveStorageNotices() {
     if (fnd::UserDefaults::standard().isSaveFailing()) dispatch::Queue::main()->async(tellPreferences);
 }
 
+// The words of the server's refusal of the session it last ended: every
+// request of that session still under way is refused with them.
+std::string& appDelegateEndedSessionRefusal() {
+    static std::string words;
+    return words;
+}
+
 // A session the main back-end no longer holds (ended there, or never known)
 // ends here too, once, from whatever shows: the stored login goes and the
 // onboarding opens; the rest of what is stored stays for the next login. A
-// refusal of a token the program no longer holds changes nothing.
+// refusal of a token the program no longer holds changes nothing. The screens
+// of the ended session would still tell each refusal in a toast, over the
+// onboarding: no screen of it is left to tell it to, so until a session starts
+// again those toasts are held back (this handler runs before the refused
+// requests' completions).
 void appDelegateEndRefusedSessions() {
-    NetworkError::setSessionRefusedHandler([](const std::string& userToken) {
-        dispatch::Queue::main()->async([userToken] {
+    ToastPresenter::setHoldBack([](const std::string& text) {
+        const auto& words = appDelegateEndedSessionRefusal();
+        return !words.empty() && text == words && UserSessionManager::shared().token().empty();
+    });
+    NetworkError::setSessionRefusedHandler([](const std::string& userToken, const fnd::Error& refusal) {
+        dispatch::Queue::main()->async([userToken, words = errorToastText(refusal)] {
             auto& session = UserSessionManager::shared();
-            if (session.token() != userToken || !RLM_Login::current()) return;
+            const bool ended = session.token().empty();
+            if (ended) appDelegateEndedSessionRefusal() = words;
+            if (ended || session.token() != userToken || !RLM_Login::current()) return;
             auto navigation = appDelegateRootNavigation();
             auto top = navigation ? navigation->topViewController() : nullptr;
             if (!top) return;
@@ -140,7 +157,9 @@ void appDelegateEndRefusedSessions() {
             if (navigation->presentedViewController()) navigation->dismiss(false);
             forceLogout(*top);
             // Its token opens nothing any more; a login that could not be removed keeps it.
-            if (!RLM_Login::current()) session.setToken({});
+            if (RLM_Login::current()) return;
+            session.setToken({});
+            appDelegateEndedSessionRefusal() = words;
         });
     });
 }

@@ -34,7 +34,19 @@ fnd::SharedInstance<ToastPresenter>& toastPresenterInstance() {
     return slot;
 }
 
+std::function<bool(const std::string&)>& toastHoldBackRule() {
+    static std::function<bool(const std::string&)> rule;
+    return rule;
+}
+
 } // namespace
+
+void ToastPresenter::setHoldBack(std::function<bool(const std::string& text)> rule) { toastHoldBackRule() = std::move(rule); }
+
+bool ToastPresenter::holdsBack(const std::string& text) {
+    const auto& rule = toastHoldBackRule();
+    return rule && rule(text);
+}
 
 void ToastPresenter::showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>&,
                             std::function<void()> completion) {

@@ -45,6 +45,13 @@ public:
     static std::shared_ptr<ToastPresenter> shared();
     // Null puts back the presenter that logs the text.
     static void setShared(std::shared_ptr<ToastPresenter> presenter);
+
+    // Toasts nobody should see now, whoever asks for them: the composition
+    // installs the rule (the refusals of a session the server ended, over the
+    // onboarding that followed), the presenter that draws asks it before each
+    // toast and draws nothing when it holds one back. Main thread only; null: none.
+    static void setHoldBack(std::function<bool(const std::string& text)> rule);
+    static bool holdsBack(const std::string& text);
 };
 
 // The error's toast text (errorToastText) through the shared presenter.

@@ -33,7 +33,8 @@ public:
                                                                    const std::optional<std::string>& code) = 0;
     // The confirmation-mail and account-confirmation screens.
     virtual bool isAwaitingConfirmation(const ui::ViewController& controller) const = 0;
-    // Both answer on the main queue.
+    // Both answer on the main queue. A confirmed e-mail change answers once the
+    // profile has been asked again, so that the stored user holds the new address.
     virtual void confirmRegistration(const std::string& username, const std::string& code,
                                      ConfirmationCompletion completion) = 0;
     virtual void confirmEmailChange(const std::string& email, const std::string& code,

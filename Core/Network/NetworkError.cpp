@@ -11,8 +11,8 @@ namespace network_error_detail {
 
 // Set at launch, read by every reply's queue.
 std::mutex sessionRefusedMutex;
-std::function<void(const std::string&)>& sessionRefusedHandler() {
-    static std::function<void(const std::string&)> handler;
+std::function<void(const std::string&, const fnd::Error&)>& sessionRefusedHandler() {
+    static std::function<void(const std::string&, const fnd::Error&)> handler;
     return handler;
 }
 
@@ -56,7 +56,8 @@ void NetworkError::postUpdatedProfileErrorIfNeeded(const fnd::Error& error) {
                   fnd::NotificationQueue::onName);
 }
 
-void NetworkError::setSessionRefusedHandler(std::function<void(const std::string& userToken)> handler) {
+void NetworkError::setSessionRefusedHandler(
+    std::function<void(const std::string& userToken, const fnd::Error& refusal)> handler) {
     std::lock_guard lock(network_error_detail::sessionRefusedMutex);
     network_error_detail::sessionRefusedHandler() = std::move(handler);
 }
@@ -64,12 +65,12 @@ void NetworkError::setSessionRefusedHandler(std::function<void(const std::string
 void NetworkError::reportSessionRefusedIfNeeded(const fnd::Error& error, const std::optional<std::string>& userToken) {
     if (!userToken || userToken->empty()) return;
     if (responseWrapperErrorIdentifier(error) != std::optional<std::string>(sessionRefusedIdentifier)) return;
-    std::function<void(const std::string&)> handler;
+    std::function<void(const std::string&, const fnd::Error&)> handler;
     {
         std::lock_guard lock(network_error_detail::sessionRefusedMutex);
         handler = network_error_detail::sessionRefusedHandler();
     }
-    if (handler) handler(*userToken);
+    if (handler) handler(*userToken, error);
 }
 
 } // namespace drovo

@@ -47,9 +47,10 @@ public:
     // there, or never opened).
     static constexpr const char* sessionRefusedIdentifier = "AU01";
     // What ends a session the main back-end refused: the composition installs
-    // it. It runs on the queue that handles the reply, with the user token the
-    // refused request carried.
-    static void setSessionRefusedHandler(std::function<void(const std::string& userToken)> handler);
+    // it. It runs on the queue that handles the reply, before the request's
+    // completion is queued, with the user token the refused request carried
+    // and the refusal (what that request's completion gets).
+    static void setSessionRefusedHandler(std::function<void(const std::string& userToken, const fnd::Error& refusal)> handler);
     // Hands the request's user token to that handler when the main back-end's
     // envelope refused the session the request carried; nothing for a request
     // without one.

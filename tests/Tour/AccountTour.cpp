@@ -371,6 +371,54 @@ TEST_F(AccountTour, TheDemosAccountSavesANewAddressUnderItsUnchangedName) {
     EXPECT_EQ(looks.find("ToastView.Banner.description"), std::string::npos) << looks;
 }
 
+// A new address waits for its mail: the account screen, opened again, still
+// reads the old one; once the mail's link confirms it, the screen opened
+// again reads the new one, without a restart.
+TEST_F(AccountTour, TheAccountScreenReadsTheNewAddressOnceItsMailsLinkConfirmsIt) {
+    ASSERT_EQ(openSettings().name(), "SettingsController");
+    run("tap Account");
+    Screen screen = run("wait 2");
+    ASSERT_EQ(screen.name(), "SettingsUserAccountController") << screen.text;
+    const auto before = screen.textsOf("SettingsAccount.email");
+    ASSERT_EQ(before.size(), 1u) << screen.text;
+    ASSERT_NE(before[0], "nuova@example.org");
+    run("clear SettingsAccount.email");
+    run("type SettingsAccount.email nuova@example.org");
+    run("wait 2");
+    run("tap SettingsAccount.save");
+    run("wait 4");
+
+    // Not confirmed yet: the screen opened again reads the address the account still has.
+    run("back");
+    run("wait 1");
+    run("tap Account");
+    screen = run("wait 2");
+    ASSERT_EQ(screen.name(), "SettingsUserAccountController") << screen.text;
+    EXPECT_EQ(screen.textsOf("SettingsAccount.email"), before) << screen.text;
+
+    const auto outbox = backend().state().get(nlohmann::json::json_pointer("/outbox"), nlohmann::json::array());
+    ASSERT_FALSE(outbox.empty());
+    const auto link = outbox.back().value("link", "");
+    ASSERT_NE(link.find("cambio-email"), std::string::npos) << link;
+    EXPECT_EQ(outbox.back().value("to", ""), "nuova@example.org");
+    run("open " + link);
+    screen = run("wait 1");
+    EXPECT_TRUE(screen.shows("Email cambiata con successo")) << screen.text;
+    run("wait 3");
+
+    run("back");
+    screen = run("wait 1");
+    ASSERT_EQ(screen.name(), "SettingsController") << screen.text;
+    run("tap Account");
+    screen = run("wait 2");
+    ASSERT_EQ(screen.name(), "SettingsUserAccountController") << screen.text;
+    EXPECT_EQ(screen.textsOf("SettingsAccount.email"), std::vector<std::string>{"nuova@example.org"}) << screen.text;
+    EXPECT_FALSE(screen.showsError()) << screen.text;
+    // The confirmed address is the one kept: saving is not offered for it.
+    ASSERT_EQ(screen.linesWith("#SettingsAccount.save").size(), 1u) << screen.text;
+    EXPECT_NE(screen.linesWith("#SettingsAccount.save")[0].find("[disabled]"), std::string::npos) << screen.text;
+}
+
 // The settings' "Opt-out" and "Valuta l'app" hand their pages to the system:
 // the audience measurement's opt-out and the store's review form.
 TEST_F(AccountTour, TheOptOutAndTheReviewOpenTheirPages) {

@@ -1,12 +1,13 @@
 // A session the server ends while the program runs leads back to the
 // onboarding at its next refused request, once, and a relaunch starts there
-// too; the data stored for the user stays, and the same user's next login
-// finds it.
+// too, with no word of the refusal over it; the data stored for the user
+// stays, and the same user's next login finds it.
 #include <httplib.h>
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Tour/TourSupport.hpp"
 
@@ -47,6 +48,12 @@ protected:
         ASSERT_TRUE(reply);
         ASSERT_NE(reply->body.find("\"success\":true"), std::string::npos) << reply->body;
     }
+    // The onboarding as a person reads it: no toast, and no word of the refusal.
+    static void expectNothingOfTheEndedSession(const Screen& screen) {
+        EXPECT_FALSE(screen.showsError()) << screen.text;
+        EXPECT_EQ(screen.text.find("Sessione scaduta"), std::string::npos) << screen.text;
+        EXPECT_TRUE(screen.shows("Accedi")) << screen.text;
+    }
     std::size_t refusedRequests(const std::string& token) {
         std::size_t count = 0;
         for (const auto& request : backend().server().requests())
@@ -63,14 +70,28 @@ TEST_F(SessionTour, ASessionEndedOnTheServerLeadsBackToTheOnboardingAndTheNextLo
     endSessionOnServer(token);
     const auto askedBefore = refusedRequests(token);
 
-    // The announcements' list is refused: the program goes back to the onboarding.
+    // The announcements' list is refused: the program goes back to the onboarding,
+    // where nothing of the ended session is told over it.
     Screen screen = run("tap MainTabBar.bell");
-    for (int step = 0; step < 8 && screen.name() != "OnBoardingChoiceController"; ++step) screen = run("wait 1");
+    for (int step = 0; step < 16 && screen.name() != "OnBoardingChoiceController"; ++step) screen = run("wait 0.5");
     EXPECT_EQ(screen.name(), "OnBoardingChoiceController") << screen.text;
     EXPECT_GT(refusedRequests(token), askedBefore) << "no request of the ended session";
+    expectNothingOfTheEndedSession(screen);
     // It stays there: nothing of the ended session takes it anywhere else.
-    screen = run("wait 5");
-    EXPECT_EQ(screen.name(), "OnBoardingChoiceController") << screen.text;
+    for (int step = 0; step < 10; ++step) {
+        screen = run("wait 0.5");
+        EXPECT_EQ(screen.name(), "OnBoardingChoiceController") << screen.text;
+        expectNothingOfTheEndedSession(screen);
+    }
+    // The onboarding's own refusals are told as ever.
+    run("tap OnBoardingChoice.login");
+    run("wait 1");
+    run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+    run("type Login.password.field sbagliata1");
+    run("tap Login.login");
+    screen = run("wait 1");
+    EXPECT_EQ(screen.textsOf("ToastView.Banner.description"), std::vector<std::string>{"Username o password non corretti"})
+        << screen.text;
 
     // Only the login and the update stamps went; the user's data stayed.
     ASSERT_TRUE(program().quit()) << program().transcript();
@@ -107,10 +128,13 @@ TEST_F(SessionTour, ASessionEndedWhileTheProgramWasClosedLeadsTheLaunchToTheOnbo
     endSessionOnServer(token);
 
     start();
-    Screen screen = run("wait 4");
-    for (int step = 0; step < 6 && screen.name() != "OnBoardingChoiceController"; ++step) screen = run("wait 1");
+    Screen screen = run("wait 0.5");
+    for (int step = 0; step < 20 && screen.name() != "OnBoardingChoiceController"; ++step) screen = run("wait 0.5");
     EXPECT_EQ(screen.name(), "OnBoardingChoiceController") << screen.text;
-    screen = run("wait 5");
+    for (int step = 0; step < 10; ++step) {
+        expectNothingOfTheEndedSession(screen);
+        screen = run("wait 0.5");
+    }
     EXPECT_EQ(screen.name(), "OnBoardingChoiceController") << screen.text;
     EXPECT_TRUE(screen.linesWith("MainTabBar").empty()) << screen.text;
     login();

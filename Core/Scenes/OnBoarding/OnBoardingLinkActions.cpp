@@ -1,5 +1,6 @@
 #include "Core/Scenes/OnBoarding/OnBoardingLinkActions.hpp"
 
+#include "Core/Network/Services/UserProfileService.hpp"
 #include "Core/Scenes/League/League.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
@@ -50,9 +51,22 @@ void OnBoardingLinkActions::confirmEmailChange(const std::string& email, const s
     ConfirmEmailChangeService(http::HTTPMethod::post, ConfirmEmailChangeRequest{email, code})
         .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
                  [completion = std::move(completion)](fnd::Result<ResponseWrapper<bool>> result) {
-                     if (!completion) return;
-                     if (result.isFailure()) completion(std::nullopt, result.error());
-                     else completion(result.value().data, std::nullopt);
+                     if (result.isFailure()) {
+                         if (completion) completion(std::nullopt, result.error());
+                         return;
+                     }
+                     const auto confirmed = result.value().data;
+                     if (confirmed == false) {
+                         if (completion) completion(confirmed, std::nullopt);
+                         return;
+                     }
+                     // The confirmation carries no user: the profile is asked again, so the
+                     // stored user the account screens read holds the new address before the
+                     // change is told. A failed refresh leaves the change confirmed all the same.
+                     UserProfileService().request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                                                  [completion, confirmed](const fnd::Result<UserProfileService::ResponseModel>&) {
+                                                      if (completion) completion(confirmed, std::nullopt);
+                                                  });
                  });
 }
 

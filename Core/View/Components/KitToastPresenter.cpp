@@ -8,6 +8,10 @@ void KitToastPresenter::show(const std::string& text, ToastStyle style) { showOn
 
 void KitToastPresenter::showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>& host,
                                std::function<void()> completion) {
+    if (ToastPresenter::holdsBack(text)) {
+        if (completion) completion();
+        return;
+    }
     switch (style) {
     case ToastStyle::error: return ToastView::show(text, ToastView::ToastType::error, host, std::move(completion));
     case ToastStyle::success: return ToastView::show(text, ToastView::ToastType::success, host, std::move(completion));

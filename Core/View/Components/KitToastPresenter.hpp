@@ -1,7 +1,8 @@
 #pragma once
 // The toast seam's presenter that draws: the error and success styles as
 // ToastView's box, the older styles as its banner (animated), on the key
-// window unless a host view is given.
+// window unless a host view is given. A toast the hold-back rule holds back
+// is not drawn (its completion runs at once).
 #include "Core/Helper/ToastPresenter.hpp"
 #include "CoreExport.hpp"
 

@@ -3,18 +3,20 @@
 // the confirmations they send (to a loopback back-end) with their toasts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/DynamicLinkActions.hpp"
 #include "Core/Manager/DynamicLinkManager.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_Check_Data.hpp"
+#include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/League/EnterLeagueController.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
 #include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
-#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Foundation/Base64.hpp"
 #include "Platform/Foundation/Bundle.hpp"
@@ -206,28 +208,69 @@ TEST_F(DynamicLinkTest, MissingParametersSendNothing) {
     EXPECT_FALSE(ToastView::currentBanner());
 }
 
+// The user-profile reply of user 7, whose address is "a@b.it", in its state.
+std::string profileReply(std::size_t state) {
+    return R"({"success":true,"update":true,"state":)" + std::to_string(state) +
+           R"(,"data":{"utente":{"id":7,"username":"u","email":"a@b.it","confermato":1,"utente_token":"t","squadra":"",)"
+           R"("provincia":"","nascita":"","data_c":"","data_m":"","marketing":0,"social":[]},"sendbird_token":"sb",)"
+           R"("drovo":[]}})";
+}
+
+// A confirmed change asks for the profile again before it is told, so the
+// stored user (which the account screens read) holds the new address; a
+// refused one asks for nothing more.
 TEST_F(DynamicLinkTest, EmailChangeAnswers) {
+    logIn(7);
     struct Case {
         std::string reply;
         std::string shown;
+        bool profileAsked;
     };
     const Case cases[] = {
-        {R"({"success":true,"data":true})", "Email cambiata con successo"},
-        {R"({"success":true,"data":false})", "general.error"},
-        {R"({"success":false,"error_msgs":[{"id":"E","descrizione":"Codice errato"}]})", "Codice errato"},
+        {R"({"success":true,"data":true})", "Email cambiata con successo", true},
+        {R"({"success":true,"data":false})", "general.error", false},
+        {R"({"success":false,"error_msgs":[{"id":"E","descrizione":"Codice errato"}]})", "Codice errato", false},
     };
-    std::size_t sent = 0;
+    auto asked = [&](const std::string& path) {
+        std::size_t count = 0;
+        for (const auto& request : server.requests()) count += request.path == path;
+        return count;
+    };
+    std::size_t sent = 0, profiles = 0;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
         server.route("/v2_utente/aggiornaemail", Route(200, {}, c.reply, "application/json"));
+        server.route("/v1_utente/profilo", Route(200, {}, profileReply(sent + 1), "application/json"));
         open("https://www.drovo.it/cambio-email?" + linkParameterText(R"({"email":"a@b.it","code":"9"})"));
-        ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == sent + 1 && ToastView::currentToast(); })) << c.reply;
+        ASSERT_TRUE(pumpUntil([&] { return asked("/v2_utente/aggiornaemail") == sent + 1 && ToastView::currentToast(); }));
         ++sent;
-        EXPECT_EQ(toastText(), c.shown) << c.reply;
-        EXPECT_EQ(server.requests().back().method, "POST");
-        EXPECT_EQ(fnd::json::parse(server.requests().back().body).value(),
-                  fnd::json::parse(R"({"email":"a@b.it","code":"9"})").value());
+        EXPECT_EQ(toastText(), c.shown);
+        const auto requests = server.requests();
+        const auto change = std::find_if(requests.rbegin(), requests.rend(),
+                                         [](const auto& request) { return request.path == "/v2_utente/aggiornaemail"; });
+        EXPECT_EQ(change->method, "POST");
+        EXPECT_EQ(fnd::json::parse(change->body).value(), fnd::json::parse(R"({"email":"a@b.it","code":"9"})").value());
+        if (c.profileAsked) ++profiles;
+        EXPECT_EQ(asked("/v1_utente/profilo"), profiles);
+        if (c.profileAsked) {
+            auto user = RLM_Utenti::current();
+            ASSERT_TRUE(user);
+            EXPECT_EQ(user->email(), "a@b.it");
+        }
         dispatch::TestMode::advance(5);
     }
+}
+
+// A profile that cannot be asked again leaves the change confirmed all the same.
+TEST_F(DynamicLinkTest, AConfirmedEmailChangeIsToldEvenWhenTheProfileCannotBeAskedAgain) {
+    logIn(7);
+    server.route("/v2_utente/aggiornaemail", Route(200, {}, R"({"success":true,"data":true})", "application/json"));
+    server.route("/v1_utente/profilo", Route(500, {}, "", "application/json"));
+    open("https://www.drovo.it/cambio-email?" + linkParameterText(R"({"email":"a@b.it","code":"9"})"));
+    ASSERT_TRUE(pumpUntil([&] { return ToastView::currentToast() != nullptr; }));
+    EXPECT_EQ(toastText(), "Email cambiata con successo");
+    ASSERT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(server.requests()[1].path, "/v1_utente/profilo");
 }
 
 TEST_F(DynamicLinkTest, ScreensOfTheActions) {

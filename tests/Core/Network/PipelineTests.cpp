@@ -254,11 +254,15 @@ TEST_F(PipelineTest, ProfileErrorNotification) {
 }
 
 // The main back-end refusing the session a request carried is handed on with
-// that request's token; other refusals, a request without a session and the
-// markets host's own code are not.
+// that request's token and the refusal its completion gets; other refusals, a
+// request without a session and the markets host's own code are not.
 TEST_F(PipelineTest, ARefusedSessionIsHandedOnWithTheRequestsToken) {
     std::vector<std::string> refused;
-    NetworkError::setSessionRefusedHandler([&refused](const std::string& token) { refused.push_back(token); });
+    std::vector<std::string> refusals;
+    NetworkError::setSessionRefusedHandler([&](const std::string& token, const fnd::Error& refusal) {
+        refused.push_back(token);
+        refusals.push_back(refusal.domain());
+    });
     const std::string ended = R"({"success":false,"error_msgs":[{"id":"AU01","descrizione":"Sessione scaduta: accedi di nuovo"}]})";
     UserSessionManager::shared().setToken("user-secret");
     answer(teamPath, 200, ended);
@@ -266,6 +270,7 @@ TEST_F(PipelineTest, ARefusedSessionIsHandedOnWithTheRequestsToken) {
     ASSERT_TRUE(result && result->isFailure());
     EXPECT_EQ(result->error().domain(), "Sessione scaduta: accedi di nuovo");
     EXPECT_EQ(refused, std::vector<std::string>{"user-secret"});
+    EXPECT_EQ(refusals, std::vector<std::string>{"Sessione scaduta: accedi di nuovo"});
 
     answer(teamPath, 200, R"({"success":false,"error_msgs":[{"id":"au01","descrizione":"x"},{"id":"AU01","descrizione":"y"}]})");
     run(TeamService());

@@ -335,6 +335,34 @@ TEST_F(BannerToasts, EveryStyleShowsThroughThePresenterInItsOwnLook) {
     }
 }
 
+// A toast the installed rule holds back shows nothing, in any style, and its
+// completion runs at once; the others show as ever, and without a rule all do.
+TEST_F(BannerToasts, AToastTheRuleHoldsBackShowsNothingAndItsCompletionRunsAtOnce) {
+    ToastPresenter::setHoldBack([](const std::string& text) { return text == "Sessione scaduta"; });
+    for (auto style : {ToastStyle::error, ToastStyle::neutral, ToastStyle::success, ToastStyle::marketsSuccess,
+                       ToastStyle::marketsError, ToastStyle::legacyError, ToastStyle::legacySuccess}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        int done = 0;
+        ToastPresenter::shared()->showOn("Sessione scaduta", style, nullptr, [&] { ++done; });
+        ToastPresenter::shared()->show("Sessione scaduta", style);
+        window->layoutIfNeeded();
+        EXPECT_FALSE(ToastView::currentToast());
+        EXPECT_FALSE(ToastView::currentBanner());
+        EXPECT_EQ(done, 1);
+        dispatch::TestMode::advance(10);
+        EXPECT_EQ(done, 1);
+    }
+    ToastPresenter::shared()->show("Salvato", ToastStyle::legacySuccess);
+    window->layoutIfNeeded();
+    EXPECT_TRUE(ToastView::currentBanner()) << "another text shows";
+    dispatch::TestMode::advance(10);
+
+    ToastPresenter::setHoldBack(nullptr);
+    ToastPresenter::shared()->show("Sessione scaduta", ToastStyle::error);
+    window->layoutIfNeeded();
+    EXPECT_TRUE(ToastView::currentToast()) << "without a rule it shows";
+}
+
 TEST_F(BannerToasts, SlidesInBelowTheSafeAreaTopAndHidesThreeSecondsLater) {
     int done = 0;
     std::weak_ptr<ui::View> parentAtCompletion;
