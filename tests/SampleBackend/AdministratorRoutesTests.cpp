@@ -41,8 +41,10 @@ protected:
         json data;
     };
 
-    AdministratorRoutes() : backend(withEndedAuctions()), demo(signIn(SampleBackend::demoUsername)),
-                            member(signIn(SampleBackend::memberUsername)) {}
+    AdministratorRoutes()
+        : backend(withEndedAuctions()),
+          demo(signIn(SampleBackend::demoUsername)),
+          member(signIn(SampleBackend::memberUsername)) {}
     Account signIn(const char* username) {
         const auto session = backend.openSession(username)->userToken;
         return {session, sample::accounts::marketToken(backend.state(), session, legaDemo)};
@@ -69,14 +71,15 @@ protected:
             return reply;
         }
         httplib::Client client("127.0.0.1", backend.server().port());
-        const httplib::Headers headers{{"app_key", SampleBackend::apiKey}, {"user_token", who.session}, {"lega_token", "token-7"}};
+        const httplib::Headers headers{
+            {"app_key", SampleBackend::apiKey}, {"user_token", who.session}, {"lega_token", "token-7"}};
         const auto target = "/" + request.path;
         const auto text = request.body.is_null() ? std::string() : request.body.dump();
-        const auto result = !request.form.empty()         ? client.Put(target, headers, request.form)
-                            : request.method == "GET"     ? client.Get(target, headers)
-                            : request.method == "PUT"     ? client.Put(target, headers, text, "application/json")
-                            : request.method == "DELETE"  ? client.Delete(target, headers, text, "application/json")
-                                                          : client.Post(target, headers, text, "application/json");
+        const auto result = !request.form.empty()        ? client.Put(target, headers, request.form)
+                            : request.method == "GET"    ? client.Get(target, headers)
+                            : request.method == "PUT"    ? client.Put(target, headers, text, "application/json")
+                            : request.method == "DELETE" ? client.Delete(target, headers, text, "application/json")
+                                                         : client.Post(target, headers, text, "application/json");
         if (!result) return reply;
         reply.status = result->status;
         reply.body = result->body;
@@ -103,7 +106,9 @@ protected:
     json memberTokenPurchase() {
         const auto item = done({"GET", "v1/token/action/A/m-107"}, member);
         const int player = done({"GET", "v1/token/action/playerslineup/A/m-107"}, member).at(0)["pid"];
-        done({"POST", "v1/token/action/purchase/A/m-107", {{"pid", player}, {"tid", sample::Season::memberTeamId}, {"mday", item["mday"]}}},
+        done({"POST",
+              "v1/token/action/purchase/A/m-107",
+              {{"pid", player}, {"tid", sample::Season::memberTeamId}, {"mday", item["mday"]}}},
              member);
         return {{"pid", player}, {"mday", item["mday"]}};
     }
@@ -138,8 +143,16 @@ TEST_F(AdministratorRoutes, ThePlainMemberIsRefusedEveryAdministratorsOperationW
     backend.state().change([&](json& doc) {
         MarketBook ledger(backend.season(), league, doc, backend.marketAnchor());
         ledger.buy(envelopeTeam, assigned, 5);
-        ledger.record("m-106", {{"id", "e-900"}, {"kind", "envelope"}, {"type", "purchase"}, {"rndid", ""}, {"pid", assigned},
-                                {"tid", envelopeTeam}, {"cost", 5}, {"status", 1}, {"del", false}},
+        ledger.record("m-106",
+                      {{"id", "e-900"},
+                       {"kind", "envelope"},
+                       {"type", "purchase"},
+                       {"rndid", ""},
+                       {"pid", assigned},
+                       {"tid", envelopeTeam},
+                       {"cost", 5},
+                       {"status", 1},
+                       {"del", false}},
                       backend.marketAnchor());
     });
     const auto anchor = backend.marketAnchor();
@@ -147,7 +160,8 @@ TEST_F(AdministratorRoutes, ThePlainMemberIsRefusedEveryAdministratorsOperationW
     const json recovery = {{"fType", 1}, {"value", 50}};
 
     const std::vector<std::pair<const char*, Request>> rows = {
-        {"the passphrase", {"POST", "v1_lega/parola", {{"parola_ordine", "segreta"}, {"nome_lega", league.name}, {"abilita", true}}}},
+        {"the passphrase",
+         {"POST", "v1_lega/parola", {{"parola_ordine", "segreta"}, {"nome_lega", league.name}, {"abilita", true}}}},
         {"the league's logo", {"POST", "v3_lega/logo", {{"meta", profile["logo_meta"]}}}},
         {"an invite", {"POST", "v2_lega/invita", {{"email", "amico@example.org"}}}},
         {"the waiting invites' codes", {"GET", "v2_lega/invitiInAttesa"}},
@@ -155,23 +169,32 @@ TEST_F(AdministratorRoutes, ThePlainMemberIsRefusedEveryAdministratorsOperationW
         {"taking a competition out", {"DELETE", "v1_legaCompetizioni/elimina?id=" + std::to_string(competition)}},
         {"bringing it back", {"PUT", "v1_legaCompetizioni/abilita?id=" + std::to_string(competition)}},
         {"a penalty",
-         {"POST", "v1_legaCompetizioni/Penalizzazione",
+         {"POST",
+          "v1_legaCompetizioni/Penalizzazione",
           {{"id_squadra", otherTeam}, {"id_competizione", competition}, {"malus", -2}, {"bonus", 0}, {"motivo", "Ritardo"}}}},
         {"a round's calculation", {"POST", "v1_legaCalcolo/calcola", {{"id_competizione", competition}, {"giornata_lega", 1}}}},
-        {"cancelling a round's calculation", {"POST", "v1_legaCalcolo/annulla", {{"id_competizione", competition}, {"giornata_lega", 2}}}},
+        {"cancelling a round's calculation",
+         {"POST", "v1_legaCalcolo/annulla", {{"id_competizione", competition}, {"giornata_lega", 2}}}},
         {"cancelling every calculation", {"DELETE", "v1_legaCalcolo/resetta" + ofCompetition}},
         {"a communication", {"POST", "v1_legaComunicazioni/inserisci", {{"titolo", "Avviso"}, {"testo", "Si gioca alle 15"}}}},
         {"removing a communication", {"POST", "v1_legaComunicazioni/elimina", {{"data", communication}}}},
         {"a document",
-         {"PUT", "v1_legaDocumenti/set", nullptr,
-          {{"payload", json{{"titolo", "Orari"}, {"testo", "Gli orari"}, {"nome_allegato", "orari"}, {"formato", "pdf"}}.dump(), "",
-            "application/json"},
+         {"PUT",
+          "v1_legaDocumenti/set",
+          nullptr,
+          {{"payload", json{{"titolo", "Orari"}, {"testo", "Gli orari"}, {"nome_allegato", "orari"}, {"formato", "pdf"}}.dump(),
+            "", "application/json"},
            {"file", "%PDF-1.4 orari", "orari.pdf", "application/pdf"}}}},
         {"removing a document", {"POST", "v1_legaDocumenti/elimina", {{"nome_allegato", "regolamento"}}}},
         {"a new market",
-         {"POST", "v1/standard/create",
-          {{"divis", "A"}, {"msDat", sample::marketDate(anchor + 60 * day)}, {"meDat", sample::marketDate(anchor + 70 * day)},
-           {"mLabl", {{"title", "Mercato di primavera"}, {"color", "#ff0000"}}}, {"frees", recovery}, {"frews", recovery}}}},
+         {"POST",
+          "v1/standard/create",
+          {{"divis", "A"},
+           {"msDat", sample::marketDate(anchor + 60 * day)},
+           {"meDat", sample::marketDate(anchor + 70 * day)},
+           {"mLabl", {{"title", "Mercato di primavera"}, {"color", "#ff0000"}}},
+           {"frees", recovery},
+           {"frews", recovery}}}},
         {"a market's change", {"PUT", "v1/standard/modify", september}},
         {"a market's pause", {"PUT", "v1/standard/pause/A/m-101"}},
         {"its restart", {"PUT", "v1/standard/restart/A/m-101"}},
@@ -195,7 +218,9 @@ TEST_F(AdministratorRoutes, ThePlainMemberIsRefusedEveryAdministratorsOperationW
         EXPECT_FALSE(refused.accepted) << what << ": " << refused.body;
         EXPECT_EQ(refused.code, "AD01") << what << ": " << refused.body;
         EXPECT_EQ(refused.message, refusalText) << what;
-        if (request.path.rfind("v1/", 0) == 0) EXPECT_EQ(refused.status, 403) << what;
+        if (request.path.rfind("v1/", 0) == 0) {
+            EXPECT_EQ(refused.status, 403) << what;
+        }
         EXPECT_TRUE(backend.state().snapshot() == before) << what << ": the refusal changed the state";
         const auto carried = send(request, demo);
         EXPECT_TRUE(carried.accepted) << what << ": " << carried.body;
@@ -211,8 +236,8 @@ TEST_F(AdministratorRoutes, TheAdministratorAnnulsAnotherTeamsTokenPurchaseAndTh
     ASSERT_LT(book().credits(team), credits);
     const int administratorsCredits = book().credits(backend.season().league(legaDemo)->userTeamId);
 
-    done({"DELETE", "v1/token/action/purchase/A/m-107/" + std::to_string(team) + "/" + std::to_string(purchase["mday"].get<int>()) +
-                        "/" + std::to_string(player)},
+    done({"DELETE", "v1/token/action/purchase/A/m-107/" + std::to_string(team) + "/" +
+                        std::to_string(purchase["mday"].get<int>()) + "/" + std::to_string(player)},
          demo);
     EXPECT_EQ(book().ownerOf(player), 0) << "back among the free agents";
     EXPECT_EQ(book().credits(team), credits) << "the price back to the team that paid it";
