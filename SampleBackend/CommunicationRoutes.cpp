@@ -301,6 +301,9 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
         return json{{"details", {{"topics", topics}}}};
     }};
     routes["v1_notification/topics"].bare = true;
+    // The league's communications and documents are published and taken down by its administrators.
+    guardAdministratorRoutes(routes, {"v1_legaComunicazioni/inserisci", "v1_legaComunicazioni/elimina", "v1_legaDocumenti/set",
+                                      "v1_legaDocumenti/elimina"});
 }
 
 } // namespace drovo::sample

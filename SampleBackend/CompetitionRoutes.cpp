@@ -255,6 +255,9 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
         }
         return out;
     }};
+    // A competition's order is each account's own; the rest of its changes are the administrators'.
+    guardAdministratorRoutes(routes, {"v1_legaCompetizioni/abilita", "v1_legaCompetizioni/elimina", "v1_legaCalcolo/resetta",
+                                      "v1_legaCompetizioni/Penalizzazione", "v1_legaCalcolo/calcola", "v1_legaCalcolo/annulla"});
 }
 
 } // namespace drovo::sample

@@ -84,27 +84,33 @@ json profileJson(const Call& call) {
     for (auto& c : competitions)
         if (std::find(disabled.begin(), disabled.end(), c["id"]) != disabled.end()) c["eliminata"] = true;
     const auto passphrase = leaguePassphrase(call.backend.state(), league);
-    return {{"lega",
-             {{"id", league.id},
-              {"nome", league.name},
-              {"anno_fondazione", "2010"},
-              {"alias", league.alias},
-              {"presidente", SampleBackend::demoUsername},
-              {"logo", designVersioned("league-" + leagueKey(call) + ".png",
-                                       json::array({leagueLogoMeta(call),
-                                                    call.backend.state().get(json::json_pointer("/leagues/" + leagueKey(call) + "/logoUploads"), 0)}))},
-              {"logo_meta", leagueLogoMeta(call)},
-              {"parola_ordine", passphrase["parola_ordine"]},
-              {"parola", passphrase["parola"]},
-              {"tipo", league.velandra ? 2 : 1},
-              {"completamento", setupChecklist(league)},
-              {"admins", json::array({{{"id", Season::demoUserId}, {"tipo", 0}, {"nome", SampleBackend::demoUsername}}})},
-              {"competizioni", competitions}}}};
+    const auto administrators = SampleBackend::administrators(league);
+    json admins = json::array();
+    for (const auto& a : administrators) admins.push_back({{"id", a.userId}, {"tipo", a.tipo}, {"nome", a.name}});
+    return {
+        {"lega",
+         {{"id", league.id},
+          {"nome", league.name},
+          {"anno_fondazione", "2010"},
+          {"alias", league.alias},
+          {"presidente", administrators.front().name},
+          {"logo", designVersioned("league-" + leagueKey(call) + ".png",
+                                   json::array({leagueLogoMeta(call),
+                                                call.backend.state().get(
+                                                    json::json_pointer("/leagues/" + leagueKey(call) + "/logoUploads"), 0)}))},
+          {"logo_meta", leagueLogoMeta(call)},
+          {"parola_ordine", passphrase["parola_ordine"]},
+          {"parola", passphrase["parola"]},
+          {"tipo", league.velandra ? 2 : 1},
+          {"completamento", setupChecklist(league)},
+          {"admins", admins},
+          {"competizioni", competitions}}}};
 }
 
-void requireAdmin(const Call& call) {
-    // The demo user is the main administrator of both leagues.
-    (void)call;
+// Whether the user is the league's main administrator (`main`), or another of its administrators.
+bool administers(const League& league, int user, bool main) {
+    const auto all = SampleBackend::administrators(league);
+    return std::any_of(all.begin(), all.end(), [&](const auto& a) { return a.userId == user && (a.tipo == 0) == main; });
 }
 
 json invitesOf(const Call& call, const char* which) {
@@ -221,6 +227,21 @@ bool matchesFilter(const json& league, const json& filter) {
 } // namespace league_routes_detail
 
 json leagueProfileJson(const Call& call) { return league_routes_detail::profileJson(call); }
+
+void requireAdmin(const Call& call) {
+    if (!call.league || !call.backend.isAdministrator(*call.league, call.account))
+        throw Refusal{"AD01", "Operazione riservata agli amministratori della lega"};
+}
+
+void guardAdministratorRoutes(std::map<std::string, MainRoute>& routes, std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
+        auto& route = routes.at(path);
+        route.answer = [answer = std::move(route.answer)](Call& call) {
+            requireAdmin(call);
+            return answer(call);
+        };
+    }
+}
 
 Competition calculatedCompetition(const Call& call, const Competition& competition) {
     return calculatedCompetition(call.backend.season(), call.backend.state(), *call.league, competition);
@@ -456,11 +477,19 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
             return teamWornShirtName(call.backend.season(), call.backend.state(), *call.league, team);
         };
         for (const auto& team : call.league->teams)
-            out.push_back({{"id", team.userId}, {"username", team.owner}, {"firstname", team.owner}, {"lastname", ""},
-                           {"email", team.owner + "@example.org"}, {"id_squadra", team.id}, {"team", team.name},
-                           {"shirt", shirtOf(team)}, {"crest", teamLogoName(team)},
-                           {"admin", team.userId == Season::demoUserId}, {"adminSecondario", false},
-                           {"main", true}, {"invite", 0}});
+            out.push_back({{"id", team.userId},
+                           {"username", team.owner},
+                           {"firstname", team.owner},
+                           {"lastname", ""},
+                           {"email", team.owner + "@example.org"},
+                           {"id_squadra", team.id},
+                           {"team", team.name},
+                           {"shirt", shirtOf(team)},
+                           {"crest", teamLogoName(team)},
+                           {"admin", administers(*call.league, team.userId, true)},
+                           {"adminSecondario", administers(*call.league, team.userId, false)},
+                           {"main", true},
+                           {"invite", 0}});
         for (const auto& team : call.league->teams)
             for (const auto& coach : team.coaches) {
                 if (coach.main) continue;
@@ -613,7 +642,11 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
             return json{{"uri", "http://127.0.0.1:" + std::to_string(call.backend.server().port()) + "/shop.html"}};
         }};
     }
-    (void)requireAdmin;
+    // The league's logo and passphrase and its invites are its administrators'
+    // (a waiting invite's code lets whoever holds it in); a team's logo, name
+    // and coaches stay its own coach's.
+    guardAdministratorRoutes(
+        routes, {"v3_lega/logo", "v1_lega/parola", "v2_lega/invita", "v2_lega/invitiInAttesa", "v2_lega/eliminaInvito"});
 }
 
 } // namespace drovo::sample

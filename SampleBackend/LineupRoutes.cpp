@@ -65,8 +65,8 @@ json saveLineup(Call& call, bool admin) {
     const auto& team = teamNamed(call, "id_squadra");
     if (!admin && team.id != call.league->userTeamId)
         throw Refusal{"FO01", "Puoi inserire la formazione solo della tua squadra"};
-    // Only the league's administrator (the demo user) sets another team's line-up.
-    if (admin && call.backend.userIdOf(call.account) != Season::demoUserId && team.id != call.league->userTeamId)
+    // Only an administrator of the league sets another team's line-up.
+    if (admin && !call.backend.isAdministrator(*call.league, call.account) && team.id != call.league->userTeamId)
         throw Refusal{"FO03", "Solo l'amministratore della lega può inserire la formazione di un'altra squadra"};
     const int day = roundDay(competition, call.number("giornata_lega"));
     if (Season::stateOf(day) == DayState::played)

@@ -275,6 +275,7 @@ void addMarketCreateRoutes(MarketRoutes& routes) {
         const std::string w = word;
         const MarketKind k = kind;
         routes["POST v1/" + w + "/create"] = {[k](MarketCall& call) {
+            requireMarketAdmin(call);
             json created;
             call.change([&](MarketBook& book) {
                 auto record = checkedRecord(call, book, call.body, k, "");
@@ -286,6 +287,7 @@ void addMarketCreateRoutes(MarketRoutes& routes) {
             return created;
         }};
         routes["PUT v1/" + w + "/modify"] = {[k](MarketCall& call) {
+            requireMarketAdmin(call);
             json modified;
             call.change([&](MarketBook& book) {
                 const auto id = call.body.is_object() ? call.body.value("id", std::string()) : std::string();
@@ -315,6 +317,7 @@ void addMarketCreateRoutes(MarketRoutes& routes) {
         for (const char* action : {"close", "updatedate"}) {
             const bool cancel = std::string(action) == "updatedate";
             routes["DELETE v1/" + w + "/" + action + "/*/*"] = {[k, cancel](MarketCall& call) {
+                requireMarketAdmin(call);
                 json out;
                 call.change([&](MarketBook& book) {
                     const auto id = call.segment(1);
@@ -334,6 +337,7 @@ void addMarketCreateRoutes(MarketRoutes& routes) {
         for (const char* action : {"pause", "restart"}) {
             const bool pause = std::string(action) == "pause";
             routes["PUT v1/" + w + "/" + action + "/*/*"] = {[k, pause](MarketCall& call) {
+                requireMarketAdmin(call);
                 json out;
                 call.change([&](MarketBook& book) {
                     const auto id = call.segment(1);
@@ -348,6 +352,7 @@ void addMarketCreateRoutes(MarketRoutes& routes) {
             }};
         }
         routes["DELETE v1/" + w + "/delete/*/*"] = {[k](MarketCall& call) {
+            requireMarketAdmin(call);
             call.change([&](MarketBook& book) {
                 const auto id = call.segment(1);
                 book.marketOfKind(id, k);

@@ -557,6 +557,11 @@ std::vector<std::string> marketPatterns(const MarketRoutes& routes) {
     return out;
 }
 
+void requireMarketAdmin(const MarketCall& call) {
+    if (!call.league || !call.backend.isAdministrator(*call.league, call.account))
+        throw MarketRefusal{403, "AD01", "Operazione riservata agli amministratori della lega"};
+}
+
 std::optional<test::Route> answerMarkets(SampleBackend& backend, const MarketRoutes& routes, const std::string& path,
                                          const test::RecordedRequest& request) {
     using namespace markets_detail;
@@ -603,6 +608,7 @@ std::optional<test::Route> answerMarkets(SampleBackend& backend, const MarketRou
     // The account's own team: the demo user's, or the one its seat coaches.
     MarketCall call{request, backend, std::move(segments), queryOf(request.query), nullptr, league,
                     backend.seatTeamOf(*league, holder.account)};
+    call.account = holder.account;
     if (!request.body.empty()) {
         call.body = json::parse(request.body, nullptr, false);
         if (call.body.is_discarded()) return jsonReply(marketError("RQ01", "Richiesta non valida"), 400);

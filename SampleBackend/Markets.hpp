@@ -17,7 +17,8 @@
 //    Writes: `call.change([&](MarketBook& book) { ... });` runs under the
 //    state's lock and saves; a MarketRefusal thrown inside changes nothing.
 //  - Refuse with `throw MarketRefusal{status, "code", "message"}`: the reply
-//    is the markets error body {"code", "message"} with that status.
+//    is the markets error body {"code", "message"} with that status. An
+//    administrator's route calls `requireMarketAdmin(call)` first.
 //  - Kind-specific state (auctions, envelopes, proposals, promises) goes in
 //    `book.data(marketId)`, a JSON object kept with the market.
 //  - The smart auction, sealed bids and trades fill in their own files
@@ -173,6 +174,8 @@ struct MarketCall {
     nlohmann::json body;
     const League* league = nullptr;
     int teamId = 0;
+    // The account of the bearer token's session.
+    int account = 0;
 
     const std::string& segment(std::size_t index) const;
     std::int64_t now() const { return marketClock(request); }
@@ -183,6 +186,10 @@ struct MarketCall {
     MarketBook book() const;
     void change(const std::function<void(MarketBook&)>& edit) const;
 };
+
+// Refuses (403, "AD01") a call of an account that is not an administrator of
+// the token's league: the first thing an administrator's route does.
+void requireMarketAdmin(const MarketCall& call);
 
 struct MarketRoute {
     std::function<nlohmann::json(MarketCall&)> answer;

@@ -48,6 +48,7 @@ void addMarketListRoutes(MarketRoutes& routes) {
     routes["GET v1/expired/*"] = {[](MarketCall& call) { return page(call, "expired", true); }};
     // The administrator's bonus or malus on teams' credits, all or none.
     routes["POST v1/team/credits"] = {[](MarketCall& call) {
+        requireMarketAdmin(call);
         if (!call.body.is_array() || call.body.empty()) throw MarketRefusal{400, "MK20", "Nessuna squadra scelta"};
         json out = json::array();
         call.change([&](MarketBook& book) {

@@ -62,6 +62,7 @@ void addRosterMarketRoutes(MarketRoutes& routes) {
         return out;
     }};
     routes["POST v1/admin/action/purchase/*/*"] = {[](MarketCall& call) {
+        requireMarketAdmin(call);
         const auto wanted = playerPrices(call.body);
         json bought = json::array();
         call.change([&](MarketBook& book) {
@@ -80,6 +81,7 @@ void addRosterMarketRoutes(MarketRoutes& routes) {
         return bought;
     }};
     routes["PUT v1/admin/action/free/*/*"] = {[](MarketCall& call) {
+        requireMarketAdmin(call);
         const auto chosen = playerPrices(call.body);
         json released = json::array();
         call.change([&](MarketBook& book) {

@@ -343,6 +343,17 @@ int SampleBackend::userIdOf(int account) const {
     return seat.user ? seat.user : Season::demoUserId;
 }
 
+std::vector<SampleBackend::Administrator> SampleBackend::administrators(const League&) {
+    // The demo user runs every league of the demo, and every league it creates.
+    return {{Season::demoUserId, 0, demoUsername}};
+}
+
+bool SampleBackend::isAdministrator(const League& league, int account) const {
+    const int user = userIdOf(account);
+    const auto all = administrators(league);
+    return std::any_of(all.begin(), all.end(), [user](const Administrator& a) { return a.userId == user; });
+}
+
 bool SampleBackend::join(const League& league) {
     bool joinedNow = false;
     state_.change([&](nlohmann::json& doc) {

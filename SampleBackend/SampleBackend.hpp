@@ -18,6 +18,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -207,6 +208,17 @@ public:
     // The team the account plays in the league, and who it is there.
     int seatTeamOf(const League& league, int account) const;
     int userIdOf(int account) const;
+    // A league's administrator: its user, its kind (0 the main one, 1 another) and name.
+    struct Administrator {
+        int userId = 0;
+        int tipo = 0;
+        std::string name;
+    };
+    // The league's administrators, the main one first: what its profile's
+    // "admins" lists, and whom requireAdmin lets through.
+    static std::vector<Administrator> administrators(const League& league);
+    // Whether the account plays the league as one of its administrators.
+    bool isAdministrator(const League& league, int account) const;
     // Takes the open league's seat for the demo user; false when already taken.
     bool join(const League& league);
 
@@ -318,6 +330,13 @@ const Competition& competitionNamed(const Call& call, const std::string& key);
 nlohmann::json leagueProfileJson(const Call& call);
 // The competition as the administrator has calculated it so far (see calculatedCompetition).
 Competition calculatedCompetition(const Call& call, const Competition& competition);
+// Refuses ("AD01") a call of an account that is not an administrator of the
+// call's league: the first thing an administrator's route does.
+void requireAdmin(const Call& call);
+// Makes each route of the paths an administrator's: requireAdmin runs before
+// its answer, so another account's call changes nothing. Each path is one of
+// the table's.
+void guardAdministratorRoutes(std::map<std::string, MainRoute>& routes, std::initializer_list<const char*> paths);
 
 // The envelope's pieces the routes share.
 nlohmann::json envelope(nlohmann::json data, std::int64_t state, bool update = true);

@@ -382,7 +382,9 @@ void addSealedBidMarketRoutes(MarketRoutes& routes) {
         return json(true);
     }};
 
+    // An administrator annuls an assignment, whichever team it went to.
     routes["DELETE v1/sealedbid/action/cancel/*/*/*"] = {[](MarketCall& call) {
+        requireMarketAdmin(call);
         call.change([&](MarketBook& book) {
             const auto now = call.now();
             advanceAll(book, now);

@@ -571,7 +571,9 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
         return json{{"safal", released}};
     }};
 
+    // An administrator annuls a closed auction, whoever won it.
     routes["DELETE v1/smartauction/action/cancel/*/*/*"] = {[](MarketCall& call) {
+        requireMarketAdmin(call);
         call.change([&](MarketBook& book) {
             const auto now = call.now();
             advanceAll(book, now);

@@ -1,7 +1,7 @@
 // The token market: each team buys free agents at the market's fixed price,
 // at most once a matchday and as many times as the market allows; buying for
 // a matchday ends when it kicks off (on the program's clock), and until then
-// the purchase can be taken back.
+// an administrator can annul the purchase.
 #include "SampleBackend/MarketsKinds.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "SampleBackend/TimedMarkets.hpp"
@@ -144,14 +144,15 @@ void addTokenMarketRoutes(MarketRoutes& routes) {
         });
         return reply;
     }};
+    // An administrator annuls a purchase of the current matchday, whichever team made it.
     routes["DELETE v1/token/action/purchase/*/*/*/*/*"] = {[](MarketCall& call) {
+        requireMarketAdmin(call);
         const auto team = call.segmentNumber(2), day = call.segmentNumber(3), player = call.segmentNumber(4);
         json reply;
         call.change([&](MarketBook& book) {
             const auto marketId = call.segment(1);
             book.marketOfKind(marketId, kind);
             book.requireOpen(marketId, call.now());
-            if (team != call.teamId) throw MarketRefusal{403, "MK41", "Puoi annullare soltanto gli acquisti della tua squadra"};
             if (day != purchaseDay(call))
                 throw MarketRefusal{409, "MK42", "La giornata " + std::to_string(day) + " è già cominciata"};
             std::string found;
@@ -160,7 +161,7 @@ void addTokenMarketRoutes(MarketRoutes& routes) {
                     found = m["id"];
             if (found.empty()) throw MarketRefusal{404, "MK16", "Acquisto non trovato"};
             auto& m = book.movement(marketId, found);
-            book.release(call.teamId, static_cast<int>(player), m.value("cost", 0));
+            book.release(static_cast<int>(team), static_cast<int>(player), m.value("cost", 0));
             m["del"] = true;
             reply = itemRecord(call, book, book.market(marketId));
         });
