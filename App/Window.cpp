@@ -207,7 +207,16 @@ bool DesktopWindow::pump() {
     const bool worked = work - seenWork_ > own;
     seenWork_ = work;
     bool moves = false;
-    if (!input && !worked && shownWhole_) {
+    // A layout pass runs the screens' code too (a list measuring its rows
+    // configures them): one that laid out any view counts as work.
+    bool laidOut = false;
+    if (!input && !worked && shownWhole_)
+        if (auto window = keyWindow_ ? keyWindow_() : nullptr) {
+            const std::uint64_t before = ui::View::layoutsRun();
+            window->layoutIfNeeded();
+            laidOut = ui::View::layoutsRun() != before;
+        }
+    if (!input && !worked && !laidOut && shownWhole_) {
         auto window = keyWindow_ ? keyWindow_() : nullptr;
         // Only vector animations playing: their rectangles are drawn anew into
         // the picture on screen, and nothing else is drawn.
@@ -222,7 +231,7 @@ bool DesktopWindow::pump() {
     }
     // After work or input, only what the views draw otherwise is drawn anew,
     // with what the animations moved; much of the window changed: all of it.
-    if ((input || worked) && shownWhole_ && canvas_) {
+    if ((input || worked || laidOut) && shownWhole_ && canvas_) {
         auto window = keyWindow_ ? keyWindow_() : nullptr;
         auto changed = window ? ui::changedWindowParts(*window, *canvas_) : std::nullopt;
         const auto players = changed ? ui::pictureDamageParts(*window, scale_, &playerFrames_) : std::nullopt;

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -469,11 +470,18 @@ struct HookScope {
 };
 } // namespace view_layout
 
+namespace {
+std::atomic<std::uint64_t> viewsLaidOut{0};
+} // namespace
+
+std::uint64_t View::layoutsRun() { return viewsLaidOut.load(std::memory_order_relaxed); }
+
 void View::layoutRecursively() {
     willVisitInLayoutPass();
     reportSafeAreaInsets();
     if (needsLayout_) {
         needsLayout_ = false;
+        viewsLaidOut.fetch_add(1, std::memory_order_relaxed);
         auto self = weak_from_this().lock(); // a hook may release the last owner
         auto controller = owningController_.lock();
         if (controller && std::find(view_layout::hooksRunning.begin(), view_layout::hooksRunning.end(), controller.get()) !=

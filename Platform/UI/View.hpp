@@ -195,6 +195,9 @@ public:
     bool needsLayout() const { return needsLayout_; }
     // Runs layoutSubviews here and below wherever a layout is pending, top down.
     void layoutIfNeeded();
+    // The views laid out so far (their layoutSubviews run), on any thread:
+    // code that ran there may have changed what they show.
+    static std::uint64_t layoutsRun();
     // The natural size of the content (-1 on an axis without one); the
     // constraint solve keeps it by content hugging (no larger) and
     // compression resistance (no smaller) at the view's priorities.

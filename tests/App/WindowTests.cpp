@@ -469,7 +469,28 @@ TEST_F(DesktopWindowIdleTest, WorkThatChangesAFewViewsRedrawsThemAndTheWindowSho
         picturesOver(2, false, 0.05);
         ASSERT_EQ(pointer.desktop->shown(), ui::renderWindow(*window, screen, 1.5)) << what << ", two frames later";
     }
+    // A list measuring its rows runs their code in a layout pass, with no
+    // work on the main queue: what that code changes is drawn too.
+    struct ClockRow : ui::Label {
+        using ui::Label::Label;
+        void layoutSubviews() override {
+            ui::Label::layoutSubviews();
+            setText("Mancano " + std::to_string(static_cast<long long>(dispatch::Clock::uptime())) + "s");
+            setNeedsLayout();
+        }
+    };
+    auto row = std::make_shared<ClockRow>(ui::Rect{200, 650, 150, 30});
+    onMain([&] { page->addSubview(row); });
+    picturesOver(2, false, 0.05);
+    for (int frame = 0; frame < 6; ++frame) {
+        dispatch::TestMode::advance(0.4);
+        ASSERT_TRUE(pointer.desktop->pump());
+        ASSERT_EQ(pointer.desktop->shown(), ui::renderWindow(*window, screen, 1.5))
+            << "frame " << frame << " of the measured row";
+    }
     // Work that changes nothing shown draws nothing.
+    onMain([&] { row->removeFromSuperview(); });
+    picturesOver(2);
     const auto before = pointer.desktop->picturesMade();
     onMain([&] { label->setText(label->text()); });
     ASSERT_TRUE(pointer.desktop->pump());
