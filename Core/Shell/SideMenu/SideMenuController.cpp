@@ -173,11 +173,6 @@ void SideMenuController::viewDidLoad() {
     placePanel();
 }
 
-void SideMenuController::viewDidLayoutSubviews() {
-    BaseXIBController::viewDidLayoutSubviews();
-    placePanel();
-}
-
 void SideMenuController::placePanel() {
     // The constraints place the panel; a new leading offset takes effect at the next pass.
     if (isViewLoaded()) view()->setNeedsLayout();

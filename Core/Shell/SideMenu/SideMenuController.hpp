@@ -92,7 +92,6 @@ public:
     void setEditingLeagues(bool editing);
 
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
 
     // Actions of the layout.
     void handlePanGesture(ui::PanGestureRecognizer& recognizer);
