@@ -428,6 +428,10 @@ TEST_F(SideMenuScreen, ThePanelTakesFiveSixthsOfThePhoneAndOfTheTabletAndAllOfIt
         SCOPED_TRACE(size.width);
         window->setFrame({{0, 0}, size});
         window->layoutIfNeeded();
+        // Laid out, the open menu stays so: a window draws again after any pass that lays a view out.
+        const auto laidOut = ui::View::layoutsRun();
+        window->layoutIfNeeded();
+        EXPECT_EQ(ui::View::layoutsRun(), laidOut) << "a second pass with nothing changed laid views out";
         auto panel = menu->containerView.lock();
         EXPECT_DOUBLE_EQ(panel->frame().width(), size.width * 5 / 6);
         EXPECT_EQ(panel->frame().minX(), 0);
