@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -543,42 +544,52 @@ void GraphicsContext::clipToPath(bool evenOdd) {
 void GraphicsContext::noteShape(bool stroked) {
     if (!state_->cutSensitive) return;
     cairo_t* cr = state_->cr;
-    // A rectangle's edges are covered the same however it is clipped.
+    const auto note = [this](double x0, double y0, double x1, double y1) {
+        const double left = std::floor(x0) - 1, top = std::floor(y0) - 1, right = std::ceil(x1) + 1, bottom = std::ceil(y1) + 1;
+        state_->cutSensitive->push_back({left, top, right - left, bottom - top});
+    };
     if (!stroked) {
+        // An edge along a row or a column is covered the same however it is
+        // clipped; a curve or a slanted edge is not: only the boxes of those.
         cairo_path_t* path = cairo_copy_path(cr);
-        bool rectangle = path->status == CAIRO_STATUS_SUCCESS && path->num_data >= 10 && path->num_data <= 12;
-        if (rectangle) {
-            double xs[4], ys[4];
-            int points = 0;
-            for (int i = 0; i < path->num_data && rectangle; i += path->data[i].header.length) {
+        if (path->status == CAIRO_STATUS_SUCCESS) {
+            double cx = 0, cy = 0, sx = 0, sy = 0;
+            const auto same = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+            const auto device = [cr](const cairo_path_data_t& point) {
+                double x = point.point.x, y = point.point.y;
+                cairo_user_to_device(cr, &x, &y);
+                return std::pair{x, y};
+            };
+            for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
                 const auto type = path->data[i].header.type;
-                if ((type == CAIRO_PATH_MOVE_TO && i == 0) || (type == CAIRO_PATH_LINE_TO && points < 4)) {
-                    xs[points] = path->data[i + 1].point.x;
-                    ys[points] = path->data[i + 1].point.y;
-                    cairo_user_to_device(cr, &xs[points], &ys[points]);
-                    ++points;
-                } else if (type == CAIRO_PATH_CLOSE_PATH || (type == CAIRO_PATH_MOVE_TO && i > 0)) {
-                    continue;
-                } else rectangle = false;
+                if (type == CAIRO_PATH_MOVE_TO) {
+                    std::tie(cx, cy) = device(path->data[i + 1]);
+                    sx = cx, sy = cy;
+                } else if (type == CAIRO_PATH_LINE_TO || type == CAIRO_PATH_CLOSE_PATH) {
+                    const auto [x, y] = type == CAIRO_PATH_LINE_TO ? device(path->data[i + 1]) : std::pair{sx, sy};
+                    if (!same(x, cx) && !same(y, cy)) note(std::min(x, cx), std::min(y, cy), std::max(x, cx), std::max(y, cy));
+                    cx = x, cy = y;
+                } else if (type == CAIRO_PATH_CURVE_TO) {
+                    double x0 = cx, y0 = cy, x1 = cx, y1 = cy;
+                    for (int k = 1; k <= 3; ++k) {
+                        const auto [x, y] = device(path->data[i + k]);
+                        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                        cx = x, cy = y;
+                    }
+                    note(x0, y0, x1, y1);
+                }
             }
-            if (rectangle && points == 4) {
-                const auto same = [](double a, double b) { return std::abs(a - b) < 1e-9; };
-                rectangle = (same(xs[0], xs[1]) && same(ys[1], ys[2]) && same(xs[2], xs[3]) && same(ys[3], ys[0])) ||
-                            (same(ys[0], ys[1]) && same(xs[1], xs[2]) && same(ys[2], ys[3]) && same(xs[3], xs[0]));
-            } else rectangle = false;
         }
         cairo_path_destroy(path);
-        if (rectangle) return;
+        return;
     }
     double x0, y0, x1, y1;
-    if (stroked) cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
-    else cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
     if (x1 <= x0 || y1 <= y0) return;
     double px[4] = {x0, x1, x0, x1}, py[4] = {y0, y0, y1, y1};
     for (int i = 0; i < 4; ++i) cairo_user_to_device(cr, &px[i], &py[i]);
-    const double left = std::floor(*std::min_element(px, px + 4)) - 1, top = std::floor(*std::min_element(py, py + 4)) - 1;
-    const double right = std::ceil(*std::max_element(px, px + 4)) + 1, bottom = std::ceil(*std::max_element(py, py + 4)) + 1;
-    state_->cutSensitive->push_back({left, top, right - left, bottom - top});
+    note(*std::min_element(px, px + 4), *std::min_element(py, py + 4), *std::max_element(px, px + 4),
+         *std::max_element(py, py + 4));
 }
 
 void GraphicsContext::fill(Rect r) {
