@@ -171,7 +171,7 @@ public:
     // While set, the pixels (x, y, width, height, rounded out) that each
     // drawing whose pixels come out a shade apart when a clip cuts through it
     // may reach are added to `into`: a picture drawn scaled or off the pixel
-    // grid, a shape filled, stroked or clipped to other than a rectangle.
+    // grid, a filled or clipped shape's curves and slanted edges, a shape stroked.
     void noteCutSensitive(std::vector<Rect>* into);
 
     // While set, every drawing call is told to `tally` (null: none).
