@@ -230,7 +230,7 @@ json leagueProfileJson(const Call& call) { return league_routes_detail::profileJ
 
 void requireAdmin(const Call& call) {
     if (!call.league || !call.backend.isAdministrator(*call.league, call.account))
-        throw Refusal{adminRefusalId, adminRefusalText};
+        throw Refusal{"AD01", "Operazione riservata agli amministratori della lega"};
 }
 
 void guardAdministratorRoutes(std::map<std::string, MainRoute>& routes, std::initializer_list<const char*> paths) {
